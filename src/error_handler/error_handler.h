@@ -1,0 +1,29 @@
+// The boxed report that ends the compiler on a fault in the user's source,
+// and the saying picker that the report (and a generated program's runtime
+// report) draws its closing line from.
+#pragma once
+
+#include <string>
+
+// The kind of a fault; it picks the label of the report.
+enum class பிழைவகை : int {
+    சொல்_பிழை = 0,          // the lexer
+    இலக்கண_பிழை = 1,        // the parser
+    பொருள்_பிழை = 2,        // the code generators
+    செயல்பாட்டு_பிழை = 3,
+    இயக்கநேர_பிழை = 4,
+};
+
+class ErrorHandler {
+public:
+    ErrorHandler() = delete;
+
+    // Prints one boxed report on standard output and ends the process with
+    // status 1. Never returns.
+    [[noreturn]] static void அறிக்கை(பிழைவகை kind, std::string code, std::string message,
+                                     std::string file, int line, std::string lineText,
+                                     std::string hint);
+
+    // One of the built-in sayings, chosen uniformly at random.
+    static std::string பொன்மொழி_பெறு();
+};

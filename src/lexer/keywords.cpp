@@ -1,0 +1,249 @@
+// The keyword tables and the look-up that decides the kind of every word.
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "lexer.h"
+
+namespace {
+
+using KeywordTable = std::unordered_map<std::string, TokenType>;
+
+const KeywordTable OPERATOR_KEYWORDS = {
+    {"கூட்டு", TokenType::OPERATOR},
+    {"கழி", TokenType::OPERATOR},
+    {"பெருக்கு", TokenType::OPERATOR},
+    {"வகு", TokenType::OPERATOR},
+    {"மீதி", TokenType::OPERATOR},
+    {"சமம்", TokenType::OPERATOR},
+    {"சமமில்லை", TokenType::OPERATOR},
+    {"பெரிது", TokenType::OPERATOR},
+    {"சிறிது", TokenType::OPERATOR},
+    {"பெரிதுசமம்", TokenType::OPERATOR},
+    {"சிறிதுசமம்", TokenType::OPERATOR},
+    {"மற்றும்", TokenType::OPERATOR},
+    {"அல்லது", TokenType::OPERATOR},
+    {"இணை", TokenType::OPERATOR},
+    {"பெருக்குஇருமை", TokenType::OPERATOR},
+    {"கூட்டுஇருமை", TokenType::OPERATOR},
+    {"வேறுஇருமை", TokenType::OPERATOR},
+    {"இடதுஇருமை", TokenType::OPERATOR},
+    {"வலதுஇருமை", TokenType::OPERATOR},
+    {"ஒன்றுசேர்", TokenType::ASSIGN_OP},
+    {"ஒன்றுகழி", TokenType::ASSIGN_OP},
+};
+
+const KeywordTable ASSIGN_KEYWORDS = {
+    {"கூட்டிசேர்", TokenType::ASSIGN_OP},
+    {"கழிசேர்", TokenType::ASSIGN_OP},
+    {"பெருக்குசேர்", TokenType::ASSIGN_OP},
+    {"வகுசேர்", TokenType::ASSIGN_OP},
+    {"மீதிசேர்", TokenType::ASSIGN_OP},
+    {"பெஇசேர்", TokenType::ASSIGN_OP},
+    {"கூட்டுஇசேர்", TokenType::ASSIGN_OP},
+    {"வேஇசேர்", TokenType::ASSIGN_OP},
+    {"இடதுஇசேர்", TokenType::ASSIGN_OP},
+    {"வலதுஇசேர்", TokenType::ASSIGN_OP},
+};
+
+// Never answers: the operator words hold both words and are asked first.
+const KeywordTable INC_DEC_KEYWORDS = {
+    {"ஒன்றுசேர்", TokenType::INCREMENT},
+    {"ஒன்றுகழி", TokenType::DECREMENT},
+};
+
+const KeywordTable IF_KEYWORDS = {
+    {"எனில்", TokenType::KEYWORD},
+    {"இல்லைஎனில்", TokenType::KEYWORD},
+    {"இல்லை", TokenType::KEYWORD},
+};
+
+// A repeated row adds nothing: the first row of a word stays.
+const KeywordTable WEB_KEYWORDS = {
+    {"வலைதளம்", TokenType::WEB_APP},
+    {"தரவுத்தளமேலாண்மை", TokenType::DATABASE_MANAGER},
+    {"பயர்பேசு_அமைப்பு", TokenType::FIREBASE_CONFIG},
+    {"தலைமை", TokenType::HEADER},
+    {"குமரி", TokenType::BODY},
+    {"வரையறை", TokenType::DEFINITION},
+    {"அடையாளம்", TokenType::IDENTIFIER},
+    {"நெடுவரிசை", TokenType::COLUMN},
+    {"கிடைவரிசை", TokenType::ROW},
+    {"அடுக்கி", TokenType::STACK},
+    {"இவெ", TokenType::GAP},
+    {"பட்டியல்_காட்சி", TokenType::LIST_VIEW},
+    {"கட்டம்_காட்சி", TokenType::GRID_VIEW},
+    {"பெட்டி", TokenType::BOX},
+    {"உள்_இவெ", TokenType::PADDING},
+    {"உள்_இவே", TokenType::PADDING},
+    {"குறுக்கு_எண்ணிக்கை", TokenType::CROSS_AXIS_COUNT},
+    {"உயரம்", TokenType::HEIGHT},
+    {"அகலம்", TokenType::WIDTH},
+    {"உரை", TokenType::TEXT},
+    {"பொத்தான்", TokenType::BUTTON},
+    {"தேர்வுபெட்டி", TokenType::CHECKBOX},
+    {"பாணி", TokenType::STYLE},
+    {"பொ_பாணி", TokenType::BUTTON_STYLE},
+    {"அளவி", TokenType::SLIDER},
+    {"பொபின்னணி", TokenType::BUTTON_BACKGROUND},
+    {"எழுத்து_நிறம்", TokenType::TEXT_COLOR},
+    {"வளைவு", TokenType::RADIUS},
+    {"நிழல்", TokenType::SHADOW},
+    {"அழுத்தினால்", TokenType::ON_PRESS},
+    {"பெட்டி_பாணி", TokenType::BOX_STYLE},
+    {"வட்டத்தேர்வு", TokenType::RADIO},
+    {"மாற்றி", TokenType::SWITCH},
+    {"படம்", TokenType::IMAGE},
+    {"மூலம்", TokenType::SOURCE},
+    {"பெட்டிபின்னணி", TokenType::BOX_BACKGROUND},
+    {"பின்னணி", TokenType::BACKGROUND},
+    {"கீழ்வரி", TokenType::DROPDOWN},
+    {"விகிதம்", TokenType::RATIO},
+    {"விரிவாக்கம்", TokenType::EXPANDED},
+    {"நெகிழ்வு", TokenType::FLEXIBLE},
+    {"வெற்றிடம்", TokenType::SPACER},
+    {"பங்கு", TokenType::SHARE},
+    {"விரிவாக்கம்", TokenType::EXPANDED},
+    {"பங்கு", TokenType::SHARE},
+    {"உருளும்பட்டை", TokenType::IDENTIFIER},
+    {"கிஉருளும்பட்டை", TokenType::IDENTIFIER},
+    {"வட்டபடம்", TokenType::AVATAR},
+    {"கரை_நிறம்", TokenType::BORDER_COLOR},
+    {"கரை_அளவு", TokenType::BORDER_WIDTH},
+    {"எச்சரிக்கை", TokenType::ALERT},
+    {"அடிப்பகுதி", TokenType::BOTTOM_BAR},
+    {"அடி_உருப்படி", TokenType::BOTTOM_ITEM},
+    {"அடிப்பகுதிதேர்வு", TokenType::BOTTOM_BAR_SELECTED},
+    {"தேர்வு_நிறம்", TokenType::SELECTED_COLOR},
+    {"தேர்வற்ற_நிறம்", TokenType::UNSELECTED_COLOR},
+    {"தத்தல்", TokenType::TABS},
+    {"தத்தல்_உருப்படி", TokenType::TAB_ITEM},
+    {"தத்தல்_தேர்வு", TokenType::TAB_SELECTED},
+    {"பக்கம்", TokenType::PAGE},
+    {"செல்க", TokenType::NAVIGATE},
+    {"தலைப்பு", TokenType::TITLE},
+    {"உரைபெட்டி", TokenType::TEXT_FIELD},
+    {"தேடுபொறி", TokenType::TEXT_FIELD},
+    {"குறிப்பு", TokenType::HINT},
+    {"நிறம்", TokenType::BACKGROUND},
+    {"உரைபாணி", TokenType::STYLE},
+    {"தடிமன்", TokenType::STYLE},
+    {"எழுத்துரு", TokenType::SOURCE},
+    {"உரைசீரமைப்பு", TokenType::STYLE},
+    {"அடிக்குறிப்பு", TokenType::STYLE},
+    {"அளவு", TokenType::HEIGHT},
+    {"உரைபொத்தான்", TokenType::TEXT_BUTTON},
+    {"உரைபொ_பாணி", TokenType::TEXT_BUTTON_STYLE},
+    {"பின்னணிபடம்", TokenType::BACKGROUND_IMAGE},
+    {"பின்னணிகாணொளி", TokenType::BACKGROUND_VIDEO},
+    {"அறிவிப்பு_பட்டை", TokenType::SNACK_BAR},
+    {"அட்டை", TokenType::CARD},
+    {"அட்டை_பாணி", TokenType::CARD_STYLE},
+    {"பட்டியல்_உருப்படி", TokenType::LIST_TILE},
+    {"கடவுமறை", TokenType::IDENTIFIER},
+    {"எலிவேஷன்", TokenType::ELEVATION},
+    {"தேடல்_பட்டை", TokenType::SEARCH_BAR},
+    {"தேடல்_குறிப்பு", TokenType::SEARCH_HINT},
+    {"தேடல்_படம்", TokenType::SEARCH_ICON},
+    {"அழி_படம்", TokenType::CLEAR_ICON},
+    {"தேடல்_பாணி", TokenType::SEARCH_STYLE},
+    {"எச்சரிக்கை_பாணி", TokenType::ALERT_STYLE},
+    {"களப்பின்னணி", TokenType::FIELD_BACKGROUND},
+    {"எழுத்தளவு", TokenType::FONT_SIZE},
+    {"நிகழ்நேர.தரவுசேர்", TokenType::RTDB_INSERT},
+    {"நிகழ்நேர.தரவுமாற்று", TokenType::RTDB_UPDATE},
+    {"நிகழ்நேர.தரவுபடி", TokenType::RTDB_READ},
+    {"நிகழ்நேர.தரவுஅழி", TokenType::RTDB_DELETE},
+    {"நிகழ்நேர.தரவுஅழி", TokenType::RTDB_DELETE},
+};
+
+const KeywordTable ANIMATION_KEYWORDS = {
+    {"அசைவூட்டம்", TokenType::ANIMATION},
+    {"காலம்", TokenType::DURATION},
+    {"வகை", TokenType::ANIMATION_KIND},
+    {"இலக்கு", TokenType::TARGET},
+    {"நிலைமை", TokenType::TRIGGER},
+    {"சுட்டி_மேல்", TokenType::TRIGGER},
+    {"தெளிவு", TokenType::APPEAR},
+    {"மறைவு", TokenType::VANISH},
+    {"விரிவு", TokenType::GROW},
+    {"சுருக்கம்", TokenType::SHRINK},
+    {"இடது_நழுவு", TokenType::SLIDE_LEFT},
+    {"வலது_நழுவு", TokenType::SLIDE_RIGHT},
+    {"மேல்_நழுவு", TokenType::SLIDE_UP},
+    {"கீழ்_நழுவு", TokenType::SLIDE_DOWN},
+    {"வலஞ்சுழி", TokenType::ROTATE_CW},
+    {"இடஞ்சுழி", TokenType::ROTATE_CCW},
+    {"கி_நகர்வு", TokenType::MOVE_X},
+    {"நெ_நகர்வு", TokenType::MOVE_Y},
+    {"நிறம்", TokenType::ANIM_COLOR},
+    {"அகலம்", TokenType::ANIM_WIDTH},
+    {"உயரம்", TokenType::ANIM_HEIGHT},
+    {"வளைவு", TokenType::ANIM_RADIUS},
+    {"துள்ளல்", TokenType::BOUNCE},
+    {"மீட்சி", TokenType::ELASTIC},
+    {"மங்குநழுவு", TokenType::FADE_SLIDE},
+    {"பறக்கும்", TokenType::FLY},
+    {"மெல்ல_மாறு", TokenType::SLOW_TRANSITION},
+    {"தள்ளி_மாறு", TokenType::PUSH_TRANSITION},
+    {"விரிந்து_மாறு", TokenType::EXPAND_TRANSITION},
+};
+
+// The fixed words, asked before every table.
+const std::pair<const char*, TokenType> FIXED_WORDS[] = {
+    {"அச்சிடு", TokenType::KEYWORD},
+    {"சுற்று", TokenType::KEYWORD},
+    {"காத்திரு", TokenType::KEYWORD},
+    {"இப்போதுநேரம்", TokenType::KEYWORD},
+    {"தேர்வு", TokenType::KEYWORD},
+    {"நிலை", TokenType::KEYWORD},
+    {"மற்றவை", TokenType::KEYWORD},
+    {"ஒவ்வொன்றாக", TokenType::KEYWORD},
+    {"இல்", TokenType::KEYWORD},
+    {"வரம்பு", TokenType::KEYWORD},
+    {"நிறுத்து", TokenType::KEYWORD},
+    {"தொடர்", TokenType::KEYWORD},
+    {"வகை", TokenType::KEYWORD},
+    {"விடு", TokenType::KEYWORD},
+    {"ரகசிய", TokenType::PRIVATE},
+    {"ரகசியம்", TokenType::PRIVATE},
+    {"பொது", TokenType::KEYWORD},
+    {"முயற்சி", TokenType::KEYWORD},
+    {"பிடி", TokenType::KEYWORD},
+    {"வடிவமைப்பு", TokenType::KEYWORD},
+    {"கட்டமைப்பு", TokenType::KEYWORD},
+    {"செயல்", TokenType::KEYWORD},
+    {"மாற்று", TokenType::KEYWORD},
+    {"திரும்பு", TokenType::KEYWORD},
+    {"வினை", TokenType::KEYWORD},
+    {"நூஇறக்கி", TokenType::KEYWORD},
+    {"புதுப்பி", TokenType::REFRESH},
+    {"சுட்டி_மேல்", TokenType::TRIGGER},
+    {"மூலம்", TokenType::KEYWORD},
+    {"எதிர்இருமை", TokenType::BIT_NOT},
+    {"மெய்", TokenType::BOOLEAN},
+    {"பொய்", TokenType::BOOLEAN},
+    {"உரைசீரமைப்பு", TokenType::IDENTIFIER},
+    {"அடையாளம்", TokenType::IDENTIFIER},
+    {"மிகை", TokenType::UNARY_PLUS},
+    {"குறை", TokenType::UNARY_MINUS},
+};
+
+// The tables after the fixed words, in the order they are asked.
+const KeywordTable* const LOOKUP_ORDER[] = {
+    &IF_KEYWORDS,       &WEB_KEYWORDS,    &ANIMATION_KEYWORDS,
+    &OPERATOR_KEYWORDS, &ASSIGN_KEYWORDS, &INC_DEC_KEYWORDS,
+};
+
+}  // namespace
+
+TokenType Lexer::lookupKeyword(const std::string& word) const {
+    for (const auto& fixed : FIXED_WORDS) {
+        if (word == fixed.first) return fixed.second;
+    }
+    for (const KeywordTable* table : LOOKUP_ORDER) {
+        auto found = table->find(word);
+        if (found != table->end()) return found->second;
+    }
+    return TokenType::IDENTIFIER;
+}

@@ -1,0 +1,376 @@
+// The token scanner: reads one token from the current position, skipping
+// blanks and comments before it, and checks the lexical rules of words,
+// numbers and literals on the way.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lexer.h"
+
+namespace {
+
+// Character classes. They are ASCII tests on bytes, independent of the
+// process locale; every byte of 0x80 and above falls outside all of them.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool isWhitespace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAsciiAlnum(char c) {
+    return isAsciiDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// An ASCII byte that may stand inside a word.
+bool isAsciiWordByte(char c) { return isAsciiAlnum(c) || c == '_'; }
+
+bool inWordStopSet(char c) {
+    return c != '\0' && std::string("(){}();=,:?.[]*{}").find(c) != std::string::npos;
+}
+
+bool inNumberStopSet(char c) { return c == '%' || inWordStopSet(c); }
+
+unsigned char byteOf(const std::string& text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]);
+}
+
+const char* const COMMENT_MARK = "\xE0\xAE\x83";              // ஃ
+const char* const BLOCK_COMMENT_MARK = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
+
+// The letters a word may not hold: ஜ ஷ ஸ ஹ.
+bool isGranthaLetter(const std::string& ch) {
+    return ch == "\xE0\xAE\x9C" || ch == "\xE0\xAE\xB7" || ch == "\xE0\xAE\xB8" ||
+           ch == "\xE0\xAE\xB9";
+}
+
+// The dependent vowel signs and the virama, U+0BBE to U+0BCD.
+bool isVowelSignOrVirama(const std::string& ch) {
+    if (ch.size() != 3 || byteOf(ch, 0) != 0xE0) return false;
+    unsigned char second = byteOf(ch, 1), third = byteOf(ch, 2);
+    return (second == 0xAE && (third == 0xBE || third == 0xBF)) ||
+           (second == 0xAF && third >= 0x80 && third <= 0x8D);
+}
+
+// The independent vowels அ to ஔ, U+0B85 to U+0B94.
+bool endsWithIndependentVowel(const std::string& word) {
+    if (word.size() < 3) return false;
+    std::size_t at = word.size() - 3;
+    return byteOf(word, at) == 0xE0 && byteOf(word, at + 1) == 0xAE &&
+           byteOf(word, at + 2) >= 0x85 && byteOf(word, at + 2) <= 0x94;
+}
+
+const char* const VOWEL_SIGN_AA = "\xE0\xAE\xBE";  // ா
+
+struct Punctuation {
+    char mark;
+    TokenType type;
+};
+
+const Punctuation PUNCTUATION[] = {
+    {'(', TokenType::LPAREN},   {')', TokenType::RPAREN},   {':', TokenType::COLON},
+    {'?', TokenType::QUESTION}, {';', TokenType::NEWLINE},  {',', TokenType::COMMA},
+    {'.', TokenType::DOT},      {'[', TokenType::LBRACKET}, {']', TokenType::RBRACKET},
+    {'{', TokenType::LBRACE},   {'}', TokenType::RBRACE},   {'*', TokenType::STAR},
+};
+
+// The statement keywords that an identifier may not be one edit away from.
+const std::vector<std::string>& allKeywords() {
+    static const std::vector<std::string> all_keywords = {
+        "அச்சிடு", "சுற்று", "எனில்", "இல்லைஎனில்", "இல்லை", "செயல்", "திரும்பு",
+        "ஒவ்வொன்றாக", "தேர்வு", "நிலை", "மற்றவை", "கட்டமைப்பு", "வடிவமைப்பு", "முயற்சி",
+        "பிடி", "வலைதளம்", "தலைமை", "குமரி", "வரையறை",
+    };
+    return all_keywords;
+}
+
+// Levenshtein distance between two character sequences.
+std::size_t editDistance(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::vector<std::size_t>> table(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) table[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) table[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t substitution = table[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            table[i][j] = std::min({table[i - 1][j] + 1, table[i][j - 1] + 1, substitution});
+        }
+    }
+    return table[a.size()][b.size()];
+}
+
+}  // namespace
+
+int getUTF8SequenceLength(char leadByte) {
+    unsigned char c = static_cast<unsigned char>(leadByte);
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) return 2;
+    if ((c & 0xF0) == 0xE0) return 3;
+    if ((c & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+std::vector<std::string> splitUTF8Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = static_cast<std::size_t>(getUTF8SequenceLength(text[at]));
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
+// --- Reading the text ----------------------------------------------------
+
+bool Lexer::startsWith(int at, const char* text) const {
+    return source.compare(static_cast<std::size_t>(at), std::char_traits<char>::length(text), text) == 0;
+}
+
+char Lexer::peek() const { return atEnd(pos) ? '\0' : source[pos]; }
+
+char Lexer::advance() {
+    if (atEnd(pos)) return '\0';
+    char c = source[pos];
+    pos = std::min(pos + getUTF8SequenceLength(c), static_cast<int>(source.size()));
+    return c;
+}
+
+void Lexer::skipWhitespace() {
+    while (!atEnd(pos) && isBlank(peek())) advance();
+}
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 for a NUL
+// byte, a stray continuation byte, a byte that begins no sequence, or a
+// lead byte without all of its continuation bytes.
+int Lexer::validSequenceLength(int at) const {
+    unsigned char lead = byteOf(source, static_cast<std::size_t>(at));
+    if (lead == 0 || (lead >= 0x80 && lead <= 0xBF) || lead >= 0xF8) return 0;
+    int length = getUTF8SequenceLength(source[at]);
+    for (int i = 1; i < length; ++i) {
+        if (atEnd(at + i)) return 0;
+        unsigned char next = byteOf(source, static_cast<std::size_t>(at + i));
+        if (next < 0x80 || next > 0xBF) return 0;
+    }
+    return length;
+}
+
+// The whole character at the current position, stepped over; a byte that is
+// not well-formed UTF-8 is reported at `faultLine`.
+std::string Lexer::takeCharacter(int faultLine) {
+    int length = validSequenceLength(pos);
+    if (length == 0) பிழைAtLine("ஒவெ-101", faultLine);
+    std::string ch = source.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(length));
+    pos += length;
+    return ch;
+}
+
+bool Lexer::tamilDigitAt(int at) const {
+    return !atEnd(at + 2) && byteOf(source, at) == 0xE0 && byteOf(source, at + 1) == 0xAF &&
+           byteOf(source, at + 2) >= 0xA6 && byteOf(source, at + 2) <= 0xAF;
+}
+
+// --- The scanner -----------------------------------------------------------
+
+Token Lexer::getNextToken() {
+    for (;;) {
+        skipWhitespace();
+        if (atEnd(pos)) return Token{TokenType::END_OF_FILE, "", line};
+        char c = peek();
+        if (c == '\n') {
+            ++line;
+            ++pos;
+            return Token{TokenType::NEWLINE, "\\n", line - 1};
+        }
+        if (startsWith(pos, COMMENT_MARK)) {
+            skipComment();
+            continue;
+        }
+        if (c == '"') return readString();
+        if (c == '\'') return readChar();
+        if (isAsciiDigit(c)) return readAsciiNumber();
+        if (tamilDigitAt(pos)) return readTamilNumber();
+        for (const Punctuation& p : PUNCTUATION) {
+            if (c == p.mark) {
+                ++pos;
+                return Token{p.type, std::string(1, c), line};
+            }
+        }
+        if (c == '=') {
+            ++pos;
+            if (peek() == '>') {
+                ++pos;
+                return Token{TokenType::OPERATOR, "=>", line};
+            }
+            return Token{TokenType::ASSIGN, "=", line};
+        }
+        return readWordToken();
+    }
+}
+
+// A line comment runs to the line end, which stays unread; a block comment
+// runs to the next ஃஃ and may span lines. Both are skipped byte by byte, so
+// nothing inside them can hide the line end or the closing mark.
+void Lexer::skipComment() {
+    if (startsWith(pos, BLOCK_COMMENT_MARK)) {
+        std::size_t from = static_cast<std::size_t>(pos) + 6;
+        std::size_t close = source.find(BLOCK_COMMENT_MARK, from);
+        if (close == std::string::npos) பிழை("ஒவெ-118");
+        line += static_cast<int>(std::count(source.begin() + static_cast<long>(from),
+                                            source.begin() + static_cast<long>(close), '\n'));
+        pos = static_cast<int>(close) + 6;
+        return;
+    }
+    std::size_t lineEnd = source.find('\n', static_cast<std::size_t>(pos));
+    pos = lineEnd == std::string::npos ? static_cast<int>(source.size()) : static_cast<int>(lineEnd);
+}
+
+// A double-quoted text with no escapes; it may span lines and carries the
+// line of its opening quote.
+Token Lexer::readString() {
+    const int startLine = line;
+    int lineHere = line;
+    ++pos;
+    std::string text;
+    while (!atEnd(pos) && peek() != '"') {
+        if (peek() == '\n') ++lineHere;
+        text += takeCharacter(lineHere);
+    }
+    if (atEnd(pos)) பிழை("ஒவெ-102");
+    ++pos;
+    line = lineHere;
+    return Token{TokenType::STRING, text, startLine};
+}
+
+// A single-quoted text on one line; it may hold any number of characters
+// but not none.
+Token Lexer::readChar() {
+    ++pos;
+    if (peek() == '\'') பிழை("ஒவெ-105");
+    std::string text;
+    while (!atEnd(pos) && peek() != '\'' && peek() != '\n') text += takeCharacter(line);
+    if (atEnd(pos) || peek() != '\'') பிழை("ஒவெ-103");
+    ++pos;
+    return Token{TokenType::CHAR, text, line};
+}
+
+// What may follow a number: the end, whitespace or a stop character. A
+// byte that is not well-formed text is reported as such.
+void Lexer::checkAfterNumber(bool (*mayFollow)(char)) {
+    if (atEnd(pos) || isWhitespace(peek()) || mayFollow(peek())) return;
+    if (validSequenceLength(pos) == 0) பிழை("ஒவெ-101");
+    பிழை("ஒவெ-108");
+}
+
+Token Lexer::readAsciiNumber() {
+    std::string text;
+    int points = 0;
+    while (!atEnd(pos) && (isAsciiDigit(peek()) || peek() == '.')) {
+        if (peek() == '.' && ++points == 2) பிழை("ஒவெ-104");
+        text += source[pos++];
+    }
+    if (peek() == '%') {
+        ++pos;
+        return Token{TokenType::PERCENTAGE, text + "%", line};
+    }
+    if (tamilDigitAt(pos)) பிழை("ஒவெ-109");
+    checkAfterNumber(inNumberStopSet);
+    return Token{TokenType::NUMBER, text, line};
+}
+
+// Tamil digits as written; a Tamil number has no decimal point.
+Token Lexer::readTamilNumber() {
+    std::string text;
+    while (tamilDigitAt(pos)) {
+        text += source.substr(static_cast<std::size_t>(pos), 3);
+        pos += 3;
+    }
+    if (peek() == '%') {
+        ++pos;
+        return Token{TokenType::PERCENTAGE, text + "%", line};
+    }
+    if (isAsciiDigit(peek())) பிழை("ஒவெ-109");
+    checkAfterNumber(inWordStopSet);
+    return Token{TokenType::NUMBER, text, line};
+}
+
+// A word, its kind, and for an identifier the split-keyword and typo checks.
+Token Lexer::readWordToken() {
+    std::string word = readWord();
+    if (word.empty()) பிழை("ஒவெ-101");
+    TokenType kind = lookupKeyword(word);
+    if (kind != TokenType::IDENTIFIER) return Token{kind, word, line};
+    checkSplitKeyword(word);
+    checkTypo(word);
+    return Token{TokenType::IDENTIFIER, word, line};
+}
+
+// A run of non-ASCII characters, ASCII letters, digits and underscores,
+// checked against the rules of Tamil script as it is read.
+std::string Lexer::readWord() {
+    std::string word;
+    while (!atEnd(pos) && !isWhitespace(peek()) && !inWordStopSet(peek())) {
+        if (startsWith(pos, "\xE2\x80") && !atEnd(pos + 2) && byteOf(source, pos + 2) >= 0x8C &&
+            byteOf(source, pos + 2) <= 0x8F) {
+            பிழை("ஒவெ-117");  // zero width (non-)joiner, left-to-right or right-to-left mark
+        }
+        if (isAscii(peek()) && !isAsciiWordByte(peek())) break;
+        int length = validSequenceLength(pos);
+        if (length == 0) பிழை("ஒவெ-101");
+        std::string ch = source.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(length));
+        if (word.empty() && isVowelSignOrVirama(ch)) பிழை("ஒவெ-106");
+        if (isGranthaLetter(ch)) பிழை("ஒவெ-115");
+        if (ch == VOWEL_SIGN_AA && endsWithIndependentVowel(word)) பிழை("ஒவெ-114");
+        word += ch;
+        pos += length;
+    }
+    if (word == "நிகழ்நேர" && peek() == '.') appendDottedWord(word);
+    return word;
+}
+
+// The realtime-database words join "நிகழ்நேர" and what follows its full
+// stop into one word: word characters only, without the script checks.
+void Lexer::appendDottedWord(std::string& word) {
+    word += source[pos++];
+    while (!atEnd(pos) && (!isAscii(peek()) || isAsciiWordByte(peek()))) word += takeCharacter(line);
+}
+
+// The word after the blanks that follow the current position, read without
+// consuming anything and without checks.
+std::string Lexer::peekFollowingWord() const {
+    int at = pos;
+    while (!atEnd(at) && (source[at] == ' ' || source[at] == '\t')) ++at;
+    int start = at;
+    while (!atEnd(at)) {
+        char c = source[at];
+        if (isWhitespace(c) || inWordStopSet(c) || (isAscii(c) && !isAsciiWordByte(c))) break;
+        int length = validSequenceLength(at);
+        if (length == 0) break;  // broken text is reported when it is read
+        at += length;
+    }
+    return source.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start));
+}
+
+// An identifier that joins the next word on its line into a keyword is a
+// keyword written with a blank inside it.
+void Lexer::checkSplitKeyword(const std::string& word) {
+    std::string following = peekFollowingWord();
+    if (!following.empty() && lookupKeyword(word + following) != TokenType::IDENTIFIER) {
+        பிழை("ஒவெ-112");
+    }
+}
+
+// An identifier of more than three characters one edit away from a
+// statement keyword is taken for a misspelt keyword.
+void Lexer::checkTypo(const std::string& word) {
+    std::vector<std::string> characters = splitUTF8Characters(word);
+    if (characters.size() <= 3) return;
+    for (const std::string& keyword : allKeywords()) {
+        std::vector<std::string> keywordCharacters = splitUTF8Characters(keyword);
+        long difference = static_cast<long>(characters.size()) - static_cast<long>(keywordCharacters.size());
+        if (std::labs(difference) > 1) continue;
+        if (editDistance(characters, keywordCharacters) == 1) பிழை("ஒவெ-113");
+    }
+}

@@ -1,0 +1,303 @@
+// The lexer on real source files: token streams, keyword kinds, the
+// source reader, and every lexical fault with its code and line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lexer.h"
+#include "run_process.h"
+#include "source_reader.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr TokenType KW = TokenType::KEYWORD, ID = TokenType::IDENTIFIER, NUM = TokenType::NUMBER,
+                    STR = TokenType::STRING, CHR = TokenType::CHAR, PCT = TokenType::PERCENTAGE,
+                    NL = TokenType::NEWLINE, IND = TokenType::INDENT, DED = TokenType::DEDENT,
+                    EOF_ = TokenType::END_OF_FILE, ASSIGN = TokenType::ASSIGN,
+                    LP = TokenType::LPAREN, RP = TokenType::RPAREN, DOT = TokenType::DOT,
+                    COLON = TokenType::COLON;
+
+std::string render(const std::vector<Token>& tokens) {
+    std::ostringstream out;
+    for (const Token& t : tokens) out << t.line << ' ' << static_cast<int>(t.type) << " [" << t.value << "]\n";
+    return out.str();
+}
+
+// The tokens of a source written to a file and read the way the driver reads it.
+std::vector<Token> tokensOfFile(const std::string& source) {
+    TempFolder folder;
+    std::string path = folder.write("முதன்மை.கொவுரை", source);
+    std::optional<std::string> text = readSourceFile(path);
+    if (!text) ADD_FAILURE() << "cannot read " << path;
+    return Lexer(text.value_or(""), path).tokenize();
+}
+
+struct TokenCase {
+    const char* name;
+    std::string source;
+    std::vector<Token> expected;
+};
+
+void PrintTo(const TokenCase& c, std::ostream* out) { *out << c.name; }
+
+class TokenStream : public testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenStream, MatchesExpectedTokens) {
+    EXPECT_EQ(render(tokensOfFile(GetParam().source)), render(GetParam().expected));
+}
+
+const TokenCase TOKEN_CASES[] = {
+    {"OneWord", "a\n", {{ID, "a", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}},
+    {"NoFinalLineEnd", "a", {{ID, "a", 1}, {EOF_, "", 1}}},
+    {"Empty", "", {{EOF_, "", 1}}},
+    {"KeywordCall", "அச்சிடு(\"வணக்கம்\")\n",
+     {{KW, "அச்சிடு", 1}, {LP, "(", 1}, {STR, "வணக்கம்", 1}, {RP, ")", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}},
+    {"Numbers", "3.14 5. 50% ௧௨௩ ௫% 7",
+     {{NUM, "3.14", 1}, {NUM, "5.", 1}, {PCT, "50%", 1}, {NUM, "௧௨௩", 1}, {PCT, "௫%", 1}, {NUM, "7", 1},
+      {EOF_, "", 1}}},
+    {"NumbersBesideStops", ".5 ௧௨.௫ 5( 9]",
+     {{DOT, ".", 1}, {NUM, "5", 1}, {NUM, "௧௨", 1}, {DOT, ".", 1}, {NUM, "௫", 1}, {NUM, "5", 1},
+      {LP, "(", 1}, {NUM, "9", 1}, {TokenType::RBRACKET, "]", 1}, {EOF_, "", 1}}},
+    {"Punctuation", "( ) : ? , . [ ] { } * = =>",
+     {{LP, "(", 1}, {RP, ")", 1}, {COLON, ":", 1}, {TokenType::QUESTION, "?", 1},
+      {TokenType::COMMA, ",", 1}, {DOT, ".", 1}, {TokenType::LBRACKET, "[", 1},
+      {TokenType::RBRACKET, "]", 1}, {TokenType::LBRACE, "{", 1}, {TokenType::RBRACE, "}", 1},
+      {TokenType::STAR, "*", 1}, {ASSIGN, "=", 1}, {TokenType::OPERATOR, "=>", 1}, {EOF_, "", 1}}},
+    {"StringKeepsBackslashes", "\"a\\nb\"", {{STR, "a\\nb", 1}, {EOF_, "", 1}}},
+    {"StringOverTwoLines", "அ = \"x\ny\"\nஆ\n",
+     {{ID, "அ", 1}, {ASSIGN, "=", 1}, {STR, "x\ny", 1}, {NL, "\\n", 2}, {ID, "ஆ", 3}, {NL, "\\n", 3},
+      {EOF_, "", 4}}},
+    {"StringHoldsAnyCharacter", "\"ஜ\xE2\x80\x8D+%\"", {{STR, "ஜ\xE2\x80\x8D+%", 1}, {EOF_, "", 1}}},
+    {"Characters", "'அ' 'கா' 'abc'", {{CHR, "அ", 1}, {CHR, "கா", 1}, {CHR, "abc", 1}, {EOF_, "", 1}}},
+    {"BlockCommentAtLineStart", "ஃஃ one\ntwo\nthree ஃஃ அ\n", {{ID, "அ", 3}, {NL, "\\n", 3}, {EOF_, "", 4}}},
+    {"BlockCommentInsideLine", "x ஃஃ c\nc ஃஃ y\n",
+     {{ID, "x", 1}, {ID, "y", 2}, {NL, "\\n", 2}, {EOF_, "", 3}}},
+    {"EmptyAndOddBlockComments", "ஃஃஃஃ அ ஃஃஃ c ஃஃ ஆ", {{ID, "அ", 1}, {ID, "ஆ", 1}, {EOF_, "", 1}}},
+    {"LineCommentAfterCode", "அ ஃ note\nஆ\n",
+     {{ID, "அ", 1}, {NL, "\\n", 1}, {ID, "ஆ", 2}, {NL, "\\n", 2}, {EOF_, "", 3}}},
+    // A broken byte inside a comment cannot swallow the line end after it.
+    {"BrokenByteInLineComment", "ஃ \xE0\nx\n", {{ID, "x", 2}, {NL, "\\n", 2}, {EOF_, "", 3}}},
+    {"CommentMarkInsideWord", "அஃது அஃ", {{ID, "அஃது", 1}, {ID, "அஃ", 1}, {EOF_, "", 1}}},
+    {"Identifiers", "_x1 abc பிட", {{ID, "_x1", 1}, {ID, "abc", 1}, {ID, "பிட", 1}, {EOF_, "", 1}}},
+    {"DottedWords", "நிகழ்நேர.தரவுசேர்(நிகழ்நேர .x நிகழ்நேர.அ.ப",
+     {{TokenType::RTDB_INSERT, "நிகழ்நேர.தரவுசேர்", 1}, {LP, "(", 1}, {ID, "நிகழ்நேர", 1}, {DOT, ".", 1},
+      {ID, "x", 1}, {ID, "நிகழ்நேர.அ", 1}, {DOT, ".", 1}, {ID, "ப", 1}, {EOF_, "", 1}}},
+    {"SplitWordsOnTwoLines", "வலை\nதளம்",
+     {{ID, "வலை", 1}, {NL, "\\n", 1}, {ID, "தளம்", 2}, {EOF_, "", 2}}},
+    {"BlockOpensAndCloses", "எனில் அ:\n    ஆ\n",
+     {{KW, "எனில்", 1}, {ID, "அ", 1}, {COLON, ":", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "ஆ", 2},
+      {NL, "\\n", 2}, {DED, "0", 3}, {EOF_, "", 3}}},
+    {"ClosingLevelsAtTheEnd", "a\n    b\n        c",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {NL, "\\n", 2}, {IND, "8", 3},
+      {ID, "c", 3}, {DED, "0", 3}, {DED, "0", 3}, {EOF_, "", 3}}},
+    {"DedentTwoLevelsInside", "a\n    b\n        c\nd\n",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {NL, "\\n", 2}, {IND, "8", 3},
+      {ID, "c", 3}, {NL, "\\n", 3}, {DED, "4", 4}, {DED, "0", 4}, {ID, "d", 4}, {NL, "\\n", 4},
+      {EOF_, "", 5}}},
+    {"TabsMoveToMultiplesOfFour", "a\n\tb\n    c\n\t\td\n",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {NL, "\\n", 2}, {ID, "c", 3},
+      {NL, "\\n", 3}, {IND, "8", 4}, {ID, "d", 4}, {NL, "\\n", 4}, {DED, "0", 5}, {DED, "0", 5},
+      {EOF_, "", 5}}},
+    {"BlankAndCommentLinesKeepLevels", "a\n    b\n\n  ஃ note\n\t\t\n    c\n",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {NL, "\\n", 2}, {ID, "c", 6},
+      {NL, "\\n", 6}, {DED, "0", 7}, {EOF_, "", 7}}},
+    {"BlockCommentLineGetsNoIndent", "a\n    ஃஃ x ஃஃ b\n",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {ID, "b", 2}, {NL, "\\n", 2}, {EOF_, "", 3}}},
+    {"LastLineOnlyBlanks", "a\n   ", {{ID, "a", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}},
+    {"LastLineCodeAndComment", "a\n    b ஃ c",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {DED, "0", 2}, {EOF_, "", 2}}},
+    {"IndentedFirstLine", "  a\n", {{IND, "2", 1}, {ID, "a", 1}, {NL, "\\n", 1}, {DED, "0", 2}, {EOF_, "", 2}}},
+    // A carriage return of its own is a blank, not a line end: the line holding
+    // it is not blank, so it closes the open level.
+    {"LoneCarriageReturn", "a\n    b\n\r \nc\n",
+     {{ID, "a", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "b", 2}, {NL, "\\n", 2}, {DED, "0", 3},
+      {NL, "\\n", 3}, {ID, "c", 4}, {NL, "\\n", 4}, {EOF_, "", 5}}},
+    {"SemicolonWithoutBlank", "a = 1;b = 2\n",
+     {{ID, "a", 1}, {ASSIGN, "=", 1}, {NUM, "1", 1}, {NL, ";", 1}, {ID, "b", 1}, {ASSIGN, "=", 1},
+      {NUM, "2", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}},
+    // After a ";" the next statement shares the line's level, whatever blanks follow.
+    {"SemicolonKeepsTopLevel", "a = 1;  \t b = 2\n",
+     {{ID, "a", 1}, {ASSIGN, "=", 1}, {NUM, "1", 1}, {NL, ";", 1}, {ID, "b", 1}, {ASSIGN, "=", 1},
+      {NUM, "2", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}},
+    {"SemicolonStaysInBlock", "x:\n    a;b; c\n    d\n",
+     {{ID, "x", 1}, {COLON, ":", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "a", 2}, {NL, ";", 2},
+      {ID, "b", 2}, {NL, ";", 2}, {ID, "c", 2}, {NL, "\\n", 2}, {ID, "d", 3}, {NL, "\\n", 3},
+      {DED, "0", 4}, {EOF_, "", 4}}},
+    {"SemicolonAtLineEnd", "x:\n    a;\n    b\n",
+     {{ID, "x", 1}, {COLON, ":", 1}, {NL, "\\n", 1}, {IND, "4", 2}, {ID, "a", 2}, {NL, ";", 2},
+      {ID, "b", 3}, {NL, "\\n", 3}, {DED, "0", 4}, {EOF_, "", 4}}},
+    // The reader turns CR LF into LF and drops a leading byte-order mark.
+    {"CrLfAndByteOrderMark", "\xEF\xBB\xBF" "அச்சிடு(1)\r\n    b\r\n",
+     {{KW, "அச்சிடு", 1}, {LP, "(", 1}, {NUM, "1", 1}, {RP, ")", 1}, {NL, "\\n", 1}, {IND, "4", 2},
+      {ID, "b", 2}, {NL, "\\n", 2}, {DED, "0", 3}, {EOF_, "", 3}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lexer, TokenStream, testing::ValuesIn(TOKEN_CASES),
+                         [](const testing::TestParamInfo<TokenCase>& info) { return info.param.name; });
+
+// ---- Word kinds -------------------------------------------------------------
+
+TEST(Keywords, LookupOrderDecidesEachKind) {
+    const std::pair<const char*, TokenType> cases[] = {
+        {"வகை", KW},                            // the fixed words before the animation words
+        {"மூலம்", KW},
+        {"எழுத்துரு", TokenType::SOURCE},
+        {"நிறம்", TokenType::BACKGROUND},         // the web words before the animation words
+        {"அகலம்", TokenType::WIDTH},
+        {"உயரம்", TokenType::HEIGHT},
+        {"வளைவு", TokenType::RADIUS},
+        {"ஒன்றுசேர்", TokenType::ASSIGN_OP},     // the operator words before the inc/dec words
+        {"ஒன்றுகழி", TokenType::ASSIGN_OP},
+        {"உரைசீரமைப்பு", ID},
+        {"அடையாளம்", ID},
+        {"உருளும்பட்டை", ID},
+        {"கிஉருளும்பட்டை", ID},
+        {"கடவுமறை", ID},
+        {"நிகழ்நேர", ID},
+        {"புதுப்பி", TokenType::REFRESH},
+        {"சுட்டி_மேல்", TokenType::TRIGGER},
+        {"நிலைமை", TokenType::TRIGGER},
+        {"நிகழ்நேர.தரவுசேர்", TokenType::RTDB_INSERT},
+        {"நிகழ்நேர.தரவுமாற்று", TokenType::RTDB_UPDATE},
+        {"நிகழ்நேர.தரவுஅழி", TokenType::RTDB_DELETE},
+        {"நிகழ்நேர.தரவுபடி", TokenType::RTDB_READ},
+        {"எனில்", KW},
+        {"இல்லை", KW},
+        {"ரகசியம்", TokenType::PRIVATE},
+        {"பொய்", TokenType::BOOLEAN},
+        {"மிகை", TokenType::UNARY_PLUS},
+        {"குறை", TokenType::UNARY_MINUS},
+        {"எதிர்இருமை", TokenType::BIT_NOT},
+        {"கூட்டு", TokenType::OPERATOR},
+        {"வேஇசேர்", TokenType::ASSIGN_OP},
+        {"விரிவாக்கம்", TokenType::EXPANDED},
+        {"தேடுபொறி", TokenType::TEXT_FIELD},
+        {"அளவு", TokenType::HEIGHT},
+        {"இவெ", TokenType::GAP},
+        {"காலம்", TokenType::DURATION},
+        {"விரிந்து_மாறு", TokenType::EXPAND_TRANSITION},
+        {"பொது", KW},
+        {"ப\xE0\xAF\x86\xE0\xAE\xBE" "து", ID},  // பொது with its vowel sign in two code points
+    };
+    Lexer lexer("", "f");
+    for (const auto& [word, kind] : cases) {
+        EXPECT_EQ(static_cast<int>(lexer.lookupKeyword(word)), static_cast<int>(kind)) << word;
+    }
+}
+
+TEST(Keywords, SequenceLengthFromLeadByte) {
+    const std::pair<char, int> cases[] = {
+        {'a', 1}, {'\0', 1}, {'\x83', 1}, {'\xFF', 1}, {'\xF8', 1}, {'\xC0', 2}, {'\xE0', 3}, {'\xF0', 4},
+    };
+    for (const auto& [lead, length] : cases) EXPECT_EQ(getUTF8SequenceLength(lead), length) << int(lead);
+}
+
+// ---- The token dump and the source reader -----------------------------------
+
+TEST(TokenDump, PrintsLineKindNumberAndText) {
+    TempFolder folder;
+    std::string path = folder.write("a.கொவுரை", "பின்னணி = \"x\\\ny\"\nநிகழ்நேர.தரவுபடி\n");
+    ProcessResult result = runProcess({TOKEN_DUMP, path});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output,
+              "1 57 பின்னணி\n"
+              "1 141 =\n"
+              "1 3 x\\\\\\ny\n"
+              "2 139 \\\\n\n"
+              "3 99 நிகழ்நேர.தரவுபடி\n"
+              "3 139 \\\\n\n"
+              "4 144 \n");
+}
+
+TEST(SourceReader, RefusesWhatIsNotARegularFile) {
+    TempFolder folder;
+    EXPECT_FALSE(readSourceFile(folder.path()).has_value());
+    EXPECT_FALSE(readSourceFile(folder.path() + "/missing.கொவுரை").has_value());
+    EXPECT_EQ(runProcess({TOKEN_DUMP, folder.path()}).status, 2);
+}
+
+TEST(SourceReader, TurnsCrLfIntoLfOnly) {
+    TempFolder folder;
+    std::string path = folder.write("a", "a\r\nb\rc\r\r\n\xEF\xBB\xBFz");
+    EXPECT_EQ(readSourceFile(path).value_or("?"), "a\nb\rc\r\n\xEF\xBB\xBFz");
+    EXPECT_EQ(readSourceFile(folder.write("b", "\xEF\xBB\xBF")).value_or("?"), "");
+}
+
+// ---- Lexical faults -----------------------------------------------------------
+
+struct FaultCase {
+    std::string source;
+    const char* code;
+    int line;
+    const char* lineText;  // the line the report shows, when the case checks it
+};
+
+// Runs the token dump on the source; returns the reported code and line.
+void expectFault(const FaultCase& c) {
+    TempFolder folder;
+    std::string path = folder.write("முதன்மை.கொவுரை", c.source);
+    ProcessResult result = runProcess({TOKEN_DUMP, path});
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("[ \x1b[1;93m" + std::string(c.code) + "\x1b[0m ] :: \x1b[1;31mசொல் பிழை"),
+              std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(": வரி " + std::to_string(c.line) + "\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(": " + path + "\n"), std::string::npos);
+    if (c.lineText) {
+        EXPECT_NE(result.output.find(" |  " + std::string(c.lineText) + "\n"), std::string::npos) << result.output;
+    }
+}
+
+TEST(LexicalFaults, ReportCodeAndLine) {
+    const FaultCase cases[] = {
+        {"x+y\n", "ஒவெ-101", 1, "x+y"},
+        {"a\n5 +", "ஒவெ-101", 2, "5 +"},
+        {"50%%", "ஒவெ-101", 1, nullptr},
+        {"= >", "ஒவெ-101", 1, nullptr},
+        {"a = 1\n\n\"abc\nd", "ஒவெ-102", 3, "\"abc"},
+        {"'அ\n'", "ஒவெ-103", 1, nullptr},
+        {"'அ", "ஒவெ-103", 1, nullptr},
+        {"1.2.3", "ஒவெ-104", 1, nullptr},
+        {"''", "ஒவெ-105", 1, nullptr},
+        {"அ ிஅ", "ஒவெ-106", 1, nullptr},
+        {"\xE0\xAF\x8D", "ஒவெ-106", 1, nullptr},
+        {"5x", "ஒவெ-108", 1, nullptr},
+        {"5+2", "ஒவெ-108", 1, nullptr},
+        {"௫அ", "ஒவெ-108", 1, nullptr},
+        {"௫5", "ஒவெ-109", 1, nullptr},
+        {"5௫", "ஒவெ-109", 1, nullptr},
+        {"a\n \tb", "ஒவெ-110", 2, " \tb"},
+        {"a\n  \t\nb", "ஒவெ-110", 2, nullptr},
+        {"a\n    b\n        c\n  d", "ஒவெ-111", 4, "  d"},
+        {"வலை தளம்", "ஒவெ-112", 1, nullptr},
+        {"வலை\tதளம்", "ஒவெ-112", 1, nullptr},
+        {"அச்சிட(1)", "ஒவெ-113", 1, nullptr},
+        {"எனல் x", "ஒவெ-113", 1, nullptr},
+        {"முயற்சிக", "ஒவெ-113", 1, nullptr},
+        {"அா", "ஒவெ-114", 1, nullptr},
+        {"ராஜா", "ஒவெ-115", 1, nullptr},
+        {"எலிவேஷன்", "ஒவெ-115", 1, nullptr},
+        {"அ\xE2\x80\x8Dஆ", "ஒவெ-117", 1, nullptr},
+        {"அ\xE2\x80\x8F", "ஒவெ-117", 1, nullptr},
+        {"a\nஃஃ never closed\nmore", "ஒவெ-118", 2, nullptr},
+        // Broken text and NUL bytes are reported where they stand.
+        {"a\n\xE0" "a", "ஒவெ-101", 2, nullptr},
+        {"அ\x80", "ஒவெ-101", 1, nullptr},
+        {"\xFF", "ஒவெ-101", 1, nullptr},
+        {"\"x\ny\xC3\"", "ஒவெ-101", 2, nullptr},
+        {"'\xE0\xAE'", "ஒவெ-101", 1, nullptr},
+        {"a\n\0b"s, "ஒவெ-101", 2, nullptr},
+        {"\"a\0\""s, "ஒவெ-101", 1, nullptr},
+        {"5\0"s, "ஒவெ-101", 1, nullptr},
+        {"நிகழ்நேர.அ+ப", "ஒவெ-101", 1, nullptr},
+        // The blanks after a string spanning lines report the line where the fault stands.
+        {"\"a\nb\" 5x", "ஒவெ-108", 2, nullptr},
+    };
+    for (const FaultCase& c : cases) expectFault(c);
+}
+
+}  // namespace
