@@ -11,6 +11,7 @@
 #include <locale>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "parser.h"
@@ -54,6 +55,22 @@ int wholeNumber(const std::string& text) {
         if (value > 2147483647LL) throw std::out_of_range("whole number out of range: " + text);
     }
     return static_cast<int>(value);
+}
+
+// A node made with its arguments, carrying the given source line.
+template <typename Node, typename... Args>
+std::unique_ptr<Node> nodeAtLine(int line, Args&&... args) {
+    auto node = std::make_unique<Node>(std::forward<Args>(args)...);
+    node->line = line;
+    return node;
+}
+
+// A family node given the property map and the animation read for it.
+std::unique_ptr<WidgetNode> withParts(std::unique_ptr<WidgetNode> node, PropertyMap properties,
+                                      std::unique_ptr<AnimationNode> animation) {
+    node->properties = std::move(properties);
+    node->animation = std::move(animation);
+    return node;
 }
 
 // ---------------------------------------------------------------- word tables
@@ -163,8 +180,13 @@ std::string headerPropertyKey(const Token& token) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- shared pieces
+// ---------------------------------------------------------------- shared list items
 
+// The item loop of a list whose "(" is consumed: line breaks and
+// indentation pass, a lone "," is skipped, `readItem` reads one item (and
+// consumes at least one token; it gets the list's depth counter), a ","
+// after it goes too. The ")" closes the list, ஒவெ-204 at `closeLine` (-1:
+// the current token's line) when it is missing, at the end of input too.
 template <typename ReadItem>
 void Parser::readItemList(int closeLine, ReadItem readItem) {
     int depth = 0;
@@ -236,18 +258,13 @@ StmtPtr Parser::parseWebApp() {
 
     StmtPtr database, header, body, definition;
     bool hasHeader = false, hasBody = false, hasDefinition = false;
-    int depth = 0;
-    while (!check(TokenType::RPAREN) && !is_at_end()) {
-        skipNewlines();
-        handleIndentation(depth);
-        if (check(TokenType::RPAREN) || is_at_end()) break;
+    readItemList(blockLine, [&](int&) {
         if (isOneOf(peek().type, {TokenType::IDENTIFIER, TokenType::PAGE, TokenType::TITLE}) && nextIsColon()) {
             // An entry of the block itself: read and not kept.
             advance();
             consume(TokenType::COLON, "ஒவெ-202");
             parseExpression();
-            skipCommaIfAny();
-            continue;
+            return;
         }
         switch (peek().type) {
             case TokenType::DATABASE_MANAGER: database = parseDatabaseManager(); break;
@@ -256,8 +273,7 @@ StmtPtr Parser::parseWebApp() {
             case TokenType::DEFINITION: definition = parseDefinition(); hasDefinition = true; break;
             default: advance(); break;
         }
-    }
-    consume(TokenType::RPAREN, "ஒவெ-204", blockLine);
+    });
     if (!hasHeader || !hasBody || !hasDefinition) பிழை("ஒவெ-401", peek().line);
     return std::make_unique<WebAppNode>(name, std::move(database), std::move(header), std::move(body),
                                         std::move(definition));
@@ -268,31 +284,22 @@ StmtPtr Parser::parseHeader() {
     consume(TokenType::LPAREN, "ஒவெ-203", blockLine);
     PropertyMap properties;
     ScreenConfig screen;
-    int depth = 0;
-    while (!check(TokenType::RPAREN) && !is_at_end()) {
-        skipNewlines();
-        handleIndentation(depth);
-        if (check(TokenType::RPAREN) || is_at_end()) break;
-        if (check(TokenType::COMMA)) {
-            advance();
-            continue;
-        }
+    readItemList(blockLine, [&](int&) {
         if (peek().value == "சுற்றளவு") {
             parseScreenClause(screen);
-            continue;
+            return;
         }
         std::string key = headerPropertyKey(peek());
         if (key.empty()) {
             advance();
-            continue;
+            return;
         }
         int wordLine = advance().line;
         consume(TokenType::COLON, "ஒவெ-202");
         ExprPtr value = parseExpression();
         checkHeaderValue(key, value.get(), wordLine);
         properties[key] = std::move(value);
-    }
-    consume(TokenType::RPAREN, "ஒவெ-204", blockLine);
+    });
     return std::make_unique<HeaderNode>("தலைமை", std::move(properties), StmtList{}, screen);
 }
 
@@ -368,18 +375,12 @@ StmtPtr Parser::parseDatabaseManager() {
     int blockLine = advance().line;
     consume(TokenType::LPAREN, "ஒவெ-203", blockLine);
     StmtPtr settings;
-    int depth = 0;
-    while (!check(TokenType::RPAREN) && !is_at_end()) {
-        skipNewlines();
-        handleIndentation(depth);
-        if (check(TokenType::RPAREN) || is_at_end()) break;
+    readItemList(blockLine, [&](int&) {
         if (check(TokenType::FIREBASE_CONFIG))
             settings = parseFirebaseConfig();
         else
             advance();
-        skipCommaIfAny();
-    }
-    consume(TokenType::RPAREN, "ஒவெ-204", blockLine);
+    });
     return std::make_unique<DatabaseManagerNode>(std::move(settings));
 }
 
@@ -387,18 +388,12 @@ StmtPtr Parser::parseFirebaseConfig() {
     int blockLine = advance().line;
     consume(TokenType::LPAREN, "ஒவெ-203", blockLine);
     PropertyMap settings;
-    int depth = 0;
-    while (!check(TokenType::RPAREN) && !is_at_end()) {
-        skipNewlines();
-        handleIndentation(depth);
-        if (check(TokenType::RPAREN) || is_at_end()) break;
+    readItemList(blockLine, [&](int&) {
         if (check(TokenType::IDENTIFIER))
             readKeyItem(settings, peek().value);
         else
             advance();
-        skipCommaIfAny();
-    }
-    consume(TokenType::RPAREN, "ஒவெ-204", blockLine);
+    });
     return std::make_unique<FirebaseConfigNode>(std::move(settings));
 }
 
@@ -513,33 +508,25 @@ std::unique_ptr<MapLiteral> Parser::parseRTDBEntries(int line) {
     }
     skipLayout();
     consume(TokenType::RBRACE, "ஒவெ-206");
-    auto map = std::make_unique<MapLiteral>(std::move(entries));
-    map->line = line;
-    return map;
+    return nodeAtLine<MapLiteral>(line, std::move(entries));
 }
 
 ExprPtr Parser::parseRTDBInsertExpression() {
     int line = 0;
     ExprPtr path = parseRTDBHead(line);
-    auto insert = std::make_unique<RTDBInsertExpression>(std::move(path), parseRTDBEntries(line));
-    insert->line = line;
-    return insert;
+    return nodeAtLine<RTDBInsertExpression>(line, std::move(path), parseRTDBEntries(line));
 }
 
 ExprPtr Parser::parseRTDBUpdateExpression() {
     int line = 0;
     ExprPtr path = parseRTDBHead(line);
-    auto update = std::make_unique<RTDBUpdateExpression>(std::move(path), parseRTDBEntries(line));
-    update->line = line;
-    return update;
+    return nodeAtLine<RTDBUpdateExpression>(line, std::move(path), parseRTDBEntries(line));
 }
 
 ExprPtr Parser::parseRTDBDeleteExpression() {
     int line = 0;
     ExprPtr path = parseRTDBHead(line);
-    auto remove = std::make_unique<RTDBDeleteExpression>(std::move(path));
-    remove->line = line;
-    return remove;
+    return nodeAtLine<RTDBDeleteExpression>(line, std::move(path));
 }
 
 StmtPtr Parser::parseRTDBReadStatement() {
@@ -556,9 +543,7 @@ StmtPtr Parser::parseRTDBReadStatement() {
         skipLayout();
     }
     consume(TokenType::RBRACE, "ஒவெ-206");
-    auto read = std::make_unique<RTDBReadStatement>(std::move(path), std::move(body));
-    read->line = line;
-    return read;
+    return nodeAtLine<RTDBReadStatement>(line, std::move(path), std::move(body));
 }
 
 // ---------------------------------------------------------------- widgets: the head table
@@ -956,9 +941,7 @@ std::unique_ptr<WidgetNode> Parser::parseColumnFamily(int line, const std::strin
         node = std::make_unique<RowNode>(std::move(children), alignment);
     else
         node = std::make_unique<WidgetNode>(word, PropertyMap{}, std::move(children), alignment);
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::move(node), std::move(properties), std::move(animation));
 }
 
 // After a property list: line breaks and indentation tokens are passed over
@@ -995,10 +978,8 @@ std::unique_ptr<WidgetNode> Parser::parseExpanded(int line) {
         else
             advance();
     });
-    auto node = std::make_unique<ExpandedNode>(std::move(children));
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::make_unique<ExpandedNode>(std::move(children)), std::move(properties),
+                     std::move(animation));
 }
 
 std::unique_ptr<WidgetNode> Parser::parseFlexible(int line) {
@@ -1025,10 +1006,8 @@ std::unique_ptr<WidgetNode> Parser::parseFlexible(int line) {
             advance();
         }
     });
-    auto node = std::make_unique<FlexibleNode>(flex, std::move(children));
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::make_unique<FlexibleNode>(flex, std::move(children)), std::move(properties),
+                     std::move(animation));
 }
 
 std::unique_ptr<WidgetNode> Parser::parseSpacer(int) {
@@ -1128,10 +1107,8 @@ std::unique_ptr<WidgetNode> Parser::parseGridView(int line) {
     int lastLine = cellsLine;
     readItemList(cellsLine, [&](int&) { readChildItem(cells, lastLine, true); });
 
-    auto node = std::make_unique<GridViewNode>(std::move(cells));
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::make_unique<GridViewNode>(std::move(cells)), std::move(properties),
+                     std::move(animation));
 }
 
 // The column family's two forms without an alignment clause or a guard.
@@ -1157,10 +1134,8 @@ std::unique_ptr<WidgetNode> Parser::parseListView(int line) {
         int lastLine = line;
         readItemList(line, [&](int&) { readChildItem(children, lastLine, false); });
     }
-    auto node = std::make_unique<ListViewNode>(std::move(children));
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::make_unique<ListViewNode>(std::move(children)), std::move(properties),
+                     std::move(animation));
 }
 
 // பெட்டி( contents ), or பெட்டி( சீரமைப்பு : … )( contents ) where the
@@ -1180,10 +1155,8 @@ std::unique_ptr<WidgetNode> Parser::parseContainer(int line) {
     } else {
         readContainerContents(line, false, properties, children, animation);
     }
-    auto node = std::make_unique<ContainerNode>(std::move(children), alignment);
-    node->properties = std::move(properties);
-    node->animation = std::move(animation);
-    return node;
+    return withParts(std::make_unique<ContainerNode>(std::move(children), alignment), std::move(properties),
+                     std::move(animation));
 }
 
 void Parser::readContainerContents(int closeLine, bool boxStyleFirst, PropertyMap& properties, StmtList& children,

@@ -1,0 +1,290 @@
+// --- BUILT-IN FUNCTIONS ---
+// The built-ins that need more than one line of code. Those that report a
+// fault take the source path and line of the call as their last two
+// parameters and end the program through kovurai_runtime_error.
+#include <random>
+
+// ----- files ---------------------------------------------------------------
+// Writing, appending and reading refuse a path that is empty or holds "//",
+// "*" or "?". Only regular files are read; a folder is no file.
+inline bool fn_is_bad_path(const std::string& path) {
+    return path.empty() || path.find("//") != std::string::npos ||
+           path.find('*') != std::string::npos || path.find('?') != std::string::npos;
+}
+
+inline std::any fn_write_file(const std::string& path, const std::string& content,
+                              std::ios::openmode mode, const std::string& file, int line) {
+    if (fn_is_bad_path(path)) kovurai_runtime_error("ஒவெ-342", file, line);
+    std::ofstream out(path, mode);
+    if (!out) kovurai_runtime_error("ஒவெ-343", file, line);
+    out << content;
+    out.close();
+    if (!out) kovurai_runtime_error("ஒவெ-343", file, line);
+    return std::any();
+}
+
+std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line) {
+    return fn_write_file(path, content, std::ios::out | std::ios::trunc, file, line);
+}
+
+std::any fn_கோப்பு_படி(std::string path, std::string file, int line) {
+    if (fn_is_bad_path(path)) kovurai_runtime_error("ஒவெ-342", file, line);
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) kovurai_runtime_error("ஒவெ-341", file, line);
+    if (!S_ISREG(info.st_mode) || path == "/dev/null") kovurai_runtime_error("ஒவெ-344", file, line);
+    std::ifstream in(path);
+    if (!in) kovurai_runtime_error("ஒவெ-341", file, line);
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad() || !in.eof()) kovurai_runtime_error("ஒவெ-344", file, line);
+    return text;
+}
+
+std::any fn_கோப்பு_சேர்(std::string path, std::string content, std::string file, int line) {
+    return fn_write_file(path, content, std::ios::out | std::ios::app, file, line);
+}
+
+// Deletes a file (never a folder); true when it is gone.
+std::any fn_கோப்பு_அழி(std::string path) {
+    return fn_is_regular_file(path) && std::remove(path.c_str()) == 0;
+}
+
+// True when the path is a regular file that opens for reading.
+std::any fn_கோப்பு_உள்ளதா(std::string path) {
+    return fn_opens_for_reading(path);
+}
+
+// ----- text ----------------------------------------------------------------
+// The pieces between the occurrences of the delimiter, empty pieces kept;
+// an empty delimiter gives the whole text as the one piece.
+std::any fn_பிளவு(std::string s, std::string delim) {
+    std::vector<std::any> pieces;
+    if (delim.empty()) {
+        pieces.push_back(s);
+        return pieces;
+    }
+    std::size_t start = 0;
+    std::size_t found;
+    while ((found = s.find(delim, start)) != std::string::npos) {
+        pieces.push_back(s.substr(start, found - start));
+        start = found + delim.size();
+    }
+    pieces.push_back(s.substr(start));
+    return pieces;
+}
+
+// Every occurrence replaced, the search going on after each replacement; an
+// empty search text leaves the text unchanged.
+std::any fn_பதில்(std::string s, std::string find, std::string replace) {
+    if (find.empty()) return s;
+    std::size_t position = 0;
+    while ((position = s.find(find, position)) != std::string::npos) {
+        s.replace(position, find.size(), replace);
+        position += replace.size();
+    }
+    return s;
+}
+
+// Only the ASCII letters change case; the bytes of Tamil letters stay.
+std::any fn_பெரியஎ(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::any fn_சிறியஎ(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::any fn_சுத்தம்(std::string s) {
+    const char* const blanks = " \t\n\r\f\v";
+    const std::size_t start = s.find_first_not_of(blanks);
+    if (start == std::string::npos) return std::string();
+    const std::size_t end = s.find_last_not_of(blanks);
+    return s.substr(start, end - start + 1);
+}
+
+// ----- time ----------------------------------------------------------------
+// A new time value holding the local time of this moment. Emitted for the
+// clock built-in and for the date and time built-ins without an argument:
+//   fn_time_now()   and   std::any(fn_தேதி(fn_time_of(fn_time_now())))
+std::any fn_time_now() {
+    const std::time_t now = std::time(nullptr);
+    _KovuraiTime time = std::make_shared<std::tm>();
+    localtime_r(&now, time.get());
+    return time;
+}
+
+std::string fn_நேரம்_உருவாக்கு(std::tm* t, const char* format) {
+    char buffer[80];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, format, t);
+    return std::string(buffer, length);
+}
+
+std::string fn_தேதி(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%d-%m-%Y");
+}
+
+std::string fn_நேரம்(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%H:%M:%S");
+}
+
+std::string fn_முழுவதும்(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%d-%m-%Y %H:%M:%S");
+}
+
+// ----- input and length ----------------------------------------------------
+// Shows the prompt, reads one line (without its line break); the empty text
+// at the end of input.
+std::any fn_உள்ளீடு(std::string prompt = "") {
+    std::cout << prompt << std::flush;
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::string();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// The length as an integer like every other integer of the language: bytes
+// of a text, 1 for a letter, items of a list or map, characters of a
+// number's text form, 0 for anything else.
+long long fn_நீளம்(std::any val) {
+    const std::type_info& type = val.type();
+    if (type == typeid(std::string)) return static_cast<long long>(std::any_cast<const std::string&>(val).size());
+    if (type == typeid(_KovuraiChar) || type == typeid(char)) return 1;
+    if (type == typeid(std::vector<std::any>))
+        return static_cast<long long>(std::any_cast<const std::vector<std::any>&>(val).size());
+    if (type == typeid(std::map<std::string, std::any>))
+        return static_cast<long long>(std::any_cast<const std::map<std::string, std::any>&>(val).size());
+    if (fn_is_number(val)) return static_cast<long long>(fn_any_to_string(val).size());
+    return 0;
+}
+
+// ----- elements ------------------------------------------------------------
+// An element read: a byte of a text (the empty text outside it), an item of
+// a list, a value of a map.
+std::any fn_எடு(std::any obj, std::any key, std::string file, int line) {
+    const std::type_info& type = obj.type();
+    if (type == typeid(std::string) && fn_is_integer(key)) {
+        const std::string& text = std::any_cast<const std::string&>(obj);
+        const long long index = fn_integer_of(key);
+        if (index < 0 || index >= static_cast<long long>(text.size())) return std::string();
+        return _KovuraiChar{std::string(1, text[static_cast<std::size_t>(index)])};
+    }
+    if (type == typeid(std::vector<std::any>) && fn_is_integer(key)) {
+        const std::vector<std::any>& list = std::any_cast<const std::vector<std::any>&>(obj);
+        const long long index = fn_integer_of(key);
+        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", file, line);
+        return list[static_cast<std::size_t>(index)];
+    }
+    if (type == typeid(std::map<std::string, std::any>) && key.type() == typeid(std::string)) {
+        const std::map<std::string, std::any>& map = std::any_cast<const std::map<std::string, std::any>&>(obj);
+        auto found = map.find(std::any_cast<const std::string&>(key));
+        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", file, line);
+        return found->second;
+    }
+    kovurai_runtime_error("ஒவெ-313", file, line);
+}
+
+// The element of a map (created empty when missing; a key that is not a
+// text is taken by its text form) or of a list, for writing through.
+std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = "", int line = 0) {
+    if (obj.type() == typeid(std::map<std::string, std::any>)) {
+        const std::string name = key.type() == typeid(std::string) ? std::any_cast<const std::string&>(key)
+                                                                    : fn_any_to_string(key);
+        return std::any_cast<std::map<std::string, std::any>&>(obj)[name];
+    }
+    if (obj.type() == typeid(std::vector<std::any>)) {
+        std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(obj);
+        const long long index = fn_index(key);
+        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", file, line);
+        return list[static_cast<std::size_t>(index)];
+    }
+    kovurai_runtime_error("ஒவெ-313", file, line);
+}
+
+// The same on a temporary: the element comes back as a copy.
+std::any fn_index_ref(std::any&& obj, const std::any& key, std::string file = "", int line = 0) {
+    std::any target = std::move(obj);
+    return fn_index_ref(target, key, file, line);
+}
+
+// ----- members -------------------------------------------------------------
+std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, std::string file, int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", file, line);
+    auto found = obj->properties.find(prop);
+    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", file, line);
+    return found->second;
+}
+
+std::any fn_set_property(std::any obj, std::string prop, std::any val, std::string file, int line) {
+    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", file, line);
+    const std::shared_ptr<_StructBase>& object = std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
+    if (!object) kovurai_runtime_error("ஒவெ-313", file, line);
+    try {
+        object->properties[prop] = val;
+    } catch (const std::exception&) {
+        kovurai_runtime_error("ஒவெ-324", file, line);
+    }
+    return val;
+}
+
+// The object a method closure is bound to. A closure keeps only a weak
+// reference, so an object dies with its last holder; calling a method taken
+// out of an object that no longer exists is report ஒவெ-313. Emitted as
+//   std::weak_ptr<_StructBase> _self = temp_obj;  ... [_self](...) {
+//   return fn_S_M(fn_lock_object(_self, "<path>", <line>), ...); }
+std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string file, int line) {
+    std::shared_ptr<_StructBase> object = self.lock();
+    if (!object) kovurai_runtime_error("ஒவெ-313", file, line);
+    return object;
+}
+
+// ----- numbers -------------------------------------------------------------
+// Ceiling and floor as integers; NaN gives 0 and a value beyond the integer
+// range the nearest end of it. Emitted as fn_மேல்எண்(fn_as_decimal(<value>)).
+long long fn_மேல்எண்(long double val) {
+    return fn_clamp_to_integer(std::ceil(val));
+}
+
+long long fn_கீழ்எண்(long double val) {
+    return fn_clamp_to_integer(std::floor(val));
+}
+
+// A random integer from low to high, both included; the generator is seeded
+// once per run. A high bound below the low one is a catchable error, a bound
+// that is not an integer the type-mismatch error. Emitted as
+//   std::any(fn_சீரற்ற_எண்(std::any(<low>), std::any(<high>)))
+long long fn_சீரற்ற_எண்(const std::any& low, const std::any& high) {
+    if (!fn_is_integer(low) || !fn_is_integer(high)) fn_throw_type_mismatch();
+    const long long from = fn_integer_of(low);
+    const long long to = fn_integer_of(high);
+    if (to < from) throw std::runtime_error("சீரற்ற எண்ணின் மேல் எல்லை கீழ் எல்லையை விடச் சிறியது!");
+    static std::mt19937_64 engine(std::random_device{}() ^
+                                  static_cast<unsigned long long>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<long long>(from, to)(engine);
+}
+
+// ----- removal -------------------------------------------------------------
+// Removes the first item equal (==) to the given one from a list.
+std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line) {
+    if (lst_any.type() != typeid(std::vector<std::any>)) kovurai_runtime_error("ஒவெ-304", file, line);
+    std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(lst_any);
+    for (auto position = list.begin(); position != list.end(); ++position) {
+        if (fn_compare_any(*position, item, "==")) {
+            list.erase(position);
+            return std::any();
+        }
+    }
+    kovurai_runtime_error("ஒவெ-314", file, line);
+}
+
+std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line) {
+    std::any target = std::move(lst_any);
+    return fn_நீக்கு(target, item, file, line);
+}
+

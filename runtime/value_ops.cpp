@@ -1,0 +1,447 @@
+// --- VALUE OPERATIONS ---
+// The operations on dynamic values that emitted code calls where the static
+// types are not known. Kinds are told apart by their exact held type. The
+// numbers are long long and int (both integers) and long double (decimal).
+//
+// Thrown errors derive from std::exception, so the language's try/catch
+// catches them and stores their text; coded reports end the program.
+//
+// The program never changes its C locale, so std::to_string, std::stoll and
+// std::stold read and write numbers in the classic form.
+#include <climits>
+#include <stdexcept>
+
+std::string fn_முழுவதும்(std::tm* t);
+
+// ----- kinds ---------------------------------------------------------------
+inline bool fn_is_integer(const std::any& v) {
+    return std::any_cast<long long>(&v) != nullptr || std::any_cast<int>(&v) != nullptr;
+}
+
+inline bool fn_is_number(const std::any& v) {
+    return fn_is_integer(v) || std::any_cast<long double>(&v) != nullptr;
+}
+
+// The value of an integer (a long long, or an int widened).
+inline long long fn_integer_of(const std::any& v) {
+    if (const long long* value = std::any_cast<long long>(&v)) return *value;
+    return std::any_cast<int>(v);
+}
+
+// The value of a number as a decimal.
+inline long double fn_decimal_of(const std::any& v) {
+    if (const long double* value = std::any_cast<long double>(&v)) return *value;
+    return static_cast<long double>(fn_integer_of(v));
+}
+
+inline bool fn_is_time(const std::any& v) {
+    return v.type() == typeid(_KovuraiTime) || v.type() == typeid(std::tm*);
+}
+
+// The broken-down time a time value holds, or nullptr.
+inline std::tm* fn_held_time(const std::any& v) {
+    if (const _KovuraiTime* owned = std::any_cast<_KovuraiTime>(&v)) return owned->get();
+    if (std::tm* const* borrowed = std::any_cast<std::tm*>(&v)) return *borrowed;
+    return nullptr;
+}
+
+// The broken-down time of a time value; anything else (and a time that holds
+// nothing) throws std::bad_any_cast, which the language's try/catch catches.
+// Emitted code reads times through it:
+//   fn_தேதி(fn_time_of(<value>)), fn_time_of(<value>)->tm_year + 1900, ...
+std::tm* fn_time_of(const std::any& v) {
+    std::tm* time = fn_held_time(v);
+    if (time == nullptr) throw std::bad_any_cast();
+    return time;
+}
+
+inline bool fn_is_text_like(const std::any& v) {
+    return v.type() == typeid(std::string) || v.type() == typeid(_KovuraiChar) ||
+           v.type() == typeid(char);
+}
+
+inline std::string fn_text_of(const std::any& v) {
+    if (v.type() == typeid(_KovuraiChar)) return std::any_cast<const _KovuraiChar&>(v).val;
+    if (v.type() == typeid(char)) return std::string(1, std::any_cast<char>(v));
+    return std::any_cast<const std::string&>(v);
+}
+
+inline bool fn_is_function(const std::any& v) {
+    return v.type() == typeid(std::function<std::any(std::any)>) ||
+           v.type() == typeid(std::function<std::any(std::any, std::any)>) ||
+           v.type() == typeid(std::function<std::any(std::any, std::any, std::any)>) ||
+           v.type() == typeid(std::function<std::any()>);
+}
+
+// ----- thrown errors -------------------------------------------------------
+[[noreturn]] void fn_throw_division_by_zero() {
+    throw std::runtime_error("சுழியத்தால் (0) வகுக்க முடியாது!");
+}
+
+[[noreturn]] void fn_throw_type_mismatch() {
+    throw std::runtime_error("பொருந்தாத தரவு வகை (Type Mismatch)!");
+}
+
+// ----- text forms ----------------------------------------------------------
+// A decimal in fixed notation with six places: 2.5 gives 2.500000.
+inline std::string fn_decimal_text(long double v) {
+    return std::to_string(v);
+}
+
+// A list as "[" and its items joined by ", " and "]", a map as "{" and its
+// entries (in key order) joined by ", " and "}"; `item` writes each value
+// and `key` the start of each entry.
+using KovuraiForm = std::string (*)(const std::any&);
+
+inline std::string fn_list_form(const std::any& val, KovuraiForm item) {
+    std::string text = "[";
+    const char* separator = "";
+    for (const std::any& element : std::any_cast<const std::vector<std::any>&>(val)) {
+        text += separator + item(element);
+        separator = ", ";
+    }
+    return text + "]";
+}
+
+inline std::string fn_map_form(const std::any& val, std::string (*key)(const std::string&), KovuraiForm item) {
+    std::string text = "{";
+    const char* separator = "";
+    for (const auto& entry : std::any_cast<const std::map<std::string, std::any>&>(val)) {
+        text += separator + key(entry.first) + item(entry.second);
+        separator = ", ";
+    }
+    return text + "}";
+}
+
+inline std::string fn_text_key(const std::string& key) {
+    return "\"" + key + "\": ";
+}
+
+std::string fn_any_to_string(const std::any& val) {
+    const std::type_info& type = val.type();
+    if (type == typeid(long long)) return std::to_string(std::any_cast<long long>(val));
+    if (type == typeid(int)) return std::to_string(std::any_cast<int>(val));
+    if (type == typeid(long double)) return fn_decimal_text(std::any_cast<long double>(val));
+    if (fn_is_text_like(val)) return fn_text_of(val);
+    if (type == typeid(bool)) return std::any_cast<bool>(val) ? "மெய்" : "பொய்";
+    if (fn_held_time(val) != nullptr) return fn_முழுவதும்(fn_held_time(val));
+    if (type == typeid(std::vector<std::any>)) return fn_list_form(val, fn_any_to_string);
+    if (type == typeid(std::map<std::string, std::any>)) return fn_map_form(val, fn_text_key, fn_any_to_string);
+    if (fn_is_function(val)) return "[வினை]";
+    if (type == typeid(std::shared_ptr<_StructBase>)) return "[பொருள்]";
+    return "[தெரியாத வகை]";
+}
+
+// The text between single quotes of a script literal, with the given bytes
+// escaped by a backslash (line breaks as \n and \r when asked).
+inline std::string fn_json_quote(const std::string& text, bool escapeLineBreaks) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'' || c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (escapeLineBreaks && c == '\n') {
+            out += "\\n";
+        } else if (escapeLineBreaks && c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+inline std::string fn_json_key(const std::string& key) {
+    return fn_json_quote(key, false) + ": ";
+}
+
+std::string fn_any_to_json(const std::any& val) {
+    const std::type_info& type = val.type();
+    if (fn_is_number(val)) return fn_any_to_string(val);
+    if (type == typeid(std::string)) return fn_json_quote(std::any_cast<const std::string&>(val), true);
+    if (type == typeid(_KovuraiChar) || type == typeid(char)) return "'" + fn_text_of(val) + "'";
+    if (type == typeid(bool)) return std::any_cast<bool>(val) ? "true" : "false";
+    if (type == typeid(std::vector<std::any>)) return fn_list_form(val, fn_any_to_json);
+    if (type == typeid(std::map<std::string, std::any>)) return fn_map_form(val, fn_json_key, fn_any_to_json);
+    return "null";
+}
+
+std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {
+    const std::type_info& type = மதிப்பு.type();
+    if (fn_is_integer(மதிப்பு)) return "எண் ";
+    if (type == typeid(long double)) return "தசம_எண்";
+    if (type == typeid(std::string)) return "உரை";
+    if (type == typeid(_KovuraiChar) || type == typeid(char)) return "எழுத்து";
+    if (type == typeid(bool)) return "நிலை ";
+    if (type == typeid(std::vector<std::any>)) return "பட்டியல்";
+    if (type == typeid(std::map<std::string, std::any>)) return "அகராதி";
+    if (fn_is_time(மதிப்பு)) return "நேரம் ";
+    if (type == typeid(std::shared_ptr<_StructBase>)) return "பொருள் ";
+    if (std::string(type.name()).find("function") != std::string::npos) return "வினை";
+    return "தெரியாத_வகை (Unknown)";
+}
+
+long double fn_get_double(const std::any& a) {
+    return fn_is_number(a) ? fn_decimal_of(a) : 0.0L;
+}
+
+// ----- comparison ----------------------------------------------------------
+// The six comparison operators, by symbol and by word. Numbers take all six;
+// texts, letters and truth values only the first two.
+enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
+
+struct KovuraiCompareName {
+    std::string_view symbol;
+    std::string_view word;
+    KovuraiCompare kind;
+};
+
+const KovuraiCompareName kovurai_compare_names[] = {
+    {"==", "சமம்", KovuraiCompare::Equal},
+    {"!=", "சமமில்லை", KovuraiCompare::NotEqual},
+    {">", "பெரிது", KovuraiCompare::Greater},
+    {"<", "சிறிது", KovuraiCompare::Less},
+    {">=", "பெரிதுசமம்", KovuraiCompare::GreaterEqual},
+    {"<=", "சிறிதுசமம்", KovuraiCompare::LessEqual},
+};
+
+inline KovuraiCompare fn_compare_operator(std::string_view op) {
+    for (const KovuraiCompareName& name : kovurai_compare_names)
+        if (op == name.symbol || op == name.word) return name.kind;
+    return KovuraiCompare::Unknown;
+}
+
+template <typename T>
+bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
+    if (op == KovuraiCompare::Equal) return left == right;
+    if (op == KovuraiCompare::NotEqual) return left != right;
+    return false;
+}
+
+// The operator is taken as a view, so the word an emitted comparison passes
+// is not copied on every call.
+bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
+    const KovuraiCompare kind = fn_compare_operator(op);
+    if (fn_is_number(left) && fn_is_number(right)) {
+        const long double a = fn_decimal_of(left);
+        const long double b = fn_decimal_of(right);
+        switch (kind) {
+            case KovuraiCompare::Equal: return a == b;
+            case KovuraiCompare::NotEqual: return a != b;
+            case KovuraiCompare::Greater: return a > b;
+            case KovuraiCompare::Less: return a < b;
+            case KovuraiCompare::GreaterEqual: return a >= b;
+            case KovuraiCompare::LessEqual: return a <= b;
+            case KovuraiCompare::Unknown: return false;
+        }
+    }
+    if (fn_is_text_like(left) && fn_is_text_like(right))
+        return fn_compare_equality(fn_text_of(left), fn_text_of(right), kind);
+    if (left.type() == typeid(bool) && right.type() == typeid(bool))
+        return fn_compare_equality(std::any_cast<bool>(left), std::any_cast<bool>(right), kind);
+    return false;
+}
+
+// ----- indexes and counts --------------------------------------------------
+// A decimal as an integer, truncated toward zero; NaN gives 0 and a decimal
+// beyond the integer range the nearest end of it.
+inline long long fn_clamp_to_integer(long double v) {
+    if (v != v) return 0;
+    if (v >= 9223372036854775808.0L) return LLONG_MAX;
+    if (v <= -9223372036854775808.0L) return LLONG_MIN;
+    return static_cast<long long>(v);
+}
+
+long long fn_index(long long val) {
+    return val;
+}
+
+long long fn_index(int val) {
+    return val;
+}
+
+long long fn_index(const std::any& val) {
+    if (fn_is_integer(val)) return fn_integer_of(val);
+    if (val.type() == typeid(long double)) return fn_clamp_to_integer(std::any_cast<long double>(val));
+    fn_throw_type_mismatch();
+}
+
+// ----- integer arithmetic --------------------------------------------------
+// Typed integer operations that never end the program: sums, differences,
+// products and negations wrap around (two's complement); a zero divisor, and
+// the smallest integer divided by -1, throw the catchable division error;
+// a remainder by -1 is 0. Emitted where both operands are known integers.
+long long fn_int_add(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
+}
+
+long long fn_int_sub(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
+}
+
+long long fn_int_mul(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
+}
+
+long long fn_int_neg(long long a) {
+    return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
+}
+
+long long fn_int_div(long long a, long long b) {
+    if (b == 0 || (a == LLONG_MIN && b == -1)) fn_throw_division_by_zero();
+    return a / b;
+}
+
+long long fn_int_mod(long long a, long long b) {
+    if (b == 0) fn_throw_division_by_zero();
+    if (b == -1) return 0;
+    return a % b;
+}
+
+// The remainder of decimals (the sign follows the dividend); a zero divisor
+// throws the division error, as division does.
+long double fn_dec_mod(long double a, long double b) {
+    if (b == 0) fn_throw_division_by_zero();
+    return std::fmod(a, b);
+}
+
+// ----- dynamic arithmetic --------------------------------------------------
+// Two integers give an integer, any other two numbers a decimal. Written as
+//   fn_sub_any(std::any(A), std::any(B))  and likewise for the others.
+
+inline bool fn_is_zero(const std::any& v) {
+    if (fn_is_integer(v)) return fn_integer_of(v) == 0;
+    return v.type() == typeid(long double) && std::any_cast<long double>(v) == 0;
+}
+
+std::any fn_div_any(const std::any& left, const std::any& right) {
+    if (fn_is_zero(right)) fn_throw_division_by_zero();
+    if (fn_is_integer(left) && fn_is_integer(right))
+        return fn_int_div(fn_integer_of(left), fn_integer_of(right));
+    // A non-number throws std::bad_any_cast here.
+    const long double a = fn_is_number(left) ? fn_decimal_of(left) : std::any_cast<long double>(left);
+    const long double b = fn_is_number(right) ? fn_decimal_of(right) : std::any_cast<long double>(right);
+    return a / b;
+}
+
+// Two numbers add; anything else joins the two text forms.
+std::any fn_add_any(const std::any& left, const std::any& right) {
+    if (fn_is_integer(left) && fn_is_integer(right))
+        return fn_int_add(fn_integer_of(left), fn_integer_of(right));
+    if (fn_is_number(left) && fn_is_number(right)) return fn_decimal_of(left) + fn_decimal_of(right);
+    return fn_any_to_string(left) + fn_any_to_string(right);
+}
+
+// A non-number is the catchable type-mismatch error.
+std::any fn_sub_any(const std::any& left, const std::any& right) {
+    if (fn_is_integer(left) && fn_is_integer(right))
+        return fn_int_sub(fn_integer_of(left), fn_integer_of(right));
+    if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
+    return fn_decimal_of(left) - fn_decimal_of(right);
+}
+
+std::any fn_mul_any(const std::any& left, const std::any& right) {
+    if (fn_is_integer(left) && fn_is_integer(right))
+        return fn_int_mul(fn_integer_of(left), fn_integer_of(right));
+    if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
+    return fn_decimal_of(left) * fn_decimal_of(right);
+}
+
+// The divisor is tested first, as in division.
+std::any fn_mod_any(const std::any& left, const std::any& right) {
+    if (fn_is_zero(right)) fn_throw_division_by_zero();
+    if (fn_is_integer(left) && fn_is_integer(right))
+        return fn_int_mod(fn_integer_of(left), fn_integer_of(right));
+    if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
+    return fn_dec_mod(fn_decimal_of(left), fn_decimal_of(right));
+}
+
+std::any fn_neg_any(const std::any& val) {
+    if (fn_is_integer(val)) return fn_int_neg(fn_integer_of(val));
+    if (val.type() == typeid(long double)) return -std::any_cast<long double>(val);
+    fn_throw_type_mismatch();
+}
+
+// A number as a decimal, for the number built-ins (square root, power,
+// absolute value, trigonometry, logarithm, rounding), which take integers
+// as well as decimals:  std::sqrt(fn_as_decimal(<value>)). Anything else is
+// the catchable type-mismatch error.
+long double fn_as_decimal(const std::any& val) {
+    if (!fn_is_number(val)) fn_throw_type_mismatch();
+    return fn_decimal_of(val);
+}
+
+// ----- modules -------------------------------------------------------------
+inline bool fn_is_regular_file(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+inline bool fn_opens_for_reading(const std::string& path) {
+    return fn_is_regular_file(path) && static_cast<bool>(std::ifstream(path));
+}
+
+std::string fn_resolve_module_path(const std::string& module_name) {
+    const std::string file = module_name + ".கொவுரை";
+    if (fn_opens_for_reading(file)) return file;
+    const std::string library = "/usr/local/lib/Orivel/தொகுப்புகள்/" + file;
+    if (fn_opens_for_reading(library)) return library;
+    throw std::runtime_error("தொகுப்பு (Module) கிடைக்கவில்லை!");
+}
+
+// ----- conversion and logic ------------------------------------------------
+// A whole text that reads as an integer gives a long long, else one that
+// reads as a decimal a long double; numbers come back unchanged; anything
+// else is report ஒவெ-302 at the source path the generator writes in.
+std::any fn_cast_to_number(const std::any& val, int line_num) {
+    if (val.type() == typeid(std::string)) {
+        const std::string& text = std::any_cast<const std::string&>(val);
+        try {
+            std::size_t used = 0;
+            long long number = std::stoll(text, &used, 10);
+            if (used == text.size()) return number;
+        } catch (const std::exception&) {
+        }
+        try {
+            std::size_t used = 0;
+            long double number = std::stold(text, &used);
+            if (used == text.size()) return number;
+        } catch (const std::exception&) {
+        }
+        // @splice cast_error_text
+        kovurai_runtime_error("ஒவெ-302", "", line_num);
+        // @end
+    }
+    if (fn_is_number(val)) return val;
+    // @splice cast_error_end
+    kovurai_runtime_error("ஒவெ-302", "", line_num);
+    // @end
+}
+
+// False, zero, the empty text, the empty letter and the zero byte; every
+// other value (lists and maps even when empty, objects, times, functions,
+// nothing) is not.
+inline bool fn_is_falsy(const std::any& val) {
+    if (const bool* truth = std::any_cast<bool>(&val)) return !*truth;
+    if (fn_is_number(val)) return fn_is_zero(val);
+    if (const std::string* text = std::any_cast<std::string>(&val)) return text->empty();
+    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&val)) return letter->val.empty();
+    if (const char* byte = std::any_cast<char>(&val)) return *byte == '\0';
+    return false;
+}
+
+std::any fn_logic_not(const std::any& val) {
+    return fn_is_falsy(val);
+}
+
+// The truth of a condition of any kind, always the opposite of the not
+// operator. Written for every condition of if, while and the conditional
+// expression:  if (fn_truth(<condition>)) ...
+bool fn_truth(bool condition) {
+    return condition;
+}
+
+bool fn_truth(const std::any& condition) {
+    return !fn_is_falsy(condition);
+}
+

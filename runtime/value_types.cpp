@@ -1,0 +1,108 @@
+// --- VALUE TYPES ---
+#include <exception>
+#include <sys/stat.h>
+
+// A letter value: one letter as UTF-8 text (a Tamil letter holds several
+// bytes, a letter taken out of a text holds one).
+struct _KovuraiChar {
+    std::string val;
+};
+
+// The base of every object: its fields and bound methods by member name.
+// Objects travel inside std::any as std::shared_ptr<_StructBase>.
+struct _StructBase {
+    std::map<std::string, std::any> properties;
+    virtual ~_StructBase() = default;
+};
+
+// A time value owns its broken-down time, so making a new one never changes
+// an old one. Made by fn_time_now(); read through fn_time_of().
+using _KovuraiTime = std::shared_ptr<std::tm>;
+
+#include "error_codes.h"
+#include "error_handler.h"
+
+// --- RUNTIME ERROR REPORT ---
+namespace kovurai_report {
+const std::string RED = "\033[1;31m";
+const std::string GOLD = "\033[1;93m";
+const std::string RESET = "\033[0m";
+const std::string BLUE = "\033[1;34m";
+const std::string DIM_GREY = "\033[38;5;242m";
+const std::string CYAN = "\033[1;36m";
+const std::string GREEN = "\033[1;32m";
+const std::string separator(60, '-');
+
+// The text of line `line` of the source file, or the placeholder when the
+// file cannot be read. A line the file does not reach leaves what the last
+// read left: the last line, or the empty text after a final line break.
+inline std::string sourceLine(const std::string& file, int line) {
+    std::string text = "(கோப்பு கிடைக்கவில்லை)";
+    struct stat info;
+    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return text;
+    std::ifstream in(file);
+    if (!in) return text;
+    int counter = 1;
+    while (std::getline(in, text)) {
+        if (counter == line) break;
+        ++counter;
+    }
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+}  // namespace kovurai_report
+
+[[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line) {
+    using namespace kovurai_report;
+    const பிழைதகவல் entry = பிழை_அகராதி.at(code);
+    const std::string lineText = sourceLine(file, line);
+    std::cout << std::endl;
+    std::cout << RED << separator << RESET << std::endl;
+    std::cout << "  🚨 [ " << GOLD << code << RESET << " ] :: " << RED
+              << "பொருள் பிழை (இயக்கநேரம்)" << RESET << std::endl;
+    std::cout << RED << separator << RESET << std::endl;
+    std::cout << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << file << std::endl;
+    std::cout << "  " << BLUE << "📍 இடம்    " << RESET << ": வரி " << line << std::endl;
+    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
+    std::cout << CYAN << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << RESET << std::endl;
+    std::printf("    %02d |  %s\n", line, lineText.c_str());
+    std::fflush(stdout);
+    std::cout << "       |  " << GOLD << "        ▲" << RESET << std::endl;
+    std::cout << RED << "       ╰── மச்சி, " << entry.விளக்கம் << RESET << std::endl;
+    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
+    std::cout << GREEN << "  💡 சரி செய்யும் முறை:" << RESET << std::endl;
+    std::cout << "     " << entry.தீர்வு << std::endl;
+    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
+    std::cout << std::endl;
+    std::cout << "  " << GOLD << "✨ \"" << ErrorHandler::பொன்மொழி_பெறு() << "\"" << RESET
+              << std::endl;
+    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
+    std::cout << std::endl;
+    std::exit(1);
+}
+
+// --- UNCAUGHT EXCEPTIONS ---
+// An exception that nothing in the program catches ends it in order: what the
+// program printed so far is flushed, the exception's text and a line break
+// go to standard error, and the exit status is 1. Installed as the terminate
+// handler before main runs, so a console main needs no wrapping; it may also
+// be called from a `catch (...)` block.
+[[noreturn]] void kovurai_uncaught_exception() {
+    std::cout.flush();
+    std::string text = "பிடிக்கப்படாத பிழை (Uncaught Exception)";
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& error) {
+            text = error.what();
+        } catch (...) {
+        }
+    }
+    std::cerr << text << std::endl;
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+const std::terminate_handler kovurai_previous_terminate =
+    std::set_terminate(kovurai_uncaught_exception);
+

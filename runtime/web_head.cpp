@@ -1,0 +1,3 @@
+// --- WEB HEAD ---
+// The web includes and the text-layer functions of web builds come here,
+// inside their own #ifdef __EMSCRIPTEN__ guard.

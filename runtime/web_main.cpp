@@ -1,0 +1,2 @@
+// --- WEB MAIN ---
+// The main of web builds comes here.

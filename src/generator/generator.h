@@ -1,0 +1,235 @@
+// The logic code generator: turns one parsed Program into one C++17 text
+// headed by the runtime prelude.
+//
+// One class, `Generator`, holds the state of a build and every translating
+// method. Its members are defined in several sources:
+//   generator.cpp             construction, shared routines, type inference,
+//                             assembly of the whole output file
+//   generator_statements.cpp  statements and function definitions
+//   generator_expressions.cpp expressions
+//   generator_calls.cpp       calls and built-in functions
+//   generator_structs.cpp     structures, member reads and writes
+//   generator_database.cpp    realtime-database statements and expressions
+//   generator_widgets.cpp     pages and widgets of web applications
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ast.h"
+
+// A colour of four channels from 0 to 1: red, green, blue, alpha.
+struct KovuraiColor {
+    float r;
+    float g;
+    float b;
+    float a;
+};
+
+// The named colours of the user-interface language, looked up by exact name.
+extern const std::map<std::string, KovuraiColor> kovurai_colors;
+
+// Throws std::runtime_error with the catalogue text of `code` (and the detail
+// in parentheses when it is not empty). The driver catches it.
+[[noreturn]] void throw_static_error(const std::string& code, const std::string& detail);
+
+// A float as the text of a C++ float literal: fixed, three decimals, "f".
+std::string to_fstr(float value);
+
+// Text made safe to stand between the double quotes of a C++ string literal:
+// backslash, double quote and every control byte are escaped. Used for paths,
+// map keys, page names, window titles and letter literals.
+std::string escape_cpp_string(const std::string& text);
+
+// A text literal of the language written between C++ double quotes: its
+// backslash escapes keep their C++ meaning, but a raw line break becomes an
+// escape and a backslash that starts no valid escape (or that would swallow
+// the closing quote) stands for itself.
+std::string escape_text_literal(const std::string& text);
+
+// The Tamil digits ௦ to ௯ in a number written as their ASCII values; every
+// other byte is kept.
+std::string ascii_digits(const std::string& number);
+
+// True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
+// "பெரிதுசமம்", "சிறிதுசமம்").
+bool is_comparison_word(const std::string& word);
+
+class Generator {
+public:
+    // ----- state of one build -------------------------------------------
+    const Program& program;
+    std::stringstream out;
+    std::map<std::string, VarType> varTypes;
+    std::map<std::string, bool> structNames;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+    std::string currentStruct;
+    std::map<std::string, std::vector<Param>> functionSignatures;
+    std::string currentFunction;
+    std::string source;
+    std::string filename;
+    std::map<std::string, bool> localVars;
+    int indentLevel = 0;
+    // True while the body of init_globals is written (a function that returns
+    // nothing, so a return statement there is a plain "return").
+    bool inInitGlobals = false;
+    // Raised by the widget code generator while it writes widget code: only
+    // there does a text literal beginning with "#" stand for a colour.
+    int widgetCodeDepth = 0;
+    // The locals among localVars that are counters of a counting loop (C++
+    // long long, not std::any): an assignment to one stores a whole number.
+    std::map<std::string, bool> countingLoopVars;
+
+    Generator(const Program& program,
+              const std::map<std::string, std::vector<Param>>& functionSignatures,
+              const std::map<std::string, StructDefinitionStatement*>& structs,
+              const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
+              const std::string& source,
+              const std::string& filename);
+    ~Generator();
+
+    Generator(const Generator&) = delete;
+    Generator& operator=(const Generator&) = delete;
+
+    // ----- the whole file (generator.cpp) ---------------------------------
+    std::string generate();
+
+    // ----- shared routines (generator.cpp) --------------------------------
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& detail);
+    std::string getLineText(int n);
+    std::string mapOperator(const std::string& word);
+    void indent();
+    VarType inferExpressionType(const Expression* expression);
+
+    // The source path escaped for a C++ string literal (without the quotes).
+    std::string fileLiteral() const;
+    // Writes the call-depth guard line that opens every emitted function body
+    // (indentation, "CallTracker _tracker(\"<path>\");", line break).
+    void writeCallTracker();
+    // The C++ name of a user's local (parameter, loop variable, lambda
+    // parameter, nested function). A name that could clash with a C++
+    // keyword, the prelude or the emitted code's own locals gets the
+    // reserved prefix "_u_"; every other name is written unchanged.
+    std::string localName(const std::string& name) const;
+    // The C++ name of a top-level function: "fn_" + name, or "fn__u_" + name
+    // when that would clash with a prelude function or a method function.
+    std::string functionName(const std::string& name) const;
+    // The C++ name of a method function: "fn_" + structure + "_" + method.
+    std::string methodFunctionName(const std::string& structName, const std::string& method) const;
+
+    // ----- statements and functions (generator_statements.cpp) -----------
+    void visitStatement(const Statement* statement);
+    void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
+    void visitReturnStatement(const ReturnStatement* statement);
+    void visitBlockStatement(const BlockStatement* block);
+    void visitIfStatement(const IfStatement* statement);
+    void visitWhileStatement(const WhileStatement* statement);
+    void visitForStatement(const ForStatement* statement);
+    void visitSwitchStatement(const SwitchStatement* statement);
+    void visitTryCatchStatement(const TryCatchStatement* statement);
+    void visitWaitStatement(const WaitStatement* statement);
+    void visitPrintStatement(const PrintStatement* statement);
+    void visitExpressionStatement(const ExpressionStatement* statement);
+    void visitBreakStatement(const BreakStatement* statement);
+    void visitContinueStatement(const ContinueStatement* statement);
+    void visitPassStatement(const PassStatement* statement);
+    // The condition of an if, a while or a conditional expression: a
+    // comparison or logical expression as it translates, any other value
+    // through the runtime's truth test.
+    void visitCondition(const Expression* condition);
+    // Writes "std::any <C++ name>(<parameters>)" of a top-level function or
+    // method (no body); shared by the prototypes and the definitions.
+    void writeFunctionSignature(const FunctionDefinitionStatement* function);
+
+    // ----- expressions (generator_expressions.cpp) ------------------------
+    void visitExpression(const Expression* expression);
+    void visitNumberLiteral(const NumberLiteral* literal);
+    void visitDoubleLiteral(const DoubleLiteral* literal);
+    void visitStringLiteral(const StringLiteral* literal);
+    void visitCharLiteral(const CharLiteral* literal);
+    void visitBooleanLiteral(const BooleanLiteral* literal);
+    void visitVariableAccess(const VariableAccess* access);
+    void visitAssignmentExpression(const AssignmentExpression* assignment);
+    void visitBinaryExpression(const BinaryExpression* binary);
+    void visitLogicalExpression(const LogicalExpression* logical);
+    void visitUnaryExpression(const UnaryExpression* unary);
+    void visitGroupingExpression(const GroupingExpression* grouping);
+    void visitTernaryExpression(const TernaryExpression* ternary);
+    void visitListLiteral(const ListLiteral* list);
+    void visitMapLiteral(const MapLiteral* map);
+    void visitIndexExpression(const IndexExpression* index);
+    void visitLambdaExpression(const LambdaExpression* lambda);
+    // The C++ text of a variable as a stored value: the local's name or its
+    // entry of global_vars (no check of தான்/self).
+    std::string variableText(const std::string& name) const;
+
+    // ----- structures and objects (generator_structs.cpp) -----------------
+    void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
+    void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
+    void visitGetExpression(const GetExpression* get);
+    void visitSetMemberExpression(const SetMemberExpression* set);
+    // An assignable place (std::any&) for the member read `get` of an
+    // object, reporting ஒவெ-324 when the object lacks the member.
+    std::string memberReferenceText(const GetExpression* get);
+    // Ends the build with ஒவெ-321 when `member` is read or written through
+    // a variable other than தான்/self and some structure declares a private
+    // field of that name.
+    void checkPrivateMember(const Expression* object, const std::string& member, int line);
+
+    // ----- calls and built-in functions (generator_calls.cpp) -------------
+    void visitCallExpression(const CallExpression* call);
+    // An element write a[i] = v (the call the parser builds for it).
+    void visitSetStatement(const CallExpression* call);
+    // The text one expression translates to, without writing it to `out`.
+    std::string expressionText(const Expression* expression);
+    // The text of an assignable place (std::any&) for a write target: a
+    // variable, an element chain down to a variable, or an object's member;
+    // any other expression as it translates.
+    std::string targetText(const Expression* target);
+    // Whether `function` is the definition emitted (prototype and body) for
+    // its name among `definitions`, every top-level definition in source
+    // order: a name defined twice (a module's function and the importer's)
+    // is emitted once, as the definition whose parameters the parser's
+    // table keeps.
+    bool isEmittedFunction(const FunctionDefinitionStatement* function,
+                           const std::vector<const FunctionDefinitionStatement*>& definitions) const;
+    // The answer of isEmittedFunction for every name, worked out once.
+    mutable std::map<std::string, const FunctionDefinitionStatement*> emittedFunctionByName;
+
+    // ----- realtime database (generator_database.cpp) ---------------------
+    void visitRTDBInsertExpression(const RTDBInsertExpression* insert);
+    void visitRTDBUpdateExpression(const RTDBUpdateExpression* update);
+    void visitRTDBDeleteExpression(const RTDBDeleteExpression* remove);
+    void visitRTDBReadStatement(const RTDBReadStatement* read);
+    void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
+    void visitFirebaseConfigNode(const FirebaseConfigNode* config);
+
+    // ----- pages and widgets (generator_widgets.cpp) ----------------------
+    void generateWebBoilerplate(const ScreenConfig& screen);
+    void visitWebAppNode(const WebAppNode* app);
+    void visitWidgetNode(const WidgetNode* widget);
+    void generateUI(const Statement* statement);
+    void generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY);
+    void visitLogicBlockNode(const LogicBlockNode* logic);
+    void visitSetStateStatement(const SetStateStatement* statement);
+    void visitColorExpression(const ColorExpression* color);
+    KovuraiColor parseKovuraiColor(std::string text, bool isHex);
+    void genTextWidget(const WidgetNode* widget);
+    void genButtonWidget(const WidgetNode* widget);
+    void genColumnWidget(const WidgetNode* widget);
+
+private:
+    // ----- file assembly (generator.cpp) ----------------------------------
+    void writeStandardIncludes();
+    void writePrototypes();
+    void writeStructures();
+    void writeFunctions();
+    void writeInitGlobals();
+    void writeConsoleMain();
+    void writeWebTail();
+    std::string startPage() const;
+    bool hasWebApp() const;
+};

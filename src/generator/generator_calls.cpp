@@ -1,0 +1,549 @@
+// Calls: text-input methods, lambdas and parenthesised callees, method calls
+// on objects, time and list members, the program's own functions, structure
+// constructors, the built-in functions and calls through variables.
+//
+// A call is recognised by the shape of its callee and, for a plain name, by
+// the name; the tests run in a fixed order and the first match decides, so a
+// program's own function or structure shadows a built-in of the same name.
+//
+// Emitted text is built from templates. In a template "@0", "@1", "@2" stand
+// for the translated arguments, "@F" for the source path (escaped for a C++
+// string literal), "@L" for the call's line, "@A" for every argument wrapped
+// as "std::any(...)" and joined by ", ", "@T" for "std::any" once per
+// argument, "@D", "@Z" and "@W" for the runtime helpers below; a template
+// may name further places of its own. All places are filled in one pass, so
+// the text put in (which may hold "@" inside a user's text literal) is never
+// read again.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+
+namespace {
+
+// ---------------------------------------------------------------- templates
+
+std::string anyTypes(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) text += ", ";
+        text += "std::any";
+    }
+    return text;
+}
+
+// Runtime helpers that the built-ins go through.
+const char* const NUMBER_ARG = "fn_as_decimal";  // @D: an integer or decimal as long double
+const char* const TIME_ARG = "fn_time_of";       // @Z: a time value as std::tm*
+const char* const NOW = "fn_time_now()";         // @W: the local time now, a new time value
+
+struct CallParts {
+    std::vector<std::string> args;     // translated arguments
+    std::string file;                  // escaped source path
+    int line = 0;
+    std::map<char, std::string> named;  // further places of one template ("@O", "@V", ...)
+};
+
+std::string joinedArgs(const std::vector<std::string>& args) {
+    std::string text;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += "std::any(" + args[i] + ")";
+    }
+    return text;
+}
+
+std::string fill(const std::string& form, const CallParts& parts) {
+    std::string text;
+    for (size_t i = 0; i < form.size(); ++i) {
+        if (form[i] != '@' || i + 1 == form.size()) {
+            text += form[i];
+            continue;
+        }
+        char key = form[++i];
+        if (key >= '0' && key <= '9') {
+            size_t n = static_cast<size_t>(key - '0');
+            if (n < parts.args.size()) text += parts.args[n];
+        } else if (key == 'F') {
+            text += parts.file;
+        } else if (key == 'L') {
+            text += std::to_string(parts.line);
+        } else if (key == 'A') {
+            text += joinedArgs(parts.args);
+        } else if (key == 'T') {
+            text += anyTypes(parts.args.size());
+        } else if (key == 'D') {
+            text += NUMBER_ARG;
+        } else if (key == 'Z') {
+            text += TIME_ARG;
+        } else if (key == 'W') {
+            text += NOW;
+        } else if (parts.named.count(key)) {
+            text += parts.named.at(key);
+        } else {
+            text += '@';
+            text += key;
+        }
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- tables
+
+// The text-input methods: a call written on any plain name, whatever the
+// name holds, reads or writes the state of the text input of that name.
+// "@I" is the input's identifier (escaped), the rest as in every template.
+struct InputMethod {
+    const char* member;
+    bool takesArgument;
+    const char* form;
+};
+
+const InputMethod INPUT_METHODS[] = {
+    {"பிழைசெய்தி", true, "g_inputErrors[\"@I\"] = fn_any_to_string(@0)"},
+    {"பிழை_அழி", false, "g_inputErrors.erase(\"@I\")"},
+    {"கொண்டுள்ளது", true,
+     "std::any(g_inputValues[\"@I\"].find(fn_any_to_string(@0)) != std::string::npos)"},
+    {"தொடக்கம்", true, "std::any(g_inputValues[\"@I\"].find(fn_any_to_string(@0)) == 0)"},
+    {"முடிவு", true,
+     "([&]() -> std::any { std::string s = g_inputValues[\"@I\"]; std::string sub = "
+     "fn_any_to_string(@0); if (s.length() >= sub.length()) { return std::any(0 == "
+     "s.compare(s.length() - sub.length(), sub.length(), sub)); } return std::any(false); })()"},
+};
+
+const InputMethod* findInputMethod(const std::string& member) {
+    for (const auto& method : INPUT_METHODS)
+        if (member == method.member) return &method;
+    return nullptr;
+}
+
+// How a built-in meets a call with an argument count it does not accept.
+enum class WrongCount {
+    Fatal,      // the boxed report ஒவெ-331 at the call's line
+    Thrown,     // throw_static_error ஒவெ-331
+    Unchecked,  // any count; the arguments are not translated
+};
+
+// One built-in function. `form` is written for `maxArgs` arguments,
+// `shortForm` (when set) for `minArgs` of them. A built-in marked
+// `firstIsTarget` translates its first argument as an assignable place.
+struct Builtin {
+    const char* word;
+    int minArgs;
+    int maxArgs;
+    WrongCount wrongCount;
+    const char* detail;
+    const char* form;
+    const char* shortForm;
+    bool firstIsTarget;
+};
+
+const Builtin BUILTINS[] = {
+    {"இப்போதுநேரம்", 0, 0, WrongCount::Unchecked, "", "std::any(@W)", nullptr, false},
+    {"என்னவகை", 1, 1, WrongCount::Fatal, "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)",
+     "std::any(என்னவகை_கண்டுபிடி(@0))", nullptr, false},
+    {"வரம்பு", 0, 0, WrongCount::Unchecked, "", "nullptr", nullptr, false},
+    {"நீளம்", 1, 1, WrongCount::Thrown, "'நீளம்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any((long long)fn_நீளம்(@0))", nullptr, false},
+    {"உள்ளீடு", 0, 1, WrongCount::Thrown, "'உள்ளீடு' 0 அல்லது 1 argument மட்டுமே ஏற்கும்.",
+     "fn_உள்ளீடு(std::any_cast<std::string>(@0))", "fn_உள்ளீடு(\"\")", false},
+    {"எண்", 1, 1, WrongCount::Fatal, "", "fn_cast_to_number(@0, @L)", nullptr, false},
+    {"வை", 3, 3, WrongCount::Fatal,
+     "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)",
+     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+    {"நீக்கு", 2, 2, WrongCount::Fatal, "", "fn_நீக்கு(@0, std::any(@1), \"@F\", @L)", nullptr, true},
+    {"செல்க", 1, 1, WrongCount::Thrown, "'செல்க' 1 argument only.",
+     "(g_currentPage = std::any_cast<std::string>(@0), g_mouseClicked = false)", nullptr, false},
+    {"நகர்த்து", 1, 1, WrongCount::Thrown, "'நகர்த்து' 1 argument மட்டுமே ஏற்கும் (அடையாளம்).",
+     "fn_நகர்த்து(@0)", nullptr, false},
+    {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
+     "std::any(fn_சீரற்ற_எண்(std::any(@0), std::any(@1)))", nullptr, false},
+    {"_set_index_internal", 3, 3, WrongCount::Unchecked, "",
+     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+    {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
+     "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},
+    {"வர்க்கமூலம்", 1, 1, WrongCount::Thrown, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(std::sqrt(@D(@0)))", nullptr, false},
+    {"அடுக்கு", 2, 2, WrongCount::Thrown, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).",
+     "std::any(std::pow(@D(@0), @D(@1)))", nullptr, false},
+    {"தனிமதிப்பு", 1, 1, WrongCount::Thrown, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.",
+     // an integer stays an integer, a decimal a decimal
+     "([&]() -> std::any { std::any _kv_v = @0; if (fn_is_integer(_kv_v)) { long long _kv_n = "
+     "fn_integer_of(_kv_v); return std::any(_kv_n < 0 ? (long long)(0ULL - (unsigned long long)_kv_n) : "
+     "_kv_n); } return std::any(std::abs(@D(_kv_v))); })()",
+     nullptr, false},
+    {"மேல்எண்", 1, 1, WrongCount::Thrown, "'மேல்எண்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(fn_மேல்எண்(@D(@0)))", nullptr, false},
+    {"கீழ்எண்", 1, 1, WrongCount::Thrown, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(fn_கீழ்எண்(@D(@0)))", nullptr, false},
+    {"சைன்", 1, 1, WrongCount::Thrown, "'சைன்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(std::sin(@D(@0)))", nullptr, false},
+    {"காஸ்", 1, 1, WrongCount::Thrown, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(std::cos(@D(@0)))", nullptr, false},
+    {"டேன்", 1, 1, WrongCount::Thrown, "'டேன்' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(std::tan(@D(@0)))", nullptr, false},
+    {"மடக்கு", 1, 1, WrongCount::Thrown, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.",
+     "std::any(std::log(@D(@0)))", nullptr, false},
+    {"பிளவு", 2, 2, WrongCount::Thrown, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).",
+     "fn_பிளவு( std::any_cast<std::string>(@0), std::any_cast<std::string>(@1))", nullptr, false},
+    {"பதில்", 3, 3, WrongCount::Thrown, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).",
+     "fn_பதில்( std::any_cast<std::string>(@0), std::any_cast<std::string>(@1), "
+     "std::any_cast<std::string>(@2))",
+     nullptr, false},
+    {"பெரியஎ", 1, 1, WrongCount::Thrown, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.",
+     "fn_பெரியஎ( std::any_cast<std::string>(@0))", nullptr, false},
+    {"சிறியஎ", 1, 1, WrongCount::Thrown, "'சிறியஎ' 1 argument மட்டுமே ஏற்கும்.",
+     "fn_சிறியஎ( std::any_cast<std::string>(@0))", nullptr, false},
+    {"கோப்பு_எழுது", 2, 2, WrongCount::Fatal, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
+     "fn_கோப்பு_எழுது( std::any_cast<std::string>(@0), fn_any_to_string(@1), \"@F\", @L)", nullptr,
+     false},
+    {"கோப்பு_படி", 1, 1, WrongCount::Fatal, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path).",
+     "fn_கோப்பு_படி( std::any_cast<std::string>(@0), \"@F\", @L)", nullptr, false},
+    {"கோப்பு_சேர்", 2, 2, WrongCount::Fatal, "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
+     "fn_கோப்பு_சேர்( std::any_cast<std::string>(@0), fn_any_to_string(@1), \"@F\", @L)", nullptr,
+     false},
+    {"கோப்பு_அழி", 1, 1, WrongCount::Thrown, "'கோப்பு_அழி' 1 argument ஏற்கும் (path).",
+     "fn_கோப்பு_அழி( std::any_cast<std::string>(@0))", nullptr, false},
+    {"கோப்பு_உள்ளதா", 1, 1, WrongCount::Thrown, "'கோப்பு_உள்ளதா' 1 argument ஏற்கும் (path).",
+     "fn_கோப்பு_உள்ளதா( std::any_cast<std::string>(@0))", nullptr, false},
+    {"தேதி", 0, 1, WrongCount::Thrown, "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
+     "std::any(fn_தேதி(@Z(@0)))", "std::any(fn_தேதி(@Z(@W)))", false},
+    {"நேரம்", 0, 1, WrongCount::Thrown, "'நேரம்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
+     "std::any(fn_நேரம்(@Z(@0)))", "std::any(fn_நேரம்(@Z(@W)))", false},
+    {"முழுவதும்", 0, 1, WrongCount::Thrown, "'முழுவதும்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
+     "std::any(fn_முழுவதும்(@Z(@0)))", "std::any(fn_முழுவதும்(@Z(@W)))", false},
+};
+
+const Builtin* findBuiltin(const std::string& name) {
+    for (const auto& builtin : BUILTINS)
+        if (name == builtin.word) return &builtin;
+    return nullptr;
+}
+
+// The time members of any value: the value must hold a time at run time.
+struct TimeFormatter {
+    const char* member;
+    const char* function;
+};
+
+const TimeFormatter TIME_FORMATTERS[] = {
+    {"தேதி", "fn_தேதி"},
+    {"நேரம்", "fn_நேரம்"},
+    {"முழுவதும்", "fn_முழுவதும்"},
+};
+
+// A call through a value: the value must hold a function of the written
+// arity (else ஒவெ-332 at the call's line); anything the called function
+// itself throws stays the catchable error it is. "@V" is the value.
+const char* const GUARDED_CALL =
+    "([&]() -> std::any { g_current_call_line = @L; std::any _kv_callee = @V; "
+    "auto* _kv_fn = std::any_cast<std::function<std::any(@T)>>(&_kv_callee); "
+    "if (!_kv_fn) { kovurai_runtime_error(\"ஒவெ-332\", \"@F\", @L); return std::any(); } "
+    "return (*_kv_fn)(@A); })()";
+
+// A method call: the object is held for the whole call, so a method closure
+// (which does not own its object) always finds it. "@O" is the object.
+const char* const METHOD_CALL =
+    "([&]() -> std::any { g_current_call_line = @L; "
+    "std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>(@O); "
+    "std::any _kv_callee = fn_get_property(_kv_self, \"@M\", \"@F\", @L); "
+    "auto* _kv_fn = std::any_cast<std::function<std::any(@T)>>(&_kv_callee); "
+    "if (!_kv_fn) { kovurai_runtime_error(\"ஒவெ-332\", \"@F\", @L); return std::any(); } "
+    "return (*_kv_fn)(@A); })()";
+
+std::string countDetail(const std::string& name, size_t expected, size_t given) {
+    return "'" + name + "' " + std::to_string(expected) + " உள்ளீடுகளை ஏற்கும், ஆனால் " +
+           std::to_string(given) + " கொடுக்கப்பட்டுள்ளது.";
+}
+
+std::vector<std::string> argumentTexts(Generator& g, const CallExpression* call) {
+    std::vector<std::string> args;
+    for (const auto& argument : call->arguments) args.push_back(g.expressionText(argument.get()));
+    return args;
+}
+
+CallParts callParts(Generator& g, const CallExpression* call) { return {{}, g.fileLiteral(), call->line}; }
+
+// ---------------------------------------------------------------- the cases
+
+void writeInputMethodCall(Generator& g, const CallExpression* call, const std::string& id,
+                          const InputMethod& method) {
+    CallParts parts = callParts(g, call);
+    if (method.takesArgument) {
+        if (call->arguments.size() != 1)
+            throw_static_error("ஒவெ-331", "'" + std::string(method.member) + "' 1 argument மட்டுமே ஏற்கும்.");
+        parts.args = argumentTexts(g, call);
+    }
+    parts.named['I'] = escape_cpp_string(id);
+    g.out << fill(method.form, parts);
+}
+
+void writeLambdaCall(Generator& g, const CallExpression* call, const LambdaExpression* lambda) {
+    // The function type follows the lambda and the arguments follow the call;
+    // two different counts could never be called, so they are reported here.
+    if (lambda->params.size() != call->arguments.size())
+        g.பிழை("ஒவெ-331", call->line, countDetail("lambda", lambda->params.size(), call->arguments.size()));
+    std::vector<std::string> args = argumentTexts(g, call);
+    g.out << "std::any_cast<std::function<std::any(" << anyTypes(lambda->params.size()) << ")>>("
+          << g.expressionText(lambda) << ")(" << joinedArgs(args) << ")";
+}
+
+void writeMemberCall(Generator& g, const CallExpression* call, const GetExpression* get) {
+    const std::string& member = get->name.value;
+    const Expression* object = get->object.get();
+    CallParts parts = callParts(g, call);
+
+    if (g.inferExpressionType(object) == VarType::OBJECT) {
+        g.checkPrivateMember(object, member, get->line);
+        std::string objectText = g.expressionText(object);
+        parts.args = argumentTexts(g, call);
+        parts.named = {{'M', escape_cpp_string(member)}, {'O', objectText}};
+        g.out << fill(METHOD_CALL, parts);
+        return;
+    }
+    auto objectName = dynamic_cast<const VariableAccess*>(object);
+    if (objectName && objectName->name == "நேரம்" && member == "வினாடிகள்") {
+        if (!call->arguments.empty())
+            throw_static_error("ஒவெ-331", "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது.");
+        // a decimal of the language (long double), not a C++ double
+        g.out << "std::any((long double)std::chrono::duration<double>(std::chrono::system_clock::now()."
+                 "time_since_epoch()).count())";
+        return;
+    }
+    for (const auto& formatter : TIME_FORMATTERS) {
+        if (member == formatter.member) {
+            parts.args = {g.expressionText(object)};
+            g.out << fill("std::any(" + std::string(formatter.function) + "(@Z(@0)))", parts);
+            return;
+        }
+    }
+    if (member == "சேர்") {
+        if (call->arguments.size() != 1) g.பிழை("ஒவெ-331", call->line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
+        parts.named['V'] = g.targetText(object);
+        parts.args = argumentTexts(g, call);
+        g.out << fill("([&]() -> std::any { try { std::any_cast<std::vector<std::any>&>(@V).push_back(std::any(@0)); "
+                      "return std::any(); } catch (const std::bad_alloc&) { "
+                      "kovurai_runtime_error(\"ஒவெ-382\", \"@F\", @L); return std::any(); } })()",
+                      parts);
+        return;
+    }
+    throw_static_error("ஒவெ-332", "'" + member + "' என்பது ஒரு function இல்லை.");
+}
+
+// One argument of a program function or constructor: a mutable parameter
+// takes the variable itself (the local where the name is one, else its
+// global entry); every other parameter takes the value.
+std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param) {
+    const Expression* argument = call->arguments[i].get();
+    if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
+    auto variable = dynamic_cast<const VariableAccess*>(argument);
+    if (!variable)
+        g.பிழை("ஒவெ-331", call->line,
+               "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
+    if (g.localVars.count(variable->name)) return g.localName(variable->name);
+    return "global_vars.at(\"" + escape_cpp_string(variable->name) + "\")";
+}
+
+void writeFunctionCall(Generator& g, const CallExpression* call, const std::string& name,
+                       const std::vector<Param>& params) {
+    if (call->arguments.size() != params.size())
+        g.பிழை("ஒவெ-331", call->line, countDetail(name, params.size(), call->arguments.size()));
+    g.out << "(g_current_call_line = " << call->line << ", " << g.functionName(name) << "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (i > 0) g.out << ", ";
+        g.out << parameterArgument(g, call, i, params[i]);
+    }
+    g.out << "))";
+}
+
+// The last method named "துவக்கம்" of S or of its nearest ancestor that has
+// one (the last of a name is the one emitted); nullptr when none has.
+const FunctionDefinitionStatement* findConstructor(const Generator& g, const std::string& structName,
+                                                   std::string& owner) {
+    std::string current = structName;
+    for (size_t steps = 0; steps <= g.structs.size(); ++steps) {
+        auto found = g.structs.find(current);
+        if (found == g.structs.end() || !found->second) return nullptr;
+        const StructDefinitionStatement* structure = found->second;
+        const FunctionDefinitionStatement* constructor = nullptr;
+        for (const auto& method : structure->methods)
+            if (method->name.value == "துவக்கம்") constructor = method.get();
+        if (constructor) {
+            owner = current;
+            return constructor;
+        }
+        if (!structure->hasParent) return nullptr;
+        current = structure->parent.value;
+    }
+    return nullptr;
+}
+
+void writeConstructorCall(Generator& g, const CallExpression* call, const std::string& structName) {
+    std::string owner;
+    const FunctionDefinitionStatement* constructor = findConstructor(g, structName, owner);
+    size_t count = call->arguments.size();
+    if (!constructor && count > 0)
+        g.பிழை("ஒவெ-333", call->line, "'" + structName + "' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை.");
+    if (constructor && count + 1 != constructor->params.size())
+        g.பிழை("ஒவெ-331", call->line, countDetail(structName, constructor->params.size() - 1, count));
+
+    g.out << "[&]() -> std::any {\n";
+    ++g.indentLevel;
+    g.indent();
+    g.out << "auto temp_obj = std::make_shared<" << structName << ">();\n";
+    g.bindPropertiesAndMethods(structName, "temp_obj");
+    if (constructor) {
+        g.indent();
+        g.out << "g_current_call_line = " << call->line << ";\n";
+        g.indent();
+        g.out << g.methodFunctionName(owner, "துவக்கம்") << "(std::static_pointer_cast<_StructBase>(temp_obj)";
+        for (size_t i = 0; i < count; ++i) g.out << ", " << parameterArgument(g, call, i, constructor->params[i + 1]);
+        g.out << ");\n";
+    }
+    g.indent();
+    g.out << "return std::any(std::static_pointer_cast<_StructBase>(temp_obj));\n";
+    --g.indentLevel;
+    g.indent();
+    g.out << "}()";
+}
+
+void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& builtin) {
+    size_t count = call->arguments.size();
+    bool unchecked = builtin.wrongCount == WrongCount::Unchecked;
+    if (!unchecked && (count < static_cast<size_t>(builtin.minArgs) || count > static_cast<size_t>(builtin.maxArgs))) {
+        if (builtin.wrongCount == WrongCount::Fatal) g.பிழை("ஒவெ-331", call->line, builtin.detail);
+        throw_static_error("ஒவெ-331", builtin.detail);
+    }
+    CallParts parts = callParts(g, call);
+    if (unchecked && builtin.minArgs == 0) {  // the arguments are not translated
+        g.out << fill(builtin.form, parts);
+        return;
+    }
+    if (std::string(builtin.word) == "வை") {
+        const Expression* target = call->arguments[0].get();
+        if (!dynamic_cast<const VariableAccess*>(target) && !dynamic_cast<const IndexExpression*>(target) &&
+            !dynamic_cast<const GetExpression*>(target))
+            g.பிழை("ஒவெ-313", call->line,
+                   "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Expression* argument = call->arguments[i].get();
+        parts.args.push_back(i == 0 && builtin.firstIsTarget ? g.targetText(argument) : g.expressionText(argument));
+    }
+    bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
+    g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
+}
+
+void writeNamedCall(Generator& g, const CallExpression* call, const VariableAccess* callee) {
+    const std::string& name = callee->name;
+    // A local (a nested function, a parameter holding a function) is called
+    // through its value, even where a program function has the same name:
+    // the parser's table also lists nested functions, which have no C++
+    // function of their own.
+    bool isLocal = g.localVars.count(name) > 0;
+    const Builtin* builtin = findBuiltin(name);
+    if (!isLocal && g.functionSignatures.count(name)) {
+        writeFunctionCall(g, call, name, g.functionSignatures.at(name));
+    } else if (g.structNames.count(name)) {
+        writeConstructorCall(g, call, name);
+    } else if (builtin) {
+        writeBuiltinCall(g, call, *builtin);
+    } else if (isLocal || g.varTypes.count(name)) {
+        CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line};
+        parts.named['V'] = g.expressionText(callee);
+        g.out << fill(GUARDED_CALL, parts);
+    } else {
+        throw_static_error("ஒவெ-332", "'" + name + "' என்பது ஒரு function இல்லை.");
+    }
+}
+
+bool sameParams(const std::vector<Param>& a, const std::vector<Param>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name.value != b[i].name.value || a[i].name.line != b[i].name.line ||
+            a[i].isMutable != b[i].isMutable)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- members
+
+std::string Generator::expressionText(const Expression* expression) {
+    std::stringstream saved;
+    saved.imbue(out.getloc());
+    out.swap(saved);
+    try {
+        visitExpression(expression);
+    } catch (...) {
+        out.swap(saved);
+        throw;
+    }
+    std::string text = out.str();
+    out.swap(saved);
+    return text;
+}
+
+std::string Generator::targetText(const Expression* target) {
+    if (auto index = dynamic_cast<const IndexExpression*>(target)) {
+        return "fn_index_ref(" + targetText(index->object.get()) + ", std::any(" +
+               expressionText(index->index.get()) + "), \"" + fileLiteral() + "\", " +
+               std::to_string(index->line) + ")";
+    }
+    auto get = dynamic_cast<const GetExpression*>(target);
+    if (get && inferExpressionType(get->object.get()) == VarType::OBJECT) return memberReferenceText(get);
+    return expressionText(target);
+}
+
+void Generator::visitCallExpression(const CallExpression* call) {
+    const Expression* callee = call->callee.get();
+    auto get = dynamic_cast<const GetExpression*>(callee);
+    auto inputName = get ? dynamic_cast<const VariableAccess*>(get->object.get()) : nullptr;
+    const InputMethod* inputMethod = inputName ? findInputMethod(get->name.value) : nullptr;
+
+    if (inputMethod) {
+        writeInputMethodCall(*this, call, inputName->name, *inputMethod);
+    } else if (auto lambda = dynamic_cast<const LambdaExpression*>(callee)) {
+        writeLambdaCall(*this, call, lambda);
+    } else if (dynamic_cast<const GroupingExpression*>(callee)) {
+        std::string function = expressionText(callee);
+        out << "std::any_cast<std::function<std::any(" << anyTypes(call->arguments.size()) << ")>>(" << function
+            << ")(" << joinedArgs(argumentTexts(*this, call)) << ")";
+    } else if (get) {
+        writeMemberCall(*this, call, get);
+    } else if (auto name = dynamic_cast<const VariableAccess*>(callee)) {
+        writeNamedCall(*this, call, name);
+    } else {
+        throw_static_error("ஒவெ-399", "Unknown call expression");
+    }
+}
+
+void Generator::visitSetStatement(const CallExpression* call) {
+    writeBuiltinCall(*this, call, *findBuiltin("_set_index_internal"));
+}
+
+bool Generator::isEmittedFunction(const FunctionDefinitionStatement* function,
+                                  const std::vector<const FunctionDefinitionStatement*>& definitions) const {
+    // The table holds a parameter list, not a node: the definition whose
+    // parameters (names, lines, mutability) equal it is the one kept. The
+    // last such one in source order is taken, as a file's own definitions
+    // (which replace a module's in the table) stand after its modules'.
+    // When none matches (a nested function of the same name replaced the
+    // entry), the first definition is emitted.
+    if (emittedFunctionByName.empty()) {
+        for (const FunctionDefinitionStatement* candidate : definitions) {
+            const std::string& name = candidate->name.value;
+            auto kept = functionSignatures.find(name);
+            bool matches = kept != functionSignatures.end() && sameParams(candidate->params, kept->second);
+            auto chosen = emittedFunctionByName.find(name);
+            if (chosen == emittedFunctionByName.end())
+                emittedFunctionByName[name] = candidate;
+            else if (matches)
+                chosen->second = candidate;
+        }
+    }
+    auto chosen = emittedFunctionByName.find(function->name.value);
+    return chosen != emittedFunctionByName.end() && chosen->second == function;
+}

@@ -1,0 +1,476 @@
+// Expressions: literals, variables, assignments, operators, lists, maps,
+// lambdas. Where the C++ type of both operands is known for certain, typed
+// C++ is written; everywhere else the runtime's dynamic operations.
+#include "generator.h"
+
+#include <set>
+
+// ---------------------------------------------------------------- dispatch
+
+template <typename Node>
+static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(const Node*)) {
+    auto node = dynamic_cast<const Node*>(e);
+    if (!node)
+        return false;
+    (g.*visit)(node);
+    return true;
+}
+
+void Generator::visitExpression(const Expression* e) {
+    if (visitAs(*this, e, &Generator::visitNumberLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitDoubleLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitStringLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitCharLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitAssignmentExpression)) return;
+    if (visitAs(*this, e, &Generator::visitSetMemberExpression)) return;
+    if (visitAs(*this, e, &Generator::visitVariableAccess)) return;
+    if (visitAs(*this, e, &Generator::visitBooleanLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitTernaryExpression)) return;
+    if (visitAs(*this, e, &Generator::visitGetExpression)) return;
+    if (visitAs(*this, e, &Generator::visitListLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitMapLiteral)) return;
+    if (visitAs(*this, e, &Generator::visitIndexExpression)) return;
+    if (auto color = dynamic_cast<const ColorExpression*>(e)) {
+        // Outside widget code a text that begins with "#" is just text.
+        if (color->isHex && widgetCodeDepth == 0)
+            out << "std::string(u8\"" << escape_cpp_string(color->hex) << "\")";
+        else
+            visitColorExpression(color);
+        return;
+    }
+    if (visitAs(*this, e, &Generator::visitLambdaExpression)) return;
+    if (visitAs(*this, e, &Generator::visitCallExpression)) return;
+    if (visitAs(*this, e, &Generator::visitBinaryExpression)) return;
+    if (visitAs(*this, e, &Generator::visitLogicalExpression)) return;
+    if (visitAs(*this, e, &Generator::visitUnaryExpression)) return;
+    if (visitAs(*this, e, &Generator::visitGroupingExpression)) return;
+    if (visitAs(*this, e, &Generator::visitRTDBInsertExpression)) return;
+    if (visitAs(*this, e, &Generator::visitRTDBUpdateExpression)) return;
+    if (visitAs(*this, e, &Generator::visitRTDBDeleteExpression)) return;
+    if (const WidgetNode* widget = carriedWidget(e)) {
+        generateWidgetCode(widget, "0.0f", "0.0f");
+        return;
+    }
+    throw_static_error("ஒவெ-399", "Unknown expression type in generator");
+}
+
+// ---------------------------------------------------------------- literals
+
+// The digits of an integer literal without leading zeros (C++ would read
+// "012" as octal), or "" when the text is not a plain decimal number.
+static std::string decimalDigits(const std::string& text) {
+    if (text.empty())
+        return "";
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return "";
+    size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? "0" : text.substr(first);
+}
+
+void Generator::visitNumberLiteral(const NumberLiteral* literal) {
+    std::string value = ascii_digits(literal->value);
+    bool negative = !value.empty() && value[0] == '-';
+    std::string digits = decimalDigits(negative ? value.substr(1) : value);
+    if (digits.empty()) {
+        out << value << "LL";
+        return;
+    }
+    // Above the largest signed 64-bit integer no value of the program can
+    // hold it.
+    static const std::string LARGEST = "9223372036854775807";
+    if (digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST))
+        பிழை("ஒவெ-305", literal->line, "");
+    out << (negative ? "-" : "") << digits << "LL";
+}
+
+void Generator::visitDoubleLiteral(const DoubleLiteral* literal) { out << ascii_digits(literal->value) << "L"; }
+
+void Generator::visitStringLiteral(const StringLiteral* literal) {
+    out << "std::string(u8\"" << escape_text_literal(literal->value) << "\")";
+}
+
+void Generator::visitCharLiteral(const CharLiteral* literal) {
+    out << "_KovuraiChar{std::string(u8\"" << escape_cpp_string(literal->value) << "\")}";
+}
+
+void Generator::visitBooleanLiteral(const BooleanLiteral* literal) {
+    out << (literal->value == "மெய்" ? "true" : "false");
+}
+
+// ---------------------------------------------------------------- variables
+
+std::string Generator::variableText(const std::string& name) const {
+    if (localVars.count(name))
+        return localName(name);
+    return "global_vars[\"" + escape_cpp_string(name) + "\"]";
+}
+
+void Generator::visitVariableAccess(const VariableAccess* access) {
+    if ((access->name == "தான்" || access->name == "self") && currentStruct.empty())
+        பிழை("ஒவெ-325", access->line, "");
+    out << variableText(access->name);
+}
+
+static bool isConstantName(const std::string& name) {
+    return name == "மாறிலி" || name.compare(0, std::string("மாறிலி_").size(), "மாறிலி_") == 0;
+}
+
+// The runtime operation that combines the old value with the new one for
+// each compound-assignment word, or nullptr for the bitwise words.
+static const char* compoundOperation(const std::string& word) {
+    static const std::map<std::string, const char*> DYNAMIC = {
+        {"ஒன்றுசேர்", "fn_add_any"}, {"கூட்டிசேர்", "fn_add_any"}, {"ஒன்றுகழி", "fn_sub_any"},
+        {"கழிசேர்", "fn_sub_any"},   {"பெருக்குசேர்", "fn_mul_any"}, {"வகுசேர்", "fn_div_any"},
+        {"மீதிசேர்", "fn_mod_any"},
+    };
+    auto found = DYNAMIC.find(word);
+    return found == DYNAMIC.end() ? nullptr : found->second;
+}
+
+static const char* bitwiseCompoundOperator(const std::string& word) {
+    static const std::map<std::string, const char*> BITWISE = {
+        {"பெஇசேர்", " & "}, {"கூட்டுஇசேர்", " | "}, {"வேஇசேர்", " ^ "}, {"இடதுஇசேர்", " << "}, {"வலதுஇசேர்", " >> "},
+    };
+    auto found = BITWISE.find(word);
+    return found == BITWISE.end() ? nullptr : found->second;
+}
+
+void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
+    const std::string& name = assignment->name;
+    if (isConstantName(name) && varTypes.count(name))
+        பிழை("ஒவெ-315", assignment->line, "");
+    std::string target = (!currentFunction.empty() && localVars.count(name))
+                             ? localName(name)
+                             : "global_vars[\"" + escape_cpp_string(name) + "\"]";
+    VarType valueType = inferExpressionType(assignment->value.get());
+    varTypes[name] = valueType;
+
+    const std::string& word = assignment->op.value;
+    out << "(" << target << " = ";
+    bool toCounter = !currentFunction.empty() && countingLoopVars.count(name) && localVars.count(name);
+    if (toCounter) {
+        // A loop counter holds a whole number: the new value (combined
+        // with the old one for a compound word) is stored as one.
+        const char* operation = compoundOperation(word);
+        const char* bitwise = bitwiseCompoundOperator(word);
+        if (bitwise)
+            out << target << bitwise;
+        out << "fn_index(";
+        if (operation)
+            out << operation << "(std::any(" << target << "), ";
+        out << "std::any(";
+        visitExpression(assignment->value.get());
+        out << (operation ? "))" : ")") << ")";
+    } else if (word == "=" || assignment->op.type == TokenType::ASSIGN) {
+        bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
+                      valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(assignment->value.get());
+        out << (asItIs ? "" : "std::any(");
+        visitExpression(assignment->value.get());
+        out << (asItIs ? "" : ")");
+    } else if (const char* operation = compoundOperation(word)) {
+        // Any mix of integers and decimals; a zero divisor is the catchable
+        // division error.
+        out << operation << "(std::any(" << target << "), std::any(";
+        visitExpression(assignment->value.get());
+        out << "))";
+    } else if (const char* op = bitwiseCompoundOperator(word)) {
+        std::string value = "std::any_cast<long long>(std::any(" + expressionText(assignment->value.get()) + "))";
+        std::string old = "std::any_cast<long long>(" + target + ")";
+        if (std::string(op) == " << ")
+            out << "std::any(static_cast<long long>(static_cast<unsigned long long>(" << old << ") << (" << value
+                << " & 63)))";
+        else if (std::string(op) == " >> ")
+            out << "std::any(" << old << " >> (" << value << " & 63))";
+        else
+            out << "std::any(" << old << op << value << ")";
+    } else {
+        mapOperator(word);  // reports the unknown word
+    }
+    out << ", " << target << ")";
+}
+
+// ---------------------------------------------------------------- operators
+
+static bool isArithmeticWord(const std::string& word) {
+    return word == "கூட்டு" || word == "கழி" || word == "பெருக்கு" || word == "வகு" || word == "மீதி";
+}
+
+static bool isContainer(VarType type) { return type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT; }
+static bool isNumber(VarType type) { return type == VarType::INT || type == VarType::DOUBLE; }
+
+static bool isZeroLiteral(const Expression* e) {
+    if (auto number = dynamic_cast<const NumberLiteral*>(e))
+        return ascii_digits(number->value) == "0";
+    if (auto decimal = dynamic_cast<const DoubleLiteral*>(e)) {
+        std::string value = ascii_digits(decimal->value);
+        return value == "0.0" || value == "0.";
+    }
+    return false;
+}
+
+// The three arithmetic words that write the runtime's checked operations:
+// for two integers, for other numbers, and for values of unknown kind.
+struct ArithmeticForm {
+    const char* integer;  // long long, long long -> long long
+    const char* decimal;  // a C++ operator, or a function of two long doubles
+    bool decimalIsFunction;
+    const char* dynamic;  // std::any, std::any -> std::any
+};
+
+static const ArithmeticForm* arithmeticForm(const std::string& word) {
+    static const std::map<std::string, ArithmeticForm> FORMS = {
+        {"கழி", {"fn_int_sub", " - ", false, "fn_sub_any"}},
+        {"பெருக்கு", {"fn_int_mul", " * ", false, "fn_mul_any"}},
+        {"மீதி", {"fn_int_mod", "fn_dec_mod", true, "fn_mod_any"}},
+    };
+    auto found = FORMS.find(word);
+    return found == FORMS.end() ? nullptr : &found->second;
+}
+
+// The kind of number that an expression's C++ text certainly is (a literal,
+// or typed arithmetic over such), or NONE when the text is a dynamic value.
+static VarType certainNumberKind(const Expression* e) {
+    if (dynamic_cast<const NumberLiteral*>(e))
+        return VarType::INT;
+    if (dynamic_cast<const DoubleLiteral*>(e))
+        return VarType::DOUBLE;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return certainNumberKind(grouping->inner.get());
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e)) {
+        bool sign = unary->op.type == TokenType::UNARY_MINUS || unary->op.type == TokenType::UNARY_PLUS ||
+                    unary->op.value == "கழி";
+        return sign ? certainNumberKind(unary->operand.get()) : VarType::NONE;
+    }
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e)) {
+        if (!arithmeticForm(binary->op.value))
+            return VarType::NONE;
+        VarType left = certainNumberKind(binary->left.get());
+        VarType right = certainNumberKind(binary->right.get());
+        if (left == VarType::NONE || right == VarType::NONE)
+            return VarType::NONE;
+        return (left == VarType::INT && right == VarType::INT) ? VarType::INT : VarType::DOUBLE;
+    }
+    return VarType::NONE;
+}
+
+// Writes "fn(std::any(A), std::any(B)" + rest + ")".
+static void writeDynamicCall(Generator& g, const char* function, const Expression* a, const Expression* b,
+                             const std::string& rest = "") {
+    g.out << function << "(std::any(";
+    g.visitExpression(a);
+    g.out << "), std::any(";
+    g.visitExpression(b);
+    g.out << ")" << rest << ")";
+}
+
+static void writeArithmetic(Generator& g, const ArithmeticForm& form, const BinaryExpression* binary) {
+    VarType left = certainNumberKind(binary->left.get());
+    VarType right = certainNumberKind(binary->right.get());
+    if (left == VarType::NONE || right == VarType::NONE) {
+        writeDynamicCall(g, form.dynamic, binary->left.get(), binary->right.get());
+        return;
+    }
+    bool integers = left == VarType::INT && right == VarType::INT;
+    if (integers || form.decimalIsFunction) {
+        g.out << (integers ? form.integer : form.decimal) << "(";
+        g.visitExpression(binary->left.get());
+        g.out << ", ";
+        g.visitExpression(binary->right.get());
+        g.out << ")";
+        return;
+    }
+    g.out << "(static_cast<long double>(";
+    g.visitExpression(binary->left.get());
+    g.out << ")" << form.decimal;
+    g.visitExpression(binary->right.get());
+    g.out << ")";
+}
+
+static bool isPlainLiteral(const Expression* e) {
+    return dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+           dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const BooleanLiteral*>(e);
+}
+
+// The bitwise words: each operand cast to the kind the inference names. A
+// shift of an integer counts modulo 64 and shifts the bits as unsigned, so
+// no count and no value makes it undefined.
+static void writeBitwise(Generator& g, const BinaryExpression* binary, VarType left, VarType right) {
+    std::string kind = (left == VarType::BOOL || right == VarType::BOOL)       ? "bool"
+                       : (left == VarType::DOUBLE || right == VarType::DOUBLE) ? "long double"
+                                                                               : "long long";
+    std::string op = g.mapOperator(binary->op.value);
+    auto operand = [&](const Expression* e) {
+        if (isPlainLiteral(e)) {
+            g.visitExpression(e);
+            return;
+        }
+        g.out << "std::any_cast<" << kind << ">(std::any(";
+        g.visitExpression(e);
+        g.out << "))";
+    };
+    bool shift = op == "<<" || op == ">>";
+    if (shift && kind == "long long") {
+        g.out << (op == "<<" ? "static_cast<long long>(static_cast<unsigned long long>(" : "((");
+        operand(binary->left.get());
+        g.out << ") " << op << " (";
+        operand(binary->right.get());
+        g.out << " & 63))";
+        return;
+    }
+    g.out << "(";
+    operand(binary->left.get());
+    g.out << " " << op << " ";
+    operand(binary->right.get());
+    g.out << ")";
+}
+
+void Generator::visitBinaryExpression(const BinaryExpression* binary) {
+    const std::string& word = binary->op.value;
+    VarType left = inferExpressionType(binary->left.get());
+    VarType right = inferExpressionType(binary->right.get());
+    if (isArithmeticWord(word) && (isContainer(left) || isContainer(right)))
+        பிழை("ஒவெ-304", binary->line, "");
+    if (word == "வகு" && isZeroLiteral(binary->right.get()))
+        பிழை("ஒவெ-301", binary->line, "");
+    if (isArithmeticWord(word) &&
+        ((left == VarType::STRING && isNumber(right)) || (right == VarType::STRING && isNumber(left))))
+        பிழை("ஒவெ-303", binary->line, "");
+
+    if (word == "இணை") {
+        out << "std::string(fn_any_to_string(";
+        visitExpression(binary->left.get());
+        out << ") + fn_any_to_string(";
+        visitExpression(binary->right.get());
+        out << "))";
+    } else if (word == "கூட்டு") {
+        writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
+    } else if (word == "வகு") {
+        writeDynamicCall(*this, "fn_div_any", binary->left.get(), binary->right.get());
+    } else if (is_comparison_word(word)) {
+        writeDynamicCall(*this, "fn_compare_any", binary->left.get(), binary->right.get(), ", \"" + word + "\"");
+    } else if (const ArithmeticForm* form = arithmeticForm(word)) {
+        writeArithmetic(*this, *form, binary);
+    } else {
+        writeBitwise(*this, binary, left, right);
+    }
+}
+
+void Generator::visitLogicalExpression(const LogicalExpression* logical) {
+    // Each side is a truth value, as a condition is.
+    out << "(";
+    visitCondition(logical->left.get());
+    out << " " << mapOperator(logical->op.value) << " ";
+    visitCondition(logical->right.get());
+    out << ")";
+}
+
+void Generator::visitUnaryExpression(const UnaryExpression* unary) {
+    const Token& op = unary->op;
+    const Expression* operand = unary->operand.get();
+    auto wrapped = [&](const std::string& before, const std::string& after) {
+        out << before;
+        visitExpression(operand);
+        out << after;
+    };
+    if (op.value == "இல்லை") {
+        wrapped("fn_logic_not(", ")");
+        return;
+    }
+    if (op.value == "எதிர்இருமை" || op.type == TokenType::BIT_NOT) {
+        wrapped("std::any(~std::any_cast<long long>(std::any(", ")))");
+        return;
+    }
+    bool minus = op.type == TokenType::UNARY_MINUS || op.value == "கழி";
+    bool plus = op.type == TokenType::UNARY_PLUS;
+    if (!minus && !plus) {
+        wrapped(mapOperator(op.value) + "(", ")");
+        return;
+    }
+    VarType kind = certainNumberKind(operand);
+    bool literal = dynamic_cast<const NumberLiteral*>(operand) || dynamic_cast<const DoubleLiteral*>(operand);
+    if (plus) {
+        if (kind != VarType::NONE)
+            wrapped("+(", ")");
+        else
+            wrapped("fn_sub_any(std::any(", "), std::any(0LL))");  // a number stays itself, text is an error
+        return;
+    }
+    if (literal || kind == VarType::DOUBLE)
+        wrapped("-(", ")");
+    else if (kind == VarType::INT)
+        wrapped("fn_int_neg(", ")");
+    else
+        wrapped("fn_neg_any(std::any(", "))");
+}
+
+void Generator::visitGroupingExpression(const GroupingExpression* grouping) {
+    out << "(";
+    visitExpression(grouping->inner.get());
+    out << ")";
+}
+
+// The branches are dynamic values, so a number and a text may be chosen
+// between.
+void Generator::visitTernaryExpression(const TernaryExpression* ternary) {
+    out << "(";
+    visitCondition(ternary->condition.get());
+    out << " ? std::any(";
+    visitExpression(ternary->thenExpr.get());
+    out << ") : std::any(";
+    visitExpression(ternary->elseExpr.get());
+    out << "))";
+}
+
+// ---------------------------------------------------------------- lists, maps, indexing, lambdas
+
+void Generator::visitListLiteral(const ListLiteral* list) {
+    out << "std::vector<std::any>({";
+    for (size_t i = 0; i < list->elements.size(); ++i) {
+        out << (i > 0 ? ", " : "") << "std::any(";
+        visitExpression(list->elements[i].get());
+        out << ")";
+    }
+    out << "})";
+}
+
+void Generator::visitMapLiteral(const MapLiteral* map) {
+    out << "std::map<std::string, std::any>({";
+    for (size_t i = 0; i < map->entries.size(); ++i) {
+        out << (i > 0 ? ", " : "") << "{\"" << escape_cpp_string(map->entries[i].first) << "\", std::any(";
+        visitExpression(map->entries[i].second.get());
+        out << ")}";
+    }
+    out << "})";
+}
+
+void Generator::visitIndexExpression(const IndexExpression* index) {
+    out << "fn_எடு(";
+    visitExpression(index->object.get());
+    out << ", std::any(";
+    visitExpression(index->index.get());
+    out << "), \"" << fileLiteral() << "\", " << index->line << ")";
+}
+
+// A lambda's body counts toward the call depth like any function body.
+void Generator::visitLambdaExpression(const LambdaExpression* lambda) {
+    out << "std::function<std::any(";
+    for (size_t i = 0; i < lambda->params.size(); ++i)
+        out << (i > 0 ? ", " : "") << "std::any";
+    out << ")>([=](";
+    for (size_t i = 0; i < lambda->params.size(); ++i)
+        out << (i > 0 ? ", " : "") << "std::any " << localName(lambda->params[i].value);
+    out << ") { CallTracker _tracker(\"" << fileLiteral() << "\"); ";
+    std::map<std::string, bool> enclosingLocals = localVars;
+    std::map<std::string, bool> enclosingCounters = countingLoopVars;
+    for (const Token& param : lambda->params) {
+        localVars[param.value] = true;
+        countingLoopVars.erase(param.value);
+    }
+    out << "return std::any(";
+    visitExpression(lambda->body.get());
+    out << "); ";
+    localVars = enclosingLocals;
+    countingLoopVars = enclosingCounters;
+    out << "})";
+}

@@ -1,0 +1,419 @@
+// Statements and function definitions.
+#include "generator.h"
+
+// ---------------------------------------------------------------- dispatch
+
+// How the dispatcher writes a simple statement: the indentation before it
+// and the ";\n" after it.
+template <typename Node>
+static bool visitSimple(Generator& g, const Statement* statement, void (Generator::*visit)(const Node*)) {
+    auto node = dynamic_cast<const Node*>(statement);
+    if (!node)
+        return false;
+    g.indent();
+    (g.*visit)(node);
+    g.out << ";\n";
+    return true;
+}
+
+// A compound statement writes its own indentation and line ends.
+template <typename Node>
+static bool visitCompound(Generator& g, const Statement* statement, void (Generator::*visit)(const Node*)) {
+    auto node = dynamic_cast<const Node*>(statement);
+    if (!node)
+        return false;
+    (g.*visit)(node);
+    return true;
+}
+
+void Generator::visitStatement(const Statement* s) {
+    if (visitSimple(*this, s, &Generator::visitPrintStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitIfStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitTryCatchStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitWhileStatement)) return;
+    if (visitSimple(*this, s, &Generator::visitWaitStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitSwitchStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitForStatement)) return;
+    if (visitSimple(*this, s, &Generator::visitBreakStatement)) return;
+    if (visitSimple(*this, s, &Generator::visitContinueStatement)) return;
+    if (auto statement = dynamic_cast<const ExpressionStatement*>(s)) {
+        // A widget written as a statement is the widget itself.
+        if (const WidgetNode* widget = carriedWidget(statement->expression.get())) {
+            visitWidgetNode(widget);
+            return;
+        }
+        indent();
+        visitExpressionStatement(statement);
+        out << ";\n";
+        return;
+    }
+    if (visitSimple(*this, s, &Generator::visitPassStatement)) return;
+    if (auto refresh = dynamic_cast<const SetStateStatement*>(s)) {
+        indent();
+        visitSetStateStatement(refresh);
+        return;
+    }
+    if (dynamic_cast<const AbstractStructDefinitionStatement*>(s)) return;
+    if (dynamic_cast<const StructDefinitionStatement*>(s)) return;
+    if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
+        // Outside a function body a definition is written among the
+        // file's free functions (see generate), not here.
+        if (!currentFunction.empty())
+            visitFunctionDefinitionStatement(function);
+        return;
+    }
+    if (visitSimple(*this, s, &Generator::visitReturnStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitBlockStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitRTDBReadStatement)) return;
+    if (visitCompound(*this, s, &Generator::visitWebAppNode)) return;
+    if (visitCompound(*this, s, &Generator::visitWidgetNode)) return;
+    if (visitCompound(*this, s, &Generator::visitLogicBlockNode)) return;
+    throw_static_error("ஒவெ-399", "Unknown statement type in generator");
+}
+
+// ---------------------------------------------------------------- functions
+
+void Generator::writeFunctionSignature(const FunctionDefinitionStatement* function) {
+    bool isMethod = !currentStruct.empty();
+    const std::string& name = function->name.value;
+    out << "std::any " << (isMethod ? methodFunctionName(currentStruct, name) : functionName(name)) << "(";
+    for (size_t i = 0; i < function->params.size(); ++i) {
+        const Param& param = function->params[i];
+        if (i > 0)
+            out << ", ";
+        if (isMethod && i == 0)
+            out << "std::shared_ptr<_StructBase> ";
+        else if (param.isMutable)
+            out << "std::any& ";
+        else
+            out << "std::any ";
+        out << localName(param.name.value);
+    }
+    out << ")";
+}
+
+// A function met inside a function body: a local std::any holding a
+// std::function built from a lambda that takes every parameter by value.
+static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement* function) {
+    const std::string& name = function->name.value;
+    g.indent();
+    g.out << "std::any " << g.localName(name) << " = std::any(std::function<std::any(";
+    for (size_t i = 0; i < function->params.size(); ++i)
+        g.out << (i > 0 ? ", " : "") << "std::any";
+    g.out << ")>([=](";
+    for (size_t i = 0; i < function->params.size(); ++i)
+        g.out << (i > 0 ? ", " : "") << "std::any " << g.localName(function->params[i].name.value);
+    g.out << ") mutable -> std::any {\n";
+    g.indentLevel++;
+    g.writeCallTracker();
+
+    std::string enclosingFunction = g.currentFunction;
+    std::map<std::string, bool> enclosingLocals = g.localVars;
+    g.currentFunction = name;
+    std::map<std::string, bool> enclosingCounters = g.countingLoopVars;
+    for (const Param& param : function->params) {
+        g.localVars[param.name.value] = true;
+        g.countingLoopVars.erase(param.name.value);
+    }
+    g.visitBlockStatement(function->body.get());
+    g.out << "\n";
+    g.indent();
+    g.out << "return std::any();\n";
+    g.indentLevel--;
+    g.indent();
+    g.out << "}));\n";
+    g.currentFunction = enclosingFunction;
+    g.localVars = enclosingLocals;
+    g.countingLoopVars = enclosingCounters;
+    g.localVars[name] = true;
+    g.countingLoopVars.erase(name);
+}
+
+void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
+    if (!currentFunction.empty()) {
+        writeNestedFunction(*this, function);
+        return;
+    }
+    currentFunction = function->name.value;
+    localVars.clear();
+    countingLoopVars.clear();
+    for (const Param& param : function->params)
+        localVars[param.name.value] = true;
+    writeFunctionSignature(function);
+    out << " {\n";
+    indentLevel++;
+    writeCallTracker();
+    visitBlockStatement(function->body.get());
+    out << "\n";
+    indent();
+    out << "return std::any(); // Default return\n";
+    indentLevel--;
+    indent();
+    out << "}\n\n";
+    currentFunction.clear();
+    localVars.clear();
+    countingLoopVars.clear();
+}
+
+static bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A function whose name promises a kind of result may not return a value of
+// a kind that is plainly another.
+static void checkReturnKind(Generator& g, const std::string& name, VarType type, int line) {
+    auto fail = [&](const std::string& detail) { g.பிழை("ஒவெ-334", line, detail); };
+    if (contains(name, "_எண்") || name == "எண்") {
+        if (type == VarType::STRING || type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT)
+            fail("'" + name + "' ஒரு 'எண்' (Number)-ஐ அனுப்ப வேண்டும், ஆனால் வேறொன்றை அனுப்பியுள்ளது.");
+    } else if (contains(name, "_உரை") || name == "உரை") {
+        if (type == VarType::INT || type == VarType::DOUBLE || type == VarType::LIST || type == VarType::MAP)
+            fail("'" + name + "' ஒரு 'உரை' (String)-ஐ அனுப்ப வேண்டும், ஆனால் வேறொன்றை அனுப்பியுள்ளது.");
+    } else if (contains(name, "_பட்டியல்") || name == "பட்டியல்") {
+        if (type != VarType::LIST && type != VarType::ANY)
+            fail("'" + name + "' ஒரு 'பட்டியல்' (List)-ஐ அனுப்ப வேண்டும்.");
+    }
+}
+
+void Generator::visitReturnStatement(const ReturnStatement* statement) {
+    if (currentFunction.empty()) {
+        // init_globals returns nothing; the console main returns its status.
+        out << (inInitGlobals ? "return" : "return 0; // C++ main requires int");
+        return;
+    }
+    if (!statement->value) {
+        out << "return std::any()";
+        return;
+    }
+    checkReturnKind(*this, currentFunction, inferExpressionType(statement->value.get()), statement->value->line);
+    out << "return std::any(";
+    visitExpression(statement->value.get());
+    out << ")";
+}
+
+// ---------------------------------------------------------------- blocks and control flow
+
+void Generator::visitBlockStatement(const BlockStatement* block) {
+    if (!block)
+        return;
+    for (const auto& statement : block->statements)
+        if (statement)
+            visitStatement(statement.get());
+}
+
+// Comparisons and logical expressions are C++ truth values already.
+static bool isTruthExpression(const Expression* expression) {
+    if (dynamic_cast<const LogicalExpression*>(expression))
+        return true;
+    auto binary = dynamic_cast<const BinaryExpression*>(expression);
+    return binary && is_comparison_word(binary->op.value);
+}
+
+void Generator::visitCondition(const Expression* condition) {
+    if (isTruthExpression(condition)) {
+        visitExpression(condition);
+        return;
+    }
+    // The runtime's truth test takes a value of any kind.
+    out << "fn_truth(";
+    visitExpression(condition);
+    out << ")";
+}
+
+// Writes a nested block one level deeper.
+static void writeIndentedBlock(Generator& g, const BlockStatement* block) {
+    g.indentLevel++;
+    g.visitBlockStatement(block);
+    g.indentLevel--;
+}
+
+void Generator::visitIfStatement(const IfStatement* statement) {
+    indent();
+    out << "if (";
+    visitCondition(statement->condition.get());
+    out << ") {\n";
+    writeIndentedBlock(*this, statement->thenBranch.get());
+    indent();
+    out << "}";
+    if (auto chained = dynamic_cast<const IfStatement*>(statement->elseBranch.get())) {
+        out << " else ";
+        visitIfStatement(chained);
+    } else if (auto block = dynamic_cast<const BlockStatement*>(statement->elseBranch.get())) {
+        out << " else {\n";
+        writeIndentedBlock(*this, block);
+        indent();
+        out << "}\n";
+    } else {
+        out << "\n";
+    }
+}
+
+void Generator::visitWhileStatement(const WhileStatement* statement) {
+    indent();
+    out << "while (";
+    visitCondition(statement->condition.get());
+    out << ") {\n";
+    writeIndentedBlock(*this, statement->body.get());
+    indent();
+    out << "}\n";
+}
+
+static bool isRangeCall(const Expression* iterable) {
+    auto call = dynamic_cast<const CallExpression*>(iterable);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    return callee && callee->name == "வரம்பு";
+}
+
+static void writeCountingLoop(Generator& g, const ForStatement* statement, const std::string& v) {
+    auto call = static_cast<const CallExpression*>(statement->iterable.get());
+    g.indent();
+    if (call->arguments.size() == 1) {
+        g.out << "for (long long " << v << " = 0; " << v << " < fn_index(";
+        g.visitExpression(call->arguments[0].get());
+        g.out << "); ++" << v << ") {\n";
+    } else if (call->arguments.size() == 2) {
+        g.out << "for (long long " << v << " = fn_index(";
+        g.visitExpression(call->arguments[0].get());
+        g.out << "); " << v << " < fn_index(";
+        g.visitExpression(call->arguments[1].get());
+        g.out << "); ++" << v << ") {\n";
+    } else {
+        throw_static_error("ஒவெ-331", "'வரம்பு' 1 அல்லது 2 arguments-ஐ மட்டுமே ஏற்கும்.");
+    }
+    writeIndentedBlock(g, statement->body.get());
+}
+
+// The for-each source is held by value for the whole loop, so a call or a
+// literal can be walked, and a body that changes the iterated variable does
+// not pull the container away under the running loop.
+static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
+    auto line = [&](const std::string& text) {
+        g.indent();
+        g.out << text;
+    };
+    line("{\n");
+    g.indentLevel++;
+    line("const std::any _iterable = ");
+    g.visitExpression(statement->iterable.get());
+    g.out << ";\n";
+    line("if (_iterable.type() == typeid(std::vector<std::any>)) {\n");
+    g.indentLevel++;
+    line("for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n");
+    g.indentLevel++;
+    line("std::any " + v + " = _item;\n");
+    g.visitBlockStatement(statement->body.get());
+    g.indentLevel--;
+    line("}\n");
+    g.indentLevel--;
+    line("} else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n");
+    g.indentLevel++;
+    line("for (const auto& _pair : std::any_cast<const std::map<std::string, std::any>&>(_iterable)) {\n");
+    g.indentLevel++;
+    line("std::any " + v + " = std::any(_pair.first);\n");
+    g.visitBlockStatement(statement->body.get());
+    g.indentLevel--;
+    line("}\n");
+    g.indentLevel--;
+    line("} else {\n");
+    g.indentLevel++;
+    line("    kovurai_runtime_error(\"ஒவெ-313\", \"" + g.fileLiteral() + "\", " + std::to_string(statement->line) +
+         ");\n");
+    g.indentLevel--;
+    line("}\n");
+    g.indentLevel--;
+}
+
+void Generator::visitForStatement(const ForStatement* statement) {
+    const std::string& name = statement->variable.value;
+    bool wasLocal = localVars.count(name) > 0;
+    localVars[name] = true;
+    std::string v = localName(name);
+    bool counting = isRangeCall(statement->iterable.get());
+    bool wasCounter = countingLoopVars.count(name) > 0;
+    if (counting)
+        countingLoopVars[name] = true;
+    else
+        countingLoopVars.erase(name);
+    if (counting)
+        writeCountingLoop(*this, statement, v);
+    else
+        writeForEachLoop(*this, statement, v);
+    if (wasCounter)
+        countingLoopVars[name] = true;
+    else
+        countingLoopVars.erase(name);
+    if (!wasLocal)
+        localVars.erase(name);
+    indent();
+    out << "}\n";
+}
+
+void Generator::visitSwitchStatement(const SwitchStatement* statement) {
+    indent();
+    out << "{\n";
+    indentLevel++;
+    indent();
+    out << "auto _switch_val = ";
+    visitExpression(statement->subject.get());
+    out << ";\n";
+    bool first = true;
+    for (const CaseBlock& branch : statement->cases) {
+        indent();
+        out << (first ? "if (" : "else if (") << "fn_compare_any(_switch_val, std::any(";
+        visitExpression(branch.value.get());
+        out << "), \"==\")) {\n";
+        visitBlockStatement(branch.body.get());
+        indent();
+        out << "}\n";
+        first = false;
+    }
+    if (statement->defaultBlock) {
+        indent();
+        out << (statement->cases.empty() ? "{\n" : "else {\n");
+        visitBlockStatement(statement->defaultBlock.get());
+        indent();
+        out << "}\n";
+    }
+    indentLevel--;
+    indent();
+    out << "}\n";
+}
+
+void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
+    indent();
+    out << "try {\n";
+    writeIndentedBlock(*this, statement->tryBlock.get());
+    indent();
+    out << "} catch (const std::exception& _error) {\n";
+    indentLevel++;
+    indent();
+    out << "global_vars[\"" << escape_cpp_string(statement->errorName) << "\"] = std::any(std::string(_error.what()));\n";
+    visitBlockStatement(statement->catchBlock.get());
+    indentLevel--;
+    indent();
+    out << "}\n";
+}
+
+// ---------------------------------------------------------------- simple statements
+
+void Generator::visitWaitStatement(const WaitStatement* statement) {
+    out << "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(";
+    visitExpression(statement->duration.get());
+    out << ") * 1000)))";
+}
+
+void Generator::visitPrintStatement(const PrintStatement* statement) {
+    out << "std::cout";
+    for (const auto& argument : statement->arguments) {
+        out << " << fn_any_to_string(";
+        visitExpression(argument.get());
+        out << ")";
+    }
+    out << " << std::endl";
+}
+
+void Generator::visitExpressionStatement(const ExpressionStatement* statement) {
+    visitExpression(statement->expression.get());
+}
+
+void Generator::visitBreakStatement(const BreakStatement*) { out << "break"; }
+void Generator::visitContinueStatement(const ContinueStatement*) { out << "continue"; }
+void Generator::visitPassStatement(const PassStatement*) { out << "(void)0"; }

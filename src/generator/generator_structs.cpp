@@ -1,0 +1,228 @@
+// Structures and objects: the C++ type of each structure, its method
+// functions, the filling of a new object's properties (fields and bound
+// methods, parent structures first), member reads and member writes.
+//
+// An object of the generated program is a std::shared_ptr to the emitted
+// structure type, carried in a std::any as std::shared_ptr<_StructBase>; all
+// of its state lives in _StructBase::properties, so the emitted types add no
+// members of their own.
+#include <set>
+#include <string>
+
+#include "generator.h"
+
+namespace {
+
+// Member reads written on a plain name that concern the text input of that
+// name, whatever the name holds as a variable. "@I" is the input's
+// identifier.
+struct InputMember {
+    const char* member;
+    const char* form;
+};
+
+const InputMember INPUT_MEMBERS[] = {
+    {"வெறுமை", "g_inputValues[\"@I\"].empty()"},
+    {"வெறுமைஇல்லை", "(!g_inputValues[\"@I\"].empty())"},
+    {"நீளம்", "std::any((long long)g_inputValues[\"@I\"].length())"},
+    {"பெரியஎழுத்து", "fn_பெரியஎ(std::string(g_inputValues[\"@I\"]))"},
+    {"சிறியஎழுத்து", "fn_சிறியஎ(std::string(g_inputValues[\"@I\"]))"},
+    {"சுத்தம்", "fn_சுத்தம்(std::string(g_inputValues[\"@I\"]))"},
+    {"உரைதரவு", "std::any(g_inputValues[\"@I\"])"},
+};
+
+// The fields of a time value, as an integer of the language.
+struct TimeField {
+    const char* member;
+    const char* field;
+    const char* offset;
+};
+
+const TimeField TIME_FIELDS[] = {
+    {"ஆண்டு", "tm_year", " + 1900"}, {"மாதம்", "tm_mon", " + 1"}, {"நாள்", "tm_mday", ""},
+    {"மணி", "tm_hour", ""},         {"நிமிடம்", "tm_min", ""},    {"வினாடி", "tm_sec", ""},
+    {"வாரநாள்", "tm_wday", ""},
+};
+
+// The runtime helper that takes a time value out as std::tm*.
+const char* const TIME_ARG = "fn_time_of";
+
+std::string replaceInput(const char* form, const std::string& id) {
+    std::string text = form;
+    std::string escaped = escape_cpp_string(id);
+    for (size_t at = text.find("@I"); at != std::string::npos; at = text.find("@I", at + escaped.size()))
+        text.replace(at, 2, escaped);
+    return text;
+}
+
+bool isSelf(const Expression* expression) {
+    auto variable = dynamic_cast<const VariableAccess*>(expression);
+    return variable && (variable->name == "தான்" || variable->name == "self");
+}
+
+// The methods written for a structure: the last of each name, in the order
+// of their last appearance (two of one name would define one C++ function
+// twice).
+std::vector<const FunctionDefinitionStatement*> emittedMethods(const StructDefinitionStatement* structure) {
+    std::vector<const FunctionDefinitionStatement*> methods;
+    std::set<std::string> seen;
+    for (auto it = structure->methods.rbegin(); it != structure->methods.rend(); ++it)
+        if (seen.insert((*it)->name.value).second) methods.insert(methods.begin(), it->get());
+    return methods;
+}
+
+void writeMemberComments(Generator& g, const StructDefinitionStatement* structure, bool privateMembers) {
+    bool first = true;
+    auto label = [&]() {
+        if (first) g.out << (privateMembers ? "private:\n" : "public:\n");
+        first = false;
+    };
+    for (const auto& field : structure->fields) {
+        if (field->isPrivate != privateMembers) continue;
+        label();
+        g.indent();
+        g.out << "// " << field->name << "\n";
+    }
+    for (const auto& method : structure->methods) {
+        if (method->isPrivate != privateMembers) continue;
+        label();
+        g.indent();
+        g.out << "// " << method->name.value << "()\n";
+    }
+}
+
+}  // namespace
+
+void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* structure) {
+    const std::string& name = structure->name.value;
+    // A structure defined twice (in a module and in the file that imports
+    // it) is written once: the definition the parser's table keeps.
+    auto kept = structs.find(name);
+    if (kept != structs.end() && kept->second != structure) return;
+
+    structNames[name] = true;
+    std::string base = "_StructBase";
+    if (structure->hasParent) {
+        const std::string& parent = structure->parent.value;
+        if (abstractStructs.count(parent))
+            base = "_StructBase";
+        else if (structs.count(parent))
+            base = parent;
+        else
+            பிழை("ஒவெ-323", structure->line, "'" + parent + "'");
+    }
+    out << "struct " << name << " : public " << base << " {\n";
+    writeMemberComments(*this, structure, true);
+    writeMemberComments(*this, structure, false);
+    out << "};\n";
+    out << "using T_" << name << " = std::shared_ptr<" << name << ">;\n";
+    varTypes[name] = VarType::OBJECT;
+
+    currentStruct = name;
+    for (const FunctionDefinitionStatement* method : emittedMethods(structure))
+        visitFunctionDefinitionStatement(method);
+    currentStruct.clear();
+}
+
+void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+    auto found = structs.find(structName);
+    if (found == structs.end() || !found->second) {
+        if (abstractStructs.count(structName)) return;
+        பிழை("ஒவெ-323", 0, "'" + structName + "'");
+    }
+    const StructDefinitionStatement* structure = found->second;
+    if (structure->hasParent) bindPropertiesAndMethods(structure->parent.value, objectName);
+
+    for (const auto& field : structure->fields) {
+        indent();
+        out << objectName << "->properties[\"" << escape_cpp_string(field->name) << "\"] = std::any("
+            << (field->initializer ? expressionText(field->initializer.get()) : "") << ");\n";
+    }
+    // A method closure holds its object weakly: an object never keeps itself
+    // alive, so it is freed when its last holder lets go.
+    for (const FunctionDefinitionStatement* method : emittedMethods(structure)) {
+        std::string types, params, args;
+        for (size_t i = 1; i < method->params.size(); ++i) {
+            std::string param = localName(method->params[i].name.value);
+            const char* separator = i > 1 ? ", " : "";
+            types += separator + std::string("std::any");
+            params += separator + ("std::any " + param);
+            args += ", " + param;
+        }
+        indent();
+        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value)
+            << "\"] = std::any(std::function<std::any(" << types << ")>([_kv_self = std::weak_ptr<_StructBase>("
+            << objectName << ")](" << params << ") { return " << methodFunctionName(structName, method->name.value)
+            << "(fn_lock_object(_kv_self, \"" << fileLiteral() << "\", " << method->name.line << ")" << args
+            << "); }));\n";
+    }
+}
+
+void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
+    if (!dynamic_cast<const VariableAccess*>(object) || isSelf(object)) return;
+    for (const auto& entry : structs) {
+        if (!entry.second) continue;
+        for (const auto& field : entry.second->fields)
+            if (field->isPrivate && field->name == member) பிழை("ஒவெ-321", line, "'" + member + "'");
+    }
+}
+
+void Generator::visitGetExpression(const GetExpression* get) {
+    const Expression* object = get->object.get();
+    const std::string& member = get->name.value;
+    if (auto input = dynamic_cast<const VariableAccess*>(object)) {
+        for (const auto& entry : INPUT_MEMBERS) {
+            if (member == entry.member) {
+                out << replaceInput(entry.form, input->name);
+                return;
+            }
+        }
+    }
+    VarType type = inferExpressionType(object);
+    if (type == VarType::OBJECT) checkPrivateMember(object, member, get->line);
+    if (type == VarType::TIME) {
+        for (const auto& field : TIME_FIELDS) {
+            if (member == field.member) {
+                out << "((long long)" << TIME_ARG << "(" << expressionText(object) << ")->" << field.field
+                    << field.offset << ")";
+                return;
+            }
+        }
+        பிழை("ஒவெ-304", get->line, "நேரப் பொருளில் '" + member + "' என்ற பகுதி இல்லை.");
+    }
+    if (type != VarType::OBJECT)
+        பிழை("ஒவெ-304", get->line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
+    out << "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" << expressionText(object) << "), \""
+        << escape_cpp_string(member) << "\", \"" << fileLiteral() << "\", " << get->line << ")";
+}
+
+std::string Generator::memberReferenceText(const GetExpression* get) {
+    checkPrivateMember(get->object.get(), get->name.value, get->line);
+    std::string file = fileLiteral();
+    std::string line = std::to_string(get->line);
+    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = "
+           "std::any_cast<std::shared_ptr<_StructBase>>(" +
+           expressionText(get->object.get()) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
+           "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(get->name.value) +
+           "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +
+           line + "); return _kv_at->second; })()";
+}
+
+void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
+    const Expression* object = set->object.get();
+    const std::string& member = set->name.value;
+    auto view = dynamic_cast<const VariableAccess*>(object);
+    if (view && view->name == "காட்சி_நிலை") {
+        out << "(global_vars[\"" << escape_cpp_string(member) << "\"] = std::any(" << expressionText(set->value.get())
+            << "))";
+        return;
+    }
+    VarType type = inferExpressionType(object);
+    if (type == VarType::TIME) பிழை("ஒவெ-322", set->line, "");
+    if (type != VarType::OBJECT) பிழை("ஒவெ-304", set->line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
+    checkPrivateMember(object, member, set->line);
+    int line = set->line > 0 ? set->line : set->name.line;
+    std::string objectText = expressionText(object);
+    out << "fn_set_property(" << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
+        << expressionText(set->value.get()) << "), \"" << fileLiteral() << "\", " << line << ")";
+}

@@ -1,0 +1,47 @@
+// The operating-system services the driver needs, in one unit so that a
+// port to another system replaces only platform_*.cpp.
+//
+// Paths and texts are UTF-8 throughout.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Console and locale set-up at start-up: text handling in UTF-8 where the
+// system has a UTF-8 locale, numbers always in the classic form.
+void prepareConsole();
+
+// The folder of the running executable, without a trailing "/".
+std::string getAppDirectory();
+
+// The form of a path that is safe to hand to a compiler. Arguments reach
+// child processes one by one here, so the path is returned unchanged.
+std::string getSafeMinGWPath(const std::string& path);
+
+// Starts the program argv[0] (looked up on the search path when it holds no
+// "/") with exactly these arguments, no shell involved, inheriting the
+// current folder, the environment and the three standard streams, and waits
+// for it. Standard output and error are flushed first. Returns its exit
+// status, 128 + the signal number when a signal ended it, or 127 (after a
+// one-line message on standard error) when it could not be started.
+// With discardOutput the child's standard output and error go to /dev/null.
+int run_command(const std::vector<std::string>& argv, bool discardOutput = false);
+
+// The last modification time of a file in nanoseconds, or nullopt when it
+// cannot be read (the file is missing, or was moved away for a moment).
+std::optional<std::int64_t> modificationTime(const std::string& path);
+
+// Marks a folder hidden. A leading "." already hides it here: nothing to do.
+void hideFolder(const std::string& path);
+
+// The value of an environment variable; nullopt when it is not set.
+std::optional<std::string> getEnvironment(const std::string& name);
+void setEnvironment(const std::string& name, const std::string& value);
+
+// The separator between the folders of the search path.
+constexpr char kSearchPathSeparator = ':';
+
+// True in a build for Windows.
+constexpr bool kWindowsBuild = false;

@@ -1,0 +1,96 @@
+// The driver's operating-system layer: starting children without a shell,
+// their exit statuses, file times and the executable's folder.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kovurai-platform-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(RunCommand, ReturnsTheChildsStatus) {
+    struct Row {
+        std::vector<std::string> argv;
+        int status;
+    };
+    const Row rows[] = {
+        {{"true"}, 0},
+        {{"sh", "-c", "exit 3"}, 3},
+        {{"sh", "-c", "kill -TERM $$"}, 128 + 15},
+        {{"kovurai-no-such-program-anywhere"}, 127},
+        {{"/no/such/folder/program"}, 127},
+    };
+    for (const Row& row : rows) EXPECT_EQ(run_command(row.argv, true), row.status) << row.argv.back();
+}
+
+TEST(RunCommand, PassesEveryArgumentAsItIs) {
+    ScratchFolder scratch;
+    const std::string out = (scratch.path / "arg").string();
+    const std::string odd[] = {
+        "it's \"quoted\"", "$(touch pwned)", "a;b && c | d", "  blanks  ", "`id`", "தமிழ் பெயர்", "",
+    };
+    for (const std::string& arg : odd) {
+        ASSERT_EQ(run_command({"sh", "-c", "printf %s \"$1\" > \"$2\"", "sh", arg, out}), 0);
+        EXPECT_EQ(readAll(out), arg);
+    }
+    EXPECT_FALSE(fs::exists("pwned"));
+    EXPECT_FALSE(fs::exists(scratch.path / "pwned"));
+}
+
+TEST(RunCommand, DiscardsOutputOnlyWhenAsked) {
+    ScratchFolder scratch;
+    const std::string out = (scratch.path / "out").string();
+    const std::string script =
+        "a=$(readlink /proc/$$/fd/1); b=$(readlink /proc/$$/fd/2); printf '%s\\n%s\\n' \"$a\" \"$b\" > \"$0\"";
+    ASSERT_EQ(run_command({"sh", "-c", script, out}, true), 0);
+    EXPECT_EQ(readAll(out), "/dev/null\n/dev/null\n");
+    ASSERT_EQ(run_command({"sh", "-c", script, out}, false), 0);
+    EXPECT_NE(readAll(out), "/dev/null\n/dev/null\n");
+}
+
+TEST(ModificationTime, FollowsTheFile) {
+    ScratchFolder scratch;
+    const fs::path file = scratch.path / "முதன்மை.கொவுரை";
+    EXPECT_FALSE(modificationTime(file.string()).has_value());
+    std::ofstream(file) << "x";
+    auto first = modificationTime(file.string());
+    ASSERT_TRUE(first.has_value());
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
+    auto second = modificationTime(file.string());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second - *first, 2000000000);
+    fs::remove(file);
+    EXPECT_FALSE(modificationTime(file.string()).has_value());
+}
+
+TEST(AppDirectory, IsTheFolderOfThisExecutable) {
+    const std::string folder = getAppDirectory();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_EQ(fs::path(folder), fs::canonical("/proc/self/exe").parent_path());
+}
+
+}  // namespace

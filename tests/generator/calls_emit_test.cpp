@@ -1,0 +1,296 @@
+// Calls, built-ins, structures and objects: small programs against the C++
+// they translate to, and the translation errors they end in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator_fixture.h"
+
+namespace {
+
+// A structure with a private field that its own method reads.
+#define PRIVATE_STRUCT                                                        \
+    "கட்டமைப்பு கணக்கு:\n    ரகசிய(\n        இருப்பு = 0\n    )\n" \
+    "    செயல் காட்டு(தான்):\n        அச்சிடு தான்.இருப்பு\n"
+
+struct EmitCase {
+    const char* name;
+    const char* source;
+    const char* expected;  // a fragment of the generated text
+};
+
+void PrintTo(const EmitCase& c, std::ostream* os) { *os << c.name; }
+
+class CallsEmit : public ::testing::TestWithParam<EmitCase> {};
+
+TEST_P(CallsEmit, WritesFragment) {
+    const EmitCase& c = GetParam();
+    std::string cpp = generateCpp(c.source);
+    EXPECT_NE(cpp.find(c.expected), std::string::npos) << "expected: " << c.expected << "\n\n" << cpp;
+}
+
+const EmitCase EMIT_CASES[] = {
+    // built-ins
+    {"LengthIsAnInteger", "அ = [1, 2]\nஅச்சிடு நீளம்(அ)\n", "std::any((long long)fn_நீளம்(global_vars[\"அ\"]))"},
+    {"InputWithoutPrompt", "அ = உள்ளீடு()\n", "fn_உள்ளீடு(\"\")"},
+    {"InputWithPrompt", "அ = உள்ளீடு(\"பெயர்? \")\n",
+     "fn_உள்ளீடு(std::any_cast<std::string>(std::string(u8\"பெயர்? \")))"},
+    {"NumberCastCarriesLine", "\nஅ = எண்(\"5\")\n", "fn_cast_to_number(std::string(u8\"5\"), 2)"},
+    {"TypeName", "அச்சிடு என்னவகை(1)\n", "std::any(என்னவகை_கண்டுபிடி(1LL))"},
+    {"SquareRootTakesAnyNumber", "அச்சிடு வர்க்கமூலம்(16)\n", "std::any(std::sqrt(fn_as_decimal(16LL)))"},
+    {"PowerTakesAnyNumber", "அச்சிடு அடுக்கு(2, 10)\n", "std::pow(fn_as_decimal(2LL), fn_as_decimal(10LL))"},
+    {"CeilingTakesAnyNumber", "அச்சிடு மேல்எண்(2.1)\n", "std::any(fn_மேல்எண்(fn_as_decimal(2.1L)))"},
+    {"RandomGoesThroughRuntime", "அச்சிடு சீரற்ற_எண்(1, 6)\n",
+     "std::any(fn_சீரற்ற_எண்(std::any(1LL), std::any(6LL)))"},
+    {"SplitLeadingBlank", "அ = பிளவு(\"a,b\", \",\")\n",
+     "fn_பிளவு( std::any_cast<std::string>(std::string(u8\"a,b\")), std::any_cast<std::string>(std::string(u8\",\")))"},
+    {"FileWriteCarriesPathAndLine", "கோப்பு_எழுது(\"x.txt\", 5)\n",
+     "fn_கோப்பு_எழுது( std::any_cast<std::string>(std::string(u8\"x.txt\")), fn_any_to_string(5LL), "
+     "\"சோதனை.கொவுரை\", 1)"},
+    {"FileReadCarriesPathAndLine", "அ = கோப்பு_படி(\"x.txt\")\n",
+     "fn_கோப்பு_படி( std::any_cast<std::string>(std::string(u8\"x.txt\")), \"சோதனை.கொவுரை\", 1)"},
+    {"ElementReadWrapsIndex", "அ = [1]\nஅச்சிடு எடு(அ, 0)\n",
+     "fn_எடு( std::any(global_vars[\"அ\"]), std::any(0LL), \"சோதனை.கொவுரை\", 2)"},
+    {"RemovalWorksOnTheVariable", "அ = [1]\nநீக்கு(அ, 1)\n",
+     "fn_நீக்கு(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+    {"DateNowOwnsItsTime", "அச்சிடு தேதி()\n", "std::any(fn_தேதி(fn_time_of(fn_time_now())))"},
+    {"DateOfValue", "நே = இப்போதுநேரம்()\nஅச்சிடு முழுவதும்(நே)\n",
+     "std::any(fn_முழுவதும்(fn_time_of(global_vars[\"நே\"])))"},
+    {"ClockIsANewTime", "நே = இப்போதுநேரம்()\n", "std::any(fn_time_now())"},
+    {"PageChange", "செல்க(\"முகப்பு\")\n",
+     "(g_currentPage = std::any_cast<std::string>(std::string(u8\"முகப்பு\")), g_mouseClicked = false)"},
+    {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n", "std::any(nullptr)"},
+    // element writes carry the real path and line
+    {"ElementWrite", "அ = [1, 2]\nஅ[1] = 5\n",
+     "(fn_index_ref(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+    {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
+     "(fn_index_ref(fn_index_ref(global_vars[\"அ\"], std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(0LL), "
+     "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+    {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
+     "(fn_index_ref(fn_index_ref(global_vars[\"அ\"], std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(1LL), "
+     "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
+    // program functions
+    {"FunctionCallSetsLine", "செயல் f(x):\n    திரும்பு x\n\nஅச்சிடு f(1)\n",
+     "(g_current_call_line = 4, fn_f(std::any(1LL)))"},
+    {"MutableParameterTakesGlobal", "செயல் f(மாற்று x):\n    x = 1\nஅ = 0\nf(அ)\n",
+     "(g_current_call_line = 4, fn_f(global_vars.at(\"அ\")))"},
+    {"MutableParameterTakesLocal", "செயல் f(மாற்று x):\n    x = 1\nசெயல் g(y):\n    f(y)\n",
+     "fn_f(y)"},
+    {"FunctionShadowsBuiltin", "செயல் என்னவகை(x, y):\n    திரும்பு 1\nஅச்சிடு என்னவகை(1, 2)\n",
+     "(g_current_call_line = 3, fn_என்னவகை(std::any(1LL), std::any(2LL)))"},
+    {"PrivateFieldThroughSelf", PRIVATE_STRUCT "க = கணக்கு()\n",
+     "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(தான்), \"இருப்பு\""},
+    // calls through values
+    {"NestedFunctionCalledThroughValue",
+     "செயல் வெளி(n):\n    செயல் உள்(m):\n        திரும்பு m\n    திரும்பு உள்(n)\n",
+     "std::any _kv_callee = உள்; auto* _kv_fn = std::any_cast<std::function<std::any(std::any)>>(&_kv_callee)"},
+    {"CallThroughVariableIsGuarded", "வ = x => x\nஅச்சிடு வ(2)\n",
+     "std::any_cast<std::function<std::any(std::any)>>(&_kv_callee)"},
+    {"CallThroughGrouping", "வ = x => x\nஅ = (வ)(3)\n",
+     "std::any_cast<std::function<std::any(std::any)>>((global_vars[\"வ\"]))(std::any(3LL))"},
+    {"TextWithPlaceMarksIsKept",
+     "கட்டமைப்பு அ:\n    செயல் துவக்கம்(தான், x):\n        விடு\n    செயல் ம(தான், y):\n        திரும்பு y\n"
+     "அச்சிடு அ(\"o@L@0\").ம(\"a@F\")\n",
+     "std::any(std::string(u8\"o@L@0\"))"},
+    // text inputs
+    {"InputErrorMessage", "பெயர்.பிழைசெய்தி(\"தவறு\")\n",
+     "g_inputErrors[\"பெயர்\"] = fn_any_to_string(std::string(u8\"தவறு\"))"},
+    {"InputErrorClear", "பெயர்.பிழை_அழி()\n", "g_inputErrors.erase(\"பெயர்\")"},
+    {"InputContains", "அ = பெயர்.கொண்டுள்ளது(\"x\")\n",
+     "std::any(g_inputValues[\"பெயர்\"].find(fn_any_to_string(std::string(u8\"x\"))) != std::string::npos)"},
+    {"InputEmptyMember", "அச்சிடு பெயர்.வெறுமை\n", "g_inputValues[\"பெயர்\"].empty()"},
+    {"InputLengthMember", "அ = [1]\nஅச்சிடு அ.நீளம்\n", "std::any((long long)g_inputValues[\"அ\"].length())"},
+    // time values
+    {"TimeYear", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.ஆண்டு\n",
+     "((long long)fn_time_of(global_vars[\"நே\"])->tm_year + 1900)"},
+    {"TimeMonth", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.மாதம்\n", "->tm_mon + 1)"},
+    {"TimeFormatterMember", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.தேதி()\n",
+     "std::any(fn_தேதி(fn_time_of(global_vars[\"நே\"])))"},
+    {"ClockSeconds", "அச்சிடு நேரம்.வினாடிகள்()\n",
+     "std::any((long double)std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())"
+     ".count())"},
+    // lists
+    {"ListAppend", "அ = []\nஅ.சேர்(1)\n",
+     "std::any_cast<std::vector<std::any>&>(global_vars[\"அ\"]).push_back(std::any(1LL))"},
+    // view state
+    {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n", "(global_vars[\"எண்ணிக்கை\"] = std::any(3LL))"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CallsEmit, ::testing::ValuesIn(EMIT_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- structures
+
+const char* const SHAPES =
+    "வடிவமைப்பு வரைவு:\n"
+    "    செயல் பரப்பு(தான்)\n"
+    "கட்டமைப்பு வடிவம்(வரைவு):\n"
+    "    பெயர் = \"வடிவம்\"\n"
+    "    செயல் பரப்பு(தான்):\n"
+    "        திரும்பு 0\n"
+    "கட்டமைப்பு செவ்வகம்(வடிவம்):\n"
+    "    அகலம்_ = 1\n"
+    "    ரகசிய(\n"
+    "        மறை = 2\n"
+    "    )\n"
+    "    செயல் துவக்கம்(தான், அ):\n"
+    "        தான்.அகலம்_ = அ\n"
+    "    செயல் பரப்பு(தான்):\n"
+    "        திரும்பு தான்.அகலம்_\n"
+    "ச = செவ்வகம்(4)\n"
+    "அச்சிடு ச.பரப்பு()\n";
+
+TEST(CallsStructures, TypesFollowTheParentChain) {
+    std::string cpp = generateCpp(SHAPES);
+    // an abstract parent gives the plain base; a concrete one its own type
+    EXPECT_NE(cpp.find("struct வடிவம் : public _StructBase {\npublic:\n// பெயர்\n// பரப்பு()\n};\n"
+                       "using T_வடிவம் = std::shared_ptr<வடிவம்>;\n"),
+              std::string::npos)
+        << cpp;
+    EXPECT_NE(cpp.find("struct செவ்வகம் : public வடிவம் {\nprivate:\n// மறை\npublic:\n// அகலம்_\n"),
+              std::string::npos)
+        << cpp;
+}
+
+TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
+    std::string cpp = generateCpp(SHAPES);
+    size_t root = cpp.find("temp_obj->properties[\"பெயர்\"] = std::any(std::string(u8\"வடிவம்\"));");
+    size_t inherited = cpp.find("temp_obj->properties[\"பரப்பு\"] = std::any(std::function<std::any()>("
+                                "[_kv_self = std::weak_ptr<_StructBase>(temp_obj)]() { return "
+                                "fn_வடிவம்_பரப்பு(fn_lock_object(_kv_self");
+    size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
+    size_t overriding = cpp.find("return fn_செவ்வகம்_பரப்பு(fn_lock_object(_kv_self");
+    size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), "
+                                  "std::any(4LL));");
+    ASSERT_NE(root, std::string::npos) << cpp;
+    ASSERT_NE(inherited, std::string::npos) << cpp;
+    ASSERT_NE(own, std::string::npos) << cpp;
+    ASSERT_NE(overriding, std::string::npos) << cpp;
+    ASSERT_NE(constructor, std::string::npos) << cpp;
+    EXPECT_LT(root, inherited);
+    EXPECT_LT(inherited, own);
+    EXPECT_LT(own, overriding);
+    EXPECT_LT(overriding, constructor);
+}
+
+TEST(CallsStructures, MethodCallHoldsItsObject) {
+    std::string cpp = generateCpp(SHAPES);
+    EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>("
+                       "global_vars[\"ச\"]); std::any _kv_callee = fn_get_property(_kv_self, \"பரப்பு\""),
+              std::string::npos)
+        << cpp;
+}
+
+TEST(CallsStructures, InheritedConstructorIsTheParents) {
+    std::string cpp = generateCpp(
+        "கட்டமைப்பு அ:\n    மதிப்பு = 0\n    செயல் துவக்கம்(தான், ம):\n        தான்.மதிப்பு = ம\n"
+        "கட்டமைப்பு ஆ(அ):\n    கூடுதல் = 1\n"
+        "இ = ஆ(5)\n");
+    EXPECT_NE(cpp.find("fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), std::any(5LL));"),
+              std::string::npos)
+        << cpp;
+}
+
+TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
+    std::string cpp = generateCpp(
+        "கட்டமைப்பு அ:\n    மதிப்பு = 0\n"
+        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\n");
+    EXPECT_NE(cpp.find("fn_set_property(global_vars[\"இ\"], \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4)"),
+              std::string::npos)
+        << cpp;
+    EXPECT_NE(cpp.find("fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(global_vars[\"இ\"]), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)"),
+              std::string::npos)
+        << cpp;
+}
+
+TEST(CallsStructures, AMethodWrittenTwiceIsDefinedOnce) {
+    std::string cpp = generateCpp(
+        "கட்டமைப்பு அ:\n    செயல் ம(தான்):\n        திரும்பு 1\n    செயல் ம(தான்):\n        திரும்பு 2\n"
+        "இ = அ()\nஅச்சிடு இ.ம()\n");
+    const std::string definition = "std::any fn_அ_ம(std::shared_ptr<_StructBase> தான்) {";
+    size_t first = cpp.find(definition);
+    ASSERT_NE(first, std::string::npos) << cpp;
+    EXPECT_EQ(cpp.find(definition, first + 1), std::string::npos) << cpp;
+    EXPECT_NE(cpp.find("return std::any(2LL)", first), std::string::npos) << "the later method is kept\n" << cpp;
+}
+
+// ---------------------------------------------------------------- errors
+
+struct ErrorCase {
+    const char* name;
+    const char* source;
+    const char* code;
+    const char* detail;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class CallsThrown : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CallsThrown, RaisesStaticError) {
+    const ErrorCase& c = GetParam();
+    try {
+        generateCpp(c.source);
+        FAIL() << "no error for " << c.source;
+    } catch (const std::runtime_error& error) {
+        std::string text = error.what();
+        EXPECT_EQ(text.rfind(c.code, 0), 0u) << text;
+        EXPECT_NE(text.find(c.detail), std::string::npos) << text;
+    }
+}
+
+const ErrorCase THROWN_CASES[] = {
+    {"LengthWithoutArgument", "அச்சிடு நீளம்()\n", "ஒவெ-331", "('நீளம்' 1 argument மட்டுமே ஏற்கும்.)"},
+    {"InputWithTwo", "அ = உள்ளீடு(\"a\", \"b\")\n", "ஒவெ-331", "'உள்ளீடு' 0 அல்லது 1 argument மட்டுமே ஏற்கும்."},
+    {"DateWithTwo", "அச்சிடு தேதி(1, 2)\n", "ஒவெ-331", "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்."},
+    {"SquareRootWithTwo", "அச்சிடு வர்க்கமூலம்(1, 2)\n", "ஒவெ-331", "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்."},
+    {"ClockSecondsWithArgument", "அச்சிடு நேரம்.வினாடிகள்(1)\n", "ஒவெ-331",
+     "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது."},
+    {"InputMethodWithoutArgument", "அ = பெயர்.கொண்டுள்ளது()\n", "ஒவெ-331", "'கொண்டுள்ளது'"},
+    {"UnknownName", "g()\n", "ஒவெ-332", "'g' என்பது ஒரு function இல்லை."},
+    {"MemberOfNonObject", "அ = 1\nஅ.foo()\n", "ஒவெ-332", "'foo' என்பது ஒரு function இல்லை."},
+    {"CallOfACall", "செயல் f():\n    திரும்பு 1\nf()()\n", "ஒவெ-399", "Unknown call expression"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CallsThrown, ::testing::ValuesIn(THROWN_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CallsFatal : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CallsFatal, EndsInBoxedReport) {
+    const ErrorCase& c = GetParam();
+    RunResult run = generateInChild(c.source);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.code), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.detail), std::string::npos) << run.out;
+}
+
+const ErrorCase FATAL_CASES[] = {
+    {"FunctionArgumentCount", "செயல் f(a, b):\n    திரும்பு a\nஅச்சிடு f(1)\n", "ஒவெ-331",
+     "'f' 2 உள்ளீடுகளை ஏற்கும், ஆனால் 1 கொடுக்கப்பட்டுள்ளது."},
+    {"MutableParameterNeedsVariable", "செயல் f(மாற்று x):\n    x = 1\nஅ = 1\nf(அ கூட்டு 1)\n", "ஒவெ-331",
+     "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்."},
+    {"TypeNameCount", "அச்சிடு என்னவகை()\n", "ஒவெ-331", "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)"},
+    {"FileWriteCount", "கோப்பு_எழுது(\"a\")\n", "ஒவெ-331", "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content)."},
+    {"PutCount", "அ = [1]\nவை(அ, 0)\n", "ஒவெ-331", "'வை' செயலுக்கு 3 மதிப்புகள் தேவை"},
+    {"PutIntoLiteral", "வை(5, 1, 2)\n", "ஒவெ-313", "'வை' செயலின் முதல் மதிப்பு"},
+    {"AppendCount", "அ = []\nஅ.சேர்(1, 2)\n", "ஒவெ-331", "'.சேர்()' 1 argument மட்டுமே ஏற்கும்."},
+    {"ArgumentsWithoutConstructor", "கட்டமைப்பு அ:\n    ம = 1\nஇ = அ(5)\n", "ஒவெ-333",
+     "'அ' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை."},
+    {"ConstructorArgumentCount",
+     "கட்டமைப்பு அ:\n    ம = 1\n    செயல் துவக்கம்(தான், x):\n        தான்.ம = x\nஇ = அ(1, 2)\n", "ஒவெ-331",
+     "'அ' 1 உள்ளீடுகளை ஏற்கும், ஆனால் 2 கொடுக்கப்பட்டுள்ளது."},
+    {"PrivateFieldRead", PRIVATE_STRUCT "க = கணக்கு()\nஅச்சிடு க.இருப்பு\n", "ஒவெ-321", "'இருப்பு'"},
+    {"UnknownTimeField", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.நூற்றாண்டு\n", "ஒவெ-304",
+     "நேரப் பொருளில் 'நூற்றாண்டு' என்ற பகுதி இல்லை."},
+    {"MemberOfList", "அ = [1]\nஅச்சிடு அ.முதல்\n", "ஒவெ-304", "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது."},
+    {"MemberOfParameter", "செயல் f(p):\n    அச்சிடு p.x\n", "ஒவெ-304", "'.' operator-ஐ"},
+    {"WriteIntoTime", "நே = இப்போதுநேரம்()\nநே.ஆண்டு = 2000\n", "ஒவெ-322", ""},
+    {"WriteIntoNumber", "அ = 1\nஅ.x = 2\n", "ஒவெ-304", "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CallsFatal, ::testing::ValuesIn(FATAL_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

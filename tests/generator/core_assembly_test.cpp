@@ -1,0 +1,106 @@
+// The layout of the whole generated file.
+#include <gtest/gtest.h>
+
+#include "generator.h"
+#include "generator_fixture.h"
+
+namespace {
+
+// Positions of the texts in order; fails when one is missing or out of order.
+void expectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part;
+        at = found + part.size();
+    }
+}
+
+TEST(Assembly, ConsoleProgramOrder) {
+    std::string text = generateCpp("அச்சிடு 1\nசெயல் பின்(அ):\n    திரும்பு அ\nகட்டமைப்பு புள்ளி:\n    x = 0\n");
+    EXPECT_EQ(text.rfind("#include <iostream>\n#include <string>\n#include <iomanip>\n", 0), 0u);
+    expectInOrder(text, {
+                            "#include <cstdlib>\n\n",
+                            "std::map<std::string, std::any> global_vars;",
+                            "struct CallTracker",
+                            "std::string g_currentPage = \"home\";",
+                            "g_inputValues",
+                            "struct _KovuraiChar",
+                            "#include \"error_codes.h\"",
+                            "fn_cast_to_number",
+                            "std::any fn_பின்(std::any அ);\n",  // prototype
+                            "struct புள்ளி : public _StructBase",
+                            "std::any fn_பின்(std::any அ) {",
+                            "void init_globals() {\n}\n\n",
+                            "int main() {\n    std::cout << fn_any_to_string(1LL) << std::endl;\n",
+                            "return 0;\n}\n",
+                        });
+    EXPECT_EQ(text.substr(text.size() - 12), "return 0;\n}\n");
+}
+
+TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
+    const std::string path = "dir\\with \"quotes\" $(rm -rf x);\nline.கொவுரை";
+    const std::string escaped = "dir\\\\with \\\"quotes\\\" $(rm -rf x);\\nline.கொவுரை";
+    std::string text = generateCpp("செயல் f():\n    அச்சிடு [1][0]\n", path);
+    EXPECT_NE(text.find("kovurai_runtime_error(\"ஒவெ-302\", \"" + escaped + "\", line_num);"), std::string::npos);
+    EXPECT_NE(text.find("CallTracker _tracker(\"" + escaped + "\");"), std::string::npos);
+    EXPECT_NE(text.find("fn_எடு(std::vector<std::any>({std::any(1LL)}), std::any(0LL), \"" + escaped + "\", 2)"),
+              std::string::npos);
+    EXPECT_EQ(text.find(path), std::string::npos);
+    // The whole file still compiles.
+    RunResult built = compileOnly(text);
+    EXPECT_EQ(built.status, 0) << built.err;
+}
+
+// Web applications built by hand: a header with a page name and a start mark.
+StmtPtr webApp(const std::string& page, const char* startMark) {
+    PropertyMap properties;
+    properties["பக்கம்"] = std::make_unique<StringLiteral>(page);
+    if (startMark)
+        properties["ஆரம்ப_பக்கம்"] = std::make_unique<BooleanLiteral>(startMark);
+    auto header = std::make_unique<HeaderNode>("தலைமை", std::move(properties), StmtList{}, ScreenConfig{});
+    return std::make_unique<WebAppNode>("செயலி", nullptr, std::move(header), nullptr, nullptr);
+}
+
+std::string generateProgram(Program& program) {
+    std::map<std::string, std::vector<Param>> functions;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+    Generator generator(program, functions, structs, abstractStructs, "", "x.கொவுரை");
+    return generator.generate();
+}
+
+TEST(Assembly, StartPageOfWebApplications) {
+    struct PageCase {
+        std::vector<std::pair<std::string, const char*>> apps;
+        std::string start;
+    };
+    const PageCase cases[] = {
+        {{{"A", nullptr}, {"B", nullptr}}, "A"},
+        {{{"A", "மெய்"}, {"B", "மெய்"}}, "B"},
+        {{{"A", "பொய்"}}, "A"},
+        {{{"A", nullptr}, {"B", "மெய்"}}, "B"},
+        {{{"பக்\"கம்", nullptr}}, "பக்\\\"கம்"},
+    };
+    for (const PageCase& c : cases) {
+        Program program;
+        for (const auto& [page, mark] : c.apps)
+            program.statements.push_back(webApp(page, mark));
+        std::string text = generateProgram(program);
+        EXPECT_NE(text.find("std::string g_currentPage = \"" + c.start + "\";"), std::string::npos) << c.start;
+        EXPECT_EQ(text.find("int main() {"), std::string::npos);  // no console main
+    }
+}
+
+TEST(Assembly, WebProgramLeavesOutTopLevelStatements) {
+    Program program;
+    program.statements.push_back(webApp("A", nullptr));
+    std::vector<ExprPtr> arguments;
+    arguments.push_back(std::make_unique<StringLiteral>("வெளியே"));
+    program.statements.push_back(std::make_unique<PrintStatement>(std::move(arguments)));
+    std::string text = generateProgram(program);
+    EXPECT_EQ(text.find("வெளியே"), std::string::npos);
+    EXPECT_NE(text.find("void init_globals() {\n}\n\n"), std::string::npos);
+}
+
+}  // namespace

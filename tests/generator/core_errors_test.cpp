@@ -1,0 +1,81 @@
+// Faults in the source that the generator finds: one boxed report with the
+// catalogue code and status 1, or a thrown error for the driver to catch.
+#include <gtest/gtest.h>
+
+#include "generator_fixture.h"
+
+namespace {
+
+struct ErrorCase {
+    const char* source;
+    const char* code;
+    const char* detail;  // a text the report must hold, or ""
+};
+
+TEST(Reports, EndTheBuildWithTheCode) {
+    const ErrorCase cases[] = {
+        {"அச்சிடு 9223372036854775808\n", "ஒவெ-305", ""},
+        {"அச்சிடு 18446744073709551616\n", "ஒவெ-305", ""},
+        {"அச்சிடு 1 வகு 0\n", "ஒவெ-301", ""},
+        {"அச்சிடு 1 வகு 0.0\n", "ஒவெ-301", ""},
+        {"அச்சிடு \"அ\" கூட்டு 1\n", "ஒவெ-303", ""},
+        {"அச்சிடு 2.5 கழி \"அ\"\n", "ஒவெ-303", ""},
+        {"அ = [1]\nஅச்சிடு அ கழி 1\n", "ஒவெ-304", ""},
+        {"அச்சிடு {} பெருக்கு 2\n", "ஒவெ-304", ""},
+        {"மாறிலி_அ = 1\nமாறிலி_அ = 2\n", "ஒவெ-315", ""},
+        {"ஒவ்வொன்றாக இ இல் [1]:\n    மாறிலி_ஆ = இ\n", "ஒவெ-315", ""},  // the body is written twice
+        {"அச்சிடு தான்\n", "ஒவெ-325", ""},
+        {"செயல் மொத்தம்_எண்():\n    திரும்பு \"அ\"\n", "ஒவெ-334", "'மொத்தம்_எண்' ஒரு 'எண்' (Number)-ஐ"},
+        {"செயல் பெயர்_உரை():\n    திரும்பு 5\n", "ஒவெ-334", "'பெயர்_உரை' ஒரு 'உரை' (String)-ஐ"},
+        {"செயல் எண்கள்_பட்டியல்():\n    திரும்பு 5\n", "ஒவெ-334", "'எண்கள்_பட்டியல்' ஒரு 'பட்டியல்' (List)-ஐ"},
+    };
+    for (const ErrorCase& c : cases) {
+        RunResult run = generateInChild(c.source);
+        EXPECT_EQ(run.status, 1) << c.source;
+        EXPECT_NE(run.out.find(c.code), std::string::npos) << c.source << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.detail), std::string::npos) << c.source << "\n" << run.out;
+    }
+}
+
+TEST(Reports, NamesTheLineAndItsText) {
+    RunResult run = generateInChild("அ = 1\nஅச்சிடு அ வகு 0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("அச்சிடு அ வகு 0"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2"), std::string::npos);
+}
+
+TEST(Reports, AcceptedNeighboursOfTheFaults) {
+    const char* fine[] = {
+        "அச்சிடு 9223372036854775807\n",
+        "அச்சிடு 1 வகு 00\n",              // only the plain spellings of zero are caught here
+        "அச்சிடு \"அ\" இணை 1\n",
+        "மாறிலி_அ = 1\nஅ_மாறிலி = 1\nஅ_மாறிலி = 2\n",
+        "செயல் எண்கள்():\n    திரும்பு \"அ\"\n",  // no rule for this name
+        "செயல் பட்டியல்_பட்டியல்(x):\n    திரும்பு x\n",
+    };
+    for (const char* source : fine) {
+        RunResult run = generateInChild(source);
+        EXPECT_EQ(run.status, 0) << source << "\n" << run.out;
+    }
+}
+
+TEST(ThrownErrors, RangeWithWrongArgumentCount) {
+    try {
+        generateCpp("ஒவ்வொன்றாக இ இல் வரம்பு(1, 2, 3):\n    விடு\n");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("ஒவெ-331: ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("('வரம்பு' 1 அல்லது 2 arguments-ஐ மட்டுமே ஏற்கும்.)"), std::string::npos);
+    }
+}
+
+TEST(ThrownErrors, PercentageOutsideWidgets) {
+    try {
+        generateCpp("அ = 50%\n");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("(Unknown expression type in generator)"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Statements and expressions against the C++ they translate to.
+#include <gtest/gtest.h>
+
+#include "generator_fixture.h"
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* expected;  // the first statement of main, or a fragment of it
+};
+
+void expectFirstStatements(const Case* cases, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(firstStatement(cases[i].source), cases[i].expected) << cases[i].source;
+}
+
+void expectInMain(const Case* cases, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::string body = mainBody(cases[i].source);
+        EXPECT_NE(body.find(cases[i].expected), std::string::npos)
+            << cases[i].source << "\n--- expected in ---\n" << cases[i].expected << "\n--- main ---\n" << body;
+    }
+}
+
+TEST(Literals, WrittenAsCppValues) {
+    const Case cases[] = {
+        {"அச்சிடு 42\n", "std::cout << fn_any_to_string(42LL) << std::endl;"},
+        {"அச்சிடு 007\n", "std::cout << fn_any_to_string(7LL) << std::endl;"},  // never octal
+        {"அச்சிடு ௧௨\n", "std::cout << fn_any_to_string(12LL) << std::endl;"},
+        {"அச்சிடு 9223372036854775807\n", "std::cout << fn_any_to_string(9223372036854775807LL) << std::endl;"},
+        {"அச்சிடு 2.5\n", "std::cout << fn_any_to_string(2.5L) << std::endl;"},
+        {"அச்சிடு \"வணக்கம்\"\n", "std::cout << fn_any_to_string(std::string(u8\"வணக்கம்\")) << std::endl;"},
+        {"அச்சிடு \"a\\nb\"\n", "std::cout << fn_any_to_string(std::string(u8\"a\\nb\")) << std::endl;"},
+        {"அச்சிடு \"#ff0000\"\n", "std::cout << fn_any_to_string(std::string(u8\"#ff0000\")) << std::endl;"},
+        {"அச்சிடு 'அ'\n", "std::cout << fn_any_to_string(_KovuraiChar{std::string(u8\"அ\")}) << std::endl;"},
+        {"அச்சிடு பொய்\n", "std::cout << fn_any_to_string(false) << std::endl;"},
+        {"அச்சிடு []\n", "std::cout << fn_any_to_string(std::vector<std::any>({})) << std::endl;"},
+        {"அச்சிடு {}\n", "std::cout << fn_any_to_string(std::map<std::string, std::any>({})) << std::endl;"},
+        {"அச்சிடு [1, \"அ\"]\n",
+         "std::cout << fn_any_to_string(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})) << std::endl;"},
+        {"அச்சிடு {\"அ\": 1}\n",
+         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})) << std::endl;"},
+        {"அச்சிடு()\n", "std::cout << std::endl;"},
+        {"அச்சிடு 1, 2\n", "std::cout << fn_any_to_string(1LL) << fn_any_to_string(2LL) << std::endl;"},
+    };
+    expectFirstStatements(cases, std::size(cases));
+}
+
+TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
+    const Case cases[] = {
+        {"அ = 5\n", "(global_vars[\"அ\"] = std::any(5LL), global_vars[\"அ\"]);"},
+        {"அ = [1]\n", "(global_vars[\"அ\"] = std::vector<std::any>({std::any(1LL)}), global_vars[\"அ\"]);"},
+        {"அ கூட்டிசேர் 2\n", "(global_vars[\"அ\"] = fn_add_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
+        {"அ ஒன்றுகழி 1\n", "(global_vars[\"அ\"] = fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)), global_vars[\"அ\"]);"},
+        {"அ வகுசேர் 2\n", "(global_vars[\"அ\"] = fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
+        {"அ மீதிசேர் 2\n", "(global_vars[\"அ\"] = fn_mod_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
+        {"அ பெஇசேர் 6\n",
+         "(global_vars[\"அ\"] = std::any(std::any_cast<long long>(global_vars[\"அ\"]) & std::any_cast<long long>(std::any(6LL))), global_vars[\"அ\"]);"},
+    };
+    expectFirstStatements(cases, std::size(cases));
+}
+
+TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
+    const Case cases[] = {
+        {"அச்சிடு 5 கழி 3\n", "fn_any_to_string(fn_int_sub(5LL, 3LL))"},
+        {"அச்சிடு 5 பெருக்கு 2.5\n", "fn_any_to_string((static_cast<long double>(5LL) * 2.5L))"},
+        {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
+        {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
+        {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
+        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)))"},
+        {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(std::any(global_vars[\"அ\"]), std::any(global_vars[\"ஆ\"]))"},
+        {"அச்சிடு அ மீதி 3\n", "fn_mod_any(std::any(global_vars[\"அ\"]), std::any(3LL))"},
+        {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
+        {"அச்சிடு அ வகு 2\n", "fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL))"},
+        {"அச்சிடு அ சமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சமம்\")"},
+        {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சிறிதுசமம்\")"},
+        {"அச்சிடு அ இணை 2\n", "std::string(fn_any_to_string(global_vars[\"அ\"]) + fn_any_to_string(2LL))"},
+        {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
+        {"அச்சிடு அ இடதுஇருமை 2\n",
+         "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(global_vars[\"அ\"]))) << (2LL & 63))"},
+        {"அச்சிடு குறை 5\n", "fn_any_to_string(-(5LL))"},
+        {"அச்சிடு குறை அ\n", "fn_any_to_string(fn_neg_any(std::any(global_vars[\"அ\"])))"},
+        {"அச்சிடு குறை (2 கழி 3)\n", "fn_any_to_string(fn_int_neg((fn_int_sub(2LL, 3LL))))"},
+        {"அச்சிடு கழி 2.5\n", "fn_any_to_string(-(2.5L))"},
+        {"அச்சிடு மிகை அ\n", "fn_sub_any(std::any(global_vars[\"அ\"]), std::any(0LL))"},
+        {"அச்சிடு இல்லை அ\n", "fn_logic_not(global_vars[\"அ\"])"},
+        {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
+        {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
+         "(fn_truth(global_vars[\"அ\"]) && fn_compare_any(std::any(global_vars[\"ஆ\"]), std::any(1LL), \"சமம்\"))"},
+        {"அச்சிடு அ[1]\n", "fn_எடு(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 1)"},
+        {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
+    const Case cases[] = {
+        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(std::any(global_vars[\"அ\"]), std::any(1LL), \"சமம்\")) {\n"},
+        {"எனில் அ:\n    விடு\n", "if (fn_truth(global_vars[\"அ\"])) {\n        (void)0;\n    }\n"},
+        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)))) {"},
+        {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
+        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(global_vars[\"அ\"]) || fn_truth(global_vars[\"ஆ\"]))) {\n        continue;\n"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
+    std::string body = mainBody("எனில் அ:\n    அச்சிடு 1\nஇல்லைஎனில் ஆ:\n    அச்சிடு 2\nஇல்லை:\n    அச்சிடு 3\n");
+    EXPECT_EQ(body,
+              "    if (fn_truth(global_vars[\"அ\"])) {\n"
+              "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+              "    } else     if (fn_truth(global_vars[\"ஆ\"])) {\n"
+              "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+              "    } else {\n"
+              "        std::cout << fn_any_to_string(3LL) << std::endl;\n"
+              "    }\n");
+}
+
+TEST(Loops, CountingAndForEachForms) {
+    const Case cases[] = {
+        {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
+         "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
+        {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
+         "for (long long இ = fn_index(1LL); இ < fn_index(global_vars[\"அ\"]); ++இ) {"},
+        // The iterable is held by value: a literal or a call compiles.
+        {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
+         "    {\n"
+         "        const std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
+         "        if (_iterable.type() == typeid(std::vector<std::any>)) {\n"
+         "            for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n"
+         "                std::any இ = _item;\n"
+         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
+         "            }\n"
+         "        } else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n"
+         "            for (const auto& _pair : std::any_cast<const std::map<std::string, std::any>&>(_iterable)) {\n"
+         "                std::any இ = std::any(_pair.first);\n"
+         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
+         "            }\n"
+         "        } else {\n"
+         "                kovurai_runtime_error(\"ஒவெ-313\", \"சோதனை.கொவுரை\", 0);\n"
+         "        }\n"
+         "    }\n"},
+        // A loop variable named like a C++ word is renamed.
+        {"ஒவ்வொன்றாக int இல் வரம்பு(2):\n    அச்சிடு int\n", "for (long long _u_int = 0; _u_int < fn_index(2LL); ++_u_int) {"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+TEST(Statements, SwitchTryWaitReturn) {
+    const Case cases[] = {
+        {"தேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை 2:\n        அச்சிடு 2\n    மற்றவை:\n        அச்சிடு 0\n",
+         "    {\n"
+         "        auto _switch_val = global_vars[\"அ\"];\n"
+         "        if (fn_compare_any(_switch_val, std::any(1LL), \"==\")) {\n"
+         "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+         "        }\n"
+         "        else if (fn_compare_any(_switch_val, std::any(2LL), \"==\")) {\n"
+         "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+         "        }\n"
+         "        else {\n"
+         "        std::cout << fn_any_to_string(0LL) << std::endl;\n"
+         "        }\n"
+         "    }\n"},
+        {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = global_vars[\"அ\"];\n        {\n"},
+        {"முயற்சி:\n    விடு\nபிடி (பி):\n    அச்சிடு பி\n",
+         "    try {\n"
+         "        (void)0;\n"
+         "    } catch (const std::exception& _error) {\n"
+         "        global_vars[\"பி\"] = std::any(std::string(_error.what()));\n"
+         "        std::cout << fn_any_to_string(global_vars[\"பி\"]) << std::endl;\n"
+         "    }\n"},
+        {"காத்திரு 0.5\n",
+         "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(0.5L) * 1000)));"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+TEST(Functions, SignaturesGuardsAndPrototypes) {
+    std::string text = generateCpp("செயல் முதல்(அ, மாற்று ஆ):\n    திரும்பு இரண்டாம்(அ)\n"
+                                   "செயல் இரண்டாம்(int):\n    திரும்பு int\n");
+    const char* prototypes = "std::any fn_முதல்(std::any அ, std::any& ஆ);\nstd::any fn_இரண்டாம்(std::any _u_int);\n\n";
+    size_t prototype = text.find(prototypes);
+    size_t definition = text.find("std::any fn_முதல்(std::any அ, std::any& ஆ) {\n"
+                                  "    CallTracker _tracker(\"சோதனை.கொவுரை\");\n");
+    ASSERT_NE(prototype, std::string::npos) << text;
+    ASSERT_NE(definition, std::string::npos) << text;
+    EXPECT_LT(prototype, definition);
+    EXPECT_NE(text.find("    return std::any(_u_int);\n\n    return std::any(); // Default return\n}\n\n"), std::string::npos);
+}
+
+TEST(Functions, NestedFunctionsAreLocalClosures) {
+    std::string text = generateCpp("செயல் வெளி(அ):\n    செயல் உள்(ஆ):\n        திரும்பு அ கூட்டு ஆ\n    திரும்பு உள்(1)\n");
+    const char* nested =
+        "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
+        "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
+        "        return std::any(fn_add_any(std::any(அ), std::any(ஆ)));\n"
+        "\n"
+        "        return std::any();\n"
+        "    }));\n";
+    EXPECT_NE(text.find(nested), std::string::npos) << text;
+}
+
+TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
+    EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
+              "(global_vars[\"இரு\"] = std::function<std::any(std::any)>([=](std::any x) { "
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(std::any(x), std::any(2LL))); }), "
+              "global_vars[\"இரு\"]);");
+}
+
+TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {
+    std::string text = generateCpp("எனில் மெய்:\n    செயல் உள்ளே():\n        அச்சிடு 1\n");
+    size_t function = text.find("std::any fn_உள்ளே() {\n");
+    size_t main = text.find("int main() {");
+    ASSERT_NE(function, std::string::npos);
+    EXPECT_LT(function, main);
+    EXPECT_EQ(text.find("std::any fn_உள்ளே() {", main), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Functions, AssignmentsInsideBodies) {
+    std::string text = generateCpp("செயல் f(ப):\n    ப = 1\n    க = 2\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        இ = 5\n"
+                                   "    ஒவ்வொன்றாக எ இல் [1]:\n        எ = 6\n");
+    const char* fragments[] = {
+        "    (ப = std::any(1LL), ப);\n",                          // a parameter is a C++ local
+        "    (global_vars[\"க\"] = std::any(2LL), global_vars[\"க\"]);\n",  // no other function locals
+        "(இ = fn_index(std::any(5LL)), இ);",                      // a loop counter stays a whole number
+        "(எ = std::any(6LL), எ);",
+    };
+    for (const char* fragment : fragments)
+        EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Test helpers shared by the generator's tests: translate a source text
+// through the real lexer, parser and generator; run the translation in a
+// child process when it is expected to end in a boxed report; build a
+// generated program with the real g++ and run it.
+#pragma once
+
+#include <string>
+
+// Everything the generator writes for the source.
+std::string generateCpp(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
+
+// The text of the console main's statements.
+std::string mainBody(const std::string& source);
+
+// The translation of the first top-level statement of a console program,
+// without its indentation and the line break after it.
+std::string firstStatement(const std::string& source);
+
+struct RunResult {
+    int status = -1;  // the exit status, or 128 + the signal number
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Generates in a child process, so that a boxed report (which ends the
+// process) can be looked at: its standard output, error and status.
+RunResult generateInChild(const std::string& source);
+
+// Generates, compiles the text with g++ against the installed diagnostics
+// and runs the program with the given standard input.
+RunResult buildAndRun(const std::string& source, const std::string& input = "",
+                      const std::string& filename = "சோதனை.கொவுரை");
+
+// Compiles already generated C++ (no run); the compiler's status and output.
+RunResult compileOnly(const std::string& cpp);

@@ -1,0 +1,342 @@
+// The built-in library on its normal paths: files in a temporary folder,
+// text, numbers, lists, maps, members, time, input from a pipe, page change
+// and scrolling. The coded faults are in reports_test.cpp.
+#include "prelude_all.h"
+
+#include <climits>
+#include <regex>
+
+#include "test_support.h"
+
+namespace {
+
+using List = std::vector<std::any>;
+using Map = std::map<std::string, std::any>;
+
+std::string str(const std::any& value) { return fn_any_to_string(value); }
+
+class Files : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const std::string here = "prog.கொவுரை";
+};
+
+TEST_F(Files, WriteReplacesAppendAddsReadGivesItBack) {
+    const std::string path = folder.file("குறிப்பு.txt");
+    fn_கோப்பு_எழுது(path, "முதல்\n", here, 1);
+    fn_கோப்பு_எழுது(path, "ஒன்று", here, 2);
+    EXPECT_EQ(readWholeFile(path), "ஒன்று") << "writing replaces and adds no line break";
+    fn_கோப்பு_சேர்(path, " இரண்டு", here, 3);
+    EXPECT_EQ(str(fn_கோப்பு_படி(path, here, 4)), "ஒன்று இரண்டு");
+
+    const std::string fresh = folder.file("new.txt");
+    fn_கோப்பு_சேர்(fresh, "a", here, 5);
+    fn_கோப்பு_சேர்(fresh, "b", here, 6);
+    EXPECT_EQ(readWholeFile(fresh), "ab") << "appending twice to a new file";
+}
+
+TEST_F(Files, EmptyFileReadsAsEmptyText) {
+    const std::string path = folder.file("empty");
+    writeWholeFile(path, "");
+    std::any content = fn_கோப்பு_படி(path, here, 1);
+    ASSERT_EQ(content.type(), typeid(std::string));
+    EXPECT_EQ(str(content), "");
+}
+
+TEST_F(Files, ExistsAndDeleteTouchOnlyRegularFiles) {
+    const std::string path = folder.file("f.txt");
+    const std::string dir = folder.file("அடைவு");
+    writeWholeFile(path, "x");
+    std::filesystem::create_directory(dir);
+
+    EXPECT_TRUE(std::any_cast<bool>(fn_கோப்பு_உள்ளதா(path)));
+    EXPECT_FALSE(std::any_cast<bool>(fn_கோப்பு_உள்ளதா(dir))) << "a folder is no file";
+    EXPECT_FALSE(std::any_cast<bool>(fn_கோப்பு_உள்ளதா(folder.file("missing"))));
+
+    EXPECT_FALSE(std::any_cast<bool>(fn_கோப்பு_அழி(dir)));
+    EXPECT_TRUE(std::filesystem::is_directory(dir)) << "deleting never removes a folder";
+    EXPECT_TRUE(std::any_cast<bool>(fn_கோப்பு_அழி(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::any_cast<bool>(fn_கோப்பு_அழி(path))) << "a missing file gives false";
+}
+
+struct SplitCase {
+    const char* text;
+    const char* delimiter;
+    const char* pieces;
+};
+
+TEST(Text, SplitKeepsEmptyPiecesAndEnds) {
+    const SplitCase cases[] = {
+        {"a,,b,", ",", "[a, , b, ]"},
+        {"abc", ",", "[abc]"},
+        {"", ",", "[]"},
+        {"a--b--", "--", "[a, b, ]"},
+        {"aaa", "aa", "[, a]"},
+        {"அ,ஆ", ",", "[அ, ஆ]"},
+        {"abc", "", "[abc]"},
+    };
+    for (const SplitCase& c : cases) {
+        std::any pieces = fn_பிளவு(c.text, c.delimiter);
+        EXPECT_EQ(str(pieces), c.pieces) << "'" << c.text << "' at '" << c.delimiter << "'";
+        if (std::string(c.text).empty()) {
+            EXPECT_EQ(std::any_cast<List&>(pieces).size(), 1u) << "the empty text is one empty piece";
+        }
+    }
+}
+
+struct ReplaceCase {
+    const char* text;
+    const char* find;
+    const char* replace;
+    const char* result;
+};
+
+TEST(Text, ReplaceScansOnAfterEachReplacement) {
+    const ReplaceCase cases[] = {
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"வணக்கம் உலகம்", "உலகம்", "தமிழ்", "வணக்கம் தமிழ்"},
+        {"abcabc", "bc", "", "aa"},
+        {"abc", "x", "y", "abc"},
+        {"abc", "", "y", "abc"},
+    };
+    for (const ReplaceCase& c : cases)
+        EXPECT_EQ(str(fn_பதில்(c.text, c.find, c.replace)), c.result) << c.text << " " << c.find;
+}
+
+TEST(Text, CaseChangesOnlyAsciiLettersAndTrimStripsBlanks) {
+    EXPECT_EQ(str(fn_பெரியஎ("தமிழ் abc XyZ 1")), "தமிழ் ABC XYZ 1");
+    EXPECT_EQ(str(fn_சிறியஎ("தமிழ் ABC xYz 1")), "தமிழ் abc xyz 1");
+    EXPECT_EQ(str(fn_சுத்தம்(" \t\n\r\f\v அ b \t")), "அ b");
+    EXPECT_EQ(str(fn_சுத்தம்(" \t \t")), "");
+}
+
+struct LengthCase {
+    const char* name;
+    std::any value;
+    long long length;
+};
+
+TEST(Length, EveryKindAndAnIntegerLikeAnyOther) {
+    const LengthCase cases[] = {
+        {"tamil word in bytes", std::string("தமிழ்"), 15},
+        {"letter literal", _KovuraiChar{"தமி"}, 1},
+        {"byte letter", 'a', 1},
+        {"list", List{1LL, 2LL, 3LL}, 3},
+        {"map", Map{{"a", 1LL}}, 1},
+        {"decimal", 2.5L, 8},
+        {"negative integer", -15LL, 3},
+        {"truth value", true, 0},
+        {"nothing", std::any(), 0},
+    };
+    for (const LengthCase& c : cases) EXPECT_EQ(fn_நீளம்(c.value), c.length) << c.name;
+
+    std::any list = List{1LL, 2LL, 3LL};
+    std::any length = std::any(fn_நீளம்(list));
+    EXPECT_EQ(str(fn_add_any(length, 1LL)), "4");
+    EXPECT_EQ(str(fn_sub_any(length, 1LL)), "2");
+    EXPECT_EQ(str(fn_div_any(length, 2LL)), "1");
+    EXPECT_EQ(str(fn_எடு(list, fn_sub_any(length, 1LL), "p", 1)), "3") << "it indexes a list";
+}
+
+TEST(Elements, ReadTextListAndMap) {
+    std::any word = std::string("abc");
+    EXPECT_EQ(fn_எடு(word, 1LL, "p", 1).type(), typeid(_KovuraiChar));
+    EXPECT_EQ(str(fn_எடு(word, 1LL, "p", 1)), "b");
+    EXPECT_EQ(str(fn_எடு(word, 100LL, "p", 1)), "") << "outside a text is the empty text";
+    EXPECT_EQ(fn_எடு(word, -1LL, "p", 1).type(), typeid(std::string));
+
+    std::any list = List{std::string("x"), 2LL};
+    EXPECT_EQ(str(fn_எடு(list, 0LL, "p", 1)), "x");
+    EXPECT_EQ(str(fn_எடு(list, 1, "p", 1)), "2") << "a length integer indexes too";
+
+    std::any map = Map{{"k", 5LL}};
+    EXPECT_EQ(str(fn_எடு(map, std::string("k"), "p", 1)), "5");
+}
+
+TEST(Elements, ReferencesWriteIntoTheContainer) {
+    std::any list = List{1LL, 2LL};
+    fn_index_ref(list, 1LL) = std::string("two");
+    fn_index_ref(list, 0.9L) = std::string("zero");
+    EXPECT_EQ(str(list), "[zero, two]");
+
+    std::any map = Map{};
+    fn_index_ref(map, 5LL) = 1LL;
+    fn_index_ref(map, 5.0L) = 2LL;
+    fn_index_ref(map, std::string("k")) = 3LL;
+    EXPECT_EQ(str(map), "{\"5\": 1, \"5.000000\": 2, \"k\": 3}");
+    EXPECT_EQ(str(fn_index_ref(map, std::string("new"))), "[தெரியாத வகை]") << "a missing key is made empty";
+
+    std::any nested = List{List{1LL, 2LL}};
+    fn_index_ref(fn_index_ref(nested, 0LL), 1LL) = 9LL;
+    EXPECT_EQ(str(nested), "[[1, 9]]");
+
+    std::any temporary = fn_index_ref(List{1LL, 2LL}, 0LL);
+    EXPECT_EQ(str(temporary), "1") << "a temporary gives a copy of its element";
+
+    try {
+        fn_index_ref(list, std::string("0"));
+        ADD_FAILURE() << "a text index must throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "பொருந்தாத தரவு வகை (Type Mismatch)!");
+    }
+}
+
+TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
+    std::any list = List{1LL, 2LL, 3LL, 2LL};
+    fn_நீக்கு(list, 2.0L, "p", 1);
+    EXPECT_EQ(str(list), "[1, 3, 2]") << "2.0 removes the integer 2, only the first";
+    fn_நீக்கு(list, 3, "p", 1);
+    EXPECT_EQ(str(list), "[1, 2]");
+    EXPECT_FALSE(fn_நீக்கு(List{1LL}, 1LL, "p", 1).has_value()) << "a temporary list, an empty result";
+}
+
+TEST(Members, GetSetAndWeakMethodBinding) {
+    auto object = std::make_shared<_StructBase>();
+    object->properties["பெயர்"] = std::string("ராமு");
+    EXPECT_EQ(str(fn_get_property(object, "பெயர்", "p", 1)), "ராமு");
+    std::any holder = std::shared_ptr<_StructBase>(object);
+    EXPECT_EQ(str(fn_set_property(holder, "வயது", 30LL, "p", 1)), "30");
+    EXPECT_EQ(str(object->properties["வயது"]), "30");
+
+    // A method closure holding only a weak reference lets the object die.
+    std::weak_ptr<_StructBase> watch;
+    {
+        auto temp_obj = std::make_shared<_StructBase>();
+        std::weak_ptr<_StructBase> self = temp_obj;
+        temp_obj->properties["பெயர்"] = std::string("x");
+        temp_obj->properties["சொல்"] = std::any(std::function<std::any()>([self]() {
+            return fn_get_property(fn_lock_object(self, "p", 1), "பெயர்", "p", 1);
+        }));
+        auto method = std::any_cast<std::function<std::any()>>(temp_obj->properties["சொல்"]);
+        EXPECT_EQ(str(method()), "x");
+        watch = temp_obj;
+    }
+    EXPECT_TRUE(watch.expired()) << "an object is freed when its last holder drops it";
+}
+
+TEST(Numbers, CeilingFloorAndTheirLimits) {
+    EXPECT_EQ(fn_மேல்எண்(2.1L), 3);
+    EXPECT_EQ(fn_கீழ்எண்(2.1L), 2);
+    EXPECT_EQ(fn_மேல்எண்(-2.1L), -2);
+    EXPECT_EQ(fn_கீழ்எண்(-2.1L), -3);
+    EXPECT_EQ(fn_மேல்எண்(fn_as_decimal(5LL)), 5);
+    EXPECT_EQ(fn_கீழ்எண்(std::nanl("")), 0);
+    EXPECT_EQ(fn_மேல்எண்(1e300L), LLONG_MAX);
+    EXPECT_EQ(fn_கீழ்எண்(-1e300L), LLONG_MIN);
+}
+
+TEST(Numbers, RandomStaysInItsBoundsAndRefusesReversedOnes) {
+    std::set<long long> seen;
+    for (int i = 0; i < 200; ++i) {
+        const long long n = fn_சீரற்ற_எண்(1LL, 6LL);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 6);
+        seen.insert(n);
+    }
+    EXPECT_GT(seen.size(), 3u);
+    EXPECT_EQ(fn_சீரற்ற_எண்(7LL, 7), 7);
+    const long long wide = fn_சீரற்ற_எண்(LLONG_MIN, LLONG_MAX);
+    (void)wide;
+    EXPECT_THROW(fn_சீரற்ற_எண்(6LL, 1LL), std::runtime_error);
+    EXPECT_THROW(fn_சீரற்ற_எண்(std::string("1"), 6LL), std::runtime_error);
+}
+
+TEST(Numbers, RandomIsSeededOncePerRun) {
+    // Two runs (two children) draw their first number from a wide range.
+    TempFolder folder;
+    std::string draws[2];
+    for (std::string& draw : draws) {
+        const std::string file = folder.file("draw");
+        EXPECT_EXIT(
+            {
+                std::ofstream(file) << fn_சீரற்ற_எண்(0LL, LLONG_MAX);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        draw = readWholeFile(file);
+    }
+    EXPECT_FALSE(draws[0].empty());
+    EXPECT_NE(draws[0], draws[1]);
+}
+
+TEST(Time, FormatsAndOwnedValues) {
+    std::tm t{};
+    t.tm_year = 125;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 4;
+    t.tm_sec = 3;
+    EXPECT_EQ(fn_தேதி(&t), "05-03-2025");
+    EXPECT_EQ(fn_நேரம்(&t), "09:04:03");
+    EXPECT_EQ(fn_முழுவதும்(&t), "05-03-2025 09:04:03");
+    EXPECT_EQ(fn_நேரம்_உருவாக்கு(&t, "%Y"), "2025");
+    EXPECT_EQ(fn_நேரம்_உருவாக்கு(&t, std::string(100, 'x').c_str()), "") << "too long for the buffer";
+
+    std::any first = fn_time_now();
+    std::tm* firstTime = fn_time_of(first);
+    firstTime->tm_year = 1;
+    std::any second = fn_time_now();
+    EXPECT_EQ(fn_time_of(first)->tm_year, 1) << "making a new time never changes an old one";
+    EXPECT_NE(fn_time_of(second), firstTime);
+    EXPECT_TRUE(std::regex_match(str(second), std::regex("\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_THROW(fn_time_of(std::string("x")), std::bad_any_cast);
+    EXPECT_THROW(fn_time_of(std::any(static_cast<std::tm*>(nullptr))), std::bad_any_cast);
+}
+
+// Standard input replaced by a pipe holding the given bytes for one test.
+class PipedInput {
+public:
+    explicit PipedInput(const std::string& bytes) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(ends[1]);
+        saved_ = dup(0);
+        dup2(ends[0], 0);
+        close(ends[0]);
+        clearerr(stdin);
+        std::cin.clear();
+    }
+    ~PipedInput() {
+        dup2(saved_, 0);
+        close(saved_);
+        clearerr(stdin);
+        std::cin.clear();
+    }
+
+private:
+    int saved_ = -1;
+};
+
+TEST(Input, ReadsLinesFromAPipeAndShowsThePrompt) {
+    PipedInput input("முதல் வரி\r\nஇரண்டு\nகடைசி");
+    testing::internal::CaptureStdout();
+    std::any first = fn_உள்ளீடு("பெயர்? ");
+    std::any second = fn_உள்ளீடு();
+    std::any third = fn_உள்ளீடு("");
+    std::any atEnd = fn_உள்ளீடு("மேலும்: ");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "பெயர்? மேலும்: ");
+    EXPECT_EQ(str(first), "முதல் வரி");
+    EXPECT_EQ(str(second), "இரண்டு");
+    EXPECT_EQ(str(third), "கடைசி");
+    ASSERT_EQ(atEnd.type(), typeid(std::string));
+    EXPECT_EQ(str(atEnd), "") << "the end of input gives the empty text";
+}
+
+TEST(PageAndScroll, StateChanges) {
+    EXPECT_EQ(g_currentPage, "home");
+    செல்க("அமைப்பு");
+    EXPECT_EQ(g_currentPage, "அமைப்பு");
+    fn_நகர்த்து(std::string("பகுதி"));
+    EXPECT_EQ(g_scrollToId, "பகுதி");
+    fn_நகர்த்து(5LL);
+    EXPECT_EQ(g_scrollToId, "பகுதி") << "an integer leaves the request unchanged";
+    g_mouseClicked = true;
+    (g_currentPage = std::string("x"), g_mouseClicked = false);
+    EXPECT_FALSE(g_mouseClicked);
+    updateUI();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The prelude text that the generator writes: its sections in order, the
+// splice points inside them, and the text with the generator's splices
+// filled in, built by the real compiler and run as a generated program is.
+#include "prelude_text.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <vector>
+
+#include "test_support.h"
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> spliceNames(const prelude::Section& section) {
+    std::vector<std::string> names;
+    for (const prelude::Piece& piece : section.pieces) names.emplace_back(piece.splice);
+    return names;
+}
+
+TEST(PreludeText, SectionsComeInTheOrderOfTheGeneratedFile) {
+    std::vector<std::string> names;
+    for (const prelude::Section* section : prelude::sections) names.emplace_back(section->name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "web_head", "program_state", "navigation", "input_state", "web_exports",
+                         "value_types", "value_ops", "animation", "builtins", "scroll_state",
+                         "web_boilerplate", "frame_tail", "web_main"}));
+}
+
+TEST(PreludeText, SplicePointsAndTheTextAroundThem) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(spliceNames(prelude::navigation), (Names{"start_page", ""}));
+    EXPECT_EQ(spliceNames(prelude::value_ops), (Names{"cast_error_text", "cast_error_end", ""}));
+    for (const prelude::Section* section : prelude::sections) {
+        if (section == &prelude::navigation || section == &prelude::value_ops) continue;
+        EXPECT_EQ(spliceNames(*section), Names{""}) << section->name;
+    }
+
+    const std::string_view head = prelude::navigation.pieces[0].text;
+    EXPECT_EQ(head, "// --- NAVIGATION STATE ---\n");
+    const std::string_view afterPage = prelude::navigation.pieces[1].text;
+    EXPECT_EQ(afterPage.find("std::string g_currentPage"), std::string_view::npos) << "the placeholder is left out";
+    EXPECT_NE(afterPage.find("void செல்க(std::string pageName)"), std::string_view::npos);
+
+    // The two cast reports stand at the places the generator's lines fit:
+    // inside the text branch, and at the very end of the function.
+    const auto& cast = prelude::value_ops.pieces;
+    EXPECT_EQ(cast[0].text.substr(cast[0].text.size() - 10), "        }\n");
+    EXPECT_EQ(cast[1].text, "    }\n    if (fn_is_number(val)) return val;\n");
+    EXPECT_EQ(cast[2].text.substr(0, 2), "}\n");
+
+    for (const prelude::Section* section : prelude::sections) {
+        for (const prelude::Piece& piece : section->pieces) {
+            EXPECT_EQ(piece.text.find("@splice"), std::string_view::npos) << section->name;
+            EXPECT_EQ(piece.text.find("@end"), std::string_view::npos) << section->name;
+            EXPECT_EQ(piece.text.find("#include <iostream>"), std::string_view::npos)
+                << "the generator writes the standard includes";
+        }
+    }
+}
+
+// Runs a program with an argument vector; its output goes to the files.
+int run(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string cppQuoted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// The prelude as the generator writes it, with its own splice texts.
+std::string assembledPrelude(const std::string& startPage, const std::string& sourcePath) {
+    const char* headers[] = {"iostream", "string", "iomanip", "cmath", "thread", "chrono",
+                             "ctime", "any", "vector", "map", "set", "memory",
+                             "functional", "algorithm", "sstream", "fstream", "cstdio", "cstdlib"};
+    std::string text;
+    for (const char* header : headers) text += std::string("#include <") + header + ">\n";
+    text += "\n";
+    const std::string report = "kovurai_runtime_error(\"ஒவெ-302\", \"" + cppQuoted(sourcePath) + "\", line_num);\n";
+    const std::map<std::string, std::string> splices = {
+        {"start_page", "std::string g_currentPage = \"" + startPage + "\"; // start page\n\n"},
+        {"cast_error_text", "        " + report},
+        {"cast_error_end", "    " + report},
+    };
+    for (const prelude::Section* section : prelude::sections) {
+        for (const prelude::Piece& piece : section->pieces) {
+            text += piece.text;
+            if (!piece.splice.empty()) text += splices.at(std::string(piece.splice));
+        }
+    }
+    return text;
+}
+
+TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
+    TempFolder folder;
+    const std::string source = folder.file("மூலம் \"1\\.கொவுரை");
+    writeWholeFile(source, "அ = 1\nஆ = எண்(\"abc\")\n");
+    const std::string program = folder.file("generated.cpp");
+    writeWholeFile(program, assembledPrelude("முகப்பு", source) +
+                                "void init_globals() {\n}\n\n"
+                                "int main(int argc, char**) {\n"
+                                "    std::cout << g_currentPage << std::endl;\n"
+                                "    if (argc > 1) fn_div_any(std::any(1LL), std::any(0LL));\n"
+                                "    fn_cast_to_number(std::any(std::string(\"abc\")), 2);\n"
+                                "    return 0;\n"
+                                "}\n");
+    const std::string app = folder.file("app");
+    const std::string out = folder.file("out");
+    const std::string err = folder.file("err");
+    ASSERT_EQ(run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_DIAG_OBJECT,
+                   "-I", KOVURAI_TEST_INCLUDE_DIR},
+                  out, err),
+              0)
+        << readWholeFile(err);
+
+    EXPECT_EQ(run({app}, out, err), 1);
+    const std::string box = readWholeFile(out);
+    EXPECT_EQ(box.rfind("முகப்பு\n\n", 0), 0u) << box;
+    EXPECT_NE(box.find("ஒவெ-302"), std::string::npos) << box;
+    EXPECT_NE(box.find(": " + source + "\n"), std::string::npos) << "the spliced path, unescaped";
+    EXPECT_NE(box.find("    02 |  ஆ = எண்(\"abc\")\n"), std::string::npos) << box;
+
+    EXPECT_EQ(run({app, "throw"}, out, err), 1) << "an uncaught exception ends with status 1";
+    EXPECT_EQ(readWholeFile(out), "முகப்பு\n");
+    EXPECT_EQ(readWholeFile(err), "சுழியத்தால் (0) வகுக்க முடியாது!\n");
+}
+
+}  // namespace

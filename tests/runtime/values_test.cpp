@@ -1,0 +1,318 @@
+// Dynamic values: text forms, script-literal forms, type names, numeric
+// readings, comparisons, indexes, arithmetic, conversion and truth.
+#include "prelude_all.h"
+
+#include <climits>
+
+#include "test_support.h"
+
+namespace {
+
+using List = std::vector<std::any>;
+using Map = std::map<std::string, std::any>;
+
+std::any text(const char* s) { return std::string(s); }
+std::any letter(const char* s) { return _KovuraiChar{s}; }
+
+std::any timeValue() {
+    _KovuraiTime t = std::make_shared<std::tm>();
+    t->tm_year = 125;
+    t->tm_mon = 2;
+    t->tm_mday = 5;
+    t->tm_hour = 14;
+    t->tm_min = 7;
+    t->tm_sec = 9;
+    return t;
+}
+
+std::any object() { return std::shared_ptr<_StructBase>(std::make_shared<_StructBase>()); }
+
+// The kind and text of a result, or the text of what it threw.
+std::string outcome(const std::function<std::any()>& operation) {
+    try {
+        std::any result = operation();
+        return என்னவகை_கண்டுபிடி(result) + "|" + fn_any_to_string(result);
+    } catch (const std::bad_any_cast&) {
+        return "throws bad_any_cast";
+    } catch (const std::exception& error) {
+        return std::string("throws ") + error.what();
+    }
+}
+
+const std::string kDivision = "throws சுழியத்தால் (0) வகுக்க முடியாது!";
+const std::string kMismatch = "throws பொருந்தாத தரவு வகை (Type Mismatch)!";
+
+struct TextCase {
+    const char* name;
+    std::any value;
+    const char* text;
+    const char* json;
+    const char* typeName;
+};
+
+TEST(ValueText, EveryKindHasItsTextScriptFormAndTypeName) {
+    const std::function<std::any(std::any)> one = [](std::any a) { return a; };
+    const std::function<std::any()> none = []() { return std::any(); };
+    const std::function<std::any(std::any, std::any, std::any, std::any)> four;
+    const TextCase cases[] = {
+        {"integer", -42LL, "-42", "-42", "எண் "},
+        {"length integer", 7, "7", "7", "எண் "},
+        {"decimal", 2.5L, "2.500000", "2.500000", "தசம_எண்"},
+        {"decimal zero", 0.0L, "0.000000", "0.000000", "தசம_எண்"},
+        {"text", text("வணக்கம் 'x' \"y\" \\ \n"), "வணக்கம் 'x' \"y\" \\ \n",
+         "'வணக்கம் \\'x\\' \\\"y\\\" \\\\ \\n'", "உரை"},
+        {"letter", letter("அ"), "அ", "'அ'", "எழுத்து"},
+        {"byte letter", 'z', "z", "'z'", "எழுத்து"},
+        {"true", true, "மெய்", "true", "நிலை "},
+        {"false", false, "பொய்", "false", "நிலை "},
+        {"time", timeValue(), "05-03-2025 14:07:09", "null", "நேரம் "},
+        {"list", List{text("a"), 1LL, 1.5L}, "[a, 1, 1.500000]", "['a', 1, 1.500000]", "பட்டியல்"},
+        {"empty list", List{}, "[]", "[]", "பட்டியல்"},
+        {"list of an empty map", List{Map{}}, "[{}]", "[{}]", "பட்டியல்"},
+        {"map in key order", Map{{"b", 2LL}, {"a", text("x")}}, "{\"a\": x, \"b\": 2}",
+         "{'a': 'x', 'b': 2}", "அகராதி"},
+        {"map key quoting", Map{{"it's\n", true}}, "{\"it's\n\": மெய்}", "{'it\\'s\n': true}", "அகராதி"},
+        {"function", one, "[வினை]", "null", "வினை"},
+        {"function of none", none, "[வினை]", "null", "வினை"},
+        {"function of four", four, "[தெரியாத வகை]", "null", "வினை"},
+        {"time holding nothing", static_cast<std::tm*>(nullptr), "[தெரியாத வகை]", "null", "நேரம் "},
+        {"object", object(), "[பொருள்]", "null", "பொருள் "},
+        {"nothing", std::any(), "[தெரியாத வகை]", "null", "தெரியாத_வகை (Unknown)"},
+        {"web float", 1.5f, "[தெரியாத வகை]", "null", "தெரியாத_வகை (Unknown)"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(fn_any_to_string(c.value), c.text) << c.name;
+        EXPECT_EQ(fn_any_to_json(c.value), c.json) << c.name;
+        EXPECT_EQ(என்னவகை_கண்டுபிடி(c.value), c.typeName) << c.name;
+    }
+}
+
+TEST(ValueText, OldStyleTimePointersStillRead) {
+    std::tm t{};
+    t.tm_year = 100;
+    t.tm_mon = 0;
+    t.tm_mday = 1;
+    EXPECT_EQ(fn_any_to_string(std::any(&t)), "01-01-2000 00:00:00");
+    EXPECT_EQ(என்னவகை_கண்டுபிடி(std::any(&t)), "நேரம் ");
+}
+
+TEST(ValueNumbers, GetDoubleReadsOnlyNumbers) {
+    EXPECT_EQ(fn_get_double(3LL), 3.0L);
+    EXPECT_EQ(fn_get_double(4), 4.0L);
+    EXPECT_EQ(fn_get_double(2.5L), 2.5L);
+    EXPECT_EQ(fn_get_double(text("7")), 0.0L);
+    EXPECT_EQ(fn_get_double(true), 0.0L);
+}
+
+struct CompareCase {
+    std::any left;
+    std::any right;
+    const char* op;
+    bool expected;
+};
+
+TEST(ValueCompare, NumbersTextsAndTruthValues) {
+    const CompareCase cases[] = {
+        {2LL, 2.0L, "சமம்", true},
+        {2LL, 2.0L, "==", true},
+        {3LL, 2, ">", true},
+        {3LL, 2, "பெரிது", true},
+        {2.5L, 3LL, "<", true},
+        {2.5L, 3LL, "சிறிது", true},
+        {3LL, 3LL, ">=", true},
+        {3LL, 4LL, "பெரிதுசமம்", false},
+        {3LL, 3LL, "<=", true},
+        {4LL, 3LL, "சிறிதுசமம்", false},
+        {1LL, 2LL, "!=", true},
+        {1LL, 1LL, "சமமில்லை", false},
+        {3LL, 2LL, "<>", false},
+        {1LL, text("1"), "==", false},
+        {1LL, text("1"), "!=", false},
+        {text("a"), text("a"), "==", true},
+        {text("a"), text("b"), "சமமில்லை", true},
+        {text("a"), text("b"), "<", false},
+        {letter("அ"), text("அ"), "==", true},
+        {'x', text("x"), "==", true},
+        {'x', letter("y"), "!=", true},
+        {true, true, "==", true},
+        {true, false, "!=", true},
+        {true, false, ">", false},
+        {List{}, List{}, "==", false},
+        {List{}, List{}, "!=", false},
+        {Map{}, Map{}, "==", false},
+        {true, 1LL, "==", false},
+    };
+    for (const CompareCase& c : cases)
+        EXPECT_EQ(fn_compare_any(c.left, c.right, c.op), c.expected)
+            << fn_any_to_string(c.left) << " " << c.op << " " << fn_any_to_string(c.right);
+}
+
+TEST(ValueIndex, IntegersAndTruncatedDecimals) {
+    EXPECT_EQ(fn_index(5LL), 5);
+    EXPECT_EQ(fn_index(6), 6);
+    EXPECT_EQ(fn_index(std::any(7)), 7);
+    EXPECT_EQ(fn_index(std::any(2.9L)), 2);
+    EXPECT_EQ(fn_index(std::any(-2.9L)), -2);
+    EXPECT_EQ(fn_index(std::any(1e30L)), LLONG_MAX);
+    EXPECT_EQ(fn_index(std::any(-1e30L)), LLONG_MIN);
+    EXPECT_EQ(fn_index(std::any(std::nanl(""))), 0);
+    EXPECT_EQ(outcome([] { return std::any(fn_index(text("2"))); }), kMismatch);
+    EXPECT_EQ(outcome([] { return std::any(fn_index(std::any())); }), kMismatch);
+}
+
+struct ArithmeticCase {
+    const char* name;
+    std::function<std::any()> operation;
+    std::string expected;
+};
+
+TEST(ValueArithmetic, DynamicOperationsOnEveryMixOfNumbers) {
+    const ArithmeticCase cases[] = {
+        {"7/2", [] { return fn_div_any(7LL, 2LL); }, "எண் |3"},
+        {"-7/2", [] { return fn_div_any(-7LL, 2LL); }, "எண் |-3"},
+        {"7/2.0", [] { return fn_div_any(7LL, 2.0L); }, "தசம_எண்|3.500000"},
+        {"7/int 2", [] { return fn_div_any(7LL, 2); }, "எண் |3"},
+        {"7.5/2.5", [] { return fn_div_any(7.5L, 2.5L); }, "தசம_எண்|3.000000"},
+        {"1/0.0", [] { return fn_div_any(1LL, 0.0L); }, kDivision},
+        {"1/-0.0", [] { return fn_div_any(1LL, -0.0L); }, kDivision},
+        {"1/int 0", [] { return fn_div_any(1LL, 0); }, kDivision},
+        {"text/0", [] { return fn_div_any(text("a"), 0LL); }, kDivision},
+        {"text/2", [] { return fn_div_any(text("a"), 2LL); }, "throws bad_any_cast"},
+        {"min/-1", [] { return fn_div_any(LLONG_MIN, -1LL); }, kDivision},
+        {"3+4", [] { return fn_add_any(3LL, 4LL); }, "எண் |7"},
+        {"int 3+4", [] { return fn_add_any(3, 4LL); }, "எண் |7"},
+        {"1+2.5", [] { return fn_add_any(1LL, 2.5L); }, "தசம_எண்|3.500000"},
+        {"text+1", [] { return fn_add_any(text("x"), 1LL); }, "உரை|x1"},
+        {"text+2.5", [] { return fn_add_any(text("x"), 2.5L); }, "உரை|x2.500000"},
+        {"list+list", [] { return fn_add_any(List{1LL}, List{}); }, "உரை|[1][]"},
+        {"true+false", [] { return fn_add_any(true, false); }, "உரை|மெய்பொய்"},
+        {"max+1 wraps", [] { return fn_add_any(LLONG_MAX, 1LL); }, "எண் |" + std::to_string(LLONG_MIN)},
+        {"10-2.5", [] { return fn_sub_any(10LL, 2.5L); }, "தசம_எண்|7.500000"},
+        {"10-3", [] { return fn_sub_any(10LL, 3); }, "எண் |7"},
+        {"min-1 wraps", [] { return fn_sub_any(LLONG_MIN, 1LL); }, "எண் |" + std::to_string(LLONG_MAX)},
+        {"text-1", [] { return fn_sub_any(text("5"), 1LL); }, kMismatch},
+        {"6*7", [] { return fn_mul_any(6LL, 7LL); }, "எண் |42"},
+        {"1.5*2", [] { return fn_mul_any(1.5L, 2LL); }, "தசம_எண்|3.000000"},
+        {"max*2 wraps", [] { return fn_mul_any(LLONG_MAX, 2LL); }, "எண் |-2"},
+        {"true*2", [] { return fn_mul_any(true, 2LL); }, kMismatch},
+        {"7%3", [] { return fn_mod_any(7LL, 3LL); }, "எண் |1"},
+        {"-7%3", [] { return fn_mod_any(-7LL, 3LL); }, "எண் |-1"},
+        {"7.5%2", [] { return fn_mod_any(7.5L, 2LL); }, "தசம_எண்|1.500000"},
+        {"7%0", [] { return fn_mod_any(7LL, 0LL); }, kDivision},
+        {"7%0.0", [] { return fn_mod_any(7LL, 0.0L); }, kDivision},
+        {"min%-1", [] { return fn_mod_any(LLONG_MIN, -1LL); }, "எண் |0"},
+        {"text%2", [] { return fn_mod_any(text("7"), 2LL); }, kMismatch},
+        {"-5", [] { return fn_neg_any(5LL); }, "எண் |-5"},
+        {"-2.5", [] { return fn_neg_any(2.5L); }, "தசம_எண்|-2.500000"},
+        {"-min wraps", [] { return fn_neg_any(LLONG_MIN); }, "எண் |" + std::to_string(LLONG_MIN)},
+        {"-text", [] { return fn_neg_any(text("1")); }, kMismatch},
+    };
+    for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
+}
+
+TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
+    const ArithmeticCase cases[] = {
+        {"add", [] { return std::any(fn_int_add(LLONG_MAX, 1)); }, "எண் |" + std::to_string(LLONG_MIN)},
+        {"sub", [] { return std::any(fn_int_sub(3, 5)); }, "எண் |-2"},
+        {"mul", [] { return std::any(fn_int_mul(LLONG_MIN, -1)); }, "எண் |" + std::to_string(LLONG_MIN)},
+        {"neg", [] { return std::any(fn_int_neg(7)); }, "எண் |-7"},
+        {"div", [] { return std::any(fn_int_div(-9, 2)); }, "எண் |-4"},
+        {"div by 0", [] { return std::any(fn_int_div(1, 0)); }, kDivision},
+        {"min div -1", [] { return std::any(fn_int_div(LLONG_MIN, -1)); }, kDivision},
+        {"mod", [] { return std::any(fn_int_mod(9, -4)); }, "எண் |1"},
+        {"mod by 0", [] { return std::any(fn_int_mod(1, 0)); }, kDivision},
+        {"min mod -1", [] { return std::any(fn_int_mod(LLONG_MIN, -1)); }, "எண் |0"},
+        {"decimal mod", [] { return std::any(fn_dec_mod(-7.5L, 2.0L)); }, "தசம_எண்|-1.500000"},
+        {"decimal mod by 0", [] { return std::any(fn_dec_mod(1.0L, 0.0L)); }, kDivision},
+    };
+    for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
+}
+
+TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
+    EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
+    EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
+    EXPECT_EQ(std::pow(fn_as_decimal(2), fn_as_decimal(10LL)), 1024.0L);
+    EXPECT_EQ(outcome([] { return std::any(fn_as_decimal(text("16"))); }), kMismatch);
+    EXPECT_EQ(outcome([] { return std::any(fn_as_decimal(true)); }), kMismatch);
+}
+
+TEST(ValueConversion, TextsReadAsIntegersOrDecimals) {
+    const ArithmeticCase cases[] = {
+        {"leading blank", [] { return fn_cast_to_number(text(" 42"), 1); }, "எண் |42"},
+        {"sign", [] { return fn_cast_to_number(text("-17"), 1); }, "எண் |-17"},
+        {"decimal", [] { return fn_cast_to_number(text("3.14"), 1); }, "தசம_எண்|3.140000"},
+        {"hex float", [] { return fn_cast_to_number(text("0x1A"), 1); }, "தசம_எண்|26.000000"},
+        {"exponent", [] { return fn_cast_to_number(text("1e3"), 1); }, "தசம_எண்|1000.000000"},
+        {"too big", [] { return fn_cast_to_number(text("99999999999999999999"), 1); },
+         "தசம_எண்|100000000000000000000.000000"},
+        {"integer", [] { return fn_cast_to_number(5LL, 1); }, "எண் |5"},
+        {"length integer", [] { return fn_cast_to_number(5, 1); }, "எண் |5"},
+        {"decimal value", [] { return fn_cast_to_number(0.5L, 1); }, "தசம_எண்|0.500000"},
+    };
+    for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
+    EXPECT_EQ(fn_cast_to_number(5, 1).type(), typeid(int)) << "a number keeps its kind";
+}
+
+struct TruthCase {
+    const char* name;
+    std::any value;
+    bool notValue;
+};
+
+TEST(ValueLogic, NotAndTruthAreOpposites) {
+    const TruthCase cases[] = {
+        {"true", true, false},
+        {"false", false, true},
+        {"zero", 0LL, true},
+        {"one", 1LL, false},
+        {"int zero", 0, true},
+        {"decimal zero", 0.0L, true},
+        {"decimal", 0.5L, false},
+        {"empty text", text(""), true},
+        {"text", text("a"), false},
+        {"empty letter", letter(""), true},
+        {"letter", letter("அ"), false},
+        {"zero byte", '\0', true},
+        {"byte", 'a', false},
+        {"empty list", List{}, false},
+        {"empty map", Map{}, false},
+        {"object", object(), false},
+        {"time", timeValue(), false},
+        {"nothing", std::any(), false},
+    };
+    for (const TruthCase& c : cases) {
+        std::any result = fn_logic_not(c.value);
+        ASSERT_EQ(result.type(), typeid(bool)) << c.name;
+        EXPECT_EQ(std::any_cast<bool>(result), c.notValue) << c.name;
+        EXPECT_EQ(fn_truth(c.value), !c.notValue) << c.name;
+    }
+    EXPECT_TRUE(fn_truth(5LL > 3LL));
+    EXPECT_FALSE(fn_truth(0LL));
+    EXPECT_TRUE(fn_truth(std::string("x")));
+}
+
+TEST(ValueModules, ResolvesBesideTheProgramOrThrows) {
+    TempFolder folder;
+    writeWholeFile(folder.file("கணிதம்.கொவுரை"), "x = 1\n");
+    std::filesystem::create_directory(folder.file("அடைவு.கொவுரை"));
+    const std::string base = folder.path() + "/";
+    EXPECT_EQ(fn_resolve_module_path(base + "கணிதம்"), base + "கணிதம்.கொவுரை");
+    EXPECT_EQ(outcome([&] { return std::any(fn_resolve_module_path(base + "இல்லை")); }),
+              "throws தொகுப்பு (Module) கிடைக்கவில்லை!");
+    EXPECT_EQ(outcome([&] { return std::any(fn_resolve_module_path(base + "அடைவு")); }),
+              "throws தொகுப்பு (Module) கிடைக்கவில்லை!")
+        << "a folder is no module";
+}
+
+TEST(ValueCopies, ListsAndMapsCopyWholeObjectsShare) {
+    std::any list = List{1LL};
+    std::any copy = list;
+    std::any_cast<List&>(copy).push_back(2LL);
+    EXPECT_EQ(fn_any_to_string(list), "[1]");
+    std::any shared = object();
+    std::any alias = shared;
+    std::any_cast<std::shared_ptr<_StructBase>&>(alias)->properties["x"] = 1LL;
+    EXPECT_EQ(std::any_cast<std::shared_ptr<_StructBase>&>(shared)->properties.count("x"), 1u);
+}
+
+}  // namespace
