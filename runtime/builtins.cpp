@@ -57,22 +57,22 @@ std::any fn_கோப்பு_உள்ளதா(std::string path) {
 }
 
 // ----- text ----------------------------------------------------------------
-// The pieces between the occurrences of the delimiter, empty pieces kept;
-// an empty delimiter gives the whole text as the one piece.
+// The parts between the occurrences of the delimiter, empty parts kept;
+// an empty delimiter gives the whole text as the one part.
 std::any fn_பிளவு(std::string s, std::string delim) {
-    std::vector<std::any> pieces;
+    std::vector<std::any> parts;
     if (delim.empty()) {
-        pieces.push_back(s);
-        return pieces;
+        parts.push_back(s);
+        return parts;
     }
     std::size_t start = 0;
     std::size_t found;
     while ((found = s.find(delim, start)) != std::string::npos) {
-        pieces.push_back(s.substr(start, found - start));
+        parts.push_back(s.substr(start, found - start));
         start = found + delim.size();
     }
-    pieces.push_back(s.substr(start));
-    return pieces;
+    parts.push_back(s.substr(start));
+    return parts;
 }
 
 // Every occurrence replaced, the search going on after each replacement; an

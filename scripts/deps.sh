@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 core_pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev)
-web_pkgs=(emscripten chromium libstb-dev fonts-noto-core nodejs npm)
+web_pkgs=(emscripten chromium libstb-dev fonts-noto-core)
 
 want=("${core_pkgs[@]}")
 [ "${1:-core}" = all ] && want+=("${web_pkgs[@]}")
@@ -14,6 +14,11 @@ missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node.js may come from elsewhere than Debian: a working node and npm will do.
+if [ "${1:-core}" = all ]; then
+  command -v node >/dev/null 2>&1 || missing+=(nodejs)
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "installing: ${missing[*]}"

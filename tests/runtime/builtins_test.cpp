@@ -63,7 +63,7 @@ TEST_F(Files, ExistsAndDeleteTouchOnlyRegularFiles) {
 struct SplitCase {
     const char* text;
     const char* delimiter;
-    const char* pieces;
+    const char* parts;
 };
 
 TEST(Text, SplitKeepsEmptyPiecesAndEnds) {
@@ -77,10 +77,10 @@ TEST(Text, SplitKeepsEmptyPiecesAndEnds) {
         {"abc", "", "[abc]"},
     };
     for (const SplitCase& c : cases) {
-        std::any pieces = fn_பிளவு(c.text, c.delimiter);
-        EXPECT_EQ(str(pieces), c.pieces) << "'" << c.text << "' at '" << c.delimiter << "'";
+        std::any parts = fn_பிளவு(c.text, c.delimiter);
+        EXPECT_EQ(str(parts), c.parts) << "'" << c.text << "' at '" << c.delimiter << "'";
         if (std::string(c.text).empty()) {
-            EXPECT_EQ(std::any_cast<List&>(pieces).size(), 1u) << "the empty text is one empty piece";
+            EXPECT_EQ(std::any_cast<List&>(parts).size(), 1u) << "the empty text is one empty part";
         }
     }
 }

@@ -200,6 +200,8 @@ TEST_F(Reports, EachFaultOfTheBuiltinsHasItsCode) {
         {"read a?", [&] { fn_கோப்பு_படி(dir + "/a?", "p.கொ", 23); }, "ஒவெ-342", "p.கொ", 23},
         {"write into a missing folder", [&] { fn_கோப்பு_எழுது(dir + "/no/f", "x", "p.கொ", 24); },
          "ஒவெ-343", "p.கொ", 24},
+        {"write that fails after opening", [] { fn_கோப்பு_எழுது("/dev/full", "x", "p.கொ", 29); },
+         "ஒவெ-343", "p.கொ", 29},
         {"append to a folder", [&] { fn_கோப்பு_சேர்(dir, "x", "p.கொ", 25); }, "ஒவெ-343", "p.கொ", 25},
         {"read a missing file", [&] { fn_கோப்பு_படி(dir + "/missing", "p.கொ", 26); }, "ஒவெ-341", "p.கொ", 26},
         {"read a folder", [&] { fn_கோப்பு_படி(dir, "p.கொ", 27); }, "ஒவெ-344", "p.கொ", 27},
