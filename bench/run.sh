@@ -87,7 +87,7 @@ for i in range(10000000):
     total += i
 print(total)'
 
-bench "text of 100,000 pieces" \
+bench "text of 100,000 joins" \
 'உரை_ = ""
 ஒவ்வொன்றாக எ இல் வரம்பு(100000):
     உரை_ = உரை_ இணை "அ"
