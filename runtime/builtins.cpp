@@ -151,7 +151,7 @@ std::any fn_உள்ளீடு(std::string prompt = "") {
 // The length as an integer like every other integer of the language: bytes
 // of a text, 1 for a letter, items of a list or map, characters of a
 // number's text form, 0 for anything else.
-long long fn_நீளம்(std::any val) {
+long long fn_நீளம்(const std::any& val) {
     const std::type_info& type = val.type();
     if (type == typeid(std::string)) return static_cast<long long>(std::any_cast<const std::string&>(val).size());
     if (type == typeid(_KovuraiChar) || type == typeid(char)) return 1;
@@ -166,7 +166,7 @@ long long fn_நீளம்(std::any val) {
 // ----- elements ------------------------------------------------------------
 // An element read: a byte of a text (the empty text outside it), an item of
 // a list, a value of a map.
-std::any fn_எடு(std::any obj, std::any key, std::string file, int line) {
+std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
     const std::type_info& type = obj.type();
     if (type == typeid(std::string) && fn_is_integer(key)) {
         const std::string& text = std::any_cast<const std::string&>(obj);
@@ -177,21 +177,21 @@ std::any fn_எடு(std::any obj, std::any key, std::string file, int line) {
     if (type == typeid(std::vector<std::any>) && fn_is_integer(key)) {
         const std::vector<std::any>& list = std::any_cast<const std::vector<std::any>&>(obj);
         const long long index = fn_integer_of(key);
-        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", file, line);
+        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return list[static_cast<std::size_t>(index)];
     }
     if (type == typeid(std::map<std::string, std::any>) && key.type() == typeid(std::string)) {
         const std::map<std::string, std::any>& map = std::any_cast<const std::map<std::string, std::any>&>(obj);
         auto found = map.find(std::any_cast<const std::string&>(key));
-        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", file, line);
+        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
         return found->second;
     }
-    kovurai_runtime_error("ஒவெ-313", file, line);
+    kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
 // The element of a map (created empty when missing; a key that is not a
 // text is taken by its text form) or of a list, for writing through.
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = "", int line = 0) {
+std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0) {
     if (obj.type() == typeid(std::map<std::string, std::any>)) {
         const std::string name = key.type() == typeid(std::string) ? std::any_cast<const std::string&>(key)
                                                                     : fn_any_to_string(key);
@@ -200,14 +200,14 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = ""
     if (obj.type() == typeid(std::vector<std::any>)) {
         std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(obj);
         const long long index = fn_index(key);
-        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", file, line);
+        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return list[static_cast<std::size_t>(index)];
     }
-    kovurai_runtime_error("ஒவெ-313", file, line);
+    kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
 // The same on a temporary: the element comes back as a copy.
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string file = "", int line = 0) {
+std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0) {
     std::any target = std::move(obj);
     return fn_index_ref(target, key, file, line);
 }
