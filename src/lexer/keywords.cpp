@@ -237,13 +237,25 @@ const KeywordTable* const LOOKUP_ORDER[] = {
 
 }  // namespace
 
+namespace {
+
+// The fixed words and the tables folded into one index, made once. A word
+// keeps the kind of the first place that holds it, as the lookup order says.
+const KeywordTable& keywordIndex() {
+    static const KeywordTable index = [] {
+        KeywordTable made;
+        for (const auto& fixed : FIXED_WORDS) made.emplace(fixed.first, fixed.second);
+        for (const KeywordTable* table : LOOKUP_ORDER) {
+            for (const auto& entry : *table) made.emplace(entry);
+        }
+        return made;
+    }();
+    return index;
+}
+
+}  // namespace
+
 TokenType Lexer::lookupKeyword(const std::string& word) const {
-    for (const auto& fixed : FIXED_WORDS) {
-        if (word == fixed.first) return fixed.second;
-    }
-    for (const KeywordTable* table : LOOKUP_ORDER) {
-        auto found = table->find(word);
-        if (found != table->end()) return found->second;
-    }
-    return TokenType::IDENTIFIER;
+    auto found = keywordIndex().find(word);
+    return found != keywordIndex().end() ? found->second : TokenType::IDENTIFIER;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "lexer.h"
@@ -88,18 +89,31 @@ const std::vector<std::string>& allKeywords() {
     return all_keywords;
 }
 
-// Levenshtein distance between two character sequences.
-std::size_t editDistance(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    std::vector<std::vector<std::size_t>> table(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) table[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j) table[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t substitution = table[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            table[i][j] = std::min({table[i - 1][j] + 1, table[i][j - 1] + 1, substitution});
-        }
+// True when one insertion, deletion or substitution of a character turns
+// one sequence into the other (an edit distance of exactly 1).
+bool oneEditApart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const std::vector<std::string>& longer = a.size() >= b.size() ? a : b;
+    const std::vector<std::string>& shorter = a.size() >= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < shorter.size() && longer[i] == shorter[i]) ++i;
+    if (longer.size() == shorter.size()) {
+        if (i == longer.size()) return false;  // the same word
+        return std::equal(longer.begin() + static_cast<long>(i) + 1, longer.end(),
+                          shorter.begin() + static_cast<long>(i) + 1);
     }
-    return table[a.size()][b.size()];
+    return std::equal(longer.begin() + static_cast<long>(i) + 1, longer.end(),
+                      shorter.begin() + static_cast<long>(i));
+}
+
+// Every keyword split into its characters, made once.
+const std::vector<std::vector<std::string>>& keywordCharacterLists() {
+    static const std::vector<std::vector<std::string>> lists = [] {
+        std::vector<std::vector<std::string>> made;
+        for (const std::string& keyword : allKeywords()) made.push_back(splitUTF8Characters(keyword));
+        return made;
+    }();
+    return lists;
 }
 
 }  // namespace
@@ -365,12 +379,14 @@ void Lexer::checkSplitKeyword(const std::string& word) {
 // An identifier of more than three characters one edit away from a
 // statement keyword is taken for a misspelt keyword.
 void Lexer::checkTypo(const std::string& word) {
+    // A program names the same identifiers again and again: each is checked once.
+    static std::unordered_set<std::string> checked;
+    if (checked.count(word)) return;
     std::vector<std::string> characters = splitUTF8Characters(word);
-    if (characters.size() <= 3) return;
-    for (const std::string& keyword : allKeywords()) {
-        std::vector<std::string> keywordCharacters = splitUTF8Characters(keyword);
-        long difference = static_cast<long>(characters.size()) - static_cast<long>(keywordCharacters.size());
-        if (std::labs(difference) > 1) continue;
-        if (editDistance(characters, keywordCharacters) == 1) பிழை("ஒவெ-113");
+    if (characters.size() > 3) {
+        for (const std::vector<std::string>& keyword : keywordCharacterLists()) {
+            if (oneEditApart(characters, keyword)) பிழை("ஒவெ-113");
+        }
     }
+    checked.insert(word);
 }
