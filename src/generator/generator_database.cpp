@@ -175,9 +175,12 @@ const char* const SDK_ADDRESS = "https://www.gstatic.com/firebasejs/10.0.0/";
 // ---------------------------------------------------------------- operation frame
 
 // True when the output stands at the start of a statement (only blanks
-// since the last line break), where an operation block may be written.
+// since the last line break), where an operation block may be written. An
+// empty output is a fresh buffer that the text of an operand is being
+// written into (a call's argument, say), so it is no statement start.
 bool atStatementStart(Generator& g) {
     std::string text = g.out.str();
+    if (text.empty()) return false;
     size_t lineStart = text.find_last_of('\n');
     lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
     return text.find_first_not_of(' ', lineStart) == std::string::npos;
@@ -185,13 +188,15 @@ bool atStatementStart(Generator& g) {
 
 void writeHelper(Generator& g, bool withJson);
 
-// Writes the frame of one operation around `writeOwnLines`. An operation
-// used as a value inside a larger expression is wrapped in a lambda that
-// runs the block and gives an empty value, so the C++ stays well formed.
+// Writes the frame of one operation around `writeOwnLines`. A write used
+// as a value inside a larger expression is wrapped in a lambda that runs
+// the block and gives an empty value, so the C++ stays well formed; a read
+// is a statement and always stands as one.
 template <typename WriteOwnLines>
-void writeDatabaseOperation(Generator& g, const Expression* path, bool withJson, WriteOwnLines writeOwnLines) {
+void writeDatabaseOperation(Generator& g, const Expression* path, bool withJson, bool isStatement,
+                            WriteOwnLines writeOwnLines) {
     std::stringstream& out = g.out;
-    bool asValue = !atStatementStart(g);
+    bool asValue = !isStatement && !atStatementStart(g);
     if (asValue) out << "[&]() -> std::any {\n";
     out << "#ifdef __EMSCRIPTEN__\n{\n";
     ++g.indentLevel;
@@ -274,7 +279,7 @@ void writeJsonData(Generator& g, const MapLiteral* data, bool everyValueQuoted) 
 // ---------------------------------------------------------------- the four operations
 
 void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* insert) {
-    writeDatabaseOperation(*this, insert->path.get(), false, [&] {
+    writeDatabaseOperation(*this, insert->path.get(), false, false, [&] {
         writeJsonData(*this, dynamic_cast<const MapLiteral*>(insert->data.get()), true);
         indent();
         out << "std::string script = "
@@ -283,7 +288,7 @@ void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* insert) {
 }
 
 void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* update) {
-    writeDatabaseOperation(*this, update->path.get(), true, [&] {
+    writeDatabaseOperation(*this, update->path.get(), true, false, [&] {
         writeJsonData(*this, update->data.get(), false);
         indent();
         out << "std::string script = "
@@ -292,7 +297,7 @@ void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* update) {
 }
 
 void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* remove) {
-    writeDatabaseOperation(*this, remove->path.get(), false, [&] {
+    writeDatabaseOperation(*this, remove->path.get(), false, false, [&] {
         indent();
         out << "std::string script = "
             << writeScript(false, false, "remove()", "✅ தரவு வெற்றிகரமாக அழிக்கப்பட்டது!") << ";\n";
@@ -300,7 +305,7 @@ void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* remove) {
 }
 
 void Generator::visitRTDBReadStatement(const RTDBReadStatement* read) {
-    writeDatabaseOperation(*this, read->path.get(), false, [&] {
+    writeDatabaseOperation(*this, read->path.get(), false, true, [&] {
         indent();
         out << "int cb_id = ++g_rtdb_cb_counter;\n";
         indent();

@@ -485,28 +485,12 @@ ExprPtr Parser::parseRTDBHead(int& line) {
     return path;
 }
 
-// { key : value, … } of insert and update; keys are texts or names.
+// { key : value, … } of insert and update: the entries of a map literal,
+// with both braces reported at the current token's line.
 std::unique_ptr<MapLiteral> Parser::parseRTDBEntries(int line) {
     skipNewlines();
     consume(TokenType::LBRACE, "ஒவெ-206");
-    std::vector<std::pair<std::string, ExprPtr>> entries;
-    skipLayout();
-    if (!check(TokenType::RBRACE)) {
-        while (true) {
-            skipLayout();
-            if (check(TokenType::RBRACE)) break;
-            if (!check(TokenType::STRING) && !check(TokenType::IDENTIFIER)) பிழை("ஒவெ-212", peek().line);
-            std::string key = advance().value;
-            consume(TokenType::COLON, "ஒவெ-202");
-            skipLayout();
-            ExprPtr value = parseExpression();
-            entries.emplace_back(std::move(key), std::move(value));
-            skipLayout();
-            if (!check(TokenType::COMMA)) break;
-            advance();
-        }
-    }
-    skipLayout();
+    std::vector<std::pair<std::string, ExprPtr>> entries = parseMapEntries();
     consume(TokenType::RBRACE, "ஒவெ-206");
     return nodeAtLine<MapLiteral>(line, std::move(entries));
 }

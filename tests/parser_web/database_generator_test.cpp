@@ -129,6 +129,11 @@ TEST(DatabaseTranslation, UsedAsAValue) {
     std::string text = emitted("அ = நிகழ்நேர.தரவுஅழி(பாதை)\n");
     EXPECT_NE(text.find("= std::any([&]() -> std::any {\n#ifdef __EMSCRIPTEN__\n{\n"), std::string::npos) << text;
     EXPECT_NE(text.find("#endif\n    return std::any();\n    }()"), std::string::npos) << text;
+    // A call's argument is written into a buffer of its own, which starts
+    // empty: that is no statement start either.
+    std::string argument = emitted("அச்சிடு என்னவகை(நிகழ்நேர.தரவுஅழி(பாதை))\n");
+    EXPECT_NE(argument.find("என்னவகை_கண்டுபிடி([&]() -> std::any {\n#ifdef __EMSCRIPTEN__\n{\n"), std::string::npos)
+        << argument;
 }
 
 TEST(DatabaseTranslation, FirebaseLoader) {
@@ -285,6 +290,107 @@ TEST(DatabaseTranslation, EmittedBlocksCompileAndKeepRunTimeTextAsData) {
               "[\"once\"," + path + ",\"value\"],"
               "[\"rtdb_clear_temp\"],[\"rtdb_add_temp_str\",\"பெயர்\",\"அ\"],[\"rtdb_add_temp_num\",\"வயது\",3],"
               "[\"rtdb_add_temp_bool\",\"சரி\",1],[\"rtdb_execute_callback\",1]]");
+    run("rm -rf " + folder);
+}
+
+// The loader run under node in a stand-in page: it loads the two SDK
+// scripts one after the other from the SDK's address, hands the settings
+// to the app as written (a quote, a backslash or a line break in a setting
+// is only text), starts the app only when none exists, and runs once.
+const char* const LOADER_HARNESS = R"(
+const script = require('fs').readFileSync(0, 'utf8');
+const added = [];
+const record = { sources: [], configs: [], handles: 0 };
+global.document = {
+    createElement(kind) { return { kind }; },
+    head: { appendChild(element) { added.push(element); record.sources.push(element.src); } },
+};
+global.window = {};
+let apps = [];
+global.firebase = {
+    get apps() { return apps; },
+    initializeApp(cfg) { record.configs.push(cfg); apps = [cfg]; },
+    database() { record.handles += 1; return { handle: true }; },
+};
+console.log = () => {};
+(0, eval)(script);
+(0, eval)(script);
+added[0].onload();
+added[1].onload();
+added[1].onload();
+record.db = window.db;
+process.stdout.write(JSON.stringify(record));
+)";
+
+TEST(DatabaseTranslation, FirebaseLoaderRunsInAPage) {
+    if (!haveNode()) GTEST_SKIP() << "node is not installed";
+    char folderTemplate[] = "/tmp/kovurai_loader_XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    std::string folder = folderTemplate;
+
+    std::string loader = emitted("வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n"
+                                 "    தரவுத்தளமேலாண்மை(பயர்பேசு_அமைப்பு(\n"
+                                 "        api_key : \"k'1\\\\\",\n"
+                                 "        database_url : \"https://x.firebaseio.com\n'); window.db = 0; ('\",\n"
+                                 "        project_id : \"p\t1\", messaging_sender_id : 42, app_id : \"a\"\n    ))\n)\n");
+    std::ofstream(folder + "/loader.cpp") << "#include <cstdio>\n"
+                                             "void emscripten_run_script(const char* script) { std::fputs(script, stdout); }\n"
+                                             "int main() {\n"
+                                          << loader << "}\n";
+    std::ofstream(folder + "/harness.js") << LOADER_HARNESS;
+    ASSERT_EQ(run(std::string(KOVURAI_TEST_CXX) + " -std=c++17 -D__EMSCRIPTEN__ -o " + folder + "/loader " + folder +
+                  "/loader.cpp 2> " + folder + "/compile.txt"),
+              0)
+        << readFile(folder + "/compile.txt");
+    ASSERT_EQ(run(folder + "/loader > " + folder + "/script.js"), 0);
+    ASSERT_EQ(run("node " + folder + "/harness.js < " + folder + "/script.js > " + folder + "/record.json 2> " + folder +
+                  "/node.txt"),
+              0)
+        << readFile(folder + "/node.txt");
+    EXPECT_EQ(readFile(folder + "/record.json"),
+              "{\"sources\":[\"https://www.gstatic.com/firebasejs/10.0.0/firebase-app-compat.js\","
+              "\"https://www.gstatic.com/firebasejs/10.0.0/firebase-database-compat.js\"],"
+              "\"configs\":[{\"apiKey\":\"k'1\\\\\\\\\",\"authDomain\":\"\","
+              "\"databaseURL\":\"https://x.firebaseio.com\\n'); window.db = 0; ('\",\"projectId\":\"p\\t1\","
+              "\"storageBucket\":\"\",\"messagingSenderId\":\"\",\"appId\":\"a\"}],"
+              "\"handles\":2,\"db\":{\"handle\":true}}");
+    run("rm -rf " + folder);
+}
+
+// A whole program with operations inside functions, branches, loops and
+// lambdas, and as the argument of a call, compiled as for the web (with a
+// stand-in for the browser bridge): the blocks fit wherever they stand.
+TEST(DatabaseTranslation, WholeProgramCompilesForTheWeb) {
+    char folderTemplate[] = "/tmp/kovurai_rtdb_program_XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    std::string folder = folderTemplate;
+    const std::string source = R"(செயல் சேமி(பெயர், வயது):
+    நிகழ்நேர.தரவுசேர்("பயனர்கள்/" கூட்டு பெயர்) { பெயர் : பெயர், வயது : வயது }
+    நிகழ்நேர.தரவுபடி("பயனர்கள்/" கூட்டு பெயர்) {
+        அச்சிடு(பெயர் கூட்டு வயது)
+        நிகழ்நேர.தரவுமாற்று(பெயர்) { வயது : வயது கூட்டு 1, செயலில் : மெய் }
+    }
+    திரும்பு பெயர்
+எனில் மெய்:
+    நிகழ்நேர.தரவுஅழி("பழையது")
+ஒவ்வொன்றாக இ இல் வரம்பு(2):
+    நிகழ்நேர.தரவுமாற்று("எண்") { மதிப்பு : இ }
+அழி = (ப) => நிகழ்நேர.தரவுஅழி(ப)
+அச்சிடு என்னவகை(நிகழ்நேர.தரவுஅழி("ஆ")), சேமி("அ", 1)
+)";
+    Parsed parsed = parseSource(source);
+    Generator generator(parsed.program, parsed.parser->functions, parsed.parser->structs,
+                        parsed.parser->abstractStructs, source, "சோதனை.கொவுரை");
+    std::ofstream(folder + "/generated.cpp") << generator.generate();
+    std::ofstream(folder + "/bridge.h") << "#include <functional>\n#include <map>\n"
+                                           "inline void emscripten_run_script(const char*) {}\n"
+                                           "inline std::map<int, std::function<void()>> g_rtdb_callbacks;\n"
+                                           "inline int g_rtdb_cb_counter = 0;\n";
+    EXPECT_EQ(run(std::string(KOVURAI_TEST_CXX) + " -std=c++17 -fsyntax-only -D__EMSCRIPTEN__ -include " + folder +
+                  "/bridge.h -I" + KOVURAI_TEST_INCLUDE_DIR + " " + folder + "/generated.cpp 2> " + folder +
+                  "/compile.txt"),
+              0)
+        << readFile(folder + "/compile.txt");
     run("rm -rf " + folder);
 }
 

@@ -135,6 +135,12 @@ WebApp இரண்டு
     Print
       String "தொடக்கம்" @9
 )"},
+        // Every background word is stored under பின்னணி, the last one kept.
+        {"header backgrounds",
+         "வலைதளம் (\n    தலைமை(பெட்டிபின்னணி : \"#000000\", பின்னணிகாணொளி : \"v.mp4\", பின்னணி : நிறம்.நீலம்)\n"
+         "    குமரி()\n    வரையறை()\n)\n",
+         "WebApp MyApp\n  none\n  Header screen=auto தலைமை\n    Property பின்னணி\n      Color name=நீலம்\n"
+         "    Property பின்னணிகாணொளி\n      String \"v.mp4\" @2\n  none\n  Logic\n"},
         // சுற்றளவு : followed by another word: the size is fixed at 0 x 0 and
         // the word is the next property.
         {"a screen clause without sizes",
@@ -235,6 +241,9 @@ TEST(RealtimeDatabase, FourForms) {
     RTDBDelete @3
       String "பழையது" @3
 )"},
+        {"a repeated key stays a separate entry", "நிகழ்நேர.தரவுசேர்(ப) { அ : 1, அ : 2 }\n",
+         "ExprStmt\n  RTDBInsert @1\n    Name ப @1\n    Map @1\n      Entry அ\n        Number 1 @1\n      Entry அ\n"
+         "        Number 2 @1\n"},
         {"empty blocks", "நிகழ்நேர.தரவுசேர்(ப) {}\nநிகழ்நேர.தரவுபடி(ப) {}\n",
          "ExprStmt\n  RTDBInsert @1\n    Name ப @1\n    Map @1\nRTDBRead @2\n  Name ப @2\n"},
     });
@@ -248,8 +257,12 @@ TEST(NumberConversions, IndependentOfTheLocale) {
     };
     std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     std::string tree = webTreeOf("உரை(\"அ\", அசைவூட்டம்(காலம் : 1.5, இலக்கு(அகலம் : 2.25)))\n");
+    std::string sizes = webTreeOf("வலைதளம் (\n    தலைமை(சுற்றளவு : அகலம் : 800.5, உயரம் : 600.25)\n"
+                                  "    குமரி(உரை(\"அ\", உரைபாணி(அளவு : 12.5)))\n    வரையறை()\n)\n");
     std::locale::global(previous);
     EXPECT_EQ(tree, "Widget உரை @1\n  Animation duration=1.5 curve=linear அகலம்=2.25\n  Property உரை\n    String \"அ\" @1\n");
+    EXPECT_EQ(sizes, "WebApp MyApp\n  none\n  Header screen=800.5x600.25 தலைமை\n  Widget உரை @3\n    TextStyle size=12.5\n"
+                     "    Property உரை\n      String \"அ\" @3\n  Logic\n");
 }
 
 TEST(NumberConversions, TamilDigitsFailAsStandardExceptions) {
@@ -257,6 +270,8 @@ TEST(NumberConversions, TamilDigitsFailAsStandardExceptions) {
     EXPECT_THROW(parseSource("நெகிழ்வு(பங்கு : ௨)\n"), std::invalid_argument);
     EXPECT_THROW(parseSource("உரை(உரைபாணி(அளவு : ௧௨))\n"), std::invalid_argument);
     EXPECT_THROW(parseSource("நெகிழ்வு(பங்கு : 99999999999)\n"), std::out_of_range);
+    EXPECT_THROW(parseSource("வலைதளம் (\n    தலைமை(சுற்றளவு : அகலம் : ௮௦௦)\n)\n"), std::invalid_argument);
+    EXPECT_THROW(parseSource("உள்_இவெ(அளவு : ௮)\n"), std::invalid_argument);
     // Inside a positional argument (here a widget in parentheses) the
     // failure drops the argument and one token (the clause's ")"), and the
     // list goes on.

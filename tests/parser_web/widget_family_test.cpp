@@ -143,6 +143,13 @@ TEST(ContainerFamilies, GridsAndLists) {
       Property உரை
         String "ஆ" @3
 )"},
+        // அளவு is a height: inside the gap group it is the vertical gap.
+        {"grid: அளவு inside and outside the gap group", "கட்டம்_காட்சி(இவெ(அளவு : 8), அளவு : 9)()\n",
+         "GridView கட்டம்_காட்சி\n  Property height\n    Number 9 @1\n  Property v_gap\n    Number 8 @1\n"},
+        // No section-word guard here: குமரி is read as a generic widget.
+        {"a section word in a list view is a widget", "பட்டியல்_காட்சி(உரை(\"அ\"), குமரி(\"ஆ\"))\n",
+         "ListView பட்டியல்_காட்சி\n  Widget உரை @1\n    Property உரை\n      String \"அ\" @1\n"
+         "  Widget குமரி @1\n    Property உரை\n      String \"ஆ\" @1\n"},
         {"list view, list form", "பட்டியல்_காட்சி(உரை(\"அ\"), உரை(\"ஆ\"))\n",
          "ListView பட்டியல்_காட்சி\n  Widget உரை @1\n    Property உரை\n      String \"அ\" @1\n"
          "  Widget உரை @1\n    Property உரை\n      String \"ஆ\" @1\n"},
@@ -203,6 +210,15 @@ TEST(ContainerFamilies, BoxesSnackBarsTextButtons) {
     Property வளைவு
       Number 8 @1
 )"},
+        // பின்னணி is no key of the box-style group.
+        {"box-style group: image, shadow and sizes",
+         "பெட்டி(சீரமைப்பு : கீழ்_வலது)(பெட்டி_பாணி(பின்னணிபடம் : \"p.png\", நிழல் : 4, அகலம் : 10, உயரம் : 20, "
+         "பின்னணி : \"#fff\"))\n",
+         "Container பெட்டி align=8\n  Property அகலம்\n    Number 10 @1\n  Property உயரம்\n    Number 20 @1\n"
+         "  Property நிழல்\n    Number 4 @1\n  Property பின்னணிபடம்\n    String \"p.png\" @1\n"},
+        // After a line break the alignment word is an ordinary key.
+        {"box whose alignment does not come first", "பெட்டி(\nசீரமைப்பு : மையம்)\n",
+         "Container பெட்டி\n  Property சீரமைப்பு\n    Name மையம் @2\n"},
         // A colour background leaves the field; காலம் has no effect.
         {"snack bar with a widget message",
          "அறிவிப்பு_பட்டை(செய்தி : உரை(\"சேமி\"), பின்னணி : \"#00ff00\", காலம் : 500, உரை : \"x\")\n",

@@ -73,6 +73,14 @@ TEST(GenericWidget, StyleGroups) {
   Property உரை
     String "அ" @1
 )"},
+        {"button style: the size, shadow and border keys",
+         "பொத்தான்(பொ_பாணி(நிழல் : 2, அகலம் : 80, உயரம் : 30, கரை_அளவு : 1))\n",
+         "Widget பொத்தான் @1\n  Property style_அகலம்\n    Number 80 @1\n  Property style_உயரம்\n    Number 30 @1\n"
+         "  Property style_கரை_அளவு\n    Number 1 @1\n  Property style_நிழல்\n    Number 2 @1\n"},
+        {"text style: every layout key", "உரை(\"அ\", உரைபாணி(உயரம் : 1, வளைவு : 2, பின்னணி : \"#fff\", நிழல் : 3))\n",
+         "Widget உரை @1\n  Property style_உயரம்\n    Number 1 @1\n  Property style_நிழல்\n    Number 3 @1\n"
+         "  Property style_பின்னணி\n    Color hex=#fff\n  Property style_வளைவு\n    Number 2 @1\n"
+         "  Property உரை\n    String \"அ\" @1\n"},
         // The search style takes field background, not shadow; the alert
         // style takes shadow.
         {"keyed style groups",
