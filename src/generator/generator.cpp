@@ -173,10 +173,12 @@ static size_t validEscapeLength(const std::string& text, size_t at) {
     if (SIMPLE.find(next) != std::string::npos)
         return 2;
     if (isOctalDigit(next)) {
+        // Up to three octal digits, and the value must fit in a byte.
         size_t end = at + 1;
+        unsigned value = 0;
         while (end < text.size() && end < at + 4 && isOctalDigit(text[end]))
-            ++end;
-        return end - at;
+            value = value * 8 + static_cast<unsigned>(text[end++] - '0');
+        return value <= 0377 ? end - at : 0;
     }
     if (next == 'x') {
         // Hexadecimal escapes read every following hex digit; more than two

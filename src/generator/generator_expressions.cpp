@@ -136,6 +136,17 @@ static const char* bitwiseCompoundOperator(const std::string& word) {
     return found == BITWISE.end() ? nullptr : found->second;
 }
 
+// The integer that a bitwise compound word makes of the old and the new
+// value (both long long texts). A shift counts modulo 64 and shifts the bits
+// as unsigned, so no count and no value makes it undefined.
+static std::string bitwiseCompoundText(const std::string& op, const std::string& old, const std::string& value) {
+    if (op == " << ")
+        return "static_cast<long long>(static_cast<unsigned long long>(" + old + ") << (" + value + " & 63))";
+    if (op == " >> ")
+        return old + " >> (" + value + " & 63)";
+    return old + op + value;
+}
+
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
     const std::string& name = assignment->name;
     if (isConstantName(name) && varTypes.count(name))
@@ -153,15 +164,17 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
         // A loop counter holds a whole number: the new value (combined
         // with the old one for a compound word) is stored as one.
         const char* operation = compoundOperation(word);
-        const char* bitwise = bitwiseCompoundOperator(word);
-        if (bitwise)
-            out << target << bitwise;
-        out << "fn_index(";
-        if (operation)
-            out << operation << "(std::any(" << target << "), ";
-        out << "std::any(";
-        visitExpression(assignment->value.get());
-        out << (operation ? "))" : ")") << ")";
+        if (const char* bitwise = bitwiseCompoundOperator(word)) {
+            std::string value = "fn_index(std::any(" + expressionText(assignment->value.get()) + "))";
+            out << bitwiseCompoundText(bitwise, target, value);
+        } else {
+            out << "fn_index(";
+            if (operation)
+                out << operation << "(std::any(" << target << "), ";
+            out << "std::any(";
+            visitExpression(assignment->value.get());
+            out << (operation ? "))" : ")") << ")";
+        }
     } else if (word == "=" || assignment->op.type == TokenType::ASSIGN) {
         bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
                       valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(assignment->value.get());
@@ -177,13 +190,7 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
     } else if (const char* op = bitwiseCompoundOperator(word)) {
         std::string value = "std::any_cast<long long>(std::any(" + expressionText(assignment->value.get()) + "))";
         std::string old = "std::any_cast<long long>(" + target + ")";
-        if (std::string(op) == " << ")
-            out << "std::any(static_cast<long long>(static_cast<unsigned long long>(" << old << ") << (" << value
-                << " & 63)))";
-        else if (std::string(op) == " >> ")
-            out << "std::any(" << old << " >> (" << value << " & 63))";
-        else
-            out << "std::any(" << old << op << value << ")";
+        out << "std::any(" << bitwiseCompoundText(op, old, value) << ")";
     } else {
         mapOperator(word);  // reports the unknown word
     }

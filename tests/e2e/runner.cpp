@@ -32,6 +32,7 @@ const std::string kProgramFile = "முதன்மை.கொவுரை";
 const std::string kAfterFile = "after.கொவுரை";
 const std::string kSayingLine = "{{saying}}";
 const std::string kChangeLine = "{{change}}";
+const std::string kInjectedFile = "pwned";
 const std::string kDirMark = "{{dir}}";
 const auto kRunLimit = std::chrono::seconds(120);  // per phase; CTest allows 300 s a case
 
@@ -233,6 +234,7 @@ private:
     Run prepare(int index, const std::vector<std::string>& args);
     bool runOnce(int index, const std::vector<std::string>& args);
     void check(const std::string& what, const std::string& expected, const std::string& actual, bool wild);
+    void checkNothingRan(const std::string& what, const fs::path& where);
 };
 
 // The argument lists of the case: one run per line of `args`, arguments
@@ -381,7 +383,17 @@ bool Case::runOnce(int index, const std::vector<std::string>& args) {
     std::string actualOut = programOutput(readFile(run.stdoutFile).value_or(""), sourceName);
     check(label.str() + ": standard output", expectedStdout, actualOut, true);
     check(label.str() + ": standard error", expectedErr, readFile(run.stderrFile).value_or(""), true);
+    checkNothingRan(label.str(), scratch / ("run" + std::to_string(index)));
     return failures.empty();
+}
+
+// Case names and arguments may hold shell code that would make a file named
+// kInjectedFile; since no shell is ever involved, it never appears.
+void Case::checkNothingRan(const std::string& what, const fs::path& where) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator walk(where, error), end; !error && walk != end; walk.increment(error))
+        if (walk->path().filename() == kInjectedFile)
+            failures.push_back(what + ": shell code in a name was run: " + walk->path().string() + " exists");
 }
 
 bool Case::run() {

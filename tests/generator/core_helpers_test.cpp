@@ -136,6 +136,9 @@ TEST(Escaping, TextLiteralsKeepValidEscapesOnly) {
         {"\\x41", "\\x41"},
         {"\\x41BC", "\\\\x41BC"},      // would not fit in one byte
         {"\\101", "\\101"},
+        {"\\377", "\\377"},
+        {"\\1234", "\\1234"},        // three digits at most; the 4 is a plain digit
+        {"\\777", "\\\\777"},        // would not fit in one byte
         {"\\u0B85", "\\u0B85"},
         {"\\uD800", "\\\\uD800"},      // a surrogate is no character
         {"\\\\", "\\\\"},

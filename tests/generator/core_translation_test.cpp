@@ -223,11 +223,17 @@ namespace {
 
 TEST(Functions, AssignmentsInsideBodies) {
     std::string text = generateCpp("செயல் f(ப):\n    ப = 1\n    க = 2\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        இ = 5\n"
+                                   "        இ கூட்டிசேர் 2\n        இ இடதுஇசேர் 70\n        இ வலதுஇசேர் 1\n        இ பெஇசேர் 3\n"
                                    "    ஒவ்வொன்றாக எ இல் [1]:\n        எ = 6\n");
     const char* fragments[] = {
         "    (ப = std::any(1LL), ப);\n",                          // a parameter is a C++ local
         "    (global_vars[\"க\"] = std::any(2LL), global_vars[\"க\"]);\n",  // no other function locals
         "(இ = fn_index(std::any(5LL)), இ);",                      // a loop counter stays a whole number
+        "(இ = fn_index(fn_add_any(std::any(இ), std::any(2LL))), இ);",
+        // a shift of a counter counts modulo 64 on the unsigned bits
+        "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)), இ);",
+        "(இ = இ >> (fn_index(std::any(1LL)) & 63), இ);",
+        "(இ = இ & fn_index(std::any(3LL)), இ);",
         "(எ = std::any(6LL), எ);",
     };
     for (const char* fragment : fragments)
