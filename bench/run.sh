@@ -178,4 +178,37 @@ else
     echo "  could not build the stage timer:"
     sed 's/^/    /' "$work/stages.log" | head -20
 fi
+
+# The same program through the real driver: the wall time from its start to
+# the moment it calls g++ (a stand-in g++ first on the path notes the time
+# and fails, so nothing is built), best of three runs. The driver types its
+# compiling line out a byte at a time, so this is far above the stages.
+stub="$work/stub-bin"
+mkdir -p "$stub" "$work/driver-run"
+cp "$work/stages.கொவுரை" "$work/driver-run/முதன்மை.கொவுரை"
+cat > "$stub/g++" <<'SH'
+#!/bin/sh
+date +%s%N > "$KOVURAI_BENCH_MARK"
+exit 1
+SH
+chmod +x "$stub/g++"
+python3 - "$driver" "$stub" "$work/driver-run" <<'PY'
+import os, subprocess, sys, time
+driver, stub, folder = sys.argv[1:4]
+mark = os.path.join(folder, "g++-started")
+env = dict(os.environ, PATH=stub + os.pathsep + os.environ.get("PATH", ""), KOVURAI_BENCH_MARK=mark)
+best = None
+for _ in range(3):
+    if os.path.exists(mark):
+        os.remove(mark)
+    start = time.time_ns()
+    subprocess.run([driver, "முதன்மை.கொவுரை"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not os.path.exists(mark):
+        print("  driver until g++ starts: the driver never called g++")
+        sys.exit(0)
+    took = (int(open(mark).read()) - start) / 1e6
+    best = took if best is None else min(best, took)
+print(f"  driver until g++ starts {best:8.2f} ms   (the whole process, its typed-out compiling line included)")
+PY
 exit 0

@@ -213,21 +213,25 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
 }
 
 // ----- members -------------------------------------------------------------
-std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, std::string file, int line) {
-    if (!obj) kovurai_runtime_error("ஒவெ-313", file, line);
+// The members and the closure lock run on every member read and method
+// call, so they take the path as a view: a text is made only for a report.
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, const std::string& prop, std::string_view file,
+                         int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
-    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", file, line);
+    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return found->second;
 }
 
-std::any fn_set_property(std::any obj, std::string prop, std::any val, std::string file, int line) {
-    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", file, line);
+std::any fn_set_property(const std::any& obj, const std::string& prop, std::any val, std::string_view file,
+                         int line) {
+    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     const std::shared_ptr<_StructBase>& object = std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
-    if (!object) kovurai_runtime_error("ஒவெ-313", file, line);
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     try {
         object->properties[prop] = val;
     } catch (const std::exception&) {
-        kovurai_runtime_error("ஒவெ-324", file, line);
+        kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     }
     return val;
 }
@@ -237,9 +241,9 @@ std::any fn_set_property(std::any obj, std::string prop, std::any val, std::stri
 // out of an object that no longer exists is report ஒவெ-313. Emitted as
 //   std::weak_ptr<_StructBase> _self = temp_obj;  ... [_self](...) {
 //   return fn_S_M(fn_lock_object(_self, "<path>", <line>), ...); }
-std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string file, int line) {
+std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line) {
     std::shared_ptr<_StructBase> object = self.lock();
-    if (!object) kovurai_runtime_error("ஒவெ-313", file, line);
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     return object;
 }
 

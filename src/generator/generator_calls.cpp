@@ -441,10 +441,15 @@ void writeNamedCall(Generator& g, const CallExpression* call, const VariableAcce
     // through its value, even where a program function has the same name:
     // the parser's table also lists nested functions, which have no C++
     // function of their own.
+    // Only a definition written as a C++ function is called as one, with its
+    // own parameters: a nested function of the same name may have replaced
+    // the table's entry, and a nested function has no C++ function at all.
     bool isLocal = g.localVars.count(name) > 0;
     const Builtin* builtin = findBuiltin(name);
-    if (!isLocal && g.functionSignatures.count(name)) {
-        writeFunctionCall(g, call, name, g.functionSignatures.at(name));
+    auto emitted = g.emittedFunctionByName.find(name);
+    bool isProgramFunction = !isLocal && g.functionSignatures.count(name) && emitted != g.emittedFunctionByName.end();
+    if (isProgramFunction) {
+        writeFunctionCall(g, call, name, emitted->second->params);
     } else if (g.structNames.count(name)) {
         writeConstructorCall(g, call, name);
     } else if (builtin) {
