@@ -52,16 +52,12 @@ const std::set<TokenType> NAME_TOKEN_TYPES = {
 // Importing the bare word "வலைதளம்" means this package.
 const std::string WEB_PACKAGE_WORD = "வலைதளம்";
 const std::string WEB_PACKAGE_PATH = "தொகுப்புகள்/வலைதளம்/வலைதளம்.கொவுரை";
-// The library folder is itself this folder, so a path that starts with it
-// is joined without the prefix.
+// The library folder is itself this folder, so the built-in package path is
+// joined to it without the prefix. Any other path is joined as written.
 const std::string LIBRARY_PREFIX = "தொகுப்புகள்/";
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool startsWith(const std::string& text, const std::string& head) {
-    return text.compare(0, head.size(), head) == 0;
 }
 
 // Where a module may be: the path as written, then the library folder.
@@ -69,7 +65,7 @@ std::vector<std::string> modulePlaces(const std::string& path) {
     std::vector<std::string> places{path};
     const std::string& library = moduleLibraryFolder();
     if (!library.empty())
-        places.push_back(library + (startsWith(path, LIBRARY_PREFIX) ? path.substr(LIBRARY_PREFIX.size()) : path));
+        places.push_back(library + (path == WEB_PACKAGE_PATH ? path.substr(LIBRARY_PREFIX.size()) : path));
     return places;
 }
 

@@ -2,6 +2,9 @@
 // source reader, and every lexical fault with its code and line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,6 +221,18 @@ TEST(SourceReader, RefusesWhatIsNotARegularFile) {
     EXPECT_FALSE(readSourceFile(folder.path()).has_value());
     EXPECT_FALSE(readSourceFile(folder.path() + "/missing.கொவுரை").has_value());
     EXPECT_EQ(runProcess({TOKEN_DUMP, folder.path()}).status, 2);
+    // A pipe is refused at once rather than read (which would wait for a writer).
+    std::string pipePath = folder.path() + "/குழாய்.கொவுரை";
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    EXPECT_FALSE(readSourceFile(pipePath).has_value());
+    unlink(pipePath.c_str());
+}
+
+// The byte-order mark is the reader's business: the lexer itself keeps it
+// as the first character of the first word.
+TEST(SourceReader, LexerKeepsAByteOrderMarkItIsGiven) {
+    std::vector<Token> tokens = Lexer("\xEF\xBB\xBF" "abc\n", "f").tokenize();
+    EXPECT_EQ(render(tokens), render({{ID, "\xEF\xBB\xBF" "abc", 1}, {NL, "\\n", 1}, {EOF_, "", 2}}));
 }
 
 TEST(SourceReader, TurnsCrLfIntoLfOnly) {

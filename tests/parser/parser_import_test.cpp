@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,6 +84,11 @@ TEST_F(ImportTest, OnlyARegularFileIsAModule) {
     write("நூலகம்/பெயர்.கொவுரை", "அச்சிடு \"கோப்பு\"\n");
     setModuleLibraryFolder(library("நூலகம்"));
     EXPECT_EQ(treeOf("நூஇறக்கி \"பெயர்\"\n"), "Print\n  String \"கோப்பு\" @1\n");
+
+    // A pipe with a module's name is passed over too, without waiting on it.
+    ASSERT_EQ(mkfifo((root / "குழாய்.கொவுரை").c_str(), 0600), 0);
+    write("நூலகம்/குழாய்.கொவுரை", "அச்சிடு \"குழாய்க் கோப்பு\"\n");
+    EXPECT_EQ(treeOf("நூஇறக்கி \"குழாய்\"\n"), "Print\n  String \"குழாய்க் கோப்பு\" @1\n");
 }
 
 TEST_F(ImportTest, WebPackageWord) {
@@ -94,6 +100,17 @@ TEST_F(ImportTest, WebPackageWord) {
     fs::current_path(root / "வேறு");
     setModuleLibraryFolder(library("தொகுப்புகள்"));
     EXPECT_EQ(treeOf("நூஇறக்கி \"வலைதளம்\"\n"), "Print\n  String \"தொகுப்பு\" @1\n");
+}
+
+// Only the built-in package path loses its leading folder: a path of the
+// user's own is joined to the library folder as written.
+TEST_F(ImportTest, UserPathsJoinTheLibraryFolderAsWritten) {
+    write("நூலகம்/தொகுப்புகள்/கணிதம்.கொவுரை", "அச்சிடு \"உள்ளே\"\n");
+    write("நூலகம்/கணிதம்.கொவுரை", "அச்சிடு \"மேலே\"\n");
+    fs::create_directories(root / "வேறு");
+    fs::current_path(root / "வேறு");
+    setModuleLibraryFolder(library("நூலகம்"));
+    EXPECT_EQ(treeOf("நூஇறக்கி \"தொகுப்புகள்/கணிதம்\"\n"), "Print\n  String \"உள்ளே\" @1\n");
 }
 
 TEST_F(ImportTest, DuplicatesComeInOnce) {
