@@ -23,9 +23,9 @@ int g_current_call_line = 0;
 extern const int MAX_CALL_DEPTH = 150;
 
 struct CallTracker {
-    std::string file;
+    const char* file;  // the source path, a literal of the generated file
 
-    explicit CallTracker(std::string f) : file(std::move(f)) {
+    explicit CallTracker(const char* f) : file(f) {
         ++g_call_depth;
         if (g_call_depth > MAX_CALL_DEPTH) {
             g_call_depth = 0;
