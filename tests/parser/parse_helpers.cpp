@@ -1,5 +1,7 @@
 #include "parse_helpers.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,4 +79,14 @@ std::vector<Token> tokensOf(std::vector<Token> tokens) {
     int line = tokens.empty() ? 1 : tokens.back().line;
     tokens.push_back(Token{TokenType::END_OF_FILE, "", line});
     return tokens;
+}
+
+void expectReports(const std::vector<DiagnosticCase>& cases, const char* label) {
+    for (const DiagnosticCase& c : cases) {
+        Report report = syntaxReportOf(c.source);
+        EXPECT_EQ(report.status, 1) << c.name;
+        EXPECT_EQ(report.code, c.code) << c.name;
+        EXPECT_EQ(report.line, c.line) << c.name;
+        if (label) EXPECT_NE(report.output.find(label), std::string::npos) << c.name;
+    }
 }

@@ -54,5 +54,17 @@ Report reportOf(const std::function<void()>& work);
 // The report that parsing the text ends with.
 Report syntaxReportOf(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
 
+// One row of a diagnostics table: the source, the code of the report it
+// ends in and the line the report names.
+struct DiagnosticCase {
+    const char* name;
+    std::string source;
+    std::string code;
+    int line;
+};
+
+// Checks every row in a child process; with a label, the box must carry it.
+void expectReports(const std::vector<DiagnosticCase>& cases, const char* label = nullptr);
+
 // A token list made by hand (an END_OF_FILE is added at the end).
 std::vector<Token> tokensOf(std::vector<Token> tokens);

@@ -8,22 +8,8 @@
 
 namespace {
 
-struct DiagnosticCase {
-    const char* name;
-    std::string source;
-    std::string code;
-    int line;
-};
-
-void expectReports(const std::vector<DiagnosticCase>& cases) {
-    for (const DiagnosticCase& c : cases) {
-        Report report = syntaxReportOf(c.source);
-        EXPECT_EQ(report.status, 1) << c.name;
-        EXPECT_EQ(report.code, c.code) << c.name;
-        EXPECT_EQ(report.line, c.line) << c.name;
-        EXPECT_NE(report.output.find("இலக்கணப் பிழை"), std::string::npos) << c.name;
-    }
-}
+// Every report here is a syntax report.
+void expectReports(const std::vector<DiagnosticCase>& cases) { ::expectReports(cases, "இலக்கணப் பிழை"); }
 
 TEST(StatementDiagnostics, Table) {
     expectReports({

@@ -6,22 +6,6 @@
 
 namespace {
 
-struct DiagnosticCase {
-    const char* name;
-    const char* source;
-    const char* code;
-    int line;
-};
-
-void expectReports(const std::vector<DiagnosticCase>& cases) {
-    for (const DiagnosticCase& c : cases) {
-        Report report = syntaxReportOf(c.source);
-        EXPECT_EQ(report.status, 1) << c.name;
-        EXPECT_EQ(report.code, c.code) << c.name;
-        EXPECT_EQ(report.line, c.line) << c.name;
-    }
-}
-
 // The three sections every application needs, for the cases below.
 #define SECTIONS "    தலைமை()\n    குமரி()\n    வரையறை()\n"
 
