@@ -33,8 +33,8 @@ const char* const kSpliceMark = "// @splice ";
 const char* const kEndMark = "// @end";
 const char* const kRawDelimiter = "KOVURAI_PRELUDE";
 
-// The standard headers written at the head of every generated file; the
-// generator writes the same list itself.
+// The standard headers written at the head of every generated file, before
+// the first section; prelude_text.h hands the list on to the generator.
 const char* const kStandardHeaders[] = {
     "iostream", "string", "iomanip", "cmath", "thread", "chrono",
     "ctime", "any", "vector", "map", "set", "memory",
@@ -111,6 +111,10 @@ void writeTextHeader(const std::string& outPath, const std::vector<Section>& sec
         }
         out << "}};\n\n";
     }
+    out << "// The standard headers the generated file opens with, in order.\n"
+           "inline const std::vector<std::string_view> standard_headers = {\n";
+    for (const char* header : kStandardHeaders) out << "    \"" << header << "\",\n";
+    out << "};\n\n";
     out << "// Every section in the order of the generated file.\n"
            "inline const std::vector<const Section*> sections = {\n";
     for (const Section& section : sections) out << "    &" << section.name << ",\n";

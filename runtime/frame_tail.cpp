@@ -1,2 +1,42 @@
-// --- FRAME TAIL ---
-// The end of render_frame of web builds comes here.
+// @splice frame_head
+// The check build's stand-in for what the generator writes before the frame
+// tail: the guard, the head of render_frame and the page blocks.
+#ifdef __EMSCRIPTEN__
+void render_frame() {
+    float winWidth = static_cast<float>(EM_ASM_DOUBLE({ return window.innerWidth; }));
+    float winHeight = static_cast<float>(EM_ASM_DOUBLE({ return window.innerHeight; }));
+    nvgBeginFrame(vg, winWidth, winHeight, 1.0f);
+    nvgSave(vg);
+// @end
+    // --- FRAME TAIL ---
+    // The overlays see the real pointer: what the head hid from the page
+    // while an alert blocks the background comes back, the click only once.
+    EM_ASM({
+        if (window.modalActive) {
+            window.mouseX = window.savedMouseX;
+            window.mouseY = window.savedMouseY;
+            window.mouseClicked = window.savedMouseClicked;
+            window.savedMouseClicked = 0;
+        }
+    });
+    if (g_block_background_clicks)
+        g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
+
+    // Overlays may queue further overlays; those run in this frame too.
+    g_inside_overlay = true;
+    for (std::size_t overlay = 0; overlay < g_overlays.size(); ++overlay) {
+        std::function<void()> draw = g_overlays[overlay];
+        draw();
+    }
+    g_overlays.clear();
+    g_inside_overlay = false;
+
+    _KovuraiSnackBarFrame(winWidth);
+
+    nvgRestore(vg);
+    nvgEndFrame(vg);
+    _KovuraiSweepInputs();
+    g_mouseClicked = false;
+}
+#endif
+

@@ -1,4 +1,185 @@
 // --- Web Boilerplate ---
-// The drawing context and the frame helpers of web builds come here, inside
-// their own #ifdef __EMSCRIPTEN__ guard. g_mouseClicked is already defined in
-// every build (scroll_state.cpp) and must not be defined again here.
+// Web builds only: the GL window and the NanoVG context of the page, the
+// clip and hover state that page code shares, two small helpers of the
+// widget code, and the snack bar that the frame tail draws.
+// (g_mouseClicked is defined in every build, with the scroll state.)
+#ifdef __EMSCRIPTEN__
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include <emscripten.h>
+#define NANOVG_GLES2_IMPLEMENTATION
+#include "nanovg_gl.h"
+
+NVGcontext* vg = NULL;
+GLFWwindow* window = NULL;
+
+// The clip rectangle of the scroll view, card, box or alert being drawn;
+// -1 = none.
+float g_currentClipX = -1.0f;
+float g_currentClipY = -1.0f;
+float g_currentClipW = -1.0f;
+float g_currentClipH = -1.0f;
+
+bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
+bool g_nextHoveringH = false;  // the same, collected for the next frame
+
+struct TextParts {
+    std::string prefix, suffix;
+};
+
+// The text before the first ASCII digit and the text after the last one;
+// without a digit, the whole text and an empty suffix.
+TextParts splitText(std::string s) {
+    const char* digits = "0123456789";
+    std::size_t first = s.find_first_of(digits);
+    if (first == std::string::npos) return {s, ""};
+    std::size_t last = s.find_last_of(digits);
+    return {s.substr(0, first), s.substr(last + 1)};
+}
+
+// Each component a + (b - a) * t; t is not clamped.
+NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
+    return nvgRGBAf(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+}
+
+// A snack-bar entry of global_vars; a missing entry, or one of another
+// type, gives the fallback.
+template <typename T>
+T _KovuraiSnackBarValue(const char* key, T fallback) {
+    auto found = global_vars.find(key);
+    if (found == global_vars.end() || found->second.type() != typeid(T)) return fallback;
+    return std::any_cast<T>(found->second);
+}
+
+// The global snack bar, while "active_sb" is true: it slides to 40 px from
+// the top, stays until 2500 ms after it was shown (whatever the widget's own
+// duration says), slides up and switches itself off past -90 px. It is
+// measured in the 16 px face it is written in, and the page text under it
+// is erased.
+void _KovuraiSnackBarFrame(float winWidth) {
+    if (!_KovuraiSnackBarValue<bool>("active_sb", false)) return;
+    const double shownFor = 2500.0;
+    double elapsed = emscripten_get_now() - _KovuraiSnackBarValue<double>("sb_start_time", 0.0);
+    nvgSave(vg);
+    nvgResetScissor(vg);
+    float targetY = elapsed <= shownFor ? 40.0f : -100.0f;
+    float currentY = _KovuraiSnackBarValue<float>("sb_y_pos", -100.0f);
+    currentY += (targetY - currentY) * 0.25f;
+    global_vars["sb_y_pos"] = currentY;
+    if (elapsed > shownFor && currentY < -90.0f) {
+        global_vars["active_sb"] = false;
+        nvgRestore(vg);
+        return;
+    }
+    std::string message = _KovuraiSnackBarValue<std::string>("sb_msg", "தகவல்");
+    float textWidth = _KovuraiTextLayerExists() ? getTextWidth(message.c_str(), 16.0f) : 400.0f;
+    float barW = std::max(textWidth + 80.0f, 300.0f);
+    barW = std::max(0.0f, std::min(barW, winWidth - 40.0f));
+    const float barH = 55.0f;
+    float barX = (winWidth - barW) / 2;
+    NVGcolor color = nvgRGBA(_KovuraiSnackBarValue<int>("sb_bg_r", 50), _KovuraiSnackBarValue<int>("sb_bg_g", 50),
+                             _KovuraiSnackBarValue<int>("sb_bg_b", 50), 255);
+
+    NVGpaint shadow = nvgBoxGradient(vg, barX, currentY + 5, barW, barH, 12, 15, nvgRGBA(0, 0, 0, 100), nvgRGBA(0, 0, 0, 0));
+    nvgBeginPath(vg);
+    nvgRect(vg, barX - 20, currentY - 20, barW + 40, barH + 40);
+    nvgFillPaint(vg, shadow);
+    nvgFill(vg);
+
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, barX, currentY, barW, barH, 12);
+    nvgFillColor(vg, color);
+    nvgFill(vg);
+
+    EM_ASM({
+        var canvas = document.getElementById('textCanvas');
+        if (canvas) canvas.getContext('2d').clearRect($0 - 10, $1 - 10, $2 + 20, $3 + 20);
+    }, barX, currentY, barW, barH);
+    drawFixedText(barX + barW / 2, currentY + 18, message.c_str(), "#FFFFFF", 16.0f, "center");
+    nvgRestore(vg);
+}
+
+// The input elements laid over the canvas that no widget placed in this
+// frame are hidden; the others are marked for the next frame.
+EM_JS(void, _KovuraiSweepInputs, (), {
+    var inputs = document.getElementsByClassName('kovurai-input');
+    for (var i = 0; i < inputs.length; i++) {
+        if (inputs[i].dataset.touched === '0') inputs[i].style.display = 'none';
+        else inputs[i].dataset.touched = '0';
+    }
+});
+// Keys typed into the page's input fields never reach the GL window: the
+// GLFW port's key-down handler is wrapped so that it does nothing while an
+// INPUT or a TEXTAREA has the focus.
+EM_JS(void, _KovuraiGuardKeys, (), {
+    if (typeof GLFW === 'undefined' || !GLFW.onKeydown) return;
+    var handler = GLFW.onKeydown;
+    window.removeEventListener('keydown', handler, true);
+    window.addEventListener('keydown', function(event) {
+        var focused = document.activeElement;
+        if (focused && (focused.tagName === 'INPUT' || focused.tagName === 'TEXTAREA')) return;
+        handler(event);
+    }, true);
+});
+
+// The page's style: the Tamil web font (the installed Noto Sans Tamil serves
+// when the stylesheet cannot be fetched), ligatures on every canvas, no
+// margins and no scroll bars.
+EM_JS(void, _KovuraiStylePage, (), {
+    var style = document.createElement('style');
+    style.textContent = "@import url('https://fonts.googleapis.com/css2?family=Noto+Sans+Tamil:wght@400;700&display=swap'); " +
+        "canvas { font-variant-ligatures: common-ligatures; font-feature-settings: 'liga' 1, 'clig' 1, 'kern' 1; " +
+        "text-rendering: optimizeLegibility; -webkit-font-smoothing: antialiased; }";
+    document.head.appendChild(style);
+    document.body.style.margin = '0';
+    document.body.style.padding = '0';
+    document.body.style.overflow = 'hidden';
+    var first = document.getElementsByTagName('canvas')[0];
+    if (first) first.style.display = 'block';
+    window.dispatchEvent(new Event('resize'));
+});
+
+// The text canvas before the first frame, at the window's size.
+EM_JS(void, _KovuraiCreateTextLayer, (), {
+    if (document.getElementById('textCanvas')) return;
+    var text = document.createElement('canvas');
+    text.id = 'textCanvas';
+    text.style.position = 'absolute';
+    text.style.left = '0';
+    text.style.top = '0';
+    text.style.width = '100%';
+    text.style.height = '100%';
+    text.style.pointerEvents = 'none';
+    document.body.appendChild(text);
+    var fit = function() {
+        text.width = window.innerWidth;
+        text.height = window.innerHeight;
+    };
+    fit();
+    window.addEventListener('resize', fit);
+});
+
+// The pointer state on window that the frames read: position relative to
+// the GL canvas, a click flag that the next frame takes, and the wheel
+// movement summed until a scroll view takes it.
+EM_JS(void, _KovuraiListenToPointer, (), {
+    window.mouseX = 0;
+    window.mouseY = 0;
+    window.mouseClicked = 0;
+    window.wheelDelta = 0;
+    window.wheelDeltaX = 0;
+    window.addEventListener('mousemove', function(event) {
+        var gl = document.getElementById('canvas') || Module.canvas;
+        var rect = gl ? gl.getBoundingClientRect() : { left: 0, top: 0 };
+        window.mouseX = event.clientX - rect.left;
+        window.mouseY = event.clientY - rect.top;
+    });
+    window.addEventListener('mousedown', function() { window.mouseClicked = 1; });
+    window.addEventListener('wheel', function(event) {
+        window.wheelDelta += event.deltaY;
+        window.wheelDeltaX += event.deltaX;
+        event.preventDefault();
+    }, { passive: false });
+});
+#endif
+

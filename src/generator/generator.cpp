@@ -34,12 +34,6 @@ const std::map<std::string, KovuraiColor> kovurai_colors = {
     {"கடல்நீலம்", {0.0f, 0.41f, 0.58f, 1.0f}},
 };
 
-// The standard headers at the head of every generated file, in order.
-static const char* const STANDARD_HEADERS[] = {
-    "iostream", "string", "iomanip", "cmath",   "thread", "chrono", "ctime",  "any",    "vector",
-    "map",      "set",    "memory",  "functional", "algorithm", "sstream", "fstream", "cstdio", "cstdlib",
-};
-
 // Words a user's local may not be written as: C++ keywords and alternative
 // tokens, names the prelude and the emitted code define at namespace scope
 // without one of the reserved prefixes, the emitted code's own locals, and
@@ -83,11 +77,7 @@ static const std::set<std::string>& preludeFunctionNames() {
         auto isNameByte = [](unsigned char c) {
             return c >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         };
-        for (const prelude::Section* section :
-             {&prelude::web_head, &prelude::program_state, &prelude::navigation, &prelude::input_state,
-              &prelude::web_exports, &prelude::value_types, &prelude::value_ops, &prelude::animation,
-              &prelude::builtins, &prelude::scroll_state, &prelude::web_boilerplate, &prelude::frame_tail,
-              &prelude::web_main})
+        for (const prelude::Section* section : prelude::sections)
             for (const prelude::Piece& piece : section->pieces) {
                 std::string_view text = piece.text;
                 for (size_t at = text.find("fn_"); at != std::string_view::npos; at = text.find("fn_", at + 1)) {
@@ -538,7 +528,7 @@ std::string Generator::startPage() const {
 }
 
 void Generator::writeStandardIncludes() {
-    for (const char* header : STANDARD_HEADERS)
+    for (std::string_view header : prelude::standard_headers)
         out << "#include <" << header << ">\n";
     out << "\n";
 }
@@ -694,10 +684,10 @@ void Generator::writeWebTail() {
     for (const auto& statement : program.statements)
         if (auto page = dynamic_cast<const WebAppNode*>(statement.get()))
             visitWebAppNode(page);
-    writeSection(out, prelude::frame_tail, {});
-    out << "}\n";        // render_frame
-    out << "#endif\n\n";  // the guard the frame head opened
+    // The tail closes render_frame and the guard the frame head opened.
+    writeSection(out, prelude::frame_tail, {{"frame_head", ""}});
     SpliceTexts splices = {
+        {"web_main_open", "int main() {\n"},
         {"window_create", "    window = glfwCreateWindow((int)" + floatText(width) + ", (int)" + floatText(height) +
                               ", \"" + escape_cpp_string(app->name) + "\", NULL, NULL);\n"},
     };
@@ -715,11 +705,13 @@ std::string Generator::generate() {
     };
 
     writeStandardIncludes();
-    for (const prelude::Section* section :
-         {&prelude::web_head, &prelude::program_state, &prelude::navigation, &prelude::input_state,
-          &prelude::web_exports, &prelude::value_types, &prelude::value_ops, &prelude::animation,
-          &prelude::builtins, &prelude::scroll_state, &prelude::web_boilerplate})
+    // Every section up to the frame tail; the tail and the web main close a
+    // web program's file (writeWebTail).
+    for (const prelude::Section* section : prelude::sections) {
+        if (section == &prelude::frame_tail)
+            break;
         writeSection(out, *section, splices);
+    }
 
     writePrototypes();
     writeStructures();

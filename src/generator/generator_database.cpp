@@ -5,10 +5,9 @@
 // between "#ifdef __EMSCRIPTEN__" and "#endif", so a console build of the
 // same program compiles the operations to nothing.
 //
-// Run-time text (the path, the values) never becomes script code: each
-// operation block carries a small helper that escapes a text for the
-// JavaScript or JSON string it stands in, and update values go through a
-// JSON encoder of their kind.
+// Run-time text (the path, the values) never becomes script code: the
+// prelude's _KovuraiRtdbText escapes a text for the JavaScript or JSON
+// string it stands in, and update values go through its JSON encoder.
 #include <sstream>
 #include <string>
 #include <utility>
@@ -49,71 +48,6 @@ std::string scriptStringContents(const std::string& text, char quote) {
 
 // A text as a C++ string literal, quotes included.
 std::string cppLiteral(const std::string& text) { return "\"" + escape_cpp_string(text) + "\""; }
-
-// ---------------------------------------------------------------- emitted helpers
-
-// The run-time helper of an operation block. `quoted` escapes a text for a
-// string closed by the given quote; `json` (update only) writes a value as
-// JSON by its kind.
-const char* const HELPER_HEAD =
-    "struct _KovuraiRtdbText {\n"
-    "    static std::string quoted(const std::string& text, char quote) {\n"
-    "        std::string out;\n"
-    "        for (unsigned char c : text) {\n"
-    "            if (c == '\\\\' || c == static_cast<unsigned char>(quote)) { out += '\\\\'; out += static_cast<char>(c); }\n"
-    "            else if (c == '\\n') out += \"\\\\n\";\n"
-    "            else if (c == '\\r') out += \"\\\\r\";\n"
-    "            else if (c == '\\t') out += \"\\\\t\";\n"
-    "            else if (c < 0x20 || c == 0x7f) { out += \"\\\\u00\"; out += \"0123456789abcdef\"[c >> 4]; out += \"0123456789abcdef\"[c & 15]; }\n"
-    "            else out += static_cast<char>(c);\n"
-    "        }\n"
-    "        return out;\n"
-    "    }\n";
-
-const char* const HELPER_JSON =
-    "    static std::string number(long double value) {\n"
-    "        if (!std::isfinite(value)) return \"null\";\n"
-    "        std::ostringstream text;\n"
-    "        text.imbue(std::locale::classic());\n"
-    "        text << std::setprecision(15) << static_cast<double>(value);\n"
-    "        std::istringstream back(text.str());\n"
-    "        back.imbue(std::locale::classic());\n"
-    "        double read = 0;\n"
-    "        back >> read;\n"
-    "        if (read != static_cast<double>(value)) {\n"
-    "            text.str(\"\");\n"
-    "            text << std::setprecision(17) << static_cast<double>(value);\n"
-    "        }\n"
-    "        return text.str();\n"
-    "    }\n"
-    "    static std::string json(const std::any& value) {\n"
-    "        if (!value.has_value()) return \"null\";\n"
-    "        if (value.type() == typeid(long long)) return std::to_string(std::any_cast<long long>(value));\n"
-    "        if (value.type() == typeid(int)) return std::to_string(std::any_cast<int>(value));\n"
-    "        if (value.type() == typeid(long double)) return number(std::any_cast<long double>(value));\n"
-    "        if (value.type() == typeid(double)) return number(std::any_cast<double>(value));\n"
-    "        if (value.type() == typeid(float)) return number(std::any_cast<float>(value));\n"
-    "        if (value.type() == typeid(bool)) return std::any_cast<bool>(value) ? \"true\" : \"false\";\n"
-    "        if (value.type() == typeid(std::vector<std::any>)) {\n"
-    "            std::string out = \"[\";\n"
-    "            for (const std::any& element : std::any_cast<const std::vector<std::any>&>(value)) {\n"
-    "                if (out.size() > 1) out += \", \";\n"
-    "                out += json(element);\n"
-    "            }\n"
-    "            return out + \"]\";\n"
-    "        }\n"
-    "        if (value.type() == typeid(std::map<std::string, std::any>)) {\n"
-    "            std::string out = \"{\";\n"
-    "            for (const auto& entry : std::any_cast<const std::map<std::string, std::any>&>(value)) {\n"
-    "                if (out.size() > 1) out += \", \";\n"
-    "                out += \"\\\"\" + quoted(entry.first, '\"') + \"\\\": \" + json(entry.second);\n"
-    "            }\n"
-    "            return out + \"}\";\n"
-    "        }\n"
-    "        return \"\\\"\" + quoted(fn_any_to_string(value), '\"') + \"\\\"\";\n"
-    "    }\n";
-
-const char* const HELPER_TAIL = "};\n";
 
 // ---------------------------------------------------------------- script texts
 
@@ -186,14 +120,12 @@ bool atStatementStart(Generator& g) {
     return text.find_first_not_of(' ', lineStart) == std::string::npos;
 }
 
-void writeHelper(Generator& g, bool withJson);
-
 // Writes the frame of one operation around `writeOwnLines`. A write used
 // as a value inside a larger expression is wrapped in a lambda that runs
 // the block and gives an empty value, so the C++ stays well formed; a read
 // is a statement and always stands as one.
 template <typename WriteOwnLines>
-void writeDatabaseOperation(Generator& g, const Expression* path, bool withJson, bool isStatement,
+void writeDatabaseOperation(Generator& g, const Expression* path, bool isStatement,
                             WriteOwnLines writeOwnLines) {
     std::stringstream& out = g.out;
     bool asValue = !isStatement && !atStatementStart(g);
@@ -204,7 +136,6 @@ void writeDatabaseOperation(Generator& g, const Expression* path, bool withJson,
     out << "std::string path_str = fn_any_to_string(";
     g.visitExpression(path);
     out << ");\n";
-    writeHelper(g, withJson);
     writeOwnLines();
     g.indent();
     out << "emscripten_run_script(script.c_str());\n";
@@ -217,22 +148,6 @@ void writeDatabaseOperation(Generator& g, const Expression* path, bool withJson,
         g.indent();
         out << "}()";
     }
-}
-
-void writeHelper(Generator& g, bool withJson) {
-    auto writeLines = [&g](const char* text) {
-        std::string lines = text;
-        size_t start = 0;
-        while (start < lines.size()) {
-            size_t end = lines.find('\n', start);
-            g.indent();
-            g.out << lines.substr(start, end - start + 1);
-            start = end + 1;
-        }
-    };
-    writeLines(HELPER_HEAD);
-    if (withJson) writeLines(HELPER_JSON);
-    writeLines(HELPER_TAIL);
 }
 
 // json_data = "{" + "\"key\": " + value + ", " + … + "}". With
@@ -279,7 +194,7 @@ void writeJsonData(Generator& g, const MapLiteral* data, bool everyValueQuoted) 
 // ---------------------------------------------------------------- the four operations
 
 void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* insert) {
-    writeDatabaseOperation(*this, insert->path.get(), false, false, [&] {
+    writeDatabaseOperation(*this, insert->path.get(), false, [&] {
         writeJsonData(*this, dynamic_cast<const MapLiteral*>(insert->data.get()), true);
         indent();
         out << "std::string script = "
@@ -288,7 +203,7 @@ void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* insert) {
 }
 
 void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* update) {
-    writeDatabaseOperation(*this, update->path.get(), true, false, [&] {
+    writeDatabaseOperation(*this, update->path.get(), false, [&] {
         writeJsonData(*this, update->data.get(), false);
         indent();
         out << "std::string script = "
@@ -297,7 +212,7 @@ void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* update) {
 }
 
 void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* remove) {
-    writeDatabaseOperation(*this, remove->path.get(), false, false, [&] {
+    writeDatabaseOperation(*this, remove->path.get(), false, [&] {
         indent();
         out << "std::string script = "
             << writeScript(false, false, "remove()", "✅ தரவு வெற்றிகரமாக அழிக்கப்பட்டது!") << ";\n";
@@ -305,7 +220,7 @@ void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* remove) {
 }
 
 void Generator::visitRTDBReadStatement(const RTDBReadStatement* read) {
-    writeDatabaseOperation(*this, read->path.get(), false, true, [&] {
+    writeDatabaseOperation(*this, read->path.get(), true, [&] {
         indent();
         out << "int cb_id = ++g_rtdb_cb_counter;\n";
         indent();

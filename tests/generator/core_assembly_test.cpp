@@ -88,7 +88,9 @@ TEST(Assembly, StartPageOfWebApplications) {
             program.statements.push_back(webApp(page, mark));
         std::string text = generateProgram(program);
         EXPECT_NE(text.find("std::string g_currentPage = \"" + c.start + "\";"), std::string::npos) << c.start;
-        EXPECT_EQ(text.find("int main() {"), std::string::npos);  // no console main
+        // The web main, and no console main beside it.
+        EXPECT_NE(text.find("int main() {\n    init_globals();\n"), std::string::npos);
+        EXPECT_EQ(text.find("int main() {"), text.rfind("int main() {"));
     }
 }
 

@@ -221,6 +221,7 @@ std::string fn_any_to_string(const std::any& v) {
     return "[வேறு]";
 }
 void emscripten_run_script(const char* script) { std::cout << script << "\n\x1e\n"; }
+#include ")" KOVURAI_TEST_RUNTIME_DIR R"(/database_bridge.cpp"
 int main() {
     global_vars["பாதை"] = std::string("users/a'b\\c\nd\r\x01\"q");
     global_vars["பெயர்"] = std::string("x\", \"admin\": true, \"y\": \"");
@@ -358,8 +359,8 @@ TEST(DatabaseTranslation, FirebaseLoaderRunsInAPage) {
 }
 
 // A whole program with operations inside functions, branches, loops and
-// lambdas, and as the argument of a call, compiled as for the web (with a
-// stand-in for the browser bridge): the blocks fit wherever they stand.
+// lambdas, and as the argument of a call, compiled by em++ with the whole
+// web prelude: the blocks fit wherever they stand.
 TEST(DatabaseTranslation, WholeProgramCompilesForTheWeb) {
     char folderTemplate[] = "/tmp/kovurai_rtdb_program_XXXXXX";
     ASSERT_NE(mkdtemp(folderTemplate), nullptr);
@@ -382,13 +383,10 @@ TEST(DatabaseTranslation, WholeProgramCompilesForTheWeb) {
     Generator generator(parsed.program, parsed.parser->functions, parsed.parser->structs,
                         parsed.parser->abstractStructs, source, "சோதனை.கொவுரை");
     std::ofstream(folder + "/generated.cpp") << generator.generate();
-    std::ofstream(folder + "/bridge.h") << "#include <functional>\n#include <map>\n"
-                                           "inline void emscripten_run_script(const char*) {}\n"
-                                           "inline std::map<int, std::function<void()>> g_rtdb_callbacks;\n"
-                                           "inline int g_rtdb_cb_counter = 0;\n";
-    EXPECT_EQ(run(std::string(KOVURAI_TEST_CXX) + " -std=c++17 -fsyntax-only -D__EMSCRIPTEN__ -include " + folder +
-                  "/bridge.h -I" + KOVURAI_TEST_INCLUDE_DIR + " " + folder + "/generated.cpp 2> " + folder +
-                  "/compile.txt"),
+    if (std::string(KOVURAI_TEST_EMXX).empty()) GTEST_SKIP() << "em++ is not installed";
+    EXPECT_EQ(run(std::string(KOVURAI_TEST_EMXX) + " -std=c++17 -fexceptions -fsyntax-only -I" +
+                  KOVURAI_TEST_INCLUDE_DIR + " -I" + KOVURAI_TEST_NANOVG_INCLUDE_DIR + " " + folder +
+                  "/generated.cpp 2> " + folder + "/compile.txt"),
               0)
         << readFile(folder + "/compile.txt");
     run("rm -rf " + folder);

@@ -27,15 +27,19 @@ TEST(PreludeText, SectionsComeInTheOrderOfTheGeneratedFile) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "web_head", "program_state", "navigation", "input_state", "web_exports",
                          "value_types", "value_ops", "animation", "builtins", "scroll_state",
-                         "web_boilerplate", "frame_tail", "web_main"}));
+                         "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
 }
 
 TEST(PreludeText, SplicePointsAndTheTextAroundThem) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(spliceNames(prelude::navigation), (Names{"start_page", ""}));
     EXPECT_EQ(spliceNames(prelude::value_ops), (Names{"cast_error_text", "cast_error_end", ""}));
+    EXPECT_EQ(spliceNames(prelude::frame_tail), (Names{"frame_head", ""}));
+    EXPECT_EQ(spliceNames(prelude::web_main), (Names{"web_main_open", "window_create", ""}));
     for (const prelude::Section* section : prelude::sections) {
-        if (section == &prelude::navigation || section == &prelude::value_ops) continue;
+        if (section == &prelude::navigation || section == &prelude::value_ops || section == &prelude::frame_tail ||
+            section == &prelude::web_main)
+            continue;
         EXPECT_EQ(spliceNames(*section), Names{""}) << section->name;
     }
 
@@ -89,7 +93,26 @@ std::string cppQuoted(const std::string& text) {
     return out;
 }
 
-// The prelude as the generator writes it, with its own splice texts.
+// Builds the generated file with the real compiler and the diagnostics.
+int buildNatively(const std::string& program, const std::string& app, const std::string& out,
+                  const std::string& err) {
+    return run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_DIAG_OBJECT, "-I",
+                KOVURAI_TEST_INCLUDE_DIR},
+               out, err);
+}
+
+// One section's text with the given splice texts.
+std::string filledIn(const prelude::Section& section, const std::map<std::string, std::string>& splices) {
+    std::string text;
+    for (const prelude::Piece& piece : section.pieces) {
+        text += piece.text;
+        if (!piece.splice.empty()) text += splices.at(std::string(piece.splice));
+    }
+    return text;
+}
+
+// The prelude as the generator writes it, with its own splice texts, up to
+// the frame tail.
 std::string assembledPrelude(const std::string& startPage, const std::string& sourcePath) {
     const char* headers[] = {"iostream", "string", "iomanip", "cmath", "thread", "chrono",
                              "ctime", "any", "vector", "map", "set", "memory",
@@ -104,12 +127,23 @@ std::string assembledPrelude(const std::string& startPage, const std::string& so
         {"cast_error_end", "    " + report},
     };
     for (const prelude::Section* section : prelude::sections) {
-        for (const prelude::Piece& piece : section->pieces) {
-            text += piece.text;
-            if (!piece.splice.empty()) text += splices.at(std::string(piece.splice));
-        }
+        if (section == &prelude::frame_tail) break;
+        text += filledIn(*section, splices);
     }
     return text;
+}
+
+// A web program as the generator writes it around its page blocks: the
+// prelude, init_globals, the opened frame, the tail and the web main.
+std::string assembledWebProgram(const std::string& initBody) {
+    const std::map<std::string, std::string> splices = {
+        {"frame_head", ""},
+        {"web_main_open", "int main() {\n"},
+        {"window_create", "    window = glfwCreateWindow((int)1280, (int)720, \"t\", NULL, NULL);\n"},
+    };
+    return assembledPrelude("home", "x.கொவுரை") + "void init_globals() {\n" + initBody + "}\n\n" +
+           "#ifdef __EMSCRIPTEN__\nvoid render_frame() {\n" + filledIn(prelude::frame_tail, splices) +
+           filledIn(prelude::web_main, splices);
 }
 
 TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
@@ -128,11 +162,7 @@ TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
     const std::string app = folder.file("app");
     const std::string out = folder.file("out");
     const std::string err = folder.file("err");
-    ASSERT_EQ(run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_DIAG_OBJECT,
-                   "-I", KOVURAI_TEST_INCLUDE_DIR},
-                  out, err),
-              0)
-        << readWholeFile(err);
+    ASSERT_EQ(buildNatively(program, app, out, err), 0) << readWholeFile(err);
 
     EXPECT_EQ(run({app}, out, err), 1);
     const std::string box = readWholeFile(out);
@@ -144,6 +174,23 @@ TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
     EXPECT_EQ(run({app, "throw"}, out, err), 1) << "an uncaught exception ends with status 1";
     EXPECT_EQ(readWholeFile(out), "முகப்பு\n");
     EXPECT_EQ(readWholeFile(err), "சுழியத்தால் (0) வகுக்க முடியாது!\n");
+}
+
+// Built natively, a web program runs its database and logic sections, says
+// in red that it is meant for web builds only, and ends with status 0.
+TEST(PreludeText, WebProgramBuiltNativelyPrintsTheRedLine) {
+    TempFolder folder;
+    const std::string program = folder.file("generated.cpp");
+    writeWholeFile(program, assembledWebProgram("    std::cout << \"init\" << std::endl;\n"));
+    const std::string app = folder.file("app");
+    const std::string out = folder.file("out");
+    const std::string err = folder.file("err");
+    ASSERT_EQ(buildNatively(program, app, out, err), 0) << readWholeFile(err);
+    EXPECT_EQ(run({app}, out, err), 0);
+    EXPECT_EQ(readWholeFile(out),
+              "init\n\033[1;31m🚨 பிழை: இந்த கொவுரை வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே "
+              "அனுமதிக்கப்படும்!\033[0m\n");
+    EXPECT_EQ(readWholeFile(err), "");
 }
 
 }  // namespace
