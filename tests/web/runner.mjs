@@ -11,7 +11,11 @@
 //                 { "at": [x, y], "alpha": [min, max] } ],
 //     "values": { "<reported name>": 3, "<other>": [min, max] },
 //     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
+//     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "eval": "<page script>" } ],
 //     "print": [ "<reported name>", ... ] }
+// The steps run in order once the page has loaded, before the runner waits
+// for the program to say it is done. Pages reach nothing but the runner's
+// own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
@@ -82,11 +86,20 @@ function checkValue(actual, expected) {
 async function runCase(browser, base, c) {
     const failures = [];
     const [width, height] = c.viewport || [400, 300];
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: c.scale || 1 });
+    // The screen is larger than the window, as on a desktop.
+    const context = await browser.newContext({ viewport: { width, height }, screen: { width: width + 320, height: height + 240 },
+                                               deviceScaleFactor: c.scale || 1 });
     try {
+        await context.route("**/*", (route) =>
+            route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
         const page = await context.newPage();
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
+        for (const step of c.steps || []) {
+            if (step.waitFor) await page.waitForFunction(step.waitFor, null, { timeout: c.timeout || 5000 });
+            if (step.click) await page.mouse.click(step.click[0], step.click[1]);
+            if (step.eval) await page.evaluate(step.eval);
+        }
         await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
                                    null, { timeout: c.timeout || 5000 });
         const state = await page.evaluate(() => window.kovuraiTest);

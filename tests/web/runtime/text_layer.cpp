@@ -1,0 +1,101 @@
+// Text layer, fonts, the scroll request from the page, an error caught
+// inside a frame, and a database read through the bridge.
+#include "case_head.h"
+
+// A stand-in database whose read gives a text, a number, a truth value and
+// a nested object.
+EM_JS(void, case_fake_database, (), {
+    window.db = {
+        ref: function(path) {
+            return {
+                once: function(kind) {
+                    return Promise.resolve({ val: function() { return { name: 'அ', age: 3.5, ok: true, inner: { x: 1 } }; } });
+                }
+            };
+        }
+    };
+});
+
+// Counts the font faces the page makes.
+EM_JS(void, case_count_font_faces, (), {
+    var Made = window.FontFace;
+    window.fontFacesMade = 0;
+    window.FontFace = function(family, source, descriptors) {
+        window.fontFacesMade++;
+        return new Made(family, source, descriptors);
+    };
+});
+
+EM_JS(int, case_loaded_font_faces, (), {
+    var loaded = 0;
+    document.fonts.forEach(function(face) {
+        if (face.family.indexOf('Font_') >= 0 && face.status === 'loaded') loaded++;
+    });
+    return loaded;
+});
+
+void init_globals() {
+    case_count_font_faces();
+    case_fake_database();
+    case_statements();
+}
+
+#ifdef __EMSCRIPTEN__
+int g_caseFrames = 0;
+int g_caseCaughtAt = -1;
+bool g_caseDatabaseChecked = false;
+
+void case_check_database() {
+    if (g_caseDatabaseChecked || global_vars.count("முடிந்தது") == 0) return;
+    g_caseDatabaseChecked = true;
+    const std::any& data = global_vars["தரவு"];
+    web_report("db_is_map", data.type() == typeid(std::map<std::string, std::any>));
+    if (data.type() != typeid(std::map<std::string, std::any>)) return;
+    const auto& fields = std::any_cast<const std::map<std::string, std::any>&>(data);
+    web_report("db_fields", fields.size());
+    auto name = fields.find("name");
+    web_report("db_text", name != fields.end() && name->second.type() == typeid(std::string) &&
+                              std::any_cast<std::string>(name->second) == "அ");
+    auto age = fields.find("age");
+    web_report("db_number", age != fields.end() && age->second.type() == typeid(long double)
+                                ? (double)std::any_cast<long double>(age->second) : -1);
+    auto ok = fields.find("ok");
+    web_report("db_bool", ok != fields.end() && ok->second.type() == typeid(bool) && std::any_cast<bool>(ok->second));
+    web_report("db_nested", fields.count("inner"));
+    web_report("db_waiting", g_rtdb_callbacks.size());
+}
+
+void render_frame() {
+    CaseFrame frame = caseFrameHead();
+    float winWidth = frame.winWidth;
+    ++g_caseFrames;
+
+    for (int twice = 0; twice < 2; ++twice) {
+        drawFixedText(10, 10, "தமிழ் எழுத்து", "black", 20, "left", "400", false, "assets/font/தமிழ்.ttf");
+        drawFixedText(10, 40, "தமிழ் எழுத்து", "black", 20, "left", "700", true, "assets/font/எழுத்து.ttf");
+    }
+    drawFixedText(10, 70, "அ", "black", 20, "left");
+
+    if (g_caseFrames == 5) {
+        try {
+            fn_div_any(std::any(1LL), std::any(0LL));
+        } catch (const std::exception& error) {
+            g_caseCaughtAt = g_caseFrames;
+            web_report("caught", std::string(error.what()) == "சுழியத்தால் (0) வகுக்க முடியாது!");
+        }
+    }
+    if (g_caseCaughtAt > 0) web_report("frames_after_catch", g_caseFrames - g_caseCaughtAt);
+
+    web_report("frames", g_caseFrames);
+    web_report("text_canvas_width", EM_ASM_INT({ return document.getElementById('textCanvas').width; }));
+    web_report("inner_width", EM_ASM_INT({ return window.innerWidth; }));
+    web_report("scroll_x", g_scrollToId == "x");
+    web_report("font_registry", EM_ASM_INT({ return Object.keys(window.kovuraiFonts || {}).length; }));
+    web_report("font_faces_made", EM_ASM_INT({ return window.fontFacesMade; }));
+    int loaded = case_loaded_font_faces();
+    web_report("font_faces_loaded", loaded);
+    case_check_database();
+
+    bool settled = (loaded == 2 && g_caseDatabaseChecked && g_scrollToId == "x" && g_caseFrames > 20) ||
+                   g_caseFrames > 400;
+    if (settled) web_done();
