@@ -38,6 +38,9 @@ void init_globals() {
     case_count_font_faces();
     case_fake_database();
     case_statements();
+    // A waiting read whose statements fail: the page script that hands the
+    // result over must not see the error.
+    g_rtdb_callbacks[99] = [] { throw std::runtime_error("boom"); };
 }
 
 #ifdef __EMSCRIPTEN__
@@ -62,7 +65,7 @@ void case_check_database() {
     auto ok = fields.find("ok");
     web_report("db_bool", ok != fields.end() && ok->second.type() == typeid(bool) && std::any_cast<bool>(ok->second));
     web_report("db_nested", fields.count("inner"));
-    web_report("db_waiting", g_rtdb_callbacks.size());
+    web_report("db_waiting", g_rtdb_callbacks.count(1));
 }
 
 void render_frame() {
@@ -96,6 +99,8 @@ void render_frame() {
     web_report("font_faces_loaded", loaded);
     case_check_database();
 
-    bool settled = (loaded == 2 && g_caseDatabaseChecked && g_scrollToId == "x" && g_caseFrames > 20) ||
+    web_report("failing_callback_waiting", g_rtdb_callbacks.count(99));
+    bool settled = (loaded == 2 && g_caseDatabaseChecked && g_scrollToId == "x" && g_rtdb_callbacks.count(99) == 0 &&
+                    g_caseFrames > 20) ||
                    g_caseFrames > 400;
     if (settled) web_done();
