@@ -68,10 +68,53 @@ void case_check_database() {
     web_report("db_waiting", g_rtdb_callbacks.count(1));
 }
 
+// The SVG images of the fixtures at sizes the drawing layer can and cannot
+// hold, the page-code helpers, and an input value the page sets.
+void case_check_once() {
+    web_report("svg_fits", loadSVGImage(vg, "fixtures/square.svg", 40, 20) > 0);
+    web_report("svg_under_a_pixel", loadSVGImage(vg, "fixtures/square.svg", 0.5f, 20));
+    web_report("svg_side_too_long", loadSVGImage(vg, "fixtures/square.svg", 20000, 20));
+    web_report("svg_too_many_pixels", loadSVGImage(vg, "fixtures/square.svg", 16384, 16384));
+    web_report("svg_no_area", loadSVGImage(vg, "fixtures/empty.svg", 40, 20));
+    web_report("svg_missing", loadSVGImage(vg, "fixtures/none.svg", 40, 20));
+
+    TextParts count = splitText("மொத்தம் 12 முதல் 345 பேர்");
+    web_report("split_digits", count.prefix == "மொத்தம் " && count.suffix == " பேர்");
+    TextParts plain = splitText("எண் இல்லை");
+    web_report("split_no_digit", plain.prefix == "எண் இல்லை" && plain.suffix.empty());
+    TextParts single = splitText("7");
+    web_report("split_one_digit", single.prefix.empty() && single.suffix.empty());
+    NVGcolor past = lerpColor(nvgRGBAf(0, 0, 0, 1), nvgRGBAf(1, 0.5f, 0, 1), 1.5f);
+    web_report("lerp_color_unclamped", past.r == 1.5f && past.g == 0.75f && past.b == 0 && past.a == 1);
+}
+
+// The red underline of the centred text drawn at x 200, y 100: its ends on
+// the text canvas (device pixels at ratio 2).
+void case_check_underline() {
+    int left = -1, right = -1;
+    for (int x = 0; x < 800; ++x) {
+        double pixel = casePixel("textCanvas", x, 2 * 105 + 1);
+        if (pixel >= 0 && static_cast<long long>(pixel) / 16777216 > 200 && static_cast<long long>(pixel) % 256 > 200) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    }
+    web_report("underline_centre", (left + right) / 4.0);
+    double width = (right - left + 1) / 2.0;
+    double textWidth = getTextWidth("அஆஇஈ", 20);
+    web_report("underline_width", width);
+    web_report("underline_text_width", textWidth);
+    web_report("underline_spans_text", std::fabs(width - textWidth) <= 2);
+}
+
 void render_frame() {
+    if (g_caseFrames == 3) case_check_underline();
     CaseFrame frame = caseFrameHead();
     float winWidth = frame.winWidth;
     ++g_caseFrames;
+    if (g_caseFrames == 2) case_check_once();
+    web_report("input_value", g_inputValues.count("பெயர்") && g_inputValues["பெயர்"] == "அ ஆ");
+    drawFixedText(200, 100, "அஆஇஈ", "#FF0000", 20, "center", "400", true);
 
     for (int twice = 0; twice < 2; ++twice) {
         drawFixedText(10, 10, "தமிழ் எழுத்து", "black", 20, "left", "400", false, "assets/font/தமிழ்.ttf");
