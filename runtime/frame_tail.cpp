@@ -38,5 +38,16 @@ void render_frame() {
     _KovuraiSweepInputs();
     g_mouseClicked = false;
 }
+
+// The main loop's frame: an exception that the program's own code did not
+// catch ends the program in order, its text on the page's console.
+void _KovuraiFrame() {
+    try {
+        render_frame();
+    } catch (...) {
+        emscripten_cancel_main_loop();
+        kovurai_uncaught_exception();
+    }
+}
 #endif
 

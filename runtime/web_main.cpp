@@ -31,7 +31,7 @@ inline int _KovuraiWebMainCheck() {
     _KovuraiStylePage();
     _KovuraiCreateTextLayer();
     _KovuraiListenToPointer();
-    emscripten_set_main_loop(render_frame, 0, 1);
+    emscripten_set_main_loop(_KovuraiFrame, 0, 1);
     #else
     std::cout << "\033[1;31m🚨 பிழை: இந்த கொவுரை வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!\033[0m" << std::endl;
     #endif

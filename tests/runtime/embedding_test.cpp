@@ -66,6 +66,33 @@ TEST(PreludeText, SplicePointsAndTheTextAroundThem) {
     }
 }
 
+// Inline page scripts become C++ strings, which would cut a backslash
+// outside a script string: the prelude's scripts hold none.
+TEST(PreludeText, InlineScriptsHoldNoBackslash) {
+    int scripts = 0;
+    for (const prelude::Section* section : prelude::sections) {
+        for (const prelude::Piece& piece : section->pieces) {
+            std::string_view text = piece.text;
+            for (size_t at = text.find("EM_"); at != std::string_view::npos; at = text.find("EM_", at + 1)) {
+                std::string_view rest = text.substr(at);
+                if (rest.rfind("EM_ASM", 0) != 0 && rest.rfind("EM_JS(", 0) != 0) continue;
+                size_t open = text.find('(', at);
+                int depth = 0;
+                size_t end = open;
+                for (; end < text.size(); ++end) {
+                    if (text[end] == '(') ++depth;
+                    if (text[end] == ')' && --depth == 0) break;
+                }
+                ASSERT_LT(end, text.size()) << section->name << ": unclosed script at " << at;
+                std::string_view script = text.substr(open, end - open);
+                EXPECT_EQ(script.find('\\'), std::string_view::npos) << section->name << ":\n" << script;
+                ++scripts;
+            }
+        }
+    }
+    EXPECT_GT(scripts, 10);
+}
+
 // Runs a program with an argument vector; its output goes to the files.
 int run(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile) {
     std::vector<char*> argv;

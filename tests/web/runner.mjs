@@ -11,7 +11,8 @@
 //                 { "at": [x, y], "alpha": [min, max] } ],
 //     "values": { "<reported name>": 3, "<other>": [min, max] },
 //     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
-//     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "eval": "<page script>" } ],
+//     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "press": "<key>" },
+//                { "eval": "<page script>" } ],
 //     "print": [ "<reported name>", ... ] }
 // The steps run in order once the page has loaded, before the runner waits
 // for the program to say it is done. Pages reach nothing but the runner's
@@ -98,6 +99,7 @@ async function runCase(browser, base, c) {
         for (const step of c.steps || []) {
             if (step.waitFor) await page.waitForFunction(step.waitFor, null, { timeout: c.timeout || 5000 });
             if (step.click) await page.mouse.click(step.click[0], step.click[1]);
+            if (step.press) await page.keyboard.press(step.press);
             if (step.eval) await page.evaluate(step.eval);
         }
         await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,

@@ -45,6 +45,8 @@ void init_globals() {
 
 #ifdef __EMSCRIPTEN__
 int g_caseFrames = 0;
+int g_caseKeys = 0;
+int g_caseSettledAt = -1;
 int g_caseCaughtAt = -1;
 bool g_caseDatabaseChecked = false;
 
@@ -112,7 +114,12 @@ void render_frame() {
     CaseFrame frame = caseFrameHead();
     float winWidth = frame.winWidth;
     ++g_caseFrames;
+    if (g_caseFrames == 1)
+        glfwSetKeyCallback(window, [](GLFWwindow*, int, int, int action, int) {
+            if (action == GLFW_PRESS) ++g_caseKeys;
+        });
     if (g_caseFrames == 2) case_check_once();
+    web_report("keys", g_caseKeys);
     web_report("input_value", g_inputValues.count("பெயர்") && g_inputValues["பெயர்"] == "அ ஆ");
     drawFixedText(200, 100, "அஆஇஈ", "#FF0000", 20, "center", "400", true);
 
@@ -146,4 +153,11 @@ void render_frame() {
     bool settled = (loaded == 2 && g_caseDatabaseChecked && g_scrollToId == "x" && g_rtdb_callbacks.count(99) == 0 &&
                     g_caseFrames > 20) ||
                    g_caseFrames > 400;
-    if (settled) web_done();
+    // Once everything is seen, a frame throws what nothing catches: the
+    // program ends there, the error's text on the page's console.
+    if (settled && g_caseSettledAt < 0) g_caseSettledAt = g_caseFrames;
+    if (g_caseSettledAt > 0 && g_caseFrames == g_caseSettledAt + 2) {
+        web_report("frames_at_throw", g_caseFrames);
+        web_done();
+        fn_div_any(std::any(1LL), std::any(0LL));
+    }
