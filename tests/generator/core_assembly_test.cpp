@@ -94,6 +94,45 @@ TEST(Assembly, StartPageOfWebApplications) {
     }
 }
 
+// The first application's header decides the window the web main makes;
+// the frame tail closes render_frame and its guard before the web main.
+TEST(Assembly, WebTailAndWindowOfTheFirstApplication) {
+    struct WindowCase {
+        ScreenConfig screen;
+        std::string name;
+        std::string window;
+    };
+    const WindowCase cases[] = {
+        {{true, 375, 667}, "செயலி", "(int)1280, (int)720, \"செயலி\""},
+        {{false, 375, 667}, "செயலி", "(int)375, (int)667, \"செயலி\""},
+        {{false, 375.5f, 100}, "a\"b\\c", "(int)375.5, (int)100, \"a\\\"b\\\\c\""},
+    };
+    for (const WindowCase& c : cases) {
+        Program program;
+        auto header = std::make_unique<HeaderNode>("தலைமை", PropertyMap{}, StmtList{}, c.screen);
+        program.statements.push_back(std::make_unique<WebAppNode>(c.name, nullptr, std::move(header), nullptr, nullptr));
+        ScreenConfig other{false, 10, 10};
+        auto second = std::make_unique<HeaderNode>("தலைமை", PropertyMap{}, StmtList{}, other);
+        program.statements.push_back(std::make_unique<WebAppNode>("இரண்டு", nullptr, std::move(second), nullptr, nullptr));
+        std::string text = generateProgram(program);
+        expectInOrder(text, {
+                                "void render_frame() {\n",
+                                "    float forcedW = -1.0f;\n",
+                                "    // --- FRAME TAIL ---\n",
+                                "    g_mouseClicked = false;\n}\n",
+                                "#endif\n\n",
+                                "int main() {\n    init_globals();\n    #ifdef __EMSCRIPTEN__\n"
+                                "    if (!glfwInit()) return -1;\n"
+                                "    window = glfwCreateWindow(" + c.window + ", NULL, NULL);\n",
+                                "    emscripten_set_main_loop(",
+                                "    #else\n",
+                            });
+        EXPECT_EQ(text.substr(text.size() - 27), "    #endif\n    return 0;\n}\n") << c.name;
+        EXPECT_EQ(text.find("_KovuraiWebMainCheck"), std::string::npos) << "the check build's stand-ins stay out";
+        EXPECT_EQ(text.find("The check build's stand-in"), std::string::npos);
+    }
+}
+
 TEST(Assembly, WebProgramLeavesOutTopLevelStatements) {
     Program program;
     program.statements.push_back(webApp("A", nullptr));
