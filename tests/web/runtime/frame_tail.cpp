@@ -37,6 +37,8 @@ double g_caseShownAt = 0;
 int g_caseBarLeft = -1;
 bool g_caseProbedEarly = false;
 bool g_caseProbedLate = false;
+bool g_caseProbedBefore = false;
+bool g_caseProbedAfter = false;
 
 const int kBarRow = 40 + 27;
 
@@ -70,6 +72,15 @@ void render_frame() {
         web_report("text_width_16px", textWidth);
         // The bar is the message's width and 40 px on either side.
         web_report("early_bar_covers_text", barWidth >= textWidth + 78);
+    }
+    // The bar stays at 40 px until 2500 ms have passed, and then leaves.
+    if (g_caseFrames > 0 && !g_caseProbedBefore && now - g_caseShownAt >= 2300) {
+        g_caseProbedBefore = true;
+        web_report("before_2500_y", _KovuraiSnackBarValue<float>("sb_y_pos", 0));
+    }
+    if (g_caseFrames > 0 && !g_caseProbedAfter && now - g_caseShownAt >= 2700) {
+        g_caseProbedAfter = true;
+        web_report("after_2500_y", _KovuraiSnackBarValue<float>("sb_y_pos", 0));
     }
     if (g_caseFrames > 0 && !g_caseProbedLate && now - g_caseShownAt >= 3500) {
         g_caseProbedLate = true;
