@@ -125,6 +125,12 @@ TEST(Progress, ReachesOneAndStaysThereAndNodesShareNothing) {
     EXPECT_EQ(g_animationStates[1].currentProgress, 1.0f);
 }
 
+TEST(Progress, ApplyAnimationStepsAndShapes) {
+    // One frame of 500 ms is 1/30 of the way; ease_in squares it.
+    EXPECT_NEAR(applyAnimation(40, 500, "ease_in", 0, 900), 900.0f / 900.0f, 1e-4f);
+    EXPECT_NEAR(applyAnimation(40, 500, "linear", 10, 40), 12.0f, 1e-4f);
+}
+
 TEST(Progress, SixtyFramesForOneSecond) {
     int frames = 0;
     while (updateProgress(7, "hover", true, 10, 600, 1000) < 1.0f && frames < 1000) ++frames;
