@@ -1,12 +1,15 @@
 // The driver ஒவெ: reads the command line, runs the lexer, the parser and the
 // generator on one source file once, then takes the native road (g++, run
-// the program; with --கண்காணி rebuild on every change) or the web road.
+// the program; with --கண்காணி rebuild on every change) or the web road (em++,
+// the preview server on 127.0.0.1:6931, rebuild on every change).
 //
 // Exit status: 0 after the version box; the program's own status after a
 // build and run; 1 for a usage error, an unreadable source, a failed stage
-// or a failed C++ build. A coded diagnostic of a stage ends the process with
-// status 1 from inside that stage.
+// of the first build or a failed C++ build; 0 when Ctrl+C ends the web road.
+// A coded diagnostic of the first build ends the process with status 1 from
+// inside that stage; in a rebuild the watch loop goes on after its box.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,22 +22,56 @@
 #include "source_reader.h"
 #include "web_build.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
+void printWebStartLines() {
+    std::cout << "🚀 ஒரிவெல் - வலைத்தள உருவாக்கம் தொடங்குகிறது...\n"
+              << std::string(55, '-') << "\n"
+              << "⌛ உங்கள் கொவுரை ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    " << std::flush;
+}
+
+// The folder வெளியீடு of the web road; false after a message when it cannot be made.
+bool prepareOutputFolder() {
+    const std::string folder = (fs::current_path() / "வெளியீடு").string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && fs::is_directory(folder, error)) return true;
+    std::cerr << "பிழை: '" << folder << "' என்ற கோப்புறையை உருவாக்க முடியவில்லை!" << std::endl;
+    return false;
+}
+
+// The first build: a failure of any stage ends the driver. The road is
+// chosen here, once: --வலை or a வலைதளம் block takes the web road.
 int firstBuild(const std::string& installFolder, const CommandLine& line, const std::string& source) {
-    if (line.web) return stopOnWebRoad();
     const std::string& filename = line.source;
+    bool web = line.web;
+    if (web) printWebStartLines();
     std::optional<WorkFolder> work;
     std::string generated;
+    Parsed parsed;
     try {
-        Parsed parsed = lexAndParse(source, filename);
-        if (holdsWebApp(parsed.program)) return stopOnWebRoad();
+        parsed = lexAndParse(source, filename);
+        if (!web && holdsWebApp(parsed.program)) {
+            web = true;
+            printWebStartLines();
+        }
+        if (web) std::cout << "முடிந்தது\n" << "🎨 பயனர் இடைமுகம் மற்றும் அசைவூட்டங்கள் செதுக்கப்படுகிறது... " << std::flush;
         work = prepareWorkFolder();
         if (!work) return 1;
         generated = generateCode(parsed, source, filename);
     } catch (const StageFailure& failure) {
         std::cerr << kRed << textsOf(failure.stage).firstBuild << kReset << "\n";
         return 1;
+    }
+    if (web) {
+        std::cout << "முடிந்தது\n";
+        if (!prepareOutputFolder()) return 1;
+        // generated.cpp is left empty: the web build writes its own source.
+        if (!writeGenerated(work->generatedSource, "")) return 1;
+        runWebRoad(parsed.program, generated, filename,
+                   {installFolder, work->shortForm, fs::current_path().string()});
     }
     if (!writeGenerated(work->generatedSource, generated)) return 1;
 

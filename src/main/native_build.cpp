@@ -1,12 +1,9 @@
 // The native road of the driver.
 #include "native_build.h"
 
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "command_line.h"
@@ -87,8 +84,6 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
 
 namespace {
 
-const auto kPollInterval = std::chrono::milliseconds(500);
-
 // One rebuild after a change: every stage afresh; a failure is reported and
 // the loop waits for the next change.
 void rebuildNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work) {
@@ -100,11 +95,14 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
     }
     std::string generated;
     try {
+        RebuildScope rebuild;
         Parsed parsed = lexAndParse(*source, filename);
         generated = generateCode(parsed, *source, filename);
     } catch (const StageFailure& failure) {
         std::cerr << textsOf(failure.stage).nativeWatch << failure.text << std::endl;
         return;
+    } catch (const CodedDiagnostic&) {
+        return;  // its box is printed; the next change builds again
     }
     // Building the previous file again would run stale code: stop here.
     if (!writeGenerated(work.generatedSource, generated)) return;
@@ -113,16 +111,6 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
 
 }  // namespace
 
-// A file that is missing for a moment (editors replace files on save) is
-// waited for; the loop never ends by itself.
 void watchNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work) {
-    std::optional<std::int64_t> stored = modificationTime(filename);
-    for (;;) {
-        std::optional<std::int64_t> now = modificationTime(filename);
-        if (now && now != stored) {
-            stored = now;
-            rebuildNative(installFolder, filename, work);
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
+    watchSource(filename, [&] { rebuildNative(installFolder, filename, work); });
 }

@@ -1,12 +1,16 @@
 // The compile pipeline and the work folder.
 #include "pipeline.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "command_line.h"
+#include "error_handler.h"
 #include "generator.h"
 #include "lexer.h"
 #include "platform.h"
@@ -71,6 +75,15 @@ bool holdsWebApp(const Program& program) {
     return false;
 }
 
+namespace {
+
+[[noreturn]] void throwCodedDiagnostic() { throw CodedDiagnostic{}; }
+
+}  // namespace
+
+RebuildScope::RebuildScope() { ErrorHandler::setReportEnding(throwCodedDiagnostic); }
+RebuildScope::~RebuildScope() { ErrorHandler::setReportEnding(nullptr); }
+
 bool chooseModuleLibraryFolder(const std::string& installFolder) {
     std::string folder = installFolder + "/தொகுப்புகள்/";
     if (auto setting = getEnvironment("KOVURAI_MODULE_DIR"); setting && !setting->empty()) {
@@ -110,4 +123,16 @@ bool writeGenerated(const std::string& path, const std::string& text) {
     }
     std::cerr << "Error: " << path << " என்ற கோப்பை உருவாக்க முடியவில்லை!" << std::endl;
     return false;
+}
+
+void watchSource(const std::string& filename, const std::function<void()>& rebuild) {
+    std::optional<std::int64_t> stored = modificationTime(filename);
+    for (;;) {
+        std::optional<std::int64_t> now = modificationTime(filename);
+        if (now && now != stored) {
+            stored = now;
+            rebuild();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 }

@@ -3,6 +3,7 @@
 // folder the generated files go to.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,20 @@ std::string generateCode(const Parsed& parsed, const std::string& source, const 
 
 bool holdsWebApp(const Program& program);
 
+// Thrown, after its box is printed, by a coded diagnostic inside a rebuild.
+struct CodedDiagnostic {};
+
+// While one lives, a coded diagnostic of a stage prints its box as always
+// and then throws CodedDiagnostic back to the watch loop instead of ending
+// the driver. Only the first build's diagnostics end it.
+class RebuildScope {
+public:
+    RebuildScope();
+    ~RebuildScope();
+    RebuildScope(const RebuildScope&) = delete;
+    RebuildScope& operator=(const RebuildScope&) = delete;
+};
+
 // The folder imports are looked up in after the path as written:
 // KOVURAI_MODULE_DIR when set (an absolute folder), else the install tree's
 // தொகுப்புகள். False after a message when the variable is not absolute.
@@ -57,3 +72,8 @@ std::optional<WorkFolder> prepareWorkFolder();
 
 // Writes `text` to `path`; false after the driver's message when it cannot.
 bool writeGenerated(const std::string& path, const std::string& text);
+
+// Polls the source file's modification time every 500 ms and calls
+// `rebuild` on every change (newer or older). A file that is missing for a
+// moment (editors replace files on save) is waited for. Never returns.
+[[noreturn]] void watchSource(const std::string& filename, const std::function<void()>& rebuild);
