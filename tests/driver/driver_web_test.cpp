@@ -241,4 +241,33 @@ TEST(WebRoad, ATakenPortIsNamedAndBuildingGoesOn) {
     close(blocker);
 }
 
+// A first build that fails serves the page with version 2 inside while
+// /version stays 1; a generator error in the loop prints its red line; the
+// first good build raises the version.
+TEST(WebRoad, AFailedFirstBuildThenAGoodOne) {
+    Project project;
+    std::ofstream(project.folder / "em++-fails") << "";
+    DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+    ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
+        << driver.output() << driver.errors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(bodyOf(get(kPort, "/version")), "1");
+    EXPECT_NE(bodyOf(get(kPort, "/")).find("let currentVersion = 2;"), std::string::npos);
+    EXPECT_EQ(driver.output().find("வெற்றி!"), std::string::npos);
+
+    // A standard exception of the generator: the web loop's red line.
+    size_t mark = driver.errors().size();
+    saveSource(project.source(), "ஒவ்வொன்றாக இ இல் வரம்பு(1, 2, 3):\n    அச்சிடு இ\n");
+    EXPECT_TRUE(driver.waitFor("\x1b[1;31m🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!"
+                               "\x1b[0m\n", 30, true, mark))
+        << driver.errors();
+
+    fs::remove(project.folder / "em++-fails");
+    mark = driver.output().size();
+    saveSource(project.source(), webSource("நல்லது"));
+    ASSERT_TRUE(driver.waitFor(kUpdated, 120, false, mark)) << driver.output().substr(mark) << driver.errors();
+    EXPECT_EQ(bodyOf(get(kPort, "/version")), "2");
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
 }  // namespace
