@@ -117,17 +117,19 @@ void answer(int socket, const Route& route, const std::string& projectFolder) {
     sendText(socket, notFoundAnswer());
 }
 
-// Ends the answer, then reads what the client still sends for a moment,
-// so that closing with unread bytes does not reset the answer away.
+// Ends the answer, then reads what the client still sends for a moment
+// (half a second at most), so that closing with unread bytes does not
+// reset the answer away.
 void finish(int socket) {
+    using Clock = std::chrono::steady_clock;
     shutdown(socket, SHUT_WR);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(500);
     char sink[4096];
-    size_t drained = 0;
-    pollfd waiting{socket, POLLIN, 0};
-    while (drained < 64 * 1024 && poll(&waiting, 1, 200) > 0) {
-        ssize_t got = recv(socket, sink, sizeof sink, 0);
-        if (got <= 0) break;
-        drained += static_cast<size_t>(got);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd waiting{socket, POLLIN, 0};
+        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+        if (recv(socket, sink, sizeof sink, 0) <= 0) break;
     }
     close(socket);
 }

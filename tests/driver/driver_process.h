@@ -21,7 +21,8 @@
 class DriverProcess {
 public:
     DriverProcess(const fs::path& folder, const std::vector<std::string>& args, const std::string& pathPrefix,
-                  const std::vector<std::pair<std::string, std::string>>& env = {})
+                  const std::vector<std::pair<std::string, std::string>>& env = {},
+                  const std::string& driver = KOVURAI_DRIVER)
         : out(folder.parent_path() / (folder.filename().string() + ".stdout")),
           err(folder.parent_path() / (folder.filename().string() + ".stderr")) {
         pid = fork();
@@ -40,10 +41,10 @@ public:
         if (!pathPrefix.empty()) setenv("PATH", (pathPrefix + ":" + (path ? path : "")).c_str(), 1);
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(KOVURAI_DRIVER));
+        argv.push_back(const_cast<char*>(driver.c_str()));
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(KOVURAI_DRIVER, argv.data());
+        execv(driver.c_str(), argv.data());
         _exit(127);
     }
     ~DriverProcess() {

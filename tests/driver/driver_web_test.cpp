@@ -270,4 +270,25 @@ TEST(WebRoad, AFailedFirstBuildThenAGoodOne) {
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 
+// An install tree without its page template: the message naming the file,
+// the failure line, and the server answers with version 1.
+TEST(WebRoad, AMissingTemplateIsNamed) {
+    Project project;
+    const fs::path install = project.root.path / "install";
+    fs::copy(fs::path(KOVURAI_DRIVER).parent_path(), install, fs::copy_options::recursive);
+    fs::remove(install / "உள்ளடக்கம்/template.html");
+    const std::string driverCopy = (install / fs::path(KOVURAI_DRIVER).filename()).string();
+    DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler(), driverCopy);
+    ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
+        << driver.output() << driver.errors();
+    EXPECT_NE(driver.errors().find("பிழை: template.html கோப்பு கிடைக்கவில்லை! '" + install.string() +
+                                   "/உள்ளடக்கம்/template.html' உள்ளதா எனச் சரிபார்க்கவும்.\n"),
+              std::string::npos)
+        << driver.errors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(bodyOf(get(kPort, "/version")), "1");
+    EXPECT_FALSE(fs::exists(project.folder / "வெளியீடு/index.js"));
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
 }  // namespace
