@@ -39,7 +39,7 @@ const auto kRunLimit = std::chrono::seconds(120);  // per phase; CTest allows 30
 // Files of the case folder that describe the run rather than belong to it.
 const std::vector<std::string> kControlFiles = {"stdout", "stderr", "status", "stdin", "args",
                                                 "folder", "env", "private_install", "bin", "install",
-                                                "after2.கொவுரை", "after3.கொவுரை"};
+                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை"};
 
 // ---- small file helpers ------------------------------------------------------
 
