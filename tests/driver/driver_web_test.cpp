@@ -79,7 +79,6 @@ struct Project {
         root.write("திட்டம்/ப.png", "tamil");
         root.write("திட்டம்/a b.png", "blank");
         root.write("திட்டம்/.git/config", "[core]");
-        root.write("திட்டம்/big.bin", std::string(50 * 1024 * 1024, 'z'));
         fs::create_directories(folder / "sub");
         outside.write("secret.txt", "secret");
         fs::create_symlink(outside.path / "secret.txt", folder / "out.txt");
@@ -171,6 +170,7 @@ TEST(WebRoad, FirstBuildServerRebuildsAndCtrlC) {
     close(idle);
 
     // A client that leaves during a 50 MB download.
+    project.root.write("திட்டம்/big.bin", std::string(50 * 1024 * 1024, 'z'));
     int leaving = connectLoopback(kPort);
     sendBytes(leaving, "GET /big.bin HTTP/1.1\r\n\r\n");
     char chunk[65536];
