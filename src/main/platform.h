@@ -39,7 +39,8 @@ int run_command_logged(const std::vector<std::string>& argv, const std::string& 
 
 // Starts argv without waiting for it, its output discarded. A thread of its
 // own reaps it and writes `failureLine` (with a newline) to standard error
-// when it ends with a status other than 0. False when it cannot start.
+// when it ends with a status other than 0. False, without a message, when
+// it cannot start.
 bool startDetached(const std::vector<std::string>& argv, const std::string& failureLine);
 
 // From now on the interrupt signal (Ctrl+C) writes `line` to standard output

@@ -78,9 +78,10 @@ std::vector<std::string> environmentWith(const std::vector<std::pair<std::string
     return entries;
 }
 
-// Starts argv with the file actions given; the child's pid, or -1 after a
-// one-line message on standard error.
-pid_t spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions, char** environment) {
+// Starts argv with the file actions given; the child's pid, or -1 (after a
+// one-line message on standard error when `report` is set).
+pid_t spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions, char** environment,
+            bool report = true) {
     std::vector<char*> args = pointersOf(argv);
     // The preview server's library ignores SIGPIPE; children get the default.
     posix_spawnattr_t attributes;
@@ -94,7 +95,7 @@ pid_t spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* ac
     int error = posix_spawnp(&pid, args[0], actions, &attributes, args.data(), environment);
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
-        std::cerr << argv[0] << ": " << std::strerror(error) << std::endl;
+        if (report) std::cerr << argv[0] << ": " << std::strerror(error) << std::endl;
         return -1;
     }
     return pid;
@@ -150,7 +151,7 @@ bool startDetached(const std::vector<std::string>& argv, const std::string& fail
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     redirectOutput(&actions, "/dev/null", O_WRONLY);
-    pid_t pid = spawn(argv, &actions, environ);
+    pid_t pid = spawn(argv, &actions, environ, false);
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) return false;
     std::thread([pid, line = failureLine + "\n"] {

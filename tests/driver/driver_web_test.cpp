@@ -291,4 +291,34 @@ TEST(WebRoad, AMissingTemplateIsNamed) {
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 
+// In a desktop session the browser opens once the server listens; an
+// opener that fails costs one line and nothing else.
+TEST(WebRoad, TheBrowserOpensAfterTheServerListens) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"exit 0", ""},
+        {"exit 3", "⚠️ பிரவுசரைத் திறக்க முடியவில்லை: http://127.0.0.1:6931/\n"},
+    };
+    for (const auto& [ending, failureLine] : rows) {
+        Project project;
+        project.root.write("bin/xdg-open",
+                           "#!/bin/sh\n"
+                           "grep -q ':1B13 00000000:0000 0A' /proc/net/tcp && echo listening > opened.txt\n"
+                           "echo \"$@\" >> opened.txt\n" + ending + "\n");
+        fs::permissions(project.bin / "xdg-open", fs::perms::owner_all);
+        auto env = realCompiler();
+        env.emplace_back("DISPLAY", ":99");
+        DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), env);
+        ASSERT_TRUE(driver.waitFor(kServing)) << driver.output() << driver.errors();
+        for (int i = 0; i < 50 && readAll(project.folder / "opened.txt").find('\n') == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(readAll(project.folder / "opened.txt"), "listening\nhttp://127.0.0.1:6931/\n") << ending;
+        const std::string errors = driver.errors();
+        EXPECT_EQ(errors.substr(errors.find("சேர்க்கப்படவில்லை! \n") + std::string("சேர்க்கப்படவில்லை! \n").size()),
+                  failureLine)
+            << ending;
+        EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+    }
+}
+
 }  // namespace
