@@ -21,6 +21,8 @@ const char* const RESET = "\x1b[0m";
 
 const std::string RULE(60, '-');
 
+void (*reportEnding)() = nullptr;
+
 const char* const SAYINGS[] = {
     // Programming, errors and perseverance.
     "பிழைகளைக் கண்டு அஞ்சாதே, அவை உன்னைச் சிறந்த நிரலாளனாகச் செதுக்கும்!",
@@ -127,8 +129,11 @@ void ErrorHandler::அறிக்கை(பிழைவகை kind, std::string
     printRule(out, DIM, "  ");
     out << std::endl;
 
+    if (reportEnding) reportEnding();
     std::exit(1);
 }
+
+void ErrorHandler::setReportEnding(void (*ending)()) { reportEnding = ending; }
 
 std::string ErrorHandler::பொன்மொழி_பெறு() {
     // Built on the first call: the table, then a generator seeded once.

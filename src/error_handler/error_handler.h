@@ -19,10 +19,14 @@ public:
     ErrorHandler() = delete;
 
     // Prints one boxed report on standard output and ends the process with
-    // status 1. Never returns.
+    // status 1, or, while an ending is set, calls it (it must not return:
+    // the driver's rebuilds throw back to their watch loop). Never returns.
     [[noreturn]] static void அறிக்கை(பிழைவகை kind, std::string code, std::string message,
                                      std::string file, int line, std::string lineText,
                                      std::string hint);
+
+    // Sets the ending of reports; null restores ending the process.
+    static void setReportEnding(void (*ending)());
 
     // One of the built-in sayings, chosen uniformly at random.
     static std::string பொன்மொழி_பெறு();

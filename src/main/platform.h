@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Console and locale set-up at start-up: text handling in UTF-8 where the
@@ -28,6 +29,28 @@ std::string getSafeMinGWPath(const std::string& path);
 // one-line message on standard error) when it could not be started.
 // With discardOutput the child's standard output and error go to /dev/null.
 int run_command(const std::vector<std::string>& argv, bool discardOutput = false);
+
+// Like run_command, with the child's standard output and error written to
+// `logPath` (created or emptied) and `extraEnvironment` (name and value
+// pairs) added to the child's environment only. 127 when the log cannot be
+// opened or the program cannot be started.
+int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,
+                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment);
+
+// Starts argv without waiting for it, its output discarded. A thread of its
+// own reaps it and writes `failureLine` (with a newline) to standard error
+// when it ends with a status other than 0. False, without a message, when
+// it cannot start.
+bool startDetached(const std::vector<std::string>& argv, const std::string& failureLine);
+
+// From now on the interrupt signal (Ctrl+C) writes `line` to standard output
+// and ends the process with status 0, through async-signal-safe calls only.
+// `line` must live as long as the process.
+void exitOnInterrupt(const char* line);
+
+// Swaps two folders on one file system in one step where the system can
+// (each name then stands for the other's content); false when it cannot.
+bool exchangeFolders(const std::string& first, const std::string& second);
 
 // The last modification time of a file in nanoseconds, or nullopt when it
 // cannot be read (the file is missing, or was moved away for a moment).

@@ -2,6 +2,8 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -52,29 +55,53 @@ std::string getAppDirectory() {
 
 std::string getSafeMinGWPath(const std::string& path) { return path; }
 
-int run_command(const std::vector<std::string>& argv, bool discardOutput) {
-    std::cout.flush();
-    std::cerr.flush();
-    if (argv.empty()) return 127;
+namespace {
 
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
+std::vector<char*> pointersOf(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (discardOutput) {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+// The current environment with `extra` set over it, as NAME=VALUE texts.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& extra) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        bool replaced = false;
+        for (const auto& [name, value] : extra)
+            replaced = replaced || text.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced) entries.push_back(text);
     }
+    for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
+    return entries;
+}
+
+// Starts argv with the file actions given; the child's pid, or -1 (after a
+// one-line message on standard error when `report` is set).
+pid_t spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions, char** environment,
+            bool report = true) {
+    std::vector<char*> args = pointersOf(argv);
+    // The preview server's library ignores SIGPIPE; children get the default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int error = posix_spawnp(&pid, args[0], actions, &attributes, args.data(), environment);
+    posix_spawnattr_destroy(&attributes);
     if (error != 0) {
-        std::cerr << argv[0] << ": " << std::strerror(error) << std::endl;
-        return 127;
+        if (report) std::cerr << argv[0] << ": " << std::strerror(error) << std::endl;
+        return -1;
     }
+    return pid;
+}
 
+int waitForChild(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return 127;
@@ -82,6 +109,96 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return 127;
+}
+
+// Standard output and error of the child to `path`.
+void redirectOutput(posix_spawn_file_actions_t* actions, const char* path, int flags) {
+    posix_spawn_file_actions_addopen(actions, 1, path, flags, 0644);
+    posix_spawn_file_actions_adddup2(actions, 1, 2);
+}
+
+}  // namespace
+
+int run_command(const std::vector<std::string>& argv, bool discardOutput) {
+    std::cout.flush();
+    std::cerr.flush();
+    if (argv.empty()) return 127;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (discardOutput) redirectOutput(&actions, "/dev/null", O_WRONLY);
+    pid_t pid = spawn(argv, &actions, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid < 0 ? 127 : waitForChild(pid);
+}
+
+int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,
+                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment) {
+    std::cout.flush();
+    std::cerr.flush();
+    if (argv.empty()) return 127;
+    std::vector<std::string> environment = environmentWith(extraEnvironment);
+    std::vector<char*> environmentPointers = pointersOf(environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    redirectOutput(&actions, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    pid_t pid = spawn(argv, &actions, environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return pid < 0 ? 127 : waitForChild(pid);
+}
+
+bool startDetached(const std::vector<std::string>& argv, const std::string& failureLine) {
+    if (argv.empty()) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    redirectOutput(&actions, "/dev/null", O_WRONLY);
+    pid_t pid = spawn(argv, &actions, environ, false);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) return false;
+    std::thread([pid, line = failureLine + "\n"] {
+        // The main thread owns std::cerr: one plain write of the whole line.
+        if (waitForChild(pid) != 0) {
+            ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+            (void)written;
+        }
+    }).detach();
+    return true;
+}
+
+namespace {
+
+const char* interruptLine = nullptr;
+size_t interruptLineLength = 0;
+
+void onInterrupt(int) {
+    if (interruptLine) {
+        ssize_t written = write(STDOUT_FILENO, interruptLine, interruptLineLength);
+        (void)written;
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+void exitOnInterrupt(const char* line) {
+    interruptLineLength = std::strlen(line);
+    interruptLine = line;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool exchangeFolders(const std::string& first, const std::string& second) {
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the exchange: three renames through a name beside the first.
+    const std::string aside = first + ".swap";
+    if (rename(first.c_str(), aside.c_str()) != 0) return false;
+    if (rename(second.c_str(), first.c_str()) != 0) {
+        rename(aside.c_str(), first.c_str());
+        return false;
+    }
+    return rename(aside.c_str(), second.c_str()) == 0;
 }
 
 std::optional<std::int64_t> modificationTime(const std::string& path) {

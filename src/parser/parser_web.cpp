@@ -670,7 +670,7 @@ void Parser::readPositionalArgument(PropertyMap& properties, int& positional) {
         ExprPtr value = parseExpression();
         properties[positional == 0 ? "உரை" : "arg" + std::to_string(positional)] = std::move(value);
         ++positional;
-    } catch (...) {
+    } catch (const std::exception&) {
         if (!is_at_end()) advance();
     }
 }

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,6 +95,70 @@ TEST(AppDirectory, IsTheFolderOfThisExecutable) {
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), '/');
     EXPECT_EQ(fs::path(folder), fs::canonical("/proc/self/exe").parent_path());
+}
+
+TEST(RunCommandLogged, OutputToTheLogAndEnvironmentForTheChildOnly) {
+    ScratchFolder scratch;
+    const std::string log = (scratch.path / "வலை_தொகுப்பு.log").string();
+    std::ofstream(log) << "an earlier build's lines\n";
+    int status = run_command_logged({"sh", "-c", "echo \"out $KOVURAI_TEST_VALUE\"; echo err >&2; exit 4"}, log,
+                                    {{"KOVURAI_TEST_VALUE", "ஒன்று"}});
+    EXPECT_EQ(status, 4);
+    EXPECT_EQ(readAll(log), "out ஒன்று\nerr\n");
+    EXPECT_FALSE(getEnvironment("KOVURAI_TEST_VALUE").has_value());
+    EXPECT_EQ(run_command_logged({"kovurai-no-such-program-anywhere"}, log, {}), 127);
+}
+
+// The preview server's library ignores SIGPIPE; children must not inherit that.
+TEST(RunCommand, ChildrenGetTheDefaultBrokenPipe) {
+    ScratchFolder scratch;
+    const std::string out = (scratch.path / "mask").string();
+    signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(run_command({"sh", "-c", "grep SigIgn /proc/$$/status > \"$0\"", out}), 0);
+    signal(SIGPIPE, SIG_DFL);
+    // SIGPIPE is signal 13: bit 12 of the ignored mask.
+    std::string mask = readAll(out);
+    unsigned long long ignored = std::stoull(mask.substr(mask.find(':') + 1), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << 12), 0u) << mask;
+}
+
+TEST(StartDetached, ReturnsAtOnceAndReportsAFailureInOneLine) {
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(startDetached({"sleep", "1"}, "never shown"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(startDetached({"kovurai-no-such-program-anywhere"}, "x"));
+}
+
+TEST(ExchangeFolders, EachNameTakesTheOthersContent) {
+    ScratchFolder scratch;
+    fs::create_directories(scratch.path / "new");
+    fs::create_directories(scratch.path / "old");
+    std::ofstream(scratch.path / "new/index.js") << "new";
+    std::ofstream(scratch.path / "old/index.js") << "old";
+    ASSERT_TRUE(exchangeFolders((scratch.path / "new").string(), (scratch.path / "old").string()));
+    EXPECT_EQ(readAll(scratch.path / "old/index.js"), "new");
+    EXPECT_EQ(readAll(scratch.path / "new/index.js"), "old");
+    EXPECT_FALSE(exchangeFolders((scratch.path / "missing").string(), (scratch.path / "old").string()));
+    EXPECT_EQ(readAll(scratch.path / "old/index.js"), "new");
+}
+
+// Ctrl+C after exitOnInterrupt: the line, status 0 (in a child process).
+TEST(ExitOnInterrupt, WritesTheLineAndEndsWithStatusZero) {
+    ScratchFolder scratch;
+    const std::string out = (scratch.path / "out").string();
+    pid_t child = fork();
+    if (child == 0) {
+        int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, 1);
+        exitOnInterrupt("\n👋 நிறுத்தம் \n");
+        raise(SIGINT);
+        _exit(9);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(out), "\n👋 நிறுத்தம் \n");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ const auto kRunLimit = std::chrono::seconds(120);  // per phase; CTest allows 30
 
 // Files of the case folder that describe the run rather than belong to it.
 const std::vector<std::string> kControlFiles = {"stdout", "stderr", "status", "stdin", "args",
-                                                "folder", "env", "private_install", "bin", "install"};
+                                                "folder", "env", "private_install", "bin", "install",
+                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை"};
 
 // ---- small file helpers ------------------------------------------------------
 
@@ -166,6 +167,9 @@ pid_t startDriver(const std::string& driver, const Run& run) {
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // No case opens a browser: the driver opens one only in a desktop session.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     for (const auto& [name, value] : run.env) setenv(name.c_str(), value.c_str(), 1);
     if (!run.pathPrefix.empty()) {
         const char* path = std::getenv("PATH");
@@ -235,6 +239,8 @@ private:
     bool runOnce(int index, const std::vector<std::string>& args);
     void check(const std::string& what, const std::string& expected, const std::string& actual, bool wild);
     void checkNothingRan(const std::string& what, const fs::path& where);
+    fs::path afterFile(size_t k) const;
+    void bringChange(const fs::path& source, const fs::path& after) const;
 };
 
 // The argument lists of the case: one run per line of `args`, arguments
@@ -326,6 +332,25 @@ Run Case::prepare(int index, const std::vector<std::string>& args) {
     return run;
 }
 
+// The changed program of the k-th change: after.கொவுரை, then after2.கொவுரை, ...
+fs::path Case::afterFile(size_t k) const {
+    return folder / (k == 0 ? kAfterFile : "after" + std::to_string(k + 1) + ".கொவுரை");
+}
+
+// Replaces the source as an editor saving it would: the file vanishes for a
+// moment, then the changed program (or a folder, making the source
+// unreadable) stands in its place with a later modification time.
+void Case::bringChange(const fs::path& source, const fs::path& after) const {
+    auto oldTime = fs::last_write_time(source);
+    fs::remove_all(source);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (fs::is_directory(after))
+        fs::copy(after, source, fs::copy_options::recursive);
+    else
+        writeFile(source, readFile(after).value_or(""));
+    fs::last_write_time(source, oldTime + std::chrono::seconds(2));
+}
+
 void Case::check(const std::string& what, const std::string& expected, const std::string& actual, bool wild) {
     if (wild ? matches(expected, actual) : expected == actual) return;
     failures.push_back(what + " differs.\n--- expected\n" + visible(expected) + "\n--- actual\n" + visible(actual));
@@ -351,25 +376,28 @@ bool Case::runOnce(int index, const std::vector<std::string>& args) {
     pid_t pid = startDriver(driverPath, run);
     std::string expectedStdout = expectedOut;
     if (change != std::string::npos) {
-        // Watch mode: wait for the first run's output, let the source vanish
-        // for a moment (as editors do on save), bring back the changed
-        // program, wait for the rebuild's output, then stop the driver.
-        const std::string before = expectedOut.substr(0, change);
-        expectedStdout = before + expectedOut.substr(change + kChangeLine.size() + 1);
-        bool first = waitForOutput(pid, run, sourceName, before);
-        if (first) {
-            const fs::path source = run.folder / sourceName;
-            auto oldTime = fs::last_write_time(source);
-            fs::remove(source);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            if (fs::is_directory(folder / kAfterFile))  // a folder where the file was: unreadable
-                fs::copy(folder / kAfterFile, source, fs::copy_options::recursive);
-            else
-                writeFile(source, readFile(folder / kAfterFile).value_or(""));
-            fs::last_write_time(source, oldTime + std::chrono::seconds(2));
-            if (waitForOutput(pid, run, sourceName, expectedStdout))
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // room for a wrong extra rebuild
+        // Watch mode: at each {{change}} line wait for the output before it,
+        // let the source vanish for a moment (as editors do on save), bring
+        // back the next changed program (after.கொவுரை, after2.கொவுரை, ...),
+        // then wait for the whole output and stop the driver.
+        std::vector<std::string> parts;
+        for (size_t from = 0;;) {
+            size_t at = expectedOut.find(kChangeLine + "\n", from);
+            parts.push_back(expectedOut.substr(from, at == std::string::npos ? std::string::npos : at - from));
+            if (at == std::string::npos) break;
+            from = at + kChangeLine.size() + 1;
         }
+        expectedStdout.clear();
+        bool reached = true;
+        for (size_t k = 0; k + 1 < parts.size() && reached; ++k) {
+            expectedStdout += parts[k];
+            reached = waitForOutput(pid, run, sourceName, expectedStdout);
+            if (reached) bringChange(run.folder / sourceName, afterFile(k));
+        }
+        expectedStdout = "";
+        for (const std::string& part : parts) expectedStdout += part;
+        if (reached && waitForOutput(pid, run, sourceName, expectedStdout))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // room for a wrong extra rebuild
         stopDriver(pid);
     } else {
         std::optional<int> status = waitForDriver(pid);

@@ -1,0 +1,116 @@
+// The native road of the driver.
+#include "native_build.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "command_line.h"
+#include "platform.h"
+#include "source_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder holding the first regular file called `program` under `root`,
+// walked in the file system's order; empty when there is none.
+std::string findProgramFolder(const fs::path& root, const std::string& program) {
+    std::error_code error;
+    if (!fs::is_directory(root, error)) return "";
+    fs::recursive_directory_iterator walk(root, fs::directory_options::skip_permission_denied, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        std::error_code kindError;
+        if (walk->path().filename() == program && walk->is_regular_file(kindError))
+            return walk->path().parent_path().string();
+    }
+    return "";
+}
+
+}  // namespace
+
+void injectEmscriptenEnvironment(const std::string& installFolder) {
+    const std::string root = installFolder + "/emsdk";
+    std::error_code error;
+    if (!fs::exists(root, error)) return;
+    const std::string compilerFolder = root + "/upstream/emscripten";
+    const std::string pythonFolder = findProgramFolder(root + "/python", "python3");
+    const std::string nodeFolder = findProgramFolder(root + "/node", "node");
+
+    const std::string separator(1, kSearchPathSeparator);
+    std::string path = compilerFolder + separator + root + separator;
+    if (!pythonFolder.empty()) path += pythonFolder + separator;
+    if (!nodeFolder.empty()) path += nodeFolder + separator;
+    path += getEnvironment("PATH").value_or("");
+
+    setEnvironment("PATH", path);
+    setEnvironment("EMSDK", root);
+    setEnvironment("EMSDK_PYTHON", pythonFolder.empty() ? "python3" : pythonFolder + "/python3");
+    setEnvironment("EMSDK_NODE", nodeFolder.empty() ? "node" : nodeFolder + "/node");
+}
+
+NativeResult buildNativeApp(const std::string& installFolder, const std::string& generatedSource,
+                            const std::string& workFolder) {
+    const std::string include = getSafeMinGWPath(installFolder) + "/உள்ளடக்கம்";
+    const std::string library = getSafeMinGWPath(installFolder) + "/திரட்டு";
+    const std::string source = getSafeMinGWPath(generatedSource);
+    const std::string finalProgram = workFolder + "/கொவுரை_செயலி";
+    const std::string tempProgram = workFolder + "/kovurai_temp_app";
+    const std::string object = library + "/error_handler_native_linux.o";
+
+    std::error_code error;
+    if (!fs::exists(object, error)) {
+        std::cout << "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
+        run_command({"g++", "-c", installFolder + "/src/error_handler.cpp", "-o", object, "-std=c++17",
+                     "-I" + include});
+    }
+
+    int status = run_command({"g++", source, object, "-o", tempProgram, "-std=c++17", "-I" + include,
+                              "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
+                              "-lm", "-lpthread"});
+    NativeResult result;
+    if (status != 0) {
+        std::cerr << kRed << "பிழை: தொகுப்பதில் சிக்கல்! உன்னோட கோடை ஒருவாட்டி பாரு மச்சி." << kReset
+                  << std::endl;
+        return result;
+    }
+    fs::remove(finalProgram, error);
+    fs::rename(tempProgram, finalProgram, error);
+    result.built = true;
+    result.programStatus = run_command({finalProgram});
+    return result;
+}
+
+namespace {
+
+// One rebuild after a change: every stage afresh; a failure is reported and
+// the loop waits for the next change.
+void rebuildNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work) {
+    std::cout << "\n🔄 மாற்றம் கண்டறியப்பட்டது! புதுப்பிக்கப்படுகிறது..." << std::endl;
+    std::optional<std::string> source = readSourceFile(filename);
+    if (!source) {
+        reportUnopenable(filename);
+        return;
+    }
+    std::string generated;
+    try {
+        RebuildScope rebuild;
+        Parsed parsed = lexAndParse(*source, filename);
+        generated = generateCode(parsed, *source, filename);
+    } catch (const StageFailure& failure) {
+        std::cerr << textsOf(failure.stage).nativeWatch << failure.text << std::endl;
+        return;
+    } catch (const CodedDiagnostic&) {
+        return;  // its box is printed; the next change builds again
+    }
+    // Building the previous file again would run stale code: stop here.
+    if (!writeGenerated(work.generatedSource, generated)) return;
+    buildNativeApp(installFolder, work.generatedSource, work.shortForm);
+}
+
+}  // namespace
+
+void watchNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work) {
+    watchSource(filename, [&] { rebuildNative(installFolder, filename, work); });
+}

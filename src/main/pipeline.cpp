@@ -1,0 +1,138 @@
+// The compile pipeline and the work folder.
+#include "pipeline.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "command_line.h"
+#include "error_handler.h"
+#include "generator.h"
+#include "lexer.h"
+#include "platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kWorkFolderName = ".நிலையற்ற";
+
+template <class Work>
+auto runStage(Stage stage, Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        throw StageFailure{stage, e.what()};
+    }
+}
+
+}  // namespace
+
+StageTexts textsOf(Stage stage) {
+    switch (stage) {
+    case Stage::lex:
+        return {"🚨 (சொல் பகுப்பாய்வு): உமது நிரலில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!", "லெக்சர் பிழை: ",
+                "🚨 லெக்சர் பிழை (சொல் பகுப்பாய்வு): உமது நிரலில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!"};
+    case Stage::parse:
+        return {"🚨 (இலக்கணப் பகுப்பாய்வு): நிரலின் கட்டமைப்பில் பிழை உள்ளது!", "பார்சர் பிழை: ",
+                "🚨 பார்சர் பிழை (இலக்கணப் பகுப்பாய்வு): நிரலின் கட்டமைப்பில் பிழை உள்ளது!"};
+    case Stage::generate:
+        break;
+    }
+    return {"🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!", "ஜெனரேட்டர் பிழை: ",
+            "🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!"};
+}
+
+Parsed lexAndParse(const std::string& source, const std::string& filename) {
+    std::vector<Token> tokens = runStage(Stage::lex, [&] {
+        Lexer lexer(source, filename);
+        return lexer.tokenize();
+    });
+    Parsed parsed;
+    runStage(Stage::parse, [&] {
+        parsed.parser = std::make_unique<Parser>(tokens, source, filename);
+        parsed.program = parsed.parser->parse();
+        return 0;
+    });
+    return parsed;
+}
+
+std::string generateCode(const Parsed& parsed, const std::string& source, const std::string& filename) {
+    return runStage(Stage::generate, [&] {
+        Generator generator(parsed.program, parsed.parser->functions, parsed.parser->structs,
+                            parsed.parser->abstractStructs, source, filename);
+        return generator.generate();
+    });
+}
+
+bool holdsWebApp(const Program& program) {
+    for (const auto& statement : program.statements)
+        if (dynamic_cast<const WebAppNode*>(statement.get())) return true;
+    return false;
+}
+
+namespace {
+
+[[noreturn]] void throwCodedDiagnostic() { throw CodedDiagnostic{}; }
+
+}  // namespace
+
+RebuildScope::RebuildScope() { ErrorHandler::setReportEnding(throwCodedDiagnostic); }
+RebuildScope::~RebuildScope() { ErrorHandler::setReportEnding(nullptr); }
+
+bool chooseModuleLibraryFolder(const std::string& installFolder) {
+    std::string folder = installFolder + "/தொகுப்புகள்/";
+    if (auto setting = getEnvironment("KOVURAI_MODULE_DIR"); setting && !setting->empty()) {
+        if ((*setting)[0] != '/') {
+            std::cerr << kRed << "பிழை: KOVURAI_MODULE_DIR ஒரு முழுப் பாதையாக இருக்க வேண்டும்: '"
+                      << *setting << "'" << kReset << std::endl;
+            return false;
+        }
+        folder = *setting;
+        if (!hasEnding(folder, "/")) folder += "/";
+    }
+    setModuleLibraryFolder(folder);
+    return true;
+}
+
+std::optional<WorkFolder> prepareWorkFolder() {
+    const std::string folder = (fs::current_path() / kWorkFolderName).string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error)) {
+        std::cerr << "பிழை: '" << folder << "' என்ற கோப்புறையை உருவாக்க முடியவில்லை!" << std::endl;
+        return std::nullopt;
+    }
+    hideFolder(folder);
+    WorkFolder work;
+    work.shortForm = getSafeMinGWPath(folder);
+    work.generatedSource = work.shortForm + "/generated.cpp";
+    return work;
+}
+
+bool writeGenerated(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file.is_open()) {
+        file << text;
+        file.close();
+        if (!file.fail()) return true;
+    }
+    std::cerr << "Error: " << path << " என்ற கோப்பை உருவாக்க முடியவில்லை!" << std::endl;
+    return false;
+}
+
+void watchSource(const std::string& filename, const std::function<void()>& rebuild) {
+    std::optional<std::int64_t> stored = modificationTime(filename);
+    for (;;) {
+        std::optional<std::int64_t> now = modificationTime(filename);
+        if (now && now != stored) {
+            stored = now;
+            rebuild();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}

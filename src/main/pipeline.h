@@ -1,0 +1,79 @@
+// The compile pipeline of one build: lex, parse, generate, each stage under
+// a guard that turns a standard exception into a StageFailure; and the work
+// folder the generated files go to.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ast.h"
+#include "parser.h"
+
+enum class Stage { lex, parse, generate };
+
+// What a stage prints when it throws: on the first build (which then ends),
+// in the native watch loop and in the web watch loop (which go on).
+struct StageTexts {
+    const char* firstBuild;
+    const char* nativeWatch;  // followed by the exception's text
+    const char* webWatch;
+};
+StageTexts textsOf(Stage stage);
+
+// A standard exception thrown inside a stage, with the stage it came from.
+struct StageFailure {
+    Stage stage;
+    std::string text;
+};
+
+// The syntax tree with the parser whose tables point into it; the program
+// is declared first so that it outlives every use of those tables.
+struct Parsed {
+    Program program;
+    std::unique_ptr<Parser> parser;
+};
+
+// Both throw StageFailure.
+Parsed lexAndParse(const std::string& source, const std::string& filename);
+std::string generateCode(const Parsed& parsed, const std::string& source, const std::string& filename);
+
+bool holdsWebApp(const Program& program);
+
+// Thrown, after its box is printed, by a coded diagnostic inside a rebuild.
+struct CodedDiagnostic {};
+
+// While one lives, a coded diagnostic of a stage prints its box as always
+// and then throws CodedDiagnostic back to the watch loop instead of ending
+// the driver. Only the first build's diagnostics end it.
+class RebuildScope {
+public:
+    RebuildScope();
+    ~RebuildScope();
+    RebuildScope(const RebuildScope&) = delete;
+    RebuildScope& operator=(const RebuildScope&) = delete;
+};
+
+// The folder imports are looked up in after the path as written:
+// KOVURAI_MODULE_DIR when set (an absolute folder), else the install tree's
+// தொகுப்புகள். False after a message when the variable is not absolute.
+bool chooseModuleLibraryFolder(const std::string& installFolder);
+
+// The work folder and the paths in it, fixed on the first build.
+struct WorkFolder {
+    std::string shortForm;
+    std::string generatedSource;
+};
+
+// Creates .நிலையற்ற in the current folder; nullopt after a message when it
+// cannot be made.
+std::optional<WorkFolder> prepareWorkFolder();
+
+// Writes `text` to `path`; false after the driver's message when it cannot.
+bool writeGenerated(const std::string& path, const std::string& text);
+
+// Polls the source file's modification time every 500 ms and calls
+// `rebuild` on every change (newer or older). A file that is missing for a
+// moment (editors replace files on save) is waited for. Never returns.
+[[noreturn]] void watchSource(const std::string& filename, const std::function<void()>& rebuild);

@@ -1,0 +1,322 @@
+// The preview server. Cpp-httplib gives the listening socket, the accept
+// loop and the pool of threads that handle connections side by side; the
+// reading of a request head, the routing and the answers, byte for byte,
+// are this unit's own (httplib would reorder and add headers, and answer
+// long or odd requests differently).
+#include "preview_server.h"
+
+#include <httplib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <iostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "command_line.h"
+
+std::atomic<int> g_appVersion{1};
+// Never destroyed: a diagnostic may end the process with exit() while the
+// server's threads still read them.
+std::string& g_web_html = *new std::string();
+std::mutex& g_web_html_mutex = *new std::mutex();
+
+namespace {
+
+const size_t kHeadLimit = 8 * 1024;
+const int kHeadDeadlineMs = 2000;
+const int kSendTimeoutSeconds = 2;
+const size_t kFileChunk = 64 * 1024;
+const char* const kNotFoundBody = "404 - பக்கம் காணவில்லை";
+
+struct MediaType {
+    const char* suffix;
+    const char* type;
+};
+const MediaType kMediaTypes[] = {
+    {".html", "text/html; charset=utf-8"}, {".js", "application/javascript"}, {".wasm", "application/wasm"},
+    {".css", "text/css"},                   {".png", "image/png"},              {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},                {".svg", "image/svg+xml"},          {".json", "application/json"},
+    {".gif", "image/gif"},                  {".mp4", "video/mp4"},              {".ttf", "font/ttf"},
+    {".woff", "font/woff"},                 {".woff2", "font/woff2"},
+};
+
+// The build's own files, served from the output folder.
+const char* const kOutputRoutes[] = {"/index.js", "/index.wasm", "/index.data"};
+
+// True when a component of the path starts with "." (.git, the work folder).
+bool hasHiddenComponent(const std::string& path) {
+    for (size_t at = 0; at < path.size(); ++at)
+        if (path[at] == '.' && (at == 0 || path[at - 1] == '/')) return true;
+    return false;
+}
+
+std::string realPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return "";
+    std::string text = resolved;
+    std::free(resolved);
+    return text;
+}
+
+bool sendAll(int socket, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t sent = send(socket, data, length, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 1) return false;
+        data += sent;
+        length -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+bool sendText(int socket, const std::string& text) { return sendAll(socket, text.data(), text.size()); }
+
+void sendFile(int socket, const OpenedFile& file, const std::string& path) {
+    if (!sendText(socket, fileHead(getMimeType(path), file.size))) return;
+    std::vector<char> chunk(kFileChunk);
+    for (;;) {
+        ssize_t got = read(file.descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || !sendAll(socket, chunk.data(), static_cast<size_t>(got))) return;
+    }
+}
+
+void answer(int socket, const Route& route, const std::string& projectFolder) {
+    switch (route.kind) {
+    case RouteKind::version: {
+        std::string body = std::to_string(g_appVersion.load());
+        sendText(socket, versionHead(body.size()) + body);
+        return;
+    }
+    case RouteKind::page: {
+        std::string page;
+        {
+            std::lock_guard<std::mutex> lock(g_web_html_mutex);
+            page = g_web_html;
+        }
+        if (sendText(socket, pageHead(page.size()))) sendText(socket, page);
+        return;
+    }
+    case RouteKind::file:
+        if (std::optional<OpenedFile> file = openProjectFile(route.file, projectFolder)) {
+            sendFile(socket, *file, route.file);
+            close(file->descriptor);
+            return;
+        }
+        break;
+    case RouteKind::notFound:
+        break;
+    }
+    sendText(socket, notFoundAnswer());
+}
+
+// Ends the answer, then reads what the client still sends for a moment
+// (half a second at most), so that closing with unread bytes does not
+// reset the answer away.
+void finish(int socket) {
+    using Clock = std::chrono::steady_clock;
+    shutdown(socket, SHUT_WR);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(500);
+    char sink[4096];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd waiting{socket, POLLIN, 0};
+        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+        if (recv(socket, sink, sizeof sink, 0) <= 0) break;
+    }
+    close(socket);
+}
+
+class PreviewServer : public httplib::Server {
+public:
+    explicit PreviewServer(std::string projectFolder) : projectFolder(std::move(projectFolder)) {
+        // Only the address may be reused: a second driver must not share the port.
+        set_socket_options([](socket_t socket) {
+            int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        set_read_timeout(kSendTimeoutSeconds, 0);
+        set_write_timeout(kSendTimeoutSeconds, 0);
+    }
+
+private:
+    std::string projectFolder;
+
+    bool process_and_close_socket(socket_t socket) override {
+        serveConnection(socket, projectFolder);
+        return true;
+    }
+};
+
+// The server lives as long as the process (see g_web_html).
+int startServer(int port, const std::string& projectFolder) {
+    auto* server = new PreviewServer(projectFolder);
+    int bound = port;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (!server->bind_to_port("127.0.0.1", port))
+        bound = -1;
+    if (bound <= 0) return -1;
+    std::thread([server] { server->listen_after_bind(); }).detach();
+    return bound;
+}
+
+}  // namespace
+
+std::string getMimeType(const std::string& path) {
+    for (const MediaType& media : kMediaTypes)
+        if (hasEnding(path, media.suffix)) return media.type;
+    return "application/octet-stream";
+}
+
+std::string urlDecode(const std::string& text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const char digits[3] = {text[i + 1], text[i + 2], '\0'};
+            char* end = nullptr;
+            long value = std::strtol(digits, &end, 16);
+            if (end != digits) {
+                decoded += static_cast<char>(value & 0xFF);
+                i += 2;
+                continue;
+            }
+            decoded += '%';
+        } else if (text[i] == '+') {
+            decoded += ' ';
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+Route routeRequest(const std::string& /*every method alike*/, const std::string& rawPath,
+                   const std::string& projectFolder) {
+    const std::string path = urlDecode(rawPath);
+    if (path == "/version") return {RouteKind::version, ""};
+    if (path == "/" || path == "/index.html") return {RouteKind::page, ""};
+    if (path.empty() || path[0] != '/' || path.find("..") != std::string::npos ||
+        path.find('\\') != std::string::npos || path.find('\0') != std::string::npos || hasHiddenComponent(path))
+        return {RouteKind::notFound, ""};
+    for (const char* output : kOutputRoutes)
+        if (path == output) return {RouteKind::file, projectFolder + "/வெளியீடு" + path};
+    return {RouteKind::file, projectFolder + path};
+}
+
+std::optional<OpenedFile> openProjectFile(const std::string& path, const std::string& projectFolder) {
+    const std::string project = realPath(projectFolder);
+    const std::string file = realPath(path);
+    if (project.empty() || file.empty() || file.compare(0, project.size() + 1, project + "/") != 0)
+        return std::nullopt;
+    struct stat before;
+    if (stat(file.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;
+    int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return std::nullopt;
+    struct stat opened;
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev ||
+        opened.st_ino != before.st_ino) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    return OpenedFile{descriptor, static_cast<std::uint64_t>(opened.st_size)};
+}
+
+std::string versionHead(size_t bodyLength) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(bodyLength) +
+           "\r\nConnection: close\r\n\r\n";
+}
+
+std::string pageHead(size_t bodyLength) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+           std::to_string(bodyLength) + "\r\nConnection: close\r\n\r\n";
+}
+
+std::string fileHead(const std::string& mediaType, std::uint64_t bodyLength) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + mediaType + "\r\nContent-Length: " + std::to_string(bodyLength) +
+           "\r\nConnection: close\r\n\r\n";
+}
+
+std::string notFoundAnswer() {
+    const std::string body = kNotFoundBody;
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string badRequestAnswer() { return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"; }
+
+std::string tooLargeAnswer() {
+    return "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+RequestHead readRequestHead(int socket, size_t limit, int deadlineMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
+    RequestHead head;
+    char buffer[4096];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return {RequestHead::cut, head.text};
+        pollfd waiting{socket, POLLIN, 0};
+        int ready = poll(&waiting, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {RequestHead::cut, head.text};
+        size_t room = limit + 4 - head.text.size();
+        ssize_t got = recv(socket, buffer, std::min(room, sizeof buffer), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return {RequestHead::cut, head.text};
+        head.text.append(buffer, static_cast<size_t>(got));
+        size_t crlf = head.text.find("\r\n\r\n");
+        size_t lf = head.text.find("\n\n");
+        size_t end = std::min(crlf == std::string::npos ? std::string::npos : crlf + 4,
+                              lf == std::string::npos ? std::string::npos : lf + 2);
+        if (end != std::string::npos && end <= limit) {
+            head.text.resize(end);
+            head.status = RequestHead::complete;
+            return head;
+        }
+        if (head.text.size() >= limit) return {RequestHead::tooLarge, head.text};
+    }
+}
+
+std::optional<RequestLine> parseRequestLine(const std::string& head) {
+    std::string line = head.substr(0, head.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find(' ');
+    if (first == std::string::npos || first == 0) return std::nullopt;
+    size_t second = line.find(' ', first + 1);
+    if (second == std::string::npos || second == first + 1) return std::nullopt;
+    return RequestLine{line.substr(0, first), line.substr(first + 1, second - first - 1)};
+}
+
+void serveConnection(int socket, const std::string& projectFolder) {
+    timeval timeout{kSendTimeoutSeconds, 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    RequestHead head = readRequestHead(socket, kHeadLimit, kHeadDeadlineMs);
+    if (head.status == RequestHead::cut) {
+        close(socket);  // nothing complete came: no answer
+        return;
+    }
+    if (head.status == RequestHead::tooLarge) {
+        sendText(socket, tooLargeAnswer());
+    } else if (std::optional<RequestLine> line = parseRequestLine(head.text)) {
+        answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
+    } else {
+        sendText(socket, badRequestAnswer());
+    }
+    finish(socket);
+}
+
+bool startLocalServer(int port, const std::string& projectFolder) {
+    if (startServer(port, projectFolder) > 0) return true;
+    std::cerr << "🚨 " << port << " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n" << std::flush;
+    return false;
+}
+
+int startLocalServerOnAnyPort(const std::string& projectFolder) { return startServer(0, projectFolder); }

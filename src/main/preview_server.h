@@ -1,0 +1,92 @@
+// The preview server of the web road and the state it shares with the web
+// build: the live-reload counter and the finished page.
+//
+// The server listens on the loopback address only, reads each request head
+// within a deadline and a size limit, answers it and closes the connection.
+// Connections are handled side by side, so an idle client stalls no other.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// The live-reload counter: the page's script reloads when it grows.
+extern std::atomic<int> g_appVersion;
+// The finished page, read and written only under g_web_html_mutex.
+extern std::string& g_web_html;
+extern std::mutex& g_web_html_mutex;
+
+// ---- answers as data ---------------------------------------------------------------
+
+// The media type of a path by its ending.
+std::string getMimeType(const std::string& path);
+
+// The request path decoded: "%" and two bytes read as a hexadecimal number
+// (its low byte; "%4G" gives byte 4), "+" as a blank.
+std::string urlDecode(const std::string& text);
+
+enum class RouteKind { version, page, file, notFound };
+
+struct Route {
+    RouteKind kind = RouteKind::notFound;
+    std::string file;  // for RouteKind::file: the path under the project folder
+};
+
+// Where a request goes, from its method, its raw path and the project
+// folder alone: /version, the page, a file of the project, or not found.
+// Every method is answered alike. Paths holding "..", "\", a NUL byte or a
+// component that starts with "." are not found.
+Route routeRequest(const std::string& method, const std::string& rawPath, const std::string& projectFolder);
+
+// A regular file of the project opened for reading: its descriptor and
+// size. nullopt for anything whose real path leaves the project folder, and
+// for folders, FIFOs and devices, which are never opened.
+struct OpenedFile {
+    int descriptor;
+    std::uint64_t size;
+};
+std::optional<OpenedFile> openProjectFile(const std::string& path, const std::string& projectFolder);
+
+// The head of each answer, byte for byte.
+std::string versionHead(size_t bodyLength);
+std::string pageHead(size_t bodyLength);
+std::string fileHead(const std::string& mediaType, std::uint64_t bodyLength);
+// A whole answer without a body of its own kind: 404 with its body, 400, 431.
+std::string notFoundAnswer();
+std::string badRequestAnswer();
+std::string tooLargeAnswer();
+
+// ---- the request head ------------------------------------------------------------
+
+struct RequestHead {
+    enum Status { complete, tooLarge, cut } status = cut;
+    std::string text;  // up to and with the blank line when complete
+};
+
+// Reads from `socket` until the blank line that ends the head, at most
+// `limit` bytes, within `deadlineMs` milliseconds in all. A peer that sends
+// nothing, stops early or closes gives `cut`.
+RequestHead readRequestHead(int socket, size_t limit, int deadlineMs);
+
+// The method and the raw path of a head's request line; nullopt when the
+// line does not hold them.
+struct RequestLine {
+    std::string method;
+    std::string path;
+};
+std::optional<RequestLine> parseRequestLine(const std::string& head);
+
+// Answers one connection and closes it.
+void serveConnection(int socket, const std::string& projectFolder);
+
+// ---- the server --------------------------------------------------------------------
+
+// Binds 127.0.0.1:`port` and serves the project folder from a detached
+// thread for the rest of the process. False, after the driver's line naming
+// the port, when the port cannot be bound; the driver goes on without it.
+bool startLocalServer(int port, const std::string& projectFolder);
+
+// For tests: serves on an ephemeral loopback port; returns the port, or -1.
+int startLocalServerOnAnyPort(const std::string& projectFolder);

@@ -1,0 +1,490 @@
+// The web road of the driver: page, em++ build, publishing, watch loop.
+#include "web_build.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "command_line.h"
+#include "platform.h"
+#include "preview_server.h"
+#include "source_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDefaultTitle = "ஒரிவெல் தளம்";
+const char* const kDefaultIcon = "file-icon.png";
+const char* const kDefaultBackground = "#ffffff";
+const char* const kScriptTag = "<script async type=\"text/javascript\" src=\"index.js\"></script>";
+const char* const kOutputFolder = "வெளியீடு";
+const char* const kStagingFolder = "வெளியீடு_புதிது";
+const char* const kWebSource = "வலை_வெளியீடு.cpp";
+const char* const kBuildLog = "வலை_தொகுப்பு.log";
+const std::uintmax_t kIconLimit = 1024 * 1024;
+const int kLogLinesShown = 20;
+const std::string kRule(55, '-');
+
+// The files em++ writes; a stale index.html is removed with them.
+const char* const kOutputFiles[] = {"index.html", "index.js", "index.wasm", "index.data"};
+
+// Suffixes of the files preloaded by name.
+const char* const kPreloadSuffixes[] = {".png", ".jpg", ".jpeg", ".mp4", ".gif", ".ttf", ".otf", ".woff", ".woff2"};
+
+// Widget keys whose text literal names an image file, with or without the
+// "style_" prefix of a style group.
+const char* const kImageKeys[] = {"சின்னம்", "பின்னணிபடம்", "தேடல்_படம்", "அழி_படம்"};
+
+struct IconType {
+    const char* suffix;
+    const char* mediaType;
+};
+const IconType kIconTypes[] = {{".svg", "image/svg+xml"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}};
+
+void addLiteral(const WidgetNode* widget, const std::string& key, std::set<std::string>& paths) {
+    auto found = widget->properties.find(key);
+    if (found == widget->properties.end()) return;
+    if (auto text = dynamic_cast<const StringLiteral*>(found->second.get())) paths.insert(text->value);
+}
+
+void collectWidget(const WidgetNode* widget, std::set<std::string>& paths) {
+    if (widget->widgetType == "படம்") addLiteral(widget, "பாதை", paths);
+    for (const char* key : kImageKeys) {
+        addLiteral(widget, key, paths);
+        addLiteral(widget, std::string("style_") + key, paths);
+    }
+    if (!widget->textStyle.fontPath.empty()) paths.insert(widget->textStyle.fontPath);
+    for (const auto& child : widget->children) collectImagePaths(child.get(), paths);
+    for (const auto& [key, value] : widget->properties)
+        if (const WidgetNode* carried = carriedWidget(value.get())) collectWidget(carried, paths);
+}
+
+void replaceFirst(std::string& text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void insertBeforeBody(std::string& text, const std::string& insert) {
+    size_t at = text.find("</body>");
+    if (at != std::string::npos) text.insert(at, insert);
+}
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A colour word: ASCII letters, or letters and marks of the Tamil block.
+bool isColourWord(const std::string& text) {
+    if (text.empty()) return false;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            ++i;
+            continue;
+        }
+        // U+0B80 to U+0BFF: E0 AE 80..BF and E0 AF 80..BF.
+        if (c == 0xE0 && i + 2 < text.size()) {
+            unsigned char second = static_cast<unsigned char>(text[i + 1]);
+            unsigned char third = static_cast<unsigned char>(text[i + 2]);
+            if ((second == 0xAE || second == 0xAF) && third >= 0x80 && third <= 0xBF) {
+                i += 3;
+                continue;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+// True when `path` is a relative path that stays in the project folder.
+bool staysInProject(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+bool hasPreloadSuffix(const std::string& path) {
+    for (const char* suffix : kPreloadSuffixes)
+        if (hasEnding(path, suffix)) return true;
+    return false;
+}
+
+// em++ reads "@" in a preload argument as the start of the packed name.
+std::string preloadName(const std::string& path) {
+    std::string escaped;
+    for (char c : path) escaped += c == '@' ? std::string("@@") : std::string(1, c);
+    return escaped;
+}
+
+std::string outsideWarning(const std::string& path) {
+    return "\n⚠️ எச்சரிக்கை: " + path + " திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n";
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The last `count` lines of a text file, for the failure report.
+std::vector<std::string> lastLines(const std::string& path, int count) {
+    std::vector<std::string> lines;
+    std::istringstream text(readWholeFile(path).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+        if (static_cast<int>(lines.size()) > count) lines.erase(lines.begin());
+    }
+    return lines;
+}
+
+void publishPage(const std::string& page) {
+    std::lock_guard<std::mutex> lock(g_web_html_mutex);
+    g_web_html = page;
+}
+
+bool pagePublished() {
+    std::lock_guard<std::mutex> lock(g_web_html_mutex);
+    return !g_web_html.empty();
+}
+
+// The staging folder emptied of em++'s files, ready for a build.
+bool prepareStaging(const std::string& staging) {
+    std::error_code error;
+    fs::create_directories(staging, error);
+    if (!fs::is_directory(staging, error)) return false;
+    for (const char* name : kOutputFiles) {
+        fs::remove(fs::path(staging) / name, error);
+        if (error) return false;
+    }
+    return true;
+}
+
+void reportBuildFailure(const std::string& logPath) {
+    std::cout << "\n"
+              << kRed << "🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!" << kReset << "\n"
+              << kYellow << "💡 குறிப்பு: உமது ஒரிவெலின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்." << kReset << "\n";
+    std::cout << "📄 em++ பதிவு: " << logPath << "\n";
+    for (const std::string& line : lastLines(logPath, kLogLinesShown)) std::cout << "    " << line << "\n";
+    std::cout.flush();
+}
+
+// Em++ found beside the driver goes before the one on the search path.
+std::string compilerOf(const std::string& installFolder) {
+    const std::string bundled = installFolder + "/emsdk/upstream/emscripten/em++";
+    return fileExists(bundled) ? bundled : "em++";
+}
+
+// Debian's em++ needs its node modules at -O1 and above.
+std::vector<std::pair<std::string, std::string>> compilerEnvironment() {
+    const std::string modules = "/usr/share/nodejs";
+    std::string value = getEnvironment("NODE_PATH").value_or("");
+    if (value.empty()) value = modules;
+    else if (value.find(modules) == std::string::npos) value += std::string(1, kSearchPathSeparator) + modules;
+    return {{"NODE_PATH", value}};
+}
+
+}  // namespace
+
+// ---- reading the syntax tree ------------------------------------------------
+
+std::string extractHeaderProperty(const Program& program, std::string key) {
+    for (const auto& statement : program.statements) {
+        auto app = dynamic_cast<const WebAppNode*>(statement.get());
+        if (!app || !app->header) continue;
+        auto header = dynamic_cast<const WidgetNode*>(app->header.get());
+        if (!header) continue;
+        auto found = header->properties.find(key);
+        if (found == header->properties.end()) continue;
+        if (auto text = dynamic_cast<const StringLiteral*>(found->second.get())) return text->value;
+        if (auto colour = dynamic_cast<const ColorExpression*>(found->second.get()))
+            return colour->isHex ? colour->hex : colour->colorName;
+    }
+    return "";
+}
+
+void collectImagePaths(const Statement* statement, std::set<std::string>& paths) {
+    if (!statement) return;
+    if (auto app = dynamic_cast<const WebAppNode*>(statement)) {
+        collectImagePaths(app->header.get(), paths);
+        collectImagePaths(app->body.get(), paths);
+    } else if (auto widget = dynamic_cast<const WidgetNode*>(statement)) {
+        collectWidget(widget, paths);
+    }
+}
+
+// ---- the page -------------------------------------------------------------------
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::string base64_encode_logo(const std::vector<unsigned char>& bytes) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned block = bytes[i] << 16;
+        if (i + 1 < bytes.size()) block |= bytes[i + 1] << 8;
+        if (i + 2 < bytes.size()) block |= bytes[i + 2];
+        text += alphabet[(block >> 18) & 63];
+        text += alphabet[(block >> 12) & 63];
+        text += i + 1 < bytes.size() ? alphabet[(block >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? alphabet[block & 63] : '=';
+    }
+    return text;
+}
+
+std::string escapeHtml(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        case '{': escaped += "&#123;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string backgroundColour(const std::string& property) {
+    if (!property.empty() && property[0] == '#') {
+        size_t digits = property.size() - 1;
+        bool hex = digits == 3 || digits == 4 || digits == 6 || digits == 8;
+        for (size_t i = 1; hex && i < property.size(); ++i) hex = isHexDigit(property[i]);
+        return hex ? property : kDefaultBackground;
+    }
+    return isColourWord(property) ? property : kDefaultBackground;
+}
+
+std::string iconReplacement(const std::string& iconPath, const std::string& projectFolder) {
+    if (iconPath.empty()) return kDefaultIcon;
+    std::error_code error;
+    const fs::path project = fs::canonical(projectFolder, error);
+    if (error) return kDefaultIcon;
+    const fs::path file = fs::canonical(fs::path(projectFolder) / iconPath, error);
+    if (error) return kDefaultIcon;
+    const std::string under = project.string() + "/";
+    if (file.string().compare(0, under.size(), under) != 0) return kDefaultIcon;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kIconLimit || error) return kDefaultIcon;
+    std::optional<std::string> content = readWholeFile(file.string());
+    if (!content) return kDefaultIcon;
+    std::string mediaType = "image/png";
+    for (const IconType& type : kIconTypes)
+        if (hasEnding(iconPath, type.suffix)) mediaType = type.mediaType;
+    return "data:" + mediaType + ";base64," +
+           base64_encode_logo(std::vector<unsigned char>(content->begin(), content->end()));
+}
+
+std::string liveReloadScript(int version) {
+    return "\n        <script>\n            let currentVersion = " + std::to_string(version) +
+           ";\n            setInterval(() => {\n                fetch('/version').then(res => res.text()).then(text => {\n"
+           "                    let newVer = parseInt(text);\n                    if (newVer > currentVersion) {\n"
+           "                        location.reload();\n                    }\n                }).catch(e => {});\n"
+           "            }, 500);\n        </script>\n            ";
+}
+
+std::string fillTemplate(const std::string& page, const std::string& title, const std::string& icon,
+                         const std::string& background, int version) {
+    std::string text = page;
+    replaceFirst(text, "{{{ இணைய_தலைப்பு }}}", escapeHtml(title.empty() ? kDefaultTitle : title));
+    replaceFirst(text, "{{{ சின்னம் }}}", icon);
+    replaceAll(text, "{{{ பின்னணி_நிறம் }}}", background);
+    if (text.find("{{{ SCRIPT }}}") != std::string::npos)
+        replaceFirst(text, "{{{ SCRIPT }}}", kScriptTag);
+    else
+        insertBeforeBody(text, std::string(kScriptTag) + "\n");
+    insertBeforeBody(text, liveReloadScript(version));
+    return text;
+}
+
+// ---- em++ -------------------------------------------------------------------------
+
+std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
+                                          const std::string& projectFolder, std::vector<std::string>& warnings) {
+    std::vector<std::string> args;
+    const std::string project = projectFolder + "/";
+    if (fileExists(project + "assets")) args.insert(args.end(), {"--preload-file", "assets"});
+    for (const std::string& path : paths) {
+        if (path.compare(0, 7, "assets/") == 0 || !hasPreloadSuffix(path)) continue;
+        if (!staysInProject(path)) {
+            warnings.push_back(outsideWarning(path));
+            continue;
+        }
+        if (fileExists(project + path)) args.insert(args.end(), {"--preload-file", preloadName(path)});
+    }
+    if (!video.empty()) {
+        if (!staysInProject(video))
+            warnings.push_back(outsideWarning(video));
+        else if (fileExists(project + video))
+            args.insert(args.end(), {"--preload-file", preloadName(video)});
+        else
+            warnings.push_back("\n⚠️ எச்சரிக்கை: " + video + " என்ற கோப்பு காணப்படவில்லை! \n");
+    }
+    return args;
+}
+
+std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
+                                       const std::vector<std::string>& preload, const std::string& output) {
+    const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
+    const std::string library = getSafeMinGWPath(paths.installFolder) + "/திரட்டு";
+    std::vector<std::string> args = {compilerOf(paths.installFolder),
+                                     source,
+                                     library + "/error_handler_web.o",
+                                     library + "/nanovg_web.o",
+                                     "-I" + include,
+                                     "-I" + include + "/nanovg",
+                                     "-std=c++17",
+                                     "-O1",
+                                     "-fexceptions",
+                                     "--bind",
+                                     "-sUSE_GLFW=3",
+                                     "-sFULL_ES2=1",
+                                     "-sALLOW_MEMORY_GROWTH=1",
+                                     "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"};
+    args.insert(args.end(), preload.begin(), preload.end());
+    args.insert(args.end(), {"-o", output});
+    return args;
+}
+
+bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
+    const std::string source = paths.workFolder + "/" + kWebSource;
+    {
+        std::ofstream file(source, std::ios::binary | std::ios::trunc);
+        file << generated;  // a file that cannot be written shows as a failed compile
+    }
+    const std::string title = extractHeaderProperty(program, "இணைய_தலைப்பு");
+    const std::string icon = extractHeaderProperty(program, "சின்னம்");
+    const std::string background = extractHeaderProperty(program, "பின்னணி");
+
+    const std::string templatePath = paths.installFolder + "/உள்ளடக்கம்/template.html";
+    std::optional<std::string> pageTemplate = readWholeFile(templatePath);
+    if (!pageTemplate) {
+        std::cerr << "பிழை: template.html கோப்பு கிடைக்கவில்லை! '" << paths.installFolder
+                  << "/உள்ளடக்கம்/template.html' உள்ளதா எனச் சரிபார்க்கவும்.\n";
+        return false;
+    }
+    const int version = g_appVersion.load() + 1;
+    const std::string page = fillTemplate(*pageTemplate, title, iconReplacement(icon, paths.projectFolder),
+                                          backgroundColour(background), version);
+
+    std::set<std::string> mediaPaths;
+    for (const auto& statement : program.statements) collectImagePaths(statement.get(), mediaPaths);
+    std::vector<std::string> warnings;
+    std::vector<std::string> preload =
+        preloadArguments(mediaPaths, extractHeaderProperty(program, "பின்னணிகாணொளி"), paths.projectFolder, warnings);
+    for (const std::string& warning : warnings) std::cerr << warning;
+
+    const std::string staging = paths.workFolder + "/" + kStagingFolder;
+    const std::string output = paths.projectFolder + "/" + kOutputFolder;
+    const std::string logPath = paths.workFolder + "/" + kBuildLog;
+    bool built = prepareStaging(staging) &&
+                 run_command_logged(emccArguments(paths, getSafeMinGWPath(source), preload,
+                                                  getSafeMinGWPath(staging) + "/index.js"),
+                                    logPath, compilerEnvironment()) == 0 &&
+                 fileExists(staging + "/index.js");
+    if (built) {
+        std::error_code error;
+        fs::create_directories(output, error);
+        built = exchangeFolders(staging, output);
+    }
+    if (!built) {
+        // With no good build yet the browser still gets this page.
+        if (!pagePublished()) publishPage(page);
+        reportBuildFailure(logPath);
+        return false;
+    }
+    publishPage(page);
+    g_appVersion.store(version);
+    return true;
+}
+
+// ---- the road ----------------------------------------------------------------------
+
+namespace {
+
+const char* const kPreviewAddress = "http://127.0.0.1:6931/";
+const int kPreviewPort = 6931;
+const char* const kStopLine = "\n👋 சேவையகம் நிறுத்தப்பட்டது \n";
+
+// A web build that throws is a failed build: the driver goes on.
+bool tryBuildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
+    try {
+        return buildWebApp(program, generated, paths);
+    } catch (const std::exception& e) {
+        std::cerr << kRed << "🚨 " << e.what() << kReset << std::endl;
+        return false;
+    }
+}
+
+void printServingLines() {
+    std::cout << "வெற்றி!" << std::endl;
+    std::cout << kRule << std::endl;
+    std::cout << "🚀 " << kGreen << "உள்ளூர் சேவையகம் 6931-ல் கெத்தாக இயங்குகிறது..." << kReset << "\n";
+    std::cout << "👉 " << kCyan << kPreviewAddress << kReset << "\n";
+    std::cout << "👀 கோப்பு கண்காணிக்கப்படுகிறது... (நிறுத்த Ctrl+C அழுத்தவும்)\n";
+    std::cout << kRule << std::endl;
+    std::cout << "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது..." << std::endl;
+}
+
+// Only a desktop session has a browser to open; its failure is one line.
+void openBrowser() {
+    if (!getEnvironment("DISPLAY") && !getEnvironment("WAYLAND_DISPLAY")) return;
+    const std::string failure = std::string("⚠️ பிரவுசரைத் திறக்க முடியவில்லை: ") + kPreviewAddress;
+    if (!startDetached({"xdg-open", kPreviewAddress}, failure)) std::cerr << failure << std::endl;
+}
+
+void rebuildWeb(const std::string& filename, const WebBuildPaths& paths) {
+    std::cout << "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது..." << std::endl;
+    std::optional<std::string> source = readSourceFile(filename);
+    if (!source) {
+        reportUnopenable(filename);
+        return;
+    }
+    Parsed parsed;
+    std::string generated;
+    try {
+        RebuildScope rebuild;
+        parsed = lexAndParse(*source, filename);
+        generated = generateCode(parsed, *source, filename);
+    } catch (const StageFailure& failure) {
+        std::cerr << kRed << textsOf(failure.stage).webWatch << kReset << "\n" << std::flush;
+        return;
+    } catch (const CodedDiagnostic&) {
+        return;  // its box is printed; the server keeps the last good build
+    }
+    if (tryBuildWebApp(parsed.program, generated, paths))
+        std::cout << "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்." << std::endl;
+}
+
+}  // namespace
+
+void runWebRoad(const Program& program, const std::string& generated, const std::string& filename,
+                const WebBuildPaths& paths) {
+    std::cout << "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        " << std::endl;
+    std::cout << "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      " << std::endl;
+    bool built = tryBuildWebApp(program, generated, paths);
+    if (built)
+        printServingLines();
+    else
+        std::cout << kRed << "தோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்." << kReset << std::endl;
+    exitOnInterrupt(kStopLine);
+    // Listening first, so the browser never meets a closed port.
+    bool listening = startLocalServer(kPreviewPort, paths.projectFolder);
+    if (built && listening) openBrowser();
+    watchSource(filename, [&] { rebuildWeb(filename, paths); });
+}

@@ -1,0 +1,80 @@
+// The web road: the em++ build of a web application into வெளியீடு, the page
+// made from the install tree's template, and the web watch loop.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ast.h"
+#include "pipeline.h"
+
+// ---- reading the syntax tree ------------------------------------------------
+
+// The header property `key` of the first web application whose header holds
+// it: a text literal's text, a colour's hex text or name; empty when none.
+std::string extractHeaderProperty(const Program& program, std::string key);
+
+// Adds every literal image and font path that `statement` names (a web
+// application's header and body, widgets with their children and the
+// widgets carried in their properties) to `paths`.
+void collectImagePaths(const Statement* statement, std::set<std::string>& paths);
+
+// ---- the page -------------------------------------------------------------------
+
+bool fileExists(const std::string& path);
+std::string base64_encode_logo(const std::vector<unsigned char>& bytes);
+
+// Text made safe between HTML tags and inside attribute values; "{" is
+// written as a character reference too, so no placeholder can be formed.
+std::string escapeHtml(const std::string& text);
+
+// The background placeholder's value: "#" and 3, 4, 6 or 8 hex digits, or a
+// colour word of letters only; anything else gives "#ffffff".
+std::string backgroundColour(const std::string& property);
+
+// The icon placeholder's value: a data URI of the file `iconPath` names when
+// it is a regular file under `projectFolder` of at most 1 MiB, else
+// "file-icon.png". The media type follows the suffix, case-sensitively.
+std::string iconReplacement(const std::string& iconPath, const std::string& projectFolder);
+
+// The live-reload script for a page of version `version`.
+std::string liveReloadScript(int version);
+
+// The template with its placeholders filled: the title (escaped) and the
+// icon at their first occurrence, the background at every one, the script
+// tag at "{{{ SCRIPT }}}" or before the first "</body>", then the
+// live-reload script before the first "</body>".
+std::string fillTemplate(const std::string& page, const std::string& title, const std::string& icon,
+                         const std::string& background, int version);
+
+// ---- em++ -------------------------------------------------------------------------
+
+// The --preload-file arguments for the set of paths, the header's background
+// video and an `assets` folder in `projectFolder`, in that order; paths that
+// leave the project are left out with a warning in `warnings`.
+std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
+                                          const std::string& projectFolder, std::vector<std::string>& warnings);
+
+struct WebBuildPaths {
+    std::string installFolder;
+    std::string workFolder;     // the work folder's short form
+    std::string projectFolder;  // the current folder, served by the preview server
+};
+
+// The whole em++ command line that builds `source` into `output` (index.js).
+std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
+                                       const std::vector<std::string>& preload, const std::string& output);
+
+// One full web build: the generated text into வலை_வெளியீடு.cpp, em++ into a
+// staging folder, which takes the place of வெளியீடு on success; then the
+// page is published and g_appVersion raised. A failure keeps the last good
+// app and its version, and prints the red lines with em++'s log.
+bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths);
+
+// ---- the road ----------------------------------------------------------------------
+
+// The web road after the first build's stages: builds, starts the preview
+// server, opens the browser and watches the source; never returns.
+[[noreturn]] void runWebRoad(const Program& program, const std::string& generated, const std::string& filename,
+                             const WebBuildPaths& paths);

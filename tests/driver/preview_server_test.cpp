@@ -1,0 +1,289 @@
+// The preview server's pieces (decoding, media types, routing, the file
+// rules, the request head) and the server itself on an ephemeral loopback
+// port, seen through raw sockets.
+#include <sys/stat.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "preview_server.h"
+#include "raw_http.h"
+#include "test_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TEST(UrlDecode, EscapesPlusAndQuirks) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"/a%20b.png", "/a b.png"},
+        {"/a+b.png", "/a b.png"},
+        {"/%E0%AE%AA.png", "/ப.png"},
+        {"/%4G", std::string("/\x04")},  // the number ends after the first digit; both bytes go
+        {"/%zz", "/%zz"},
+        {"/x%", "/x%"},
+        {"/x%4", "/x%4"},
+        {"/%2e%2e/x", "/../x"},
+        {"/%00", std::string("/\0", 2)},
+        {"/plain", "/plain"},
+    };
+    for (const auto& [raw, decoded] : rows) EXPECT_EQ(urlDecode(raw), decoded) << raw;
+}
+
+TEST(MimeType, TableByEnding) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"a.html", "text/html; charset=utf-8"}, {"index.js", "application/javascript"},
+        {"index.wasm", "application/wasm"},     {"s.css", "text/css"},
+        {"a.png", "image/png"},                 {"a.jpg", "image/jpeg"},
+        {"a.jpeg", "image/jpeg"},               {"a.svg", "image/svg+xml"},
+        {"a.json", "application/json"},         {"a.gif", "image/gif"},
+        {"v.mp4", "video/mp4"},                 {"f.ttf", "font/ttf"},
+        {"f.woff", "font/woff"},                {"f.woff2", "font/woff2"},
+        {"index.data", "application/octet-stream"}, {"A.PNG", "application/octet-stream"},
+    };
+    for (const auto& [path, type] : rows) EXPECT_EQ(getMimeType(path), type) << path;
+}
+
+TEST(Route, PureFunctionOfMethodPathAndFolder) {
+    struct Row {
+        const char* method;
+        std::string path;
+        RouteKind kind;
+        std::string file;
+    };
+    const Row rows[] = {
+        {"GET", "/version", RouteKind::version, ""},
+        {"POST", "/version", RouteKind::version, ""},
+        {"GET", "/", RouteKind::page, ""},
+        {"GET", "/index.html", RouteKind::page, ""},
+        {"GET", "/index.html?v=2", RouteKind::file, "/p/index.html?v=2"},
+        {"GET", "/index.js", RouteKind::file, "/p/வெளியீடு/index.js"},
+        {"GET", "/index.wasm", RouteKind::file, "/p/வெளியீடு/index.wasm"},
+        {"GET", "/index.data", RouteKind::file, "/p/வெளியீடு/index.data"},
+        {"GET", "/assets/font/a.ttf", RouteKind::file, "/p/assets/font/a.ttf"},
+        {"GET", "/a+b.png", RouteKind::file, "/p/a b.png"},
+        {"GET", "/%E0%AE%AA.png", RouteKind::file, "/p/ப.png"},
+        {"GET", "/../x", RouteKind::notFound, ""},
+        {"GET", "/%2e%2e/x", RouteKind::notFound, ""},
+        {"GET", "/a\\b", RouteKind::notFound, ""},
+        {"GET", "/a%5Cb", RouteKind::notFound, ""},
+        {"GET", "/x%00.png", RouteKind::notFound, ""},
+        {"GET", "/.git/config", RouteKind::notFound, ""},
+        {"GET", "/.நிலையற்ற/generated.cpp", RouteKind::notFound, ""},
+        {"GET", "/a/.hidden", RouteKind::notFound, ""},
+        {"GET", "x.png", RouteKind::notFound, ""},
+        {"GET", "http://example.com/x.png", RouteKind::notFound, ""},
+    };
+    for (const Row& row : rows) {
+        Route route = routeRequest(row.method, row.path, "/p");
+        EXPECT_EQ(route.kind, row.kind) << row.method << " " << row.path;
+        EXPECT_EQ(route.file, row.file) << row.method << " " << row.path;
+    }
+}
+
+TEST(ProjectFile, OnlyRegularFilesUnderTheProject) {
+    ScratchFolder project, outside;
+    project.write("a.png", "png");
+    project.write("sub/b.png", "bb");
+    outside.write("secret.txt", "secret");
+    fs::create_symlink(outside.path / "secret.txt", project.path / "out.txt");
+    fs::create_symlink(project.path / "sub/b.png", project.path / "in.png");
+    fs::create_directories(project.path / "folder");
+    ASSERT_EQ(mkfifo((project.path / "pipe").c_str(), 0600), 0);
+
+    const std::pair<std::string, long> rows[] = {
+        {"a.png", 3}, {"sub/b.png", 2}, {"in.png", 2}, {"out.txt", -1}, {"folder", -1}, {"pipe", -1}, {"missing", -1},
+    };
+    for (const auto& [name, size] : rows) {
+        auto start = Clock::now();
+        std::optional<OpenedFile> file = openProjectFile(project.str() + "/" + name, project.str());
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << name << " blocked";
+        EXPECT_EQ(file ? static_cast<long>(file->size) : -1, size) << name;
+        if (file) close(file->descriptor);
+    }
+}
+
+TEST(RequestLine, MethodAndRawPath) {
+    struct Row {
+        const char* head;
+        bool parsed;
+        const char* method;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"GET /version HTTP/1.1\r\n\r\n", true, "GET", "/version"},
+        {"POST /a%20b?x=1 HTTP/1.0\n\n", true, "POST", "/a%20b?x=1"},
+        {"GET /version\r\n\r\n", false, "", ""},
+        {"GET\r\n\r\n", false, "", ""},
+        {" /x HTTP/1.1\r\n\r\n", false, "", ""},
+        {"GET  HTTP/1.1\r\n\r\n", false, "", ""},
+    };
+    for (const Row& row : rows) {
+        std::optional<RequestLine> line = parseRequestLine(row.head);
+        ASSERT_EQ(line.has_value(), row.parsed) << row.head;
+        if (!line) continue;
+        EXPECT_EQ(line->method, row.method);
+        EXPECT_EQ(line->path, row.path);
+    }
+}
+
+// The head read from one end of a socket pair while a writer feeds the other.
+RequestHead headFrom(const std::vector<std::string>& pieces, bool closeAfter, size_t limit, int deadlineMs,
+                     int gapMs = 0) {
+    int ends[2];
+    socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+    std::thread writer([&] {
+        for (const std::string& piece : pieces) {
+            if (gapMs) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+            sendBytes(ends[1], piece);
+        }
+        if (closeAfter) shutdown(ends[1], SHUT_WR);
+    });
+    RequestHead head = readRequestHead(ends[0], limit, deadlineMs);
+    writer.join();
+    close(ends[0]);
+    close(ends[1]);
+    return head;
+}
+
+TEST(RequestHeadReader, CompleteCutAndTooLarge) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> pieces;
+        bool closeAfter;
+        RequestHead::Status status;
+    };
+    const Row rows[] = {
+        {"whole head", {"GET / HTTP/1.1\r\nHost: x\r\n\r\n"}, false, RequestHead::complete},
+        {"in three pieces", {"GET /ver", "sion HTTP/1.1\r\n", "\r\n"}, false, RequestHead::complete},
+        {"bare line feeds", {"GET / HTTP/1.0\n\n"}, false, RequestHead::complete},
+        {"nothing, then closed", {}, true, RequestHead::cut},
+        {"cut before the blank line", {"GET / HTTP/1.1\r\nHost"}, true, RequestHead::cut},
+        {"longer than the limit", {"GET / HTTP/1.1\r\nX: " + std::string(200, 'a') + "\r\n\r\n"}, false,
+         RequestHead::tooLarge},
+        {"blank line just past the limit", {"GET / HTTP/1.1\r\nX: " + std::string(78, 'a') + "\r\n\r\n"}, false,
+         RequestHead::tooLarge},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(headFrom(row.pieces, row.closeAfter, 100, 1000, 20).status, row.status) << row.name;
+    RequestHead head = headFrom({"GET / HTTP/1.1\r\n\r\nbody bytes"}, false, 100, 1000);
+    EXPECT_EQ(head.text, "GET / HTTP/1.1\r\n\r\n");
+}
+
+TEST(RequestHeadReader, AnIdlePeerEndsAtTheDeadline) {
+    auto start = Clock::now();
+    EXPECT_EQ(headFrom({"GET / HT"}, false, 8192, 300).status, RequestHead::cut);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// ---- the server on an ephemeral port ----------------------------------------------
+
+const std::string kNotFound =
+    "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n404 - பக்கம் காணவில்லை";
+
+class Server : public ::testing::Test {
+protected:
+    static ScratchFolder* project;
+    static int port;
+
+    static void SetUpTestSuite() {
+        project = new ScratchFolder();
+        project->write("வெளியீடு/index.js", "console.log(1);");
+        project->write("a b.png", "blank");
+        project->write("ப.png", "tamil");
+        port = startLocalServerOnAnyPort(project->str());
+    }
+    static void TearDownTestSuite() { delete project; }
+};
+ScratchFolder* Server::project = nullptr;
+int Server::port = -1;
+
+TEST_F(Server, AnswersByteForByte) {
+    ASSERT_GT(port, 0);
+    g_appVersion = 5;
+    {
+        std::lock_guard<std::mutex> lock(g_web_html_mutex);
+        g_web_html = "<html>பக்கம்</html>";
+    }
+    const std::string page = "<html>பக்கம்</html>";
+    const std::string pageAnswer = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                                   std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
+    struct Row {
+        std::string request;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {"GET /version HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\nConnection: close\r\n\r\n5"},
+        {"POST /version HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\nConnection: close\r\n\r\n5"},
+        {"GET / HTTP/1.1\r\n\r\n", pageAnswer},
+        {"GET /index.html HTTP/1.1\r\n\r\n", pageAnswer},
+        {"GET /index.html?v=2 HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /index.js HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: application/javascript\r\n"
+                                           "Content-Length: 15\r\nConnection: close\r\n\r\nconsole.log(1);"},
+        {"GET /a+b.png HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\nblank"},
+        {"GET /%E0%AE%AA.png HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\ntamil"},
+        {"GET /../x HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /%E0%AE HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /version\r\n\r\n", "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"GET /" + std::string(10 * 1024, 'a') + " HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(exchange(port, {row.request}), row.answer) << row.request.substr(0, 60);
+    g_appVersion = 1;
+}
+
+TEST_F(Server, ARequestInPiecesIsAnsweredWhole) {
+    ASSERT_GT(port, 0);
+    std::string answer = exchange(port, {"GET /ver", "sion HTTP/1.1\r\n", "\r\n"}, 100);
+    EXPECT_EQ(answer.substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+TEST_F(Server, SilenceGetsNoAnswer) {
+    ASSERT_GT(port, 0);
+    int socket = connectLoopback(port);
+    ASSERT_GE(socket, 0);
+    shutdown(socket, SHUT_WR);
+    EXPECT_EQ(readUntilClosed(socket, 3000).value_or(""), "");
+    close(socket);
+    EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+TEST_F(Server, AnIdleClientStallsNoOther) {
+    ASSERT_GT(port, 0);
+    int idle = connectLoopback(port);
+    ASSERT_GE(idle, 0);
+    sendBytes(idle, "GET /vers");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto start = Clock::now();
+    EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    // The idle one is dropped at its deadline, unanswered.
+    EXPECT_EQ(readUntilClosed(idle, 5000).value_or(""), "");
+    close(idle);
+}
+
+TEST_F(Server, AClientLeavingMidDownloadLeavesTheServerServing) {
+    ASSERT_GT(port, 0);
+    project->write("big.bin", std::string(50 * 1024 * 1024, 'z'));
+    int socket = connectLoopback(port);
+    ASSERT_GE(socket, 0);
+    sendBytes(socket, "GET /big.bin HTTP/1.1\r\n\r\n");
+    char buffer[65536];
+    ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    EXPECT_GT(got, 0);
+    std::string head(buffer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    EXPECT_NE(head.find("Content-Length: 52428800\r\n"), std::string::npos);
+    close(socket);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+}  // namespace

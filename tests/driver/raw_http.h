@@ -1,0 +1,69 @@
+// A raw HTTP client for the tests: connects to a loopback port, sends bytes
+// as given (in pieces, if asked) and reads everything until the server
+// closes, so that status line, headers and body are seen byte for byte.
+#pragma once
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// A connected socket to 127.0.0.1:port, or -1.
+inline int connectLoopback(int port) {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+inline void sendBytes(int socket, const std::string& bytes) {
+    size_t at = 0;
+    while (at < bytes.size()) {
+        ssize_t sent = send(socket, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        at += static_cast<size_t>(sent);
+    }
+}
+
+// Everything the server sends until it closes; nullopt when nothing came
+// within `waitMs` (the connection stays silent).
+inline std::optional<std::string> readUntilClosed(int socket, int waitMs = 5000) {
+    std::string answer;
+    char buffer[65536];
+    for (;;) {
+        pollfd waiting{socket, POLLIN, 0};
+        if (poll(&waiting, 1, waitMs) <= 0) return answer.empty() ? std::nullopt : std::optional<std::string>(answer);
+        ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) return answer;
+        answer.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// Sends `pieces` with `gapMs` between them and returns the whole answer.
+inline std::string exchange(int port, const std::vector<std::string>& pieces, int gapMs = 0) {
+    int socket = connectLoopback(port);
+    if (socket < 0) return "<no connection>";
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && gapMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        sendBytes(socket, pieces[i]);
+    }
+    std::string answer = readUntilClosed(socket).value_or("");
+    close(socket);
+    return answer;
+}
+
+inline std::string get(int port, const std::string& path, const std::string& method = "GET") {
+    return exchange(port, {method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"});
+}

@@ -1,0 +1,216 @@
+// The web build's pieces without em++: header properties, the paths that
+// are preloaded, the page made from the template, and em++'s arguments.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+#include "web_build.h"
+
+namespace {
+
+// ---- the syntax tree ------------------------------------------------------
+
+TEST(HeaderProperty, FirstApplicationHoldingTheKey) {
+    Parsed parsed = parseProgram(
+        "வலைதளம் (\n    தலைமை(பக்கம் : \"முகப்பு\")\n    குமரி()\n    வரையறை()\n)\n"
+        "வலைதளம் (\n    தலைமை(இணைய_தலைப்பு : \"இரண்டாம்\", பின்னணி : \"#112233\")\n    குமரி()\n    வரையறை()\n)\n"
+        "வலைதளம் (\n    தலைமை(இணைய_தலைப்பு : \"மூன்றாம்\", பின்னணி : நிறம்.நீலம்)\n    குமரி()\n    வரையறை()\n)\n");
+    EXPECT_EQ(extractHeaderProperty(parsed.program, "இணைய_தலைப்பு"), "இரண்டாம்");
+    EXPECT_EQ(extractHeaderProperty(parsed.program, "பின்னணி"), "#112233");
+    EXPECT_EQ(extractHeaderProperty(parsed.program, "சின்னம்"), "");
+}
+
+TEST(HeaderProperty, ColourNameIsTakenAsWritten) {
+    Parsed parsed = parseProgram("வலைதளம் (\n    தலைமை(பின்னணி : நிறம்.நீலம்)\n    குமரி()\n    வரையறை()\n)\n");
+    EXPECT_EQ(extractHeaderProperty(parsed.program, "பின்னணி"), "நீலம்");
+}
+
+// Every literal image and font path of the tree, not only images and icons.
+TEST(ImagePaths, EveryLiteralPathTheTreeNames) {
+    Parsed parsed = parseProgram(
+        "வலைதளம் (\n"
+        "    தலைமை(சின்னம் : \"logo.png\", பின்னணிபடம் : \"bg.png\")\n"
+        "    குமரி(\n"
+        "        நெடுவரிசை(\n"
+        "            படம்(பாதை : \"a.png\")\n"
+        "            படம்(பாதை : \"a.png\")\n"
+        "            உரை(\"அ\", உரைபாணி(எழுத்துரு : \"fonts/x.ttf\"))\n"
+        "            வட்டபடம்(படம்(பாதை : \"avatar.jpg\"))\n"
+        "            தேடல்_பட்டை(தேடல்_படம் : \"search.png\", அழி_படம் : \"clear.png\")\n"
+        "            பெட்டி(சீரமைப்பு : மையம்)(பெட்டி_பாணி(பின்னணிபடம் : \"box.png\"))\n"
+        "            அடிப்பகுதி(அடி_உருப்படி(படம்(பாதை : \"nav.png\"), உரை(\"முகப்பு\")))\n"
+        "        )\n"
+        "    )\n"
+        "    வரையறை()\n"
+        ")\n");
+    std::set<std::string> paths;
+    for (const auto& statement : parsed.program.statements) collectImagePaths(statement.get(), paths);
+    const std::set<std::string> expected = {"a.png",      "avatar.jpg", "bg.png",     "box.png", "clear.png",
+                                            "fonts/x.ttf", "logo.png",  "nav.png",    "search.png"};
+    EXPECT_EQ(paths, expected);
+}
+
+TEST(ImagePaths, NullAndOtherStatementsAddNothing) {
+    std::set<std::string> paths;
+    collectImagePaths(nullptr, paths);
+    Parsed parsed = parseProgram("அச்சிடு \"அ\"\n");
+    for (const auto& statement : parsed.program.statements) collectImagePaths(statement.get(), paths);
+    EXPECT_TRUE(paths.empty());
+}
+
+// ---- the page -------------------------------------------------------------------
+
+TEST(Base64, Rfc4648Vectors) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x00", "//4A"},
+    };
+    for (const auto& [input, output] : rows) {
+        std::vector<unsigned char> bytes(input.begin(), input.end());
+        if (input == "\xff\xfe\x00") bytes = {0xff, 0xfe, 0x00};
+        EXPECT_EQ(base64_encode_logo(bytes), output) << input;
+    }
+}
+
+TEST(Background, HexOrColourWordElseDefault) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"#112233", "#112233"},
+        {"#abc", "#abc"},
+        {"#AABBCCDD", "#AABBCCDD"},
+        {"red", "red"},
+        {"நீலம்", "நீலம்"},
+        {"", "#ffffff"},
+        {"#12345", "#ffffff"},
+        {"#ggg", "#ffffff"},
+        {"red; } </style><script>alert(1)</script>", "#ffffff"},
+        {"url(x)", "#ffffff"},
+        {"red blue", "#ffffff"},
+    };
+    for (const auto& [property, colour] : rows) EXPECT_EQ(backgroundColour(property), colour) << property;
+}
+
+TEST(Icon, DataUriByTypeUnderTheProject) {
+    ScratchFolder project;
+    project.write("logo.svg", "<svg/>");
+    project.write("logo.JPG", "j");
+    project.write("img/logo.jpeg", "jp");
+    project.write("logo.png", "png");
+    project.write("big.png", std::string(1024 * 1024 + 1, 'x'));
+    fs::create_directories(project.path / "folder.png");
+    ScratchFolder outside;
+    outside.write("secret.png", "secret");
+    fs::create_symlink(outside.path / "secret.png", project.path / "link.png");
+    const std::string outsideRelative = "../" + outside.path.filename().string() + "/secret.png";
+
+    const std::pair<std::string, std::string> rows[] = {
+        {"logo.svg", "data:image/svg+xml;base64,PHN2Zy8+"},
+        {"logo.JPG", "data:image/png;base64,ag=="},
+        {"img/logo.jpeg", "data:image/jpeg;base64,anA="},
+        {"logo.png", "data:image/png;base64,cG5n"},
+        {"", "file-icon.png"},
+        {"missing.png", "file-icon.png"},
+        {"big.png", "file-icon.png"},
+        {"folder.png", "file-icon.png"},
+        {"link.png", "file-icon.png"},
+        {outsideRelative, "file-icon.png"},
+        {(outside.path / "secret.png").string(), "file-icon.png"},
+    };
+    for (const auto& [path, replacement] : rows) EXPECT_EQ(iconReplacement(path, project.str()), replacement) << path;
+}
+
+const std::string kScriptTag = "<script async type=\"text/javascript\" src=\"index.js\"></script>";
+
+TEST(Template, PlaceholdersAndScripts) {
+    struct Row {
+        const char* name;
+        std::string page;
+        std::string title, icon, background;
+        std::string expected;
+    };
+    const std::string reload = liveReloadScript(2);
+    const Row rows[] = {
+        {"no placeholder, no body: unchanged", "<p>x</p>", "t", "i", "#fff", "<p>x</p>"},
+        {"script tag at its placeholder", "<body>{{{ SCRIPT }}}</body>", "", "", "#fff",
+         "<body>" + kScriptTag + reload + "</body>"},
+        {"script tag before the body's end", "<body></body>", "", "", "#fff",
+         "<body>" + kScriptTag + "\n" + reload + "</body>"},
+        {"title once, default title", "{{{ இணைய_தலைப்பு }}}|{{{ இணைய_தலைப்பு }}}", "", "", "#fff",
+         "ஒரிவெல் தளம்|{{{ இணைய_தலைப்பு }}}"},
+        {"background at every occurrence", "{{{ பின்னணி_நிறம் }}}{{{ பின்னணி_நிறம் }}}", "", "", "#123",
+         "#123#123"},
+        {"icon once", "{{{ சின்னம் }}} {{{ சின்னம் }}}", "", "file-icon.png", "#fff",
+         "file-icon.png {{{ சின்னம் }}}"},
+        {"title escaped", "<title>{{{ இணைய_தலைப்பு }}}</title>", "<script>x</script>", "", "#fff",
+         "<title>&lt;script&gt;x&lt;/script&gt;</title>"},
+        {"a title cannot form a placeholder", "{{{ இணைய_தலைப்பு }}}<body>{{{ SCRIPT }}}</body>",
+         "{{{ SCRIPT }}}", "", "#fff", "&#123;&#123;&#123; SCRIPT }}}<body>" + kScriptTag + reload + "</body>"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(fillTemplate(row.page, row.title, row.icon, row.background, 2), row.expected) << row.name;
+}
+
+TEST(Template, LiveReloadScriptCarriesTheVersion) {
+    const std::string script = liveReloadScript(7);
+    EXPECT_EQ(script.rfind("\n        <script>\n            let currentVersion = 7;\n", 0), 0u);
+    EXPECT_NE(script.find("fetch('/version')"), std::string::npos);
+    EXPECT_NE(script.find("if (newVer > currentVersion) {"), std::string::npos);
+    EXPECT_NE(script.find("}, 500);\n        </script>\n            "), std::string::npos);
+}
+
+// ---- em++ -------------------------------------------------------------------------
+
+TEST(Preload, SetOrderSuffixesAndProjectBounds) {
+    ScratchFolder project;
+    for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt"})
+        project.write(name, "x");
+    std::set<std::string> paths = {"b.png", "a.png",   "a@b.png",     "ப.png",  "fonts/x.ttf", "img/x.svg",
+                                   "assets/x.png", "missing.png", "../x.png", "/etc/x.png", "notes.txt"};
+    std::vector<std::string> warnings;
+    std::vector<std::string> args = preloadArguments(paths, "v.mp4", project.str(), warnings);
+    const std::vector<std::string> expected = {"--preload-file", "a.png", "--preload-file", "a@@b.png",
+                                               "--preload-file", "b.png", "--preload-file", "fonts/x.ttf",
+                                               "--preload-file", "ப.png", "--preload-file", "v.mp4"};
+    EXPECT_EQ(args, expected);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("../x.png"), std::string::npos);
+    EXPECT_NE(warnings[1].find("/etc/x.png"), std::string::npos);
+}
+
+TEST(Preload, AssetsFolderFirstAndTheVideoWarnings) {
+    ScratchFolder project;
+    project.write("assets/font/a.ttf", "x");
+    project.write("a.png", "x");
+    std::vector<std::string> warnings;
+    std::vector<std::string> args = preloadArguments({"a.png"}, "missing.mp4", project.str(), warnings);
+    EXPECT_EQ(args, (std::vector<std::string>{"--preload-file", "assets", "--preload-file", "a.png"}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"\n⚠️ எச்சரிக்கை: missing.mp4 என்ற கோப்பு காணப்படவில்லை! \n"}));
+
+    warnings.clear();
+    EXPECT_TRUE(preloadArguments({}, "../v.mp4", project.str(), warnings).size() == 2);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("../v.mp4"), std::string::npos);
+}
+
+TEST(Emcc, ArgumentVector) {
+    WebBuildPaths paths{"/opt/ஒவெ", "/p/.நிலையற்ற", "/p"};
+    std::vector<std::string> args =
+        emccArguments(paths, "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", {"--preload-file", "a.png"}, "/p/out/index.js");
+    const std::vector<std::string> expected = {
+        "em++", "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", "/opt/ஒவெ/திரட்டு/error_handler_web.o",
+        "/opt/ஒவெ/திரட்டு/nanovg_web.o", "-I/opt/ஒவெ/உள்ளடக்கம்", "-I/opt/ஒவெ/உள்ளடக்கம்/nanovg",
+        "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
+        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "--preload-file", "a.png", "-o", "/p/out/index.js"};
+    EXPECT_EQ(args, expected);
+}
+
+TEST(Emcc, SdkBesideTheDriverGoesFirst) {
+    ScratchFolder install;
+    install.write("emsdk/upstream/emscripten/em++", "");
+    WebBuildPaths paths{install.str(), "/w", "/p"};
+    EXPECT_EQ(emccArguments(paths, "s.cpp", {}, "o.js").front(), install.str() + "/emsdk/upstream/emscripten/em++");
+}
+
+}  // namespace
