@@ -10,7 +10,9 @@
 //   generator_calls.cpp       calls and built-in functions
 //   generator_structs.cpp     structures, member reads and writes
 //   generator_database.cpp    realtime-database statements and expressions
-//   generator_widgets.cpp     pages and widgets of web applications
+//   generator_widgets.cpp     widgets of web applications
+//   widgets/                  the widget code generator: page frame,
+//                             colours and sizes (internal header widgets.h)
 #pragma once
 
 #include <map>
@@ -79,6 +81,8 @@ public:
     // Raised by the widget code generator while it writes widget code: only
     // there does a text literal beginning with "#" stand for a colour.
     int widgetCodeDepth = 0;
+    // Node numbers of widget nodes (widgets/page.cpp, nodeNumber).
+    std::map<const WidgetNode*, unsigned long long> nodeNumbers;
     // The locals among localVars that are counters of a counting loop (C++
     // long long, not std::any): an assignment to one stores a whole number.
     std::map<std::string, bool> countingLoopVars;
