@@ -10,9 +10,10 @@
 //   generator_calls.cpp       calls and built-in functions
 //   generator_structs.cpp     structures, member reads and writes
 //   generator_database.cpp    realtime-database statements and expressions
-//   generator_widgets.cpp     widgets of web applications
 //   widgets/                  the widget code generator: page frame,
-//                             colours and sizes (internal header widgets.h)
+//                             colours and sizes, the emitter core and one
+//                             source per widget family (internal header
+//                             widgets/widgets.h)
 #pragma once
 
 #include <map>
@@ -211,12 +212,14 @@ public:
     void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
     void visitFirebaseConfigNode(const FirebaseConfigNode* config);
 
-    // ----- pages and widgets (generator_widgets.cpp) ----------------------
+    // ----- pages and widgets (widgets/) -----------------------------------
     void generateWebBoilerplate(const ScreenConfig& screen);
     void visitWebAppNode(const WebAppNode* app);
     void visitWidgetNode(const WidgetNode* widget);
     void generateUI(const Statement* statement);
     void generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY);
+    // A widget written where a value is expected.
+    void visitWidgetValue(const WidgetNode* widget);
     void visitLogicBlockNode(const LogicBlockNode* logic);
     void visitSetStateStatement(const SetStateStatement* statement);
     void visitColorExpression(const ColorExpression* color);

@@ -11,42 +11,11 @@
 
 #include "generator.h"
 #include "generator_fixture.h"
+#include "widget_fixture.h"
 #include "lexer.h"
 #include "parser.h"
 
 namespace {
-
-// The text between the frame head and the frame tail: every page block.
-std::string pageBlocks(const std::string& cpp) {
-    const std::string head = "    nvgSave(vg);\n\n";
-    size_t start = cpp.find(head);
-    size_t end = cpp.find("    float forcedH = -1.0f;\n", start);
-    if (start == std::string::npos || end == std::string::npos)
-        return "<no frame head>";
-    end = cpp.find('\n', end) + 1;
-    // After the forced-size locals come the page blocks, up to the tail.
-    size_t tail = cpp.find("\n    }\n", end);
-    size_t last = tail;
-    while (tail != std::string::npos) {
-        last = tail;
-        size_t next = cpp.find("    if (g_currentPage == ", tail);
-        if (next == std::string::npos)
-            break;
-        tail = cpp.find("\n    }\n", next);
-    }
-    return last == std::string::npos ? "<no page>" : cpp.substr(end, last + 7 - end);
-}
-
-std::string app(const std::string& header, const std::string& body = "") {
-    return "வலைதளம் சோதனை (\n    தலைமை(" + header + ")\n    குமரி(" + body + ")\n    வரையறை()\n)\n";
-}
-
-size_t count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 TEST(PageBlock, BackgroundsAndTitleInOrder) {
     struct Case {
@@ -57,17 +26,17 @@ TEST(PageBlock, BackgroundsAndTitleInOrder) {
     };
     const Case cases[] = {
         {"no header keys: the home page in light grey",
-         app("சுற்றளவு : அகலம் : 800, உயரம் : 600"),
+         webApp("சுற்றளவு : அகலம் : 800, உயரம் : 600"),
          {"    if (g_currentPage == \"home\") {\n"
           "        nvgBeginPath(vg);\n"
           "        nvgRect(vg, 0, 0, winWidth, winHeight);\n"
           "        bool bgSet = false;\n"
           "        if (!bgSet) nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n"
           "        nvgFill(vg);\n"
-          "    }\n"},
+          "    } // page \"home\"\n"},
          {"emscripten::val", "bgImgHandle", "videoInit_"}},
         {"a named colour, with its fraction kept",
-         app("பக்கம் : \"முதல்\", பின்னணி : நிறம்.ஆரஞ்சு"),
+         webApp("பக்கம் : \"முதல்\", பின்னணி : நிறம்.ஆரஞ்சு"),
          {"if (g_currentPage == \"முதல்\") {",
           "        nvgFillColor(vg, nvgRGBAf(1.000f, 0.647f, 0.000f, 1.000f));\n"
           "        nvgFill(vg);\n"
@@ -75,15 +44,15 @@ TEST(PageBlock, BackgroundsAndTitleInOrder) {
           "if (!bgSet) nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n        nvgFill(vg);\n"},
          {}},
         {"a hex colour through the header's colour word",
-         app("நிறம் : \"#FF000080\""),
+         webApp("நிறம் : \"#FF000080\""),
          {"nvgFillColor(vg, nvgRGBAf(1.000f, 0.000f, 0.000f, 0.502f));"},
          {}},
         {"a text literal is no colour",
-         app("பின்னணி : \"சிவப்பு\""),
+         webApp("பின்னணி : \"சிவப்பு\""),
          {"if (!bgSet) nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));"},
          {"nvgRGBAf("}},
         {"colour, then the image over it, then one more fill",
-         app("பின்னணி : நிறம்.நீலம், பின்னணிபடம் : \"படம்.png\""),
+         webApp("பின்னணி : நிறம்.நீலம், பின்னணிபடம் : \"படம்.png\""),
          {"nvgFillColor(vg, nvgRGBAf(0.000f, 0.000f, 1.000f, 1.000f));",
           "        static int bgImgHandle = -1;\n"
           "        if (bgImgHandle == -1) {\n"
@@ -98,17 +67,17 @@ TEST(PageBlock, BackgroundsAndTitleInOrder) {
           "            nvgFill(vg);\n"
           "            bgSet = true;\n"
           "        }\n",
-          "if (!bgSet)", "nvgFill(vg);\n    }\n"},
+          "if (!bgSet)", "nvgFill(vg);\n    } // page"},
          {}},
         {"a title set every frame",
-         app("இணைய_தலைப்பு : \"கடை\""),
+         webApp("இணைய_தலைப்பு : \"கடை\""),
          {"if (!bgSet)",
           "        #ifdef __EMSCRIPTEN__\n"
           "        emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(std::string(u8\"கடை\")));\n"
           "        #endif\n"},
          {}},
         {"a page name that needs escaping",
-         app("பக்கம் : \"a\\b\""),
+         webApp("பக்கம் : \"a\\b\""),
          {"if (g_currentPage == \"a\\\\b\") {"},
          {}},
     };
@@ -129,7 +98,7 @@ TEST(PageBlock, SameNamedPagesBothRunInSourceOrder) {
     std::string source = "வலைதளம் ஒன்று (\n    தலைமை(பக்கம் : \"ப\", பின்னணி : நிறம்.சிவப்பு)\n    குமரி()\n    வரையறை()\n)\n"
                          "வலைதளம் இரண்டு (\n    தலைமை(பக்கம் : \"ப\", பின்னணி : நிறம்.பச்சை)\n    குமரி()\n    வரையறை()\n)\n";
     std::string blocks = pageBlocks(generateCpp(source));
-    EXPECT_EQ(count(blocks, "if (g_currentPage == \"ப\") {"), 2u) << blocks;
+    EXPECT_EQ(occurrences(blocks, "if (g_currentPage == \"ப\") {"), 2u) << blocks;
     size_t red = blocks.find("nvgRGBAf(1.000f, 0.000f, 0.000f, 1.000f)");
     size_t green = blocks.find("nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f)");
     ASSERT_NE(red, std::string::npos);
@@ -138,7 +107,7 @@ TEST(PageBlock, SameNamedPagesBothRunInSourceOrder) {
 }
 
 TEST(PageBlock, LiteralVideoPathMustOpen) {
-    RunResult missing = generateInChild(app("பின்னணிகாணொளி : \"இல்லாத_காணொளி.mp4\""));
+    RunResult missing = generateInChild(webApp("பின்னணிகாணொளி : \"இல்லாத_காணொளி.mp4\""));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("ஒவெ-254"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (இல்லாத_காணொளி.mp4)"), std::string::npos)
@@ -148,7 +117,7 @@ TEST(PageBlock, LiteralVideoPathMustOpen) {
     int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
     close(fd);
-    std::string blocks = pageBlocks(generateCpp(app("பின்னணிகாணொளி : \"" + std::string(name) + "\"")));
+    std::string blocks = pageBlocks(generateCpp(webApp("பின்னணிகாணொளி : \"" + std::string(name) + "\"")));
     unlink(name);
     const std::string parts[] = {
         "        #ifdef __EMSCRIPTEN__\n"
@@ -172,7 +141,7 @@ TEST(PageBlock, LiteralVideoPathMustOpen) {
 }
 
 TEST(FrameHead, TakesTheClickOnceAndMasksThePointerUnderAModal) {
-    std::string cpp = generateCpp(app(""));
+    std::string cpp = generateCpp(webApp(""));
     const char* const parts[] = {
         "#ifdef __EMSCRIPTEN__\nvoid render_frame() {\n",
         "float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });",
@@ -202,7 +171,7 @@ TEST(FrameHead, TakesTheClickOnceAndMasksThePointerUnderAModal) {
 // The sizing functions stand outside the web guard: a native program can
 // call them, and their clamping is checked by running them.
 TEST(SizingFunctions, RunNatively) {
-    std::string cpp = generateCpp(app(""));
+    std::string cpp = generateCpp(webApp(""));
     size_t start = cpp.find("float responsiveW(");
     size_t end = cpp.find("#ifdef __EMSCRIPTEN__\nvoid render_frame()");
     ASSERT_NE(start, std::string::npos);
@@ -261,8 +230,7 @@ TEST(WebProgram, CompilesWithGxx) {
     std::string source = "வலைதளம் கடை (\n    தலைமை(பக்கம் : \"a\\\\b\", இணைய_தலைப்பு : \"கடை\", பின்னணி : நிறம்.சிவப்பு,"
                          " பின்னணிபடம் : \"p.png\")\n"
                          "    குமரி(உரை(\"வணக்கம்\"))\n    வரையறை(\n        பாதை = \"v.mp4\"\n    )\n)\n";
-    RunResult checked = runOnSource({CXX_COMPILER, "-std=c++17", "-fsyntax-only", "-w", "-I", INCLUDE_DIR},
-                                    generateCpp(source));
+    RunResult checked = gxxSyntaxCheck(generateCpp(source));
     EXPECT_EQ(checked.status, 0) << checked.err;
 }
 
@@ -270,41 +238,16 @@ TEST(WebProgram, CompilesWithGxx) {
 
 namespace {
 
-// What the web prelude provides to page code, for the files generated while
-// the prelude's web layer is still to come: each declaration is added only
-// when the generated file does not define that name itself.
-std::string webLayerStand_ins(const std::string& cpp) {
-    std::string text =
-        "#include <emscripten.h>\n#include <emscripten/val.h>\n#include <GLES2/gl2.h>\n"
-        "#include <GLFW/glfw3.h>\n#include \"nanovg.h\"\n";
-    const std::pair<const char*, const char*> names[] = {
-        {"NVGcontext* vg", "extern NVGcontext* vg;\n"},
-        {"GLFWwindow* window", "extern GLFWwindow* window;\n"},
-        {"bool g_isHoveringH", "extern bool g_isHoveringH, g_nextHoveringH;\n"},
-        {"void setupAndClearTextLayer(", "void setupAndClearTextLayer();\n"},
-        {"void drawFixedText(",
-         "void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,"
-         " const char* fontWeight = \"400\", bool isUnderline = false, const char* fontPath = \"\","
-         " float alpha = 1.0f, float offsetY = 0.0f);\n"},
-    };
-    for (const auto& [definition, declaration] : names)
-        if (cpp.find(definition) == std::string::npos)
-            text += declaration;
-    return text;
-}
-
 // The page code of a web program compiles with em++.
 TEST(WebProgram, CompilesWithEmxx) {
-    if (std::string(EMXX_COMPILER).empty())
+    if (!haveEmxx())
         GTEST_SKIP() << "em++ not found";
     std::string source = "வலைதளம் கடை (\n    தலைமை(பக்கம் : \"a\\\\b\", இணைய_தலைப்பு : \"கடை\", பின்னணி : நிறம்.சிவப்பு,"
                          " பின்னணிபடம் : \"p.png\")\n"
                          "    குமரி(உரை(\"வணக்கம்\"))\n    வரையறை(\n        உரை(\"அ\")\n    )\n)\n"
                          "வலைதளம் இரண்டு (\n    தலைமை(பக்கம் : \"b\")\n    குமரி()\n    வரையறை()\n)\n";
     std::string cpp = generateCpp(source);
-    RunResult checked = runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-w", "-I",
-                                     INCLUDE_DIR, "-I", std::string(INCLUDE_DIR) + "/nanovg"},
-                                    webLayerStand_ins(cpp) + cpp);
+    RunResult checked = emxxSyntaxCheck(cpp);
     EXPECT_EQ(checked.status, 0) << checked.err.substr(0, 4000);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "property_keys.h"
 #include "widgets.h"
 
 namespace {
@@ -105,13 +106,9 @@ const char* const VIDEO_SETUP = R"(        EM_ASM({
         }, vPath.c_str());
 )";
 
-const Expression* property(const WidgetNode* widget, const std::string& key) {
-    auto found = widget->properties.find(key);
-    return found == widget->properties.end() ? nullptr : found->second.get();
-}
 
 std::string pageName(const WidgetNode* header) {
-    auto name = header ? dynamic_cast<const StringLiteral*>(property(header, "பக்கம்")) : nullptr;
+    auto name = header ? dynamic_cast<const StringLiteral*>(property(*header, key::PAGE)) : nullptr;
     return name ? name->value : "home";
 }
 
@@ -178,15 +175,6 @@ void writeTitle(Generator& g, const Expression* title) {
 
 }  // namespace
 
-unsigned long long nodeNumber(Generator& g, const WidgetNode* node) {
-    auto found = g.nodeNumbers.find(node);
-    if (found != g.nodeNumbers.end())
-        return found->second;
-    unsigned long long number = g.nodeNumbers.size() + 1;
-    g.nodeNumbers[node] = number;
-    return number;
-}
-
 void Generator::generateWebBoilerplate(const ScreenConfig&) {
     out << SIZING_FUNCTIONS;
     out << FRAME_HEAD;
@@ -194,25 +182,26 @@ void Generator::generateWebBoilerplate(const ScreenConfig&) {
 
 void Generator::visitWebAppNode(const WebAppNode* app) {
     auto header = dynamic_cast<const WidgetNode*>(app->header.get());
-    out << "    if (g_currentPage == \"" << escape_cpp_string(pageName(header)) << "\") {\n";
+    std::string page = escape_cpp_string(pageName(header));
+    out << "    if (g_currentPage == \"" << page << "\") {\n";
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
     out << "        bool bgSet = false;\n";
     if (header) {
-        writeBackgroundColour(*this, property(header, "பின்னணி"));
-        if (const Expression* image = property(header, "பின்னணிபடம்"))
+        writeBackgroundColour(*this, property(*header, key::BACKGROUND));
+        if (const Expression* image = property(*header, key::BACKGROUND_IMAGE))
             writeBackgroundImage(*this, image);
-        if (const Expression* video = property(header, "பின்னணிகாணொளி"))
+        if (const Expression* video = property(*header, key::BACKGROUND_VIDEO))
             writeBackgroundVideo(*this, header, video);
     }
     out << "        if (!bgSet) nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
     out << "        nvgFill(vg);\n";
     if (header)
-        if (const Expression* title = property(header, "இணைய_தலைப்பு"))
+        if (const Expression* title = property(*header, key::PAGE_TITLE))
             writeTitle(*this, title);
     if (app->body)
         generateUI(app->body.get());
-    out << "    }\n";
+    out << "    } // page \"" << page << "\"\n";
 }
 
 void Generator::generateUI(const Statement* statement) {
@@ -249,7 +238,7 @@ void Generator::genTextWidget(const WidgetNode* widget) {
     out << "#ifdef __EMSCRIPTEN__\n";
     indent();
     out << "drawFixedText(50, 50, ";
-    if (const Expression* text = property(widget, "உரை")) {
+    if (const Expression* text = property(*widget, key::TEXT)) {
         out << "fn_any_to_string(";
         visitExpression(text);
         out << ")";

@@ -7,6 +7,30 @@
 
 #include "generator.h"
 
+// The origin pair: C++ expression texts of a widget's left and top edge, a
+// literal zero ("0.0f", "0", "0.0") or the name of a float local of the
+// parent's block.
+struct Origin {
+    std::string x;
+    std::string y;
+};
+
+// One family's emitter of one kind: writes the widget's block.
+using KindEmitter = void (*)(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// ----- emitter core (core.cpp) --------------------------------------------
+
+// The value under `name`, or nullptr.
+const Expression* property(const WidgetNode& widget, const std::string& name);
+
+// The C++ text of a value a widget needs as text: a "#..." literal, a colour
+// elsewhere in widget code, stays its text here.
+std::string textValueText(Generator& g, const Expression* value);
+
+// The node number of a widget: unique in one generated file, handed out from
+// a counter in the order the generator first asks for it.
+unsigned long long nodeNumber(Generator& g, const WidgetNode* node);
+
 // ----- colours and sizes (colours.cpp) ------------------------------------
 
 // A channel as the integer byte of generated code: 255 x component,
@@ -22,9 +46,3 @@ std::string rgbafText(const KovuraiColor& color);
 // The C++ float expression of a size expression, or "" when it has no
 // translation; `base` is the text a percentage is a fraction of.
 std::string processPercentage(const Expression* expression, const std::string& base);
-
-// ----- per-node state (page.cpp) -----------------------------------------
-
-// The node number of a widget: handed out from a counter in the order the
-// generator first asks for it, so the same source gives the same file.
-unsigned long long nodeNumber(Generator& g, const WidgetNode* node);

@@ -1,0 +1,171 @@
+// The widget emitter core: the frame of one widget's text (id record,
+// visibility wrapper), the kind table that picks the family emitter, and a
+// widget written where a value is expected.
+#include <string>
+
+#include "property_keys.h"
+#include "scoped_value.h"
+#include "template_fill.h"
+#include "widgets.h"
+
+namespace {
+
+// The kinds in dispatch order: the first entry whose word (or second word)
+// equals the widget's kind decides. A kind whose family is still to come
+// has no emitter and writes nothing.
+struct WidgetKind {
+    const char* word;
+    const char* otherWord;
+    KindEmitter emit;
+};
+
+const WidgetKind WIDGET_KINDS[] = {
+    {"உரை", nullptr, nullptr},                  // text
+    {"விரிவாக்கம்", nullptr, nullptr},          // expanded area
+    {"நெகிழ்வு", nullptr, nullptr},             // flexible area
+    {"வெற்றிடம்", nullptr, nullptr},            // empty area
+    {"பொத்தான்", nullptr, nullptr},             // button
+    {"தேர்வுபெட்டி", nullptr, nullptr},         // check box
+    {"வட்டத்தேர்வு", nullptr, nullptr},         // radio button
+    {"மாற்றி", nullptr, nullptr},               // switch
+    {"அளவி", nullptr, nullptr},                 // slider
+    {"கீழ்வரி", nullptr, nullptr},              // drop-down
+    {"படம்", nullptr, nullptr},                 // image
+    {"வட்டபடம்", nullptr, nullptr},             // avatar
+    {"பிரிப்பான்", nullptr, nullptr},           // divider
+    {"அட்டை", nullptr, nullptr},                // card
+    {"சுழல்_காட்டி", nullptr, nullptr},         // spinner
+    {"முன்னேற்றவரி", nullptr, nullptr},         // progress bar
+    {"தகவல்பட்டை", nullptr, nullptr},           // info bar
+    {"எச்சரிக்கை", nullptr, nullptr},           // alert
+    {"அடிப்பகுதி", nullptr, nullptr},           // bottom bar
+    {"தத்தல்", nullptr, nullptr},               // tabs
+    {"பக்கம்", nullptr, nullptr},               // page
+    {"இவெ", nullptr, nullptr},                  // spacer
+    {"அடுக்கி", nullptr, nullptr},              // stack
+    {"நெடுவரிசை", nullptr, nullptr},            // column
+    {"கிடைவரிசை", nullptr, nullptr},            // row
+    {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
+    {"மடிப்பு", nullptr, nullptr},              // wrap
+    {"பெட்டி", nullptr, nullptr},               // box
+    {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
+    {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
+    {"உள்_இவே", "உள்_இவெ", nullptr},            // padding
+    {"உரைபொத்தான்", nullptr, nullptr},          // text button
+    {"உரைபெட்டி", nullptr, nullptr},            // text field
+    {"பட்டியல்_உருப்படி", nullptr, nullptr},    // list tile
+    {"கடவுமறை", nullptr, nullptr},              // password field
+    {"அறிவிப்பு_பட்டை", nullptr, nullptr},      // snack bar
+};
+
+const char* const ALERT_KIND = "எச்சரிக்கை";
+const char* const SNACK_BAR_KIND = "அறிவிப்பு_பட்டை";
+
+const WidgetKind* findKind(const std::string& word) {
+    for (const WidgetKind& kind : WIDGET_KINDS)
+        if (word == kind.word || (kind.otherWord && word == kind.otherWord))
+            return &kind;
+    return nullptr;
+}
+
+// The first of the id keys in the map's (byte) order: "ID", then "id", then
+// "அடையாளம்".
+const Expression* idExpression(const WidgetNode& widget) {
+    for (const char* name : {key::ID_UPPER, key::ID_LOWER, key::ID_TAMIL})
+        if (const Expression* id = property(widget, name))
+            return id;
+    return nullptr;
+}
+
+const char* const ID_RECORD = R"(    {
+        std::string _wid = fn_any_to_string(@{id});
+        if (!_wid.empty()) {
+            // where this widget was drawn, for scroll requests
+            g_widgetPositions[_wid] = {(float)(@{x}), (float)(@{y})};
+        }
+    }
+)";
+
+void writeIdRecord(Generator& g, const Expression* id, const Origin& origin) {
+    g.out << fillTemplate(ID_RECORD, {{"id", textValueText(g, id)}, {"x", origin.x}, {"y", origin.y}});
+}
+
+// An alert shows only while its flag holds true; any other widget shows
+// while the flag is absent or holds true. Only an alert's flag counts as a
+// modal: only it is registered in g_alert_names.
+const char* const ALERT_VISIBILITY = R"(    // --- Visibility Check for: "@N" ---
+    g_alert_names.insert("@N");
+    if (global_vars.count("@N") && global_vars["@N"].type() == typeid(bool) && std::any_cast<bool>(global_vars["@N"]) == true) {
+)";
+const char* const WIDGET_VISIBILITY = R"(    // --- Visibility Check for: "@N" ---
+    if (global_vars.find("@N") == global_vars.end() || (global_vars["@N"].type() == typeid(bool) && std::any_cast<bool>(global_vars["@N"]) == true)) {
+)";
+const char* const VISIBILITY_END = "    } // End Visibility Check for \"@N\"\n";
+
+const StringLiteral* visibilityName(const WidgetNode& widget) {
+    return dynamic_cast<const StringLiteral*>(property(widget, key::VISIBILITY_NAME));
+}
+
+}  // namespace
+
+// ----- helpers shared by the emitters -------------------------------------
+
+const Expression* property(const WidgetNode& widget, const std::string& name) {
+    auto found = widget.properties.find(name);
+    return found == widget.properties.end() ? nullptr : found->second.get();
+}
+
+// Inside widget code a text beginning with "#" is a colour; where a widget
+// needs a text (an id, a label, a path), such a literal is its text.
+std::string textValueText(Generator& g, const Expression* value) {
+    auto colour = dynamic_cast<const ColorExpression*>(value);
+    if (colour && colour->isHex)
+        return "std::string(u8\"" + escape_cpp_string(colour->hex) + "\")";
+    return g.expressionText(value);
+}
+
+// Node numbers come from a counter, never from addresses: the same source
+// gives the same file.
+unsigned long long nodeNumber(Generator& g, const WidgetNode* node) {
+    auto found = g.nodeNumbers.find(node);
+    if (found != g.nodeNumbers.end())
+        return found->second;
+    unsigned long long number = g.nodeNumbers.size() + 1;
+    g.nodeNumbers[node] = number;
+    return number;
+}
+
+
+// ----- the frame of one widget ------------------------------------------
+
+void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY) {
+    ScopedValue<int> inWidgetCode(widgetCodeDepth, widgetCodeDepth + 1);
+    Origin origin{originX, originY};
+    if (const Expression* id = idExpression(*widget))
+        writeIdRecord(*this, id, origin);
+
+    const StringLiteral* visibility = visibilityName(*widget);
+    Places names;
+    if (visibility) {
+        names["N"] = escape_cpp_string(visibility->value);
+        bool isAlert = widget->widgetType == ALERT_KIND;
+        out << fillTemplate(isAlert ? ALERT_VISIBILITY : WIDGET_VISIBILITY, names);
+    }
+    const WidgetKind* kind = findKind(widget->widgetType);
+    if (kind && kind->emit)
+        kind->emit(*this, *widget, origin);
+    if (visibility)
+        out << fillTemplate(VISIBILITY_END, names);
+}
+
+// Only a snack bar is a value (a function that shows it); its id record and
+// visibility wrapper would be statements, which cannot stand inside an
+// expression. Every other widget written as a value, and a snack bar with
+// an id or a visibility name, is an empty value: a click on it does nothing.
+void Generator::visitWidgetValue(const WidgetNode* widget) {
+    bool statementParts = idExpression(*widget) || visibilityName(*widget);
+    if (widget->widgetType == SNACK_BAR_KIND && !statementParts && findKind(SNACK_BAR_KIND)->emit)
+        generateWidgetCode(widget, "0.0f", "0.0f");
+    else
+        out << "std::any()";
+}

@@ -1,0 +1,32 @@
+// Helpers of the widget generator's tests: web programs around a header
+// and a body, the page code cut out of a generated file, and the compile
+// checks of generated web programs.
+#pragma once
+
+#include <string>
+
+#include "generator_fixture.h"
+
+// A web application with the given header properties and body.
+std::string webApp(const std::string& header, const std::string& body = "");
+
+// The text between the frame head and the frame tail: every page block.
+std::string pageBlocks(const std::string& cpp);
+
+// The root widget's text of the first page block of the generated file:
+// what stands after the page's background and title, before its close.
+std::string rootWidgetText(const std::string& cpp);
+
+// Compiles the whole generated file with em++ -fsyntax-only. While the
+// prelude's web layer is still to come, declarations of the names it will
+// provide stand in for each name the file does not define itself.
+RunResult emxxSyntaxCheck(const std::string& cpp);
+
+// Compiles the whole generated file with g++ -fsyntax-only.
+RunResult gxxSyntaxCheck(const std::string& cpp);
+
+// Whether em++ is installed (the em++ checks are skipped without it).
+bool haveEmxx();
+
+// How often `part` occurs in `text`.
+size_t occurrences(const std::string& text, const std::string& part);
