@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "generator.h"
 
@@ -46,3 +47,18 @@ std::string rgbafText(const KovuraiColor& color);
 // The C++ float expression of a size expression, or "" when it has no
 // translation; `base` is the text a percentage is a fraction of.
 std::string processPercentage(const Expression* expression, const std::string& base);
+
+// ----- compile-time metrics (metrics.cpp) ---------------------------------
+
+// The width and height in pixels that layout code assumes for a widget
+// subtree; 0 for a statement that is no widget and for kinds of no size.
+float calculateWidgetWidth(const Statement* statement);
+float calculateWidgetHeight(const Statement* statement);
+
+// The horizontal and vertical factor of an alignment, each -1 (start),
+// 0 (centre) or 1 (end); any value outside the nine gives (-1, -1).
+std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை alignment);
+
+// A grid's column count: the first of the two keys present decides (a whole
+// number, else 3); 3 without either; never below 1.
+int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey);
