@@ -15,6 +15,13 @@
 #include "lexer.h"
 #include "parser.h"
 
+Program parseSource(const std::string& source, const std::string& filename) {
+    Lexer lexer(source, filename);
+    std::vector<Token> tokens = lexer.tokenize();
+    Parser parser(tokens, source, filename);
+    return parser.parse();
+}
+
 std::string generateCpp(const std::string& source, const std::string& filename) {
     Lexer lexer(source, filename);
     std::vector<Token> tokens = lexer.tokenize();

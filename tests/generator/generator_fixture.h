@@ -18,6 +18,9 @@ struct GeneratorTables {
     std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
 };
 
+// The program the real lexer and parser make of the source.
+Program parseSource(const std::string& source, const std::string& filename = "x.கொவுரை");
+
 // Everything the generator writes for the source.
 std::string generateCpp(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
 

@@ -6,8 +6,6 @@
 
 #include "generator.h"
 #include "generator_fixture.h"
-#include "lexer.h"
-#include "parser.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -114,11 +112,8 @@ struct ParsedExpression {
 
 ParsedExpression parseValue(const std::string& expression) {
     std::string source = "x = " + expression + "\n";
-    Lexer lexer(source, "x.கொவுரை");
-    std::vector<Token> tokens = lexer.tokenize();
-    Parser parser(tokens, source, "x.கொவுரை");
     ParsedExpression parsed;
-    parsed.program = parser.parse();
+    parsed.program = parseSource(source);
     auto statement = dynamic_cast<const ExpressionStatement*>(parsed.program.statements.at(0).get());
     auto assignment = statement ? dynamic_cast<const AssignmentExpression*>(statement->expression.get()) : nullptr;
     if (!assignment)

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "generator.h"
-#include "lexer.h"
-#include "parser.h"
+#include "generator_fixture.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -22,11 +21,8 @@ struct ParsedWidget {
 
 ParsedWidget parseWidget(const std::string& widget) {
     std::string source = "வலைதளம் அ (\n    தலைமை()\n    குமரி(" + widget + ")\n    வரையறை()\n)\n";
-    Lexer lexer(source, "x.கொவுரை");
-    std::vector<Token> tokens = lexer.tokenize();
-    Parser parser(tokens, source, "x.கொவுரை");
     ParsedWidget parsed;
-    parsed.program = parser.parse();
+    parsed.program = parseSource(source);
     auto app = dynamic_cast<const WebAppNode*>(parsed.program.statements.at(0).get());
     parsed.widget = app ? dynamic_cast<const WidgetNode*>(app->body.get()) : nullptr;
     if (!parsed.widget)
