@@ -31,6 +31,7 @@ inline constexpr char SHADOW[] = "நிழல்";
 inline constexpr char BACKGROUND[] = "பின்னணி";
 inline constexpr char STYLE_BACKGROUND[] = "style_பின்னணி";
 inline constexpr char STYLE_TEXT_COLOUR[] = "style_எழுத்து_நிறம்";
+inline constexpr char STYLE_COLOUR[] = "style_நிறம்";
 inline constexpr char STYLE_RADIUS[] = "style_வளைவு";
 inline constexpr char STYLE_SHADOW[] = "style_நிழல்";
 inline constexpr char STYLE_HOVER_COLOUR[] = "style_மேம்படுத்தப்பட்ட_நிறம்";

@@ -29,7 +29,7 @@ std::string rootWidgetText(const std::string& cpp) {
 
 static std::string webLayerStandIns(const std::string& cpp) {
     std::string text =
-        "#include <emscripten.h>\n#include <emscripten/val.h>\n#include <GLES2/gl2.h>\n"
+        "#include <string>\n#include <emscripten.h>\n#include <emscripten/val.h>\n#include <GLES2/gl2.h>\n"
         "#include <GLFW/glfw3.h>\n#include \"nanovg.h\"\n";
     const std::pair<const char*, const char*> names[] = {
         {"NVGcontext* vg", "extern NVGcontext* vg;\n"},
@@ -41,6 +41,13 @@ static std::string webLayerStandIns(const std::string& cpp) {
          "void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,"
          " const char* fontWeight = \"400\", bool isUnderline = false, const char* fontPath = \"\","
          " float alpha = 1.0f, float offsetY = 0.0f);\n"},
+        {"float updateProgress(", "float updateProgress(unsigned long long id, const std::string& trigger, bool active,"
+                                  " float y, float winH, float ms);\n"},
+        {"float getCurveValue(", "float getCurveValue(const std::string& curve, float t);\n"},
+        {"float lerp(", "float lerp(float a, float b, float t);\n"},
+        {"NVGcolor lerpColor(", "NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t);\n"},
+        {"struct TextParts", "struct TextParts { std::string prefix; std::string suffix; };\n"
+                             "TextParts splitText(const std::string& text);\n"},
         {"float getTextWidth(", "float getTextWidth(const std::string& text, float fontSize, const std::string& fontWeight = \"400\","
                                 " const std::string& fontPath = \"\");\n"},
     };
@@ -67,4 +74,24 @@ size_t occurrences(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++n;
     return n;
+}
+
+::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        size_t found = text.find(part, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "missing (in order): " << part << "\nin:\n" << text;
+        at = found + part.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void expectCompilesForBothBuilds(const std::string& cpp) {
+    RunResult native = gxxSyntaxCheck(cpp);
+    EXPECT_EQ(native.status, 0) << "g++:\n" << native.err.substr(0, 3000);
+    if (!haveEmxx())
+        return;
+    RunResult web = emxxSyntaxCheck(cpp);
+    EXPECT_EQ(web.status, 0) << "em++:\n" << web.err.substr(0, 4000);
 }

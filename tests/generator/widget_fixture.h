@@ -3,7 +3,10 @@
 // checks of generated web programs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "generator_fixture.h"
 
@@ -28,5 +31,13 @@ RunResult gxxSyntaxCheck(const std::string& cpp);
 // Whether em++ is installed (the em++ checks are skipped without it).
 bool haveEmxx();
 
+// Expects the file to pass g++ -fsyntax-only and, where em++ is installed,
+// em++ -fsyntax-only.
+void expectCompilesForBothBuilds(const std::string& cpp);
+
 // How often `part` occurs in `text`.
 size_t occurrences(const std::string& text, const std::string& part);
+
+// Whether the parts occur in `text` in this order; the message names the
+// first missing one.
+::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& parts);

@@ -76,12 +76,7 @@ TEST(WidgetFrame, ChildlessKindsOfLaterFamiliesWriteNothing) {
 TEST(WidgetFrame, ComposesIntoFilesThatCompile) {
     std::string source = webApp("பக்கம் : \"p\"", "தெரியாதவகை(காட்சி_பெயர் : \"அ\nஆ\\\", ID : \"#x\")");
     std::string cpp = generateCpp(source);
-    RunResult native = gxxSyntaxCheck(cpp);
-    EXPECT_EQ(native.status, 0) << native.err.substr(0, 3000);
-    if (!haveEmxx())
-        GTEST_SKIP() << "em++ not found";
-    RunResult web = emxxSyntaxCheck(cpp);
-    EXPECT_EQ(web.status, 0) << web.err.substr(0, 3000);
+    expectCompilesForBothBuilds(cpp);
 }
 
 TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyValue) {

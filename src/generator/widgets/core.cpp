@@ -1,6 +1,9 @@
 // The widget emitter core: the frame of one widget's text (id record,
 // visibility wrapper), the kind table that picks the family emitter, and a
 // widget written where a value is expected.
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "property_keys.h"
@@ -20,11 +23,11 @@ struct WidgetKind {
 };
 
 const WidgetKind WIDGET_KINDS[] = {
-    {"உரை", nullptr, nullptr},                  // text
+    {"உரை", nullptr, emitText},                 // text
     {"விரிவாக்கம்", nullptr, nullptr},          // expanded area
     {"நெகிழ்வு", nullptr, nullptr},             // flexible area
     {"வெற்றிடம்", nullptr, nullptr},            // empty area
-    {"பொத்தான்", nullptr, nullptr},             // button
+    {"பொத்தான்", nullptr, emitButton},          // button
     {"தேர்வுபெட்டி", nullptr, nullptr},         // check box
     {"வட்டத்தேர்வு", nullptr, nullptr},         // radio button
     {"மாற்றி", nullptr, nullptr},               // switch
@@ -51,7 +54,7 @@ const WidgetKind WIDGET_KINDS[] = {
     {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
     {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
     {"உள்_இவே", "உள்_இவெ", nullptr},            // padding
-    {"உரைபொத்தான்", nullptr, nullptr},          // text button
+    {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
     {"உரைபெட்டி", nullptr, nullptr},            // text field
     {"பட்டியல்_உருப்படி", nullptr, nullptr},    // list tile
     {"கடவுமறை", nullptr, nullptr},              // password field
@@ -168,4 +171,124 @@ void Generator::visitWidgetValue(const WidgetNode* widget) {
         generateWidgetCode(widget, "0.0f", "0.0f");
     else
         out << "std::any()";
+}
+
+// ----- shared conventions of the emitters ---------------------------------
+
+std::string plainNumber(float value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+std::string factorText(float factor) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(1) << factor << "f";
+    return text.str();
+}
+
+KovuraiColor colourOfText(Generator& g, const std::string& text) {
+    return g.parseKovuraiColor(text, !text.empty() && text[0] == '#');
+}
+
+std::optional<KovuraiColor> compileTimeColour(Generator& g, const Expression* value) {
+    if (auto text = dynamic_cast<const StringLiteral*>(value))
+        return text->value.empty() ? std::nullopt : std::optional<KovuraiColor>(colourOfText(g, text->value));
+    if (auto colour = dynamic_cast<const ColorExpression*>(value))
+        return colour->isHex ? g.parseKovuraiColor(colour->hex, true) : g.parseKovuraiColor(colour->colorName, false);
+    if (auto member = dynamic_cast<const GetExpression*>(value)) {
+        auto object = dynamic_cast<const VariableAccess*>(member->object.get());
+        auto named = kovurai_colors.find(member->name.value);
+        if (object && object->name == "நிறம்" && named != kovurai_colors.end())
+            return named->second;
+    }
+    return std::nullopt;
+}
+
+std::string cssColour(const KovuraiColor& c) {
+    std::ostringstream alpha;
+    alpha.imbue(std::locale::classic());
+    alpha << std::fixed << std::setprecision(6) << c.a;
+    return "rgba(" + std::to_string(channelByte(c.r)) + "," + std::to_string(channelByte(c.g)) + "," +
+           std::to_string(channelByte(c.b)) + "," + alpha.str() + ")";
+}
+
+std::string hoverTest(const std::string& x, const std::string& y, const std::string& w, const std::string& h) {
+    return "(mx >= " + x + " && mx <= " + x + " + " + w + " && my >= " + y + " && my <= " + y + " + " + h + ")";
+}
+
+const char* const BACKGROUND_BLOCKING = "(!g_block_background_clicks || g_inside_overlay)";
+
+const char* const CALLBACK_ACTION = R"(@Istd::any callback = @{value};
+@Itry {
+@I    if (callback.type() == typeid(std::function<std::any()>)) {
+@I        std::any_cast<std::function<std::any()>>(callback)();
+@I    }
+@I} catch(...) {}
+)";
+
+void writeCallbackAction(Generator& g, const Expression* value, int indent) {
+    g.out << fillTemplate(CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                                            {"value", g.expressionText(value)}});
+}
+
+namespace {
+
+const char* const ANIMATION_PROGRESS = R"(        bool animActive = false;
+        std::string aCond = "@{trigger}";
+        if (aCond == "மவுஸ்_மேலே" || aCond == "hover" || aCond == "சுட்டி_மேல்") {
+            animActive = @{hover};
+            if (animActive) EM_ASM(document.body.style.cursor = 'pointer');
+        } else if (aCond == "தானாக") {
+            animActive = true;
+        }
+        #ifdef __EMSCRIPTEN__
+        float progress = updateProgress(@{node}ULL, aCond, animActive, @{y}, winHeight, @{duration});
+        float t = getCurveValue("@{curve}", progress);
+        #else
+        float t = animActive ? 1.0f : 0.0f;
+        #endif
+)";
+
+// The lines of one number target, or "" for a key that moves nothing.
+std::string numberTargetLines(const std::string& target, float value, const AnimatedLocals& l) {
+    const std::string v = to_fstr(value);
+    if (target == "அகலம்")
+        return "        " + l.width + " = lerp(" + l.width + ", " + v + ", t);\n";
+    if (target == "உயரம்")
+        return "        " + l.height + " = lerp(" + l.height + ", " + v + ", t);\n";
+    if (target == "வளைவு")
+        return "        " + l.radius + " = lerp(" + l.radius + ", " + v + ", t);\n";
+    if (target == "விரிவு")
+        return fillTemplate(R"(        {
+            float scale = lerp(1.0f, @{v}, t);
+            float oldW = @{w}; float oldH = @{h};
+            @{w} *= scale;
+            @{h} *= scale;
+            @{x} -= (@{w} - oldW) / 2.0f;
+            @{y} -= (@{h} - oldH) / 2.0f;
+        }
+)",
+                            {{"v", v}, {"w", l.width}, {"h", l.height}, {"x", l.x}, {"y", l.y}});
+    if (target == "கி_நகர்வு")
+        return "        " + l.x + " = lerp(" + l.x + ", " + l.x + " + " + v + ", t);\n";
+    if (target == "நெ_நகர்வு")
+        return "        " + l.y + " = lerp(" + l.y + ", " + l.y + " + " + v + ", t);\n";
+    return "";
+}
+
+}  // namespace
+
+void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals) {
+    const AnimationNode& animation = *widget.animation;
+    g.out << fillTemplate(ANIMATION_PROGRESS, {{"trigger", escape_cpp_string(animation.trigger)},
+                                               {"hover", locals.hover},
+                                               {"node", std::to_string(nodeNumber(g, &widget))},
+                                               {"y", locals.y},
+                                               {"duration", plainNumber(animation.duration)},
+                                               {"curve", escape_cpp_string(animation.curve)}});
+    for (const auto& [target, value] : animation.numberTargets)
+        g.out << numberTargetLines(target, value, locals);
 }

@@ -3,6 +3,7 @@
 // face (generator.h); only the sources of this folder include it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -62,3 +63,56 @@ std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை
 // A grid's column count: the first of the two keys present decides (a whole
 // number, else 3); 3 without either; never below 1.
 int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey);
+
+// ----- shared conventions of the emitters (core.cpp) ----------------------
+
+// A number in the output stream's default form (up to six significant
+// digits, no suffix).
+std::string plainNumber(float value);
+
+// An alignment factor: fixed, one decimal, "f" ("-1.0f").
+std::string factorText(float factor);
+
+// A colour property resolved at generation time: a text literal (hex when it
+// starts with "#", else a name; an empty text gives none), a colour literal,
+// or "நிறம்.<name>" of a known name. Anything else gives none.
+std::optional<KovuraiColor> compileTimeColour(Generator& g, const Expression* value);
+
+// A colour text (hex when it starts with "#", else a colour name).
+KovuraiColor colourOfText(Generator& g, const std::string& text);
+
+// The CSS colour text of a colour: "rgba(r,g,b,alpha)" with the channel
+// bytes and the alpha in six decimals.
+std::string cssColour(const KovuraiColor& colour);
+
+// "(mx >= X && mx <= X + W && my >= Y && my <= Y + H)".
+std::string hoverTest(const std::string& x, const std::string& y, const std::string& w, const std::string& h);
+
+// ANDed to a hover test: while a modal shows, only overlay code reacts.
+extern const char* const BACKGROUND_BLOCKING;
+
+// The callback form of a click action: the value evaluated once and called
+// when it is a function of no arguments; whatever it throws is swallowed.
+// Each line is indented by `indent` spaces.
+void writeCallbackAction(Generator& g, const Expression* value, int indent);
+
+// The locals an animated widget's targets move, and its hover test.
+struct AnimatedLocals {
+    std::string width;
+    std::string height;
+    std::string x;
+    std::string y;
+    std::string radius;
+    std::string hover;
+};
+
+// The animation hook up to the number targets: animActive from the trigger,
+// progress and curve value t, then one line per number target.
+void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals);
+
+// ----- the families' emitters, for the kind table -------------------------
+
+// text_buttons.cpp
+void emitText(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin);
