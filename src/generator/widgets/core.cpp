@@ -292,3 +292,168 @@ void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLo
     for (const auto& [target, value] : animation.numberTargets)
         g.out << numberTargetLines(target, value, locals);
 }
+
+// ----- children, sizes, scrolling and clipping ----------------------------
+
+bool isLiteralZero(const std::string& origin) { return origin == "0.0f" || origin == "0" || origin == "0.0"; }
+
+void writeCursorWriteBack(Generator& g, const std::string& originY, const std::string& value) {
+    if (!isLiteralZero(originY))
+        g.out << "        " << originY << " = " << value << ";\n";
+}
+
+const char* const CHILD_OPEN = R"(        {
+            float oldForcedW = forcedW; float oldForcedH = forcedH;
+            forcedW = @{w}; forcedH = @{h};
+)";
+const char* const CHILD_CLOSE = R"(            forcedW = oldForcedW; forcedH = oldForcedH;
+        }
+)";
+
+void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth,
+               const std::string& forcedHeight) {
+    auto widget = dynamic_cast<const WidgetNode*>(child);
+    if (!widget)
+        return;
+    g.out << fillTemplate(CHILD_OPEN, {{"w", forcedWidth}, {"h", forcedHeight}});
+    g.generateWidgetCode(widget, origin.x, origin.y);
+    g.out << CHILD_CLOSE;
+}
+
+std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey,
+                             const std::string& base) {
+    const Expression* value = property(widget, styleKey);
+    if (!value)
+        value = property(widget, plainKey);
+    return processPercentage(value, base);
+}
+
+std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey) {
+    const Expression* value = property(widget, styleKey);
+    if (!value)
+        value = property(widget, plainKey);
+    auto number = dynamic_cast<const NumberLiteral*>(value);
+    return number ? to_fstr(std::stof(ascii_digits(number->value))) : "";
+}
+
+void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment) {
+    std::pair<float, float> factors = getAlignmentCoords(alignment);
+    g.out << "        float alignX = " << factorText(factors.first) << ";\n";
+    g.out << "        float alignY = " << factorText(factors.second) << ";\n";
+}
+
+void writeOverlay(Generator& g, const std::string& body) {
+    g.out << "        g_overlays.push_back([=]() mutable {\n" << body << "        });\n";
+}
+
+namespace {
+
+// A vertical region takes the wheel only while no horizontal region had the
+// pointer in the last frame; a horizontal one claims the pointer for the
+// next frame, reads both deltas and prefers the horizontal one.
+const char* const VERTICAL_WHEEL = R"(        if (!g_isHoveringH && smx >= @{x} && smx <= @{x} + @{w} && smy >= @{y} && smy <= @{y} + @{h}) {
+            @{offset} += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+        }
+)";
+const char* const HORIZONTAL_WHEEL = R"(        if (smx >= @{x} && smx <= @{x} + @{w} && smy >= @{y} && smy <= @{y} + @{h}) {
+            g_nextHoveringH = true;
+            float wheelX = (float)EM_ASM_DOUBLE({ var d = window.wheelDeltaX || 0; window.wheelDeltaX = 0; return d; });
+            float wheelY = (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+            @{offset} += wheelX != 0.0f ? wheelX : wheelY;
+        }
+)";
+
+// The stored position is where the target was drawn in the last frame,
+// already shifted by the offset, so the offset converges over frames.
+const char* const SCROLL_START = R"(        float contentExtent = @{content};
+        float visibleExtent = @{visible};
+        if (contentExtent < visibleExtent) contentExtent = visibleExtent;
+        static float @{offset} = 0.0f;
+        float smx = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });
+        float smy = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });
+@{wheel}        float maxScroll = contentExtent - visibleExtent;
+        if (maxScroll < 0.0f) maxScroll = 0.0f;
+        if (@{offset} < 0.0f) @{offset} = 0.0f;
+        if (@{offset} > maxScroll) @{offset} = maxScroll;
+        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
+            float scrollError = g_widgetPositions[g_scrollToId].@{axis} - (@{start} + 50.0f);
+            @{offset} += scrollError * 0.1f;
+            bool atLimit = false;
+            if (@{offset} <= 0.5f) {
+                @{offset} = 0.0f;
+                if (scrollError < 0.0f) atLimit = true;
+            }
+            if (@{offset} >= maxScroll - 0.5f) {
+                @{offset} = maxScroll;
+                if (scrollError > 0.0f) atLimit = true;
+            }
+            if (std::fabs(scrollError) < 2.0f || atLimit) g_scrollToId = "";
+        }
+)";
+
+const char* const VERTICAL_BAR = R"(        if (maxScroll > 0.0f && contentExtent > 0.0f) {
+            float barLength = visibleExtent / contentExtent * visibleExtent;
+            float barStart = @{y} + @{offset} / contentExtent * visibleExtent;
+            nvgBeginPath(vg);
+            nvgRoundedRect(vg, @{x} + @{w} - 6.0f, barStart, 4.0f, barLength, 2.0f);
+            nvgFillColor(vg, nvgRGBA(0,0,0,100));
+            nvgFill(vg);
+        }
+)";
+const char* const HORIZONTAL_BAR = R"(        if (maxScroll > 0.0f && contentExtent > 0.0f) {
+            float barLength = visibleExtent / contentExtent * visibleExtent;
+            float barStart = @{x} + @{offset} / contentExtent * visibleExtent;
+            nvgBeginPath(vg);
+            nvgRoundedRect(vg, barStart, @{y} + @{h} - 6.0f, barLength, 4.0f, 2.0f);
+            nvgFillColor(vg, nvgRGBA(0,0,0,100));
+            nvgFill(vg);
+        }
+)";
+
+std::string offsetName(const ScrollRegion& region) {
+    return (region.horizontal ? "scrollX_" : "scrollY_") + std::to_string(region.node);
+}
+
+Places regionPlaces(const ScrollRegion& region) {
+    return {{"x", region.x}, {"y", region.y}, {"w", region.w}, {"h", region.h}, {"offset", offsetName(region)}};
+}
+
+const char* const CLIP_GLOBALS_SAVE =
+    "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, oldClipH = "
+    "g_currentClipH;\n"
+    "        g_currentClipX = @{x}; g_currentClipY = @{y}; g_currentClipW = @{w}; g_currentClipH = @{h};\n";
+
+}  // namespace
+
+std::string writeScrollStart(Generator& g, const ScrollRegion& region) {
+    Places places = regionPlaces(region);
+    places["content"] = region.content;
+    places["visible"] = region.horizontal ? region.w : region.h;
+    places["axis"] = region.horizontal ? "x" : "y";
+    places["start"] = region.horizontal ? region.x : region.y;
+    places["wheel"] = fillTemplate(region.horizontal ? HORIZONTAL_WHEEL : VERTICAL_WHEEL, places);
+    g.out << fillTemplate(SCROLL_START, places);
+    return offsetName(region);
+}
+
+void writeScrollBar(Generator& g, const ScrollRegion& region) {
+    g.out << fillTemplate(region.horizontal ? HORIZONTAL_BAR : VERTICAL_BAR, regionPlaces(region));
+}
+
+void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
+                    const std::string& h) {
+    Places places = {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
+    g.out << "        nvgSave(vg);\n";
+    if (kind == ClipKind::Replace)
+        g.out << fillTemplate("        nvgScissor(vg, @{x}, @{y}, @{w}, @{h});\n", places);
+    else
+        g.out << fillTemplate("        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, @{x}, @{y}, @{w}, @{h});\n",
+                              places);
+    g.out << fillTemplate(CLIP_GLOBALS_SAVE, places);
+}
+
+void writeClipEnd(Generator& g) {
+    g.out << "        nvgRestore(vg);\n";
+    g.out << "        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; g_currentClipH = "
+             "oldClipH;\n";
+}

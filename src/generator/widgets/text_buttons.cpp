@@ -199,14 +199,6 @@ std::optional<KovuraiColor> buttonFill(Generator& g, const WidgetNode& widget) {
     return fill;
 }
 
-// The first of the two keys present decides; "" when it has no size text.
-std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey,
-                             const std::string& base) {
-    const Expression* value = property(widget, styleKey);
-    if (!value)
-        value = property(widget, plainKey);
-    return processPercentage(value, base);
-}
 
 // "r=R; g=G; b=B; a=A;" style assignments of a colour's channel bytes to
 // the locals named by `names`, `count` of them (3 or 4).

@@ -116,3 +116,64 @@ void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLo
 void emitText(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// ----- children, sizes, scrolling and clipping (core.cpp) -----------------
+
+// Whether an origin text is a literal zero ("0.0f", "0", "0.0"): the mark of
+// a root, never assigned to.
+bool isLiteralZero(const std::string& origin);
+
+// Moves the parent's cursor named by `originY` to `value` at the end of a
+// widget's block; nothing for a literal zero origin.
+void writeCursorWriteBack(Generator& g, const std::string& originY, const std::string& value);
+
+// Emits one child with the forced-size protocol: the parent's forced size
+// saved, `forcedWidth` and `forcedHeight` imposed (-1.0f for none), the
+// child's text, the saved size put back; all in a block of its own, so
+// nested saves never meet. A child that is no widget writes nothing.
+void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth = "-1.0f",
+               const std::string& forcedHeight = "-1.0f");
+
+// The size text of the first of the two keys present through
+// processPercentage against `base`; "" when neither is present or the
+// value has no size translation.
+std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey,
+                             const std::string& base);
+
+// The to_fstr text of the first of the two keys present when it is an
+// integer literal; "" otherwise (the first key present decides).
+std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey);
+
+// "        float alignX = <f>;" and "        float alignY = <f>;".
+void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment);
+
+// Drawing that lies above the whole page: queued with the locals it reads
+// captured by value, run by the frame tail.
+void writeOverlay(Generator& g, const std::string& body);
+
+// A scroll region's rectangle (names of float locals), its node and the
+// pre-computed content extent along its axis.
+struct ScrollRegion {
+    std::string x;
+    std::string y;
+    std::string w;
+    std::string h;
+    unsigned long long node;
+    std::string content;
+    bool horizontal;
+};
+
+// The scroll state of a region up to its children: content and visible
+// extent, the per-node offset, the wheel under the pointer, the clamp and
+// the scroll-to-id step. Gives the offset's name.
+std::string writeScrollStart(Generator& g, const ScrollRegion& region);
+
+// The scroll bar after the children, only while there is room to scroll.
+void writeScrollBar(Generator& g, const ScrollRegion& region);
+
+// Clip save and restore around a widget's children: a scroll region
+// replaces the scissor, a box narrows it; the clip globals follow.
+enum class ClipKind { Replace, Narrow };
+void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
+                    const std::string& h);
+void writeClipEnd(Generator& g);
