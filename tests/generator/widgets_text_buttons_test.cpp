@@ -137,6 +137,10 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
         {"on-press statements", "பொத்தான்(\"அ\", அழுத்தினால்(\n        அச்சிடு(\"ஆ\")\n        எண்ணிக்கை = 1\n    ))",
          {"            if (g_mouseClicked) {\n                std::cout", "\n                ", "global_vars[\"எண்ணிக்கை\"]"},
          {"callback"}},
+        {"a click is logic code: a text beginning with # is a text there",
+         "பொத்தான்(\"அ\", அழுத்தினால்(\n        அச்சிடு(\"#FF0000\")\n    ))",
+         {"if (g_mouseClicked) {\n                std::cout << fn_any_to_string(std::string(u8\"#FF0000\"))"},
+         {"nvgRGBA(255, 0, 0"}},
         {"an animation: targets in key order, each colour target in a block of its own",
          "பொத்தான்(\"அ\", அசைவூட்டம்(நிலைமை : \"hover\", காலம் : 250, வகை : \"ease_out\", "
          "இலக்கு(விரிவு : 1.2, அகலம் : 200, பின்னணி : \"#000000\", பொபின்னணி : \"#FFFFFF\", உரை : \"#FF0000\")))",

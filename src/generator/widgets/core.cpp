@@ -231,7 +231,19 @@ const char* const CALLBACK_ACTION = R"(@Istd::any callback = @{value};
 
 void writeCallbackAction(Generator& g, const Expression* value, int indent) {
     g.out << fillTemplate(CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
-                                            {"value", g.expressionText(value)}});
+                                            {"value", logicExpressionText(g, value)}});
+}
+
+// What a click runs is logic code: there a "#..." text is a text again (a
+// widget written there, such as a snack bar, is widget code once more).
+std::string logicExpressionText(Generator& g, const Expression* value) {
+    ScopedValue<int> logic(g.widgetCodeDepth, 0);
+    return g.expressionText(value);
+}
+
+void writeLogicStatement(Generator& g, const Statement* statement) {
+    ScopedValue<int> logic(g.widgetCodeDepth, 0);
+    g.visitStatement(statement);
 }
 
 namespace {

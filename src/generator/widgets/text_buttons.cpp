@@ -319,7 +319,7 @@ void writeButtonClick(Generator& g, const WidgetNode& widget) {
     } else {
         for (const auto& statement : widget.onPress) {
             g.out << "                ";
-            g.visitStatement(statement.get());
+            writeLogicStatement(g, statement.get());
         }
     }
     g.out << "            }\n";
@@ -451,7 +451,7 @@ void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin
                            {"size", to_fstr(size ? integerValue(size) : 16.0f)},
                            {"x", origin.x},
                            {"y", origin.y},
-                           {"click", action ? fillTemplate(TEXT_BUTTON_CLICK, {{"value", g.expressionText(action)}}) : ""},
+                           {"click", action ? fillTemplate(TEXT_BUTTON_CLICK, {{"value", logicExpressionText(g, action)}}) : ""},
                            {"hover", cssColour(hover)},
                            {"colour", cssColour(colour)}});
 }

@@ -96,6 +96,11 @@ extern const char* const BACKGROUND_BLOCKING;
 // Each line is indented by `indent` spaces.
 void writeCallbackAction(Generator& g, const Expression* value, int indent);
 
+// Click values and on-press statements are logic code inside widget code:
+// written with the widget-code depth at 0, so "#..." is a text there.
+std::string logicExpressionText(Generator& g, const Expression* value);
+void writeLogicStatement(Generator& g, const Statement* statement);
+
 // The locals an animated widget's targets move, and its hover test.
 struct AnimatedLocals {
     std::string width;
