@@ -95,3 +95,12 @@ void expectCompilesForBothBuilds(const std::string& cpp) {
     RunResult web = emxxSyntaxCheck(cpp);
     EXPECT_EQ(web.status, 0) << "em++:\n" << web.err.substr(0, 4000);
 }
+
+std::string rootOf(const std::string& widget) { return rootWidgetText(generateCpp(webApp("", widget))); }
+
+void checkEmitted(const EmittedCase& c) {
+    std::string text = rootOf(c.widget);
+    EXPECT_TRUE(inOrder(text, c.inOrder)) << c.name;
+    for (const std::string& part : c.absent)
+        EXPECT_EQ(text.find(part), std::string::npos) << c.name << ": " << part << "\n" << text;
+}

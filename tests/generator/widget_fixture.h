@@ -41,3 +41,17 @@ size_t occurrences(const std::string& text, const std::string& part);
 // Whether the parts occur in `text` in this order; the message names the
 // first missing one.
 ::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& parts);
+
+// A widget written as a page's root, the emitted parts expected in order in
+// its text, and parts that must not be there.
+struct EmittedCase {
+    const char* name;
+    std::string widget;
+    std::vector<std::string> inOrder;
+    std::vector<std::string> absent;
+};
+
+// The root widget's text of a page whose body is `widget`.
+std::string rootOf(const std::string& widget);
+
+void checkEmitted(const EmittedCase& c);

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A page whose root is `widget`; the root's text.
-std::string rootOf(const std::string& widget) { return rootWidgetText(generateCpp(webApp("", widget))); }
-
 const std::string VISIBLE_IF =
     "    if (global_vars.find(\"@\") == global_vars.end() || (global_vars[\"@\"].type() == typeid(bool) && "
     "std::any_cast<bool>(global_vars[\"@\"]) == true)) {\n";

@@ -9,21 +9,7 @@
 
 namespace {
 
-std::string rootOf(const std::string& widget) { return rootWidgetText(generateCpp(webApp("", widget))); }
-
-struct Case {
-    const char* name;
-    std::string widget;
-    std::vector<std::string> inOrder;
-    std::vector<std::string> absent;
-};
-
-void check(const Case& c) {
-    std::string text = rootOf(c.widget);
-    EXPECT_TRUE(inOrder(text, c.inOrder)) << c.name;
-    for (const std::string& part : c.absent)
-        EXPECT_EQ(text.find(part), std::string::npos) << c.name << ": " << part << "\n" << text;
-}
+using Case = EmittedCase;
 
 TEST(TextWidget, ValueStyleAndAnimation) {
     const Case cases[] = {
@@ -70,7 +56,7 @@ TEST(TextWidget, ValueStyleAndAnimation) {
          {"updateProgress(1ULL, \"hover\", false", "if (0) {"}, {"currentNum"}},
     };
     for (const Case& c : cases)
-        check(c);
+        checkEmitted(c);
 }
 
 TEST(ButtonWidget, LabelColoursSizeAndShapes) {
@@ -156,7 +142,7 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
          {"std::max(0, r - 20)", "nvgRGBAf(1.000f, 0.000f, 0.000f"}},
     };
     for (const Case& c : cases)
-        check(c);
+        checkEmitted(c);
 }
 
 TEST(TextButtonWidget, LabelColoursAndWrappedClick) {
@@ -178,7 +164,7 @@ TEST(TextButtonWidget, LabelColoursAndWrappedClick) {
          {}},
     };
     for (const Case& c : cases)
-        check(c);
+        checkEmitted(c);
 }
 
 // Labels, names and paths that need escaping, and every form above, in

@@ -24,9 +24,9 @@ struct WidgetKind {
 
 const WidgetKind WIDGET_KINDS[] = {
     {"உரை", nullptr, emitText},                 // text
-    {"விரிவாக்கம்", nullptr, nullptr},          // expanded area
-    {"நெகிழ்வு", nullptr, nullptr},             // flexible area
-    {"வெற்றிடம்", nullptr, nullptr},            // empty area
+    {"விரிவாக்கம்", nullptr, emitFlexibleArea},  // expanded area
+    {"நெகிழ்வு", nullptr, emitFlexibleArea},     // flexible area
+    {"வெற்றிடம்", nullptr, emitEmptyArea},       // empty area
     {"பொத்தான்", nullptr, emitButton},          // button
     {"தேர்வுபெட்டி", nullptr, nullptr},         // check box
     {"வட்டத்தேர்வு", nullptr, nullptr},         // radio button
@@ -43,17 +43,17 @@ const WidgetKind WIDGET_KINDS[] = {
     {"எச்சரிக்கை", nullptr, nullptr},           // alert
     {"அடிப்பகுதி", nullptr, nullptr},           // bottom bar
     {"தத்தல்", nullptr, nullptr},               // tabs
-    {"பக்கம்", nullptr, nullptr},               // page
-    {"இவெ", nullptr, nullptr},                  // spacer
-    {"அடுக்கி", nullptr, nullptr},              // stack
-    {"நெடுவரிசை", nullptr, nullptr},            // column
-    {"கிடைவரிசை", nullptr, nullptr},            // row
+    {"பக்கம்", nullptr, emitPage},              // page
+    {"இவெ", nullptr, emitSpacer},               // spacer
+    {"அடுக்கி", nullptr, emitStack},            // stack
+    {"நெடுவரிசை", nullptr, emitColumn},         // column
+    {"கிடைவரிசை", nullptr, emitRow},            // row
     {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
-    {"மடிப்பு", nullptr, nullptr},              // wrap
+    {"மடிப்பு", nullptr, emitWrap},             // wrap
     {"பெட்டி", nullptr, nullptr},               // box
     {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
     {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
-    {"உள்_இவே", "உள்_இவெ", nullptr},            // padding
+    {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
     {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
     {"உரைபெட்டி", nullptr, nullptr},            // text field
     {"பட்டியல்_உருப்படி", nullptr, nullptr},    // list tile
@@ -138,6 +138,22 @@ unsigned long long nodeNumber(Generator& g, const WidgetNode* node) {
     return number;
 }
 
+
+// The value a text shows: a view-state member and a plain name read their
+// global directly; any other expression translates as it stands.
+std::string textWidgetValue(Generator& g, const Expression* value) {
+    if (!value)
+        return "std::string()";
+    if (auto member = dynamic_cast<const GetExpression*>(value)) {
+        auto object = dynamic_cast<const VariableAccess*>(member->object.get());
+        if (object && object->name == "காட்சி_நிலை")
+            return "global_vars[\"" + escape_cpp_string(member->name.value) + "\"]";
+        return g.expressionText(value);
+    }
+    if (auto name = dynamic_cast<const VariableAccess*>(value))
+        return "global_vars[\"" + escape_cpp_string(name->name) + "\"]";
+    return textValueText(g, value);
+}
 
 // ----- the frame of one widget ------------------------------------------
 

@@ -12,8 +12,6 @@ namespace {
 
 const char* const TEXT_KIND = "உரை";
 
-std::string quotedText(const std::string& text) { return "\"" + escape_cpp_string(text) + "\""; }
-
 // A label, like every text literal of the language, keeps the C++ meaning
 // of its backslash escapes (font paths likewise).
 std::string labelLiteral(const std::string& text) { return "u8\"" + escape_text_literal(text) + "\""; }
@@ -30,21 +28,6 @@ float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(
 
 // ----- text
 
-// The value a text shows: a view-state member and a plain name read their
-// global directly; any other expression translates as it stands.
-std::string textValue(Generator& g, const Expression* value) {
-    if (!value)
-        return "std::string()";
-    if (auto member = dynamic_cast<const GetExpression*>(value)) {
-        auto object = dynamic_cast<const VariableAccess*>(member->object.get());
-        if (object && object->name == "காட்சி_நிலை")
-            return "global_vars[" + quotedText(member->name.value) + "]";
-        return g.expressionText(value);
-    }
-    if (auto name = dynamic_cast<const VariableAccess*>(value))
-        return "global_vars[" + quotedText(name->name) + "]";
-    return textValueText(g, value);
-}
 
 // Fade-slide and count-up follow the animation engine; only the trigger
 // "தானாக" (or "auto") advances a text's animation.
@@ -100,7 +83,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
 void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const TextStyle& style = widget.textStyle;
     g.out << "    {\n";
-    g.out << "        std::string textContent = fn_any_to_string(" << textValue(g, property(widget, key::TEXT)) << ");\n";
+    g.out << "        std::string textContent = fn_any_to_string(" << textWidgetValue(g, property(widget, key::TEXT)) << ");\n";
     g.out << "        float animAlpha = 1.0f;\n";
     g.out << "        float animOffsetY = 0.0f;\n";
     if (const AnimationNode* animation = widget.animation.get()) {

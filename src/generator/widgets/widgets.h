@@ -29,6 +29,10 @@ const Expression* property(const WidgetNode& widget, const std::string& name);
 // elsewhere in widget code, stays its text here.
 std::string textValueText(Generator& g, const Expression* value);
 
+// The C++ text of the value a text widget shows: a view-state member and a
+// plain name read their global directly; no value is an empty text.
+std::string textWidgetValue(Generator& g, const Expression* value);
+
 // The node number of a widget: unique in one generated file, handed out from
 // a counter in the order the generator first asks for it.
 unsigned long long nodeNumber(Generator& g, const WidgetNode* node);
@@ -182,3 +186,14 @@ enum class ClipKind { Replace, Narrow };
 void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
                     const std::string& h);
 void writeClipEnd(Generator& g);
+
+// layout.cpp
+void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitPage(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSpacer(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitEmptyArea(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin);
