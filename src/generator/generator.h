@@ -10,7 +10,10 @@
 //   generator_calls.cpp       calls and built-in functions
 //   generator_structs.cpp     structures, member reads and writes
 //   generator_database.cpp    realtime-database statements and expressions
-//   generator_widgets.cpp     pages and widgets of web applications
+//   widgets/                  the widget code generator: page frame,
+//                             colours and sizes, the emitter core and one
+//                             source per widget family (internal header
+//                             widgets/widgets.h)
 #pragma once
 
 #include <map>
@@ -79,6 +82,8 @@ public:
     // Raised by the widget code generator while it writes widget code: only
     // there does a text literal beginning with "#" stand for a colour.
     int widgetCodeDepth = 0;
+    // Node numbers of widget nodes (widgets/page.cpp, nodeNumber).
+    std::map<const WidgetNode*, unsigned long long> nodeNumbers;
     // The locals among localVars that are counters of a counting loop (C++
     // long long, not std::any): an assignment to one stores a whole number.
     std::map<std::string, bool> countingLoopVars;
@@ -207,12 +212,14 @@ public:
     void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
     void visitFirebaseConfigNode(const FirebaseConfigNode* config);
 
-    // ----- pages and widgets (generator_widgets.cpp) ----------------------
+    // ----- pages and widgets (widgets/) -----------------------------------
     void generateWebBoilerplate(const ScreenConfig& screen);
     void visitWebAppNode(const WebAppNode* app);
     void visitWidgetNode(const WidgetNode* widget);
     void generateUI(const Statement* statement);
     void generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY);
+    // A widget written where a value is expected.
+    void visitWidgetValue(const WidgetNode* widget);
     void visitLogicBlockNode(const LogicBlockNode* logic);
     void visitSetStateStatement(const SetStateStatement* statement);
     void visitColorExpression(const ColorExpression* color);

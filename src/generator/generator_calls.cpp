@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "template_fill.h"
 
 namespace {
 
@@ -54,39 +55,17 @@ std::string joinedArgs(const std::vector<std::string>& args) {
     return text;
 }
 
+// The places of a call template, filled by the shared template filler.
 std::string fill(const std::string& form, const CallParts& parts) {
-    std::string text;
-    for (size_t i = 0; i < form.size(); ++i) {
-        if (form[i] != '@' || i + 1 == form.size()) {
-            text += form[i];
-            continue;
-        }
-        char key = form[++i];
-        if (key >= '0' && key <= '9') {
-            size_t n = static_cast<size_t>(key - '0');
-            if (n < parts.args.size()) text += parts.args[n];
-        } else if (key == 'F') {
-            text += parts.file;
-        } else if (key == 'L') {
-            text += std::to_string(parts.line);
-        } else if (key == 'A') {
-            text += joinedArgs(parts.args);
-        } else if (key == 'T') {
-            text += anyTypes(parts.args.size());
-        } else if (key == 'D') {
-            text += NUMBER_ARG;
-        } else if (key == 'Z') {
-            text += TIME_ARG;
-        } else if (key == 'W') {
-            text += NOW;
-        } else if (parts.named.count(key)) {
-            text += parts.named.at(key);
-        } else {
-            text += '@';
-            text += key;
-        }
+    Places places = {{"F", parts.file}, {"L", std::to_string(parts.line)}, {"A", joinedArgs(parts.args)},
+                     {"T", anyTypes(parts.args.size())}, {"D", NUMBER_ARG}, {"Z", TIME_ARG}, {"W", NOW}};
+    for (char n = '0'; n <= '9'; ++n) {
+        size_t index = static_cast<size_t>(n - '0');
+        places[std::string(1, n)] = index < parts.args.size() ? parts.args[index] : "";
     }
-    return text;
+    for (const auto& [key, text] : parts.named)
+        places.insert({std::string(1, key), text});
+    return fillTemplate(form, places);
 }
 
 // ---------------------------------------------------------------- tables

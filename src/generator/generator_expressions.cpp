@@ -48,7 +48,7 @@ void Generator::visitExpression(const Expression* e) {
     if (visitAs(*this, e, &Generator::visitRTDBUpdateExpression)) return;
     if (visitAs(*this, e, &Generator::visitRTDBDeleteExpression)) return;
     if (const WidgetNode* widget = carriedWidget(e)) {
-        generateWidgetCode(widget, "0.0f", "0.0f");
+        visitWidgetValue(widget);
         return;
     }
     throw_static_error("ஒவெ-399", "Unknown expression type in generator");

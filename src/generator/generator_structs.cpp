@@ -10,6 +10,7 @@
 #include <string>
 
 #include "generator.h"
+#include "template_fill.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ const TimeField TIME_FIELDS[] = {
 const char* const TIME_ARG = "fn_time_of";
 
 std::string replaceInput(const char* form, const std::string& id) {
-    std::string text = form;
-    std::string escaped = escape_cpp_string(id);
-    for (size_t at = text.find("@I"); at != std::string::npos; at = text.find("@I", at + escaped.size()))
-        text.replace(at, 2, escaped);
-    return text;
+    return fillTemplate(form, {{"I", escape_cpp_string(id)}});
 }
 
 bool isSelf(const Expression* expression) {

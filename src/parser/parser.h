@@ -185,8 +185,32 @@ private:
     ExprPtr parseRTDBHead(int& line);
     std::unique_ptr<MapLiteral> parseRTDBEntries(int line);
 
-    // ---- widgets (parser_web.cpp): the generic rules and their clauses
+    // ---- widgets (parser_widgets.cpp): the generic rules and their clauses
     std::unique_ptr<WidgetNode> parseGenericWidget();
+    // What the generic widget's clause groups read into.
+    struct GenericParts {
+        PropertyMap properties;
+        StmtList onPress;
+        சீரமைப்பு_வகை alignment = சீரமைப்பு_வகை::மேல்_இடது;
+        TextStyle textStyle;
+        std::unique_ptr<AnimationNode> animation;
+    };
+    struct GenericClause {
+        bool hasKind;
+        TokenType kind;
+        const char* word;         // selects the clause too, or nullptr
+        bool keywordToo;          // a keyword of that text counts as the word
+        void (Parser::*read)(GenericParts& parts);
+        bool breaksAfter;         // line breaks after the clause are passed
+    };
+    static const GenericClause* genericClause(const Token& token);
+    void readTextStyleClause(GenericParts& parts);
+    void readButtonStyleClause(GenericParts& parts);
+    void readSearchStyleClause(GenericParts& parts);
+    void readAlertStyleClause(GenericParts& parts);
+    void readAnimationClause(GenericParts& parts);
+    void readOnPressClause(GenericParts& parts);
+    void readAlignmentClause(GenericParts& parts);
     void readPositionalArgument(PropertyMap& properties, int& positional);
     void parseTextStyleGroup(PropertyMap& properties, TextStyle& style);
     void applyTextStyle(const std::string& key, ExprPtr value, PropertyMap& properties, TextStyle& style);
@@ -219,6 +243,8 @@ private:
                                std::unique_ptr<AnimationNode>& animation);
     void readSnackBarValue(SnackBarNode& node, const std::string& key);
     // shared helpers of the widget lists
+    enum class ListOpening { AfterBreaks, AfterBreaksAndIndentation, Directly };
+    int openWidgetList(int line, ListOpening opening = ListOpening::AfterBreaks);
     template <typename ReadItem>
     void readItemList(int closeLine, ReadItem readItem);
     bool nextIsColon() const;

@@ -8,12 +8,7 @@
 
 namespace {
 
-struct Fixture {
-    Program program;
-    std::map<std::string, std::vector<Param>> functions;
-    std::map<std::string, StructDefinitionStatement*> structs;
-    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
-};
+using Fixture = GeneratorTables;
 
 Generator makeGenerator(Fixture& f, const std::string& source) {
     return Generator(f.program, f.functions, f.structs, f.abstractStructs, source, "x.கொவுரை");

@@ -15,6 +15,13 @@
 #include "lexer.h"
 #include "parser.h"
 
+Program parseSource(const std::string& source, const std::string& filename) {
+    Lexer lexer(source, filename);
+    std::vector<Token> tokens = lexer.tokenize();
+    Parser parser(tokens, source, filename);
+    return parser.parse();
+}
+
 std::string generateCpp(const std::string& source, const std::string& filename) {
     Lexer lexer(source, filename);
     std::vector<Token> tokens = lexer.tokenize();
@@ -189,3 +196,14 @@ RunResult buildAndRun(const std::string& source, const std::string& input, const
     }
     return runProgram({folder.path + "/program"}, input);
 }
+
+RunResult runOnSource(const std::vector<std::string>& command, const std::string& cpp) {
+    TempFolder folder;
+    std::string file = folder.path + "/program.cpp";
+    std::ofstream(file, std::ios::binary) << cpp;
+    std::vector<std::string> argv = command;
+    argv.push_back(file);
+    return runProgram(argv);
+}
+
+RunResult runCommand(const std::vector<std::string>& argv) { return runProgram(argv); }

@@ -4,7 +4,22 @@
 // generated program with the real g++ and run it.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
+
+#include "ast.h"
+
+// An empty program and the parser tables a Generator is built from.
+struct GeneratorTables {
+    Program program;
+    std::map<std::string, std::vector<Param>> functions;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+};
+
+// The program the real lexer and parser make of the source.
+Program parseSource(const std::string& source, const std::string& filename = "x.கொவுரை");
 
 // Everything the generator writes for the source.
 std::string generateCpp(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
@@ -33,3 +48,10 @@ RunResult buildAndRun(const std::string& source, const std::string& input = "",
 
 // Compiles already generated C++ (no run); the compiler's status and output.
 RunResult compileOnly(const std::string& cpp);
+
+// Writes `cpp` to a temporary file and runs `command` with the file's path
+// appended (a compiler with its flags); the status and output.
+RunResult runOnSource(const std::vector<std::string>& command, const std::string& cpp);
+
+// Runs a program from its argument vector; the status and output.
+RunResult runCommand(const std::vector<std::string>& argv);

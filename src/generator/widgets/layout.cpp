@@ -1,0 +1,434 @@
+// Layout containers: the column (top to bottom), the row (left to right),
+// the stack (on top of each other), the wrap (lines that break at the
+// window width), the flexible areas that share what a column or row leaves
+// over, the spacer, the padding and the page widget. Child sizes, sums,
+// gaps and flex totals are worked out here and written as constants; the
+// emitted code places the children every frame.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "property_keys.h"
+#include "template_fill.h"
+#include "widgets.h"
+
+namespace {
+
+const char* const SCROLLING_KEY = "உருளும்பட்டை";
+const char* const ANIMATION_KIND = "அசைவூட்டம்";
+const char* const SPACER_KIND = "இவெ";
+const char* const EXPANDED_KIND = "விரிவாக்கம்";
+const char* const EMPTY_KIND = "வெற்றிடம்";
+const char* const TEXT_KIND = "உரை";
+
+std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget) {
+    std::vector<const WidgetNode*> widgets;
+    for (const auto& child : widget.children)
+        if (auto node = dynamic_cast<const WidgetNode*>(child.get()))
+            widgets.push_back(node);
+    return widgets;
+}
+
+const NumberLiteral* integerLiteral(const WidgetNode& widget, const char* name) {
+    return dynamic_cast<const NumberLiteral*>(property(widget, name));
+}
+
+float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
+
+bool scrolls(const WidgetNode& widget) {
+    auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, SCROLLING_KEY));
+    return truth && truth->value == "மெய்";
+}
+
+// The share of a flexible area, 0 for any other kind; an expanded or empty
+// area takes one share.
+float flexShare(const WidgetNode& child) {
+    if (auto flexible = dynamic_cast<const FlexibleNode*>(&child))
+        return static_cast<float>(flexible->flex);
+    return child.widgetType == EXPANDED_KIND || child.widgetType == EMPTY_KIND ? 1.0f : 0.0f;
+}
+
+bool isFlexible(const WidgetNode& child) { return dynamic_cast<const FlexibleNode*>(&child) != nullptr; }
+bool takesOneShare(const WidgetNode& child) {
+    return child.widgetType == EXPANDED_KIND || child.widgetType == EMPTY_KIND;
+}
+
+// The gap of a column, row or wrap: its value for the layout sums and the
+// literal as written for the emitted "spacing".
+struct Gap {
+    float value = 0.0f;
+    std::string lexeme;
+};
+
+Gap gapOf(const WidgetNode& widget) {
+    Gap gap;
+    if (const NumberLiteral* number = integerLiteral(widget, key::GAP)) {
+        gap.value = integerValue(number);
+        gap.lexeme = ascii_digits(number->value);
+    }
+    return gap;
+}
+
+void writeSpacing(Generator& g, const Gap& gap, const char* start = "0.0f") {
+    g.out << "        float spacing = " << start << ";\n";
+    if (!gap.lexeme.empty())
+        g.out << "        spacing = " << gap.lexeme << ";\n";
+}
+
+// The container's size along one axis: the forced size or the content size,
+// then the first size key present (an integer literal wins even over a
+// forced size; any other value changes nothing), else at a root the window.
+void writeContainerSize(Generator& g, const WidgetNode& widget, const char* local, const char* forced,
+                        float contentSize, const char* styleKey, const char* plainKey, bool root,
+                        const char* window) {
+    g.out << "        float " << local << " = (" << forced << " > 0.0f) ? " << forced << " : " << to_fstr(contentSize)
+          << ";\n";
+    bool keyPresent = property(widget, styleKey) || property(widget, plainKey);
+    std::string given = integerSizeText(widget, styleKey, plainKey);
+    if (!given.empty())
+        g.out << "        " << local << " = " << given << ";\n";
+    else if (!keyPresent && root)
+        g.out << "        if (" << forced << " < 0.0f) " << local << " = " << window << ";\n";
+}
+
+// ----- column
+
+struct AxisSums {
+    float sum = 0.0f;    // along the axis, gaps included
+    float most = 0.0f;   // across it
+    float totalFlex = 0.0f;
+};
+
+// The children's sizes along the layout's axis (summed, with the gaps) and
+// across it (the largest), and their flex shares.
+AxisSums axisSums(const std::vector<const WidgetNode*>& children, const Gap& gap, bool vertical) {
+    AxisSums sums;
+    for (const WidgetNode* child : children) {
+        float along = vertical ? calculateWidgetHeight(child) : calculateWidgetWidth(child);
+        float across = vertical ? calculateWidgetWidth(child) : calculateWidgetHeight(child);
+        sums.sum += along;
+        sums.most = std::max(sums.most, across);
+        sums.totalFlex += flexShare(*child);
+    }
+    if (children.size() > 1)
+        sums.sum += static_cast<float>(children.size() - 1) * gap.value;
+    return sums;
+}
+
+// What a column or row knows of itself at generation time.
+struct LinearLayout {
+    std::vector<const WidgetNode*> children;
+    Gap gap;
+    AxisSums sums;
+    bool root;
+    bool scrolling;
+    ScrollRegion region;
+};
+
+LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& origin, bool vertical) {
+    LinearLayout layout;
+    layout.children = childWidgets(widget);
+    layout.gap = gapOf(widget);
+    layout.sums = axisSums(layout.children, layout.gap, vertical);
+    layout.root = isLiteralZero(origin.x);
+    layout.scrolling = scrolls(widget);
+    // A scrolling row leaves 150 pixels of slack after its content.
+    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", nodeNumber(g, &widget),
+                                            to_fstr(layout.sums.sum), false}
+                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", nodeNumber(g, &widget),
+                                            to_fstr(layout.sums.sum) + " + 150.0f", true};
+    return layout;
+}
+
+// The scroll state and clip of a scrolling layout; gives the offset to
+// start the cursor from ("" when it does not scroll).
+std::string writeScrollingStart(Generator& g, const LinearLayout& layout) {
+    if (!layout.scrolling)
+        return "";
+    const ScrollRegion& r = layout.region;
+    std::string offset = writeScrollStart(g, r);
+    writeClipStart(g, ClipKind::Replace, r.x, r.y, r.w, r.h);
+    return " - " + offset;
+}
+
+void writeScrollingEnd(Generator& g, const LinearLayout& layout) {
+    if (!layout.scrolling)
+        return;
+    writeClipEnd(g);
+    writeScrollBar(g, layout.region);
+}
+
+// What a fixed child, a spacer or a flexible child adds to the space that
+// is not shared out.
+void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children, const char* sum,
+                   const char* spacerKey, const std::string& spacerBase, bool vertical) {
+    for (const WidgetNode* child : children) {
+        if (child->widgetType == SPACER_KIND) {
+            std::string size = processPercentage(property(*child, spacerKey), spacerBase);
+            if (!size.empty())
+                g.out << "        " << sum << " += " << size << " + spacing;\n";
+        } else if (flexShare(*child) == 0.0f) {
+            float size = vertical ? calculateWidgetHeight(child) : calculateWidgetWidth(child);
+            g.out << "        " << sum << " += " << plainNumber(size) << " + spacing;\n";
+        }
+    }
+}
+
+// A text child in a column is centred by the width it measures at run time.
+const char* const TEXT_CHILD_MEASURE = R"(            std::string _uTxt = fn_any_to_string(@{value});
+            #ifdef __EMSCRIPTEN__
+            float _uRespSize = responsiveTextSize(@{size}, winWidth);
+            childW = getTextWidth(_uTxt.c_str(), _uRespSize);
+            #endif
+)";
+
+void writeColumnChild(Generator& g, const WidgetNode& child) {
+    g.out << "        {\n";
+    g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
+    if (child.widgetType == TEXT_KIND) {
+        float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
+        g.out << fillTemplate(TEXT_CHILD_MEASURE,
+                              {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
+    }
+    if (child.widgetType != SPACER_KIND) {
+        g.out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
+        g.out << "            if (childW > containerW) childX = colX;\n";
+    }
+    Origin origin{"childX", "currentY"};
+    if (takesOneShare(child)) {
+        if (child.widgetType != EMPTY_KIND)
+            emitChild(g, &child, origin, "-1.0f", "unitFlexH");
+        g.out << "            currentY += unitFlexH + spacing;\n";
+    } else if (isFlexible(child)) {
+        std::string share = plainNumber(flexShare(child));
+        emitChild(g, &child, origin, "-1.0f", "unitFlexH * " + share);
+        g.out << "            currentY += (unitFlexH * " << share << ") + spacing;\n";
+    } else if (child.widgetType == SPACER_KIND) {
+        g.out << "            float current_hH = 0.0f;\n";
+        std::string size = processPercentage(property(child, key::HEIGHT), "(forcedH > 0.0f ? forcedH : containerH)");
+        if (!size.empty())
+            g.out << "            current_hH = " << size << ";\n";
+        g.out << "            currentY += current_hH + spacing;\n";
+    } else {
+        emitChild(g, &child, origin);
+        float height = calculateWidgetHeight(&child);
+        if (height > 0.0f)
+            g.out << "            currentY += " << to_fstr(height) << " + spacing;\n";
+    }
+    g.out << "        }\n";
+}
+
+// ----- row
+
+// The children's top, chosen by the row's vertical alignment.
+std::string rowChildTop(சீரமைப்பு_வகை alignment) {
+    int value = static_cast<int>(alignment);
+    if (value >= 3 && value <= 5)
+        return "rowY + (containerH - childH_val) / 2.0f";
+    if (value >= 6 && value <= 8)
+        return "rowY + (containerH - childH_val)";
+    return "rowY";
+}
+
+void writeRowChild(Generator& g, const WidgetNode& child, const std::string& top) {
+    g.out << "        {\n";
+    if (child.widgetType == SPACER_KIND) {
+        g.out << "            float current_wW = 0.0f;\n";
+        std::string size = processPercentage(property(child, key::WIDTH), "(forcedW > 0.0f ? forcedW : containerW)");
+        if (!size.empty())
+            g.out << "            current_wW = " << size << ";\n";
+        g.out << "            currentX += current_wW + spacing;\n";
+        g.out << "        }\n";
+        return;
+    }
+    std::string width = takesOneShare(child) ? "unitFlexW"
+                        : isFlexible(child)  ? "unitFlexW * " + plainNumber(flexShare(child))
+                                             : plainNumber(calculateWidgetWidth(&child));
+    g.out << "            float current_wW = " << width << ";\n";
+    g.out << "            float childH_val = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
+    g.out << "            float finalChildY = " << top << ";\n";
+    bool shares = takesOneShare(child) || isFlexible(child);
+    if (child.widgetType != EMPTY_KIND)
+        emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
+    g.out << "            currentX += current_wW + spacing;\n";
+    g.out << "        }\n";
+}
+
+}  // namespace
+
+void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    LinearLayout layout = linearLayout(g, widget, origin, true);
+    g.out << "    {\n";
+    g.out << "        float colX = " << origin.x << ";\n";
+    g.out << "        float colY = " << origin.y << ";\n";
+    writeContainerSize(g, widget, "containerW", "forcedW", layout.sums.most, key::STYLE_WIDTH, key::WIDTH, layout.root,
+                       "winWidth");
+    g.out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
+    writeContainerSize(g, widget, "containerH", "forcedH", layout.sums.sum, key::STYLE_HEIGHT, key::HEIGHT,
+                       layout.root, "winHeight");
+    g.out << "        float colW = containerW;\n";
+    g.out << "        float colH = " << (layout.scrolling ? "winHeight" : "containerH") << ";\n";
+    std::string scrolled = writeScrollingStart(g, layout);
+    writeAlignmentFactors(g, widget.alignment);
+    g.out << "        float totalContentH = " << to_fstr(layout.sums.sum) << ";\n";
+    g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    g.out << "        float currentY = startY" << scrolled << ";\n";
+    g.out << "        float fixedHeightSum = 0.0f;\n";
+    g.out << "        float totalFlex = " << plainNumber(layout.sums.totalFlex) << ".0f;\n";
+    writeSpacing(g, layout.gap);
+    writeFixedSum(g, layout.children, "fixedHeightSum", key::HEIGHT, "containerH", true);
+    g.out << "        float remainingH = containerH - fixedHeightSum;\n";
+    g.out << "        if (remainingH < 0) remainingH = 0;\n";
+    g.out << "        float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;\n";
+    // An animation written as a child counts in the sums but is not drawn.
+    for (const WidgetNode* child : layout.children)
+        if (child->widgetType != ANIMATION_KIND)
+            writeColumnChild(g, *child);
+    writeScrollingEnd(g, layout);
+    // A column in a column gets its parent's cursor under its own name:
+    // that assignment would be to itself, so it is left out.
+    if (origin.y != "currentY")
+        writeCursorWriteBack(g, origin.y, "currentY");
+    g.out << "    }\n";
+}
+
+void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    LinearLayout layout = linearLayout(g, widget, origin, false);
+    g.out << "    {\n";
+    g.out << "        float rowX = " << origin.x << ";\n";
+    g.out << "        float rowY = " << origin.y << ";\n";
+    writeContainerSize(g, widget, "containerW", "forcedW", layout.sums.sum, key::STYLE_WIDTH, key::WIDTH, layout.root,
+                       "winWidth");
+    writeContainerSize(g, widget, "containerH", "forcedH", layout.sums.most, key::STYLE_HEIGHT, key::HEIGHT,
+                       layout.root, "winHeight");
+    g.out << "        float rowW = " << (layout.scrolling ? "winWidth" : "containerW") << ";\n";
+    g.out << "        float rowH = containerH;\n";
+    std::string scrolled = writeScrollingStart(g, layout);
+    writeAlignmentFactors(g, widget.alignment);
+    g.out << "        float fixedWidthSum = 0.0f;\n";
+    g.out << "        float totalFlex = " << plainNumber(layout.sums.totalFlex) << ".0f;\n";
+    writeSpacing(g, layout.gap);
+    writeFixedSum(g, layout.children, "fixedWidthSum", key::WIDTH, "(forcedW > 0.0f ? forcedW : containerW)", false);
+    g.out << "        float remainingW = containerW - fixedWidthSum;\n";
+    g.out << "        if (remainingW < 0) remainingW = 0;\n";
+    g.out << "        float unitFlexW = (totalFlex > 0) ? (remainingW / totalFlex) : 0.0f;\n";
+    g.out << "        float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;\n";
+    g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
+    g.out << "        float currentX = startX" << scrolled << ";\n";
+    std::string top = rowChildTop(widget.alignment);
+    for (const WidgetNode* child : layout.children)
+        writeRowChild(g, *child, top);
+    writeScrollingEnd(g, layout);
+    g.out << "    }\n";
+}
+
+void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    std::vector<const WidgetNode*> children = childWidgets(widget);
+    std::pair<float, float> factors = getAlignmentCoords(widget.alignment);
+    float stackW = 0.0f, stackH = 0.0f;
+    for (const auto& child : widget.children) {
+        stackW = std::max(stackW, calculateWidgetWidth(child.get()));
+        stackH = std::max(stackH, calculateWidgetHeight(child.get()));
+    }
+    g.out << "    {\n";
+    g.out << "        float stackW = " << plainNumber(stackW) << ";\n";
+    g.out << "        float stackH = " << plainNumber(stackH) << ";\n";
+    g.out << "        float sStartX = " << origin.x << ";\n";
+    g.out << "        float sStartY = " << origin.y << ";\n";
+    for (const WidgetNode* child : children) {
+        const NumberLiteral* dx = integerLiteral(*child, "நகர்வு_X");
+        const NumberLiteral* dy = integerLiteral(*child, "நகர்வு_Y");
+        g.out << "        {\n";
+        g.out << "            float childX = sStartX + (stackW - " << plainNumber(calculateWidgetWidth(child))
+              << ") * (1.0f + " << factorText(factors.first) << ") / 2.0f + "
+              << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
+        g.out << "            float childY = sStartY + (stackH - " << plainNumber(calculateWidgetHeight(child))
+              << ") * (1.0f + " << factorText(factors.second) << ") / 2.0f + "
+              << plainNumber(dy ? integerValue(dy) : 0.0f) << ";\n";
+        emitChild(g, child, {"childX", "childY"});
+        g.out << "        }\n";
+    }
+    g.out << "    }\n";
+}
+
+const char* const WRAP_HEAD = R"(    { // --- மடிப்பு (Wrap) ---
+        float wrapStartX = @{x};
+        float wrapStartY = @{y};
+        float curX = wrapStartX;
+        float curY = wrapStartY;
+        float rowMaxH = 0.0f;
+        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;
+)";
+
+// A child goes to the next line when it would pass the line's end, unless
+// it is the line's first.
+const char* const WRAP_CHILD = R"(        {
+            float childW = @{w};
+            float childH = @{h};
+            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
+                curX = wrapStartX; // back to the line's start
+                curY += rowMaxH + spacing; // below the line's tallest child
+                rowMaxH = 0.0f; // a new line
+            }
+            if (childH > rowMaxH) rowMaxH = childH;
+)";
+
+void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    g.out << fillTemplate(WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
+    writeSpacing(g, gapOf(widget), "10.0f");
+    for (const WidgetNode* child : childWidgets(widget)) {
+        g.out << fillTemplate(WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                           {"h", plainNumber(calculateWidgetHeight(child))}});
+        emitChild(g, child, {"curX", "curY"});
+        g.out << "            curX += childW + spacing;\n";
+        g.out << "        }\n";
+    }
+    writeCursorWriteBack(g, origin.y, "curY + rowMaxH + spacing");
+    g.out << "    }\n";
+}
+
+const char* const PAGE_WIDGET = R"(    // --- Page: "@{name}" ---
+    if (g_currentPage == "@{name}") {
+        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
+        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
+        nvgBeginPath(vg);
+        nvgRect(vg, 0, 0, winWidth, winHeight);
+        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));
+        nvgFill(vg);
+)";
+
+// The page's children are roots: drawn at "0", "0" with the forced sizes
+// as they are.
+void emitPage(Generator& g, const WidgetNode& widget, const Origin&) {
+    auto name = dynamic_cast<const StringLiteral*>(property(widget, key::PAGE));
+    g.out << fillTemplate(PAGE_WIDGET, {{"name", escape_cpp_string(name ? name->value : "home")}});
+    for (const WidgetNode* child : childWidgets(widget))
+        g.generateWidgetCode(child, "0", "0");
+    g.out << "    }\n";
+}
+
+void emitSpacer(Generator& g, const WidgetNode&, const Origin&) { g.out << "    // இவெ (Spacer) - Space reserved\n"; }
+
+// An empty area draws nothing; in a column or row it takes one share.
+void emitEmptyArea(Generator&, const WidgetNode&, const Origin&) {}
+
+// An expanded or flexible area passes its first child through at its own
+// origin; its share comes from the column or row around it.
+void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    if (widget.children.empty())
+        return;
+    if (auto child = dynamic_cast<const WidgetNode*>(widget.children[0].get()))
+        g.generateWidgetCode(child, origin.x, origin.y);
+}
+
+// Every child starts at the same inset corner.
+void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    const NumberLiteral* amount = integerLiteral(widget, key::SIZE);
+    std::string inset = plainNumber(amount ? integerValue(amount) : 0.0f) + ".0f";
+    g.out << "    {\n";
+    g.out << "        float childX = " << origin.x << " + " << inset << ";\n";
+    g.out << "        float childY = " << origin.y << " + " << inset << ";\n";
+    for (const WidgetNode* child : childWidgets(widget))
+        g.generateWidgetCode(child, "childX", "childY");
+    g.out << "    }\n";
+}

@@ -1,0 +1,328 @@
+// Compile-time widget metrics: the width and height in pixels that layout
+// code assumes for a widget subtree, worked out from the syntax tree alone
+// (never from the window: a percentage counts 0 here), and the alignment
+// factors that place content inside a box.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "property_keys.h"
+#include "widgets.h"
+
+namespace {
+
+using Size = std::optional<float>;
+
+const WidgetNode* asWidgetNode(const Statement* statement) { return dynamic_cast<const WidgetNode*>(statement); }
+
+// A whole-number literal's text read as a float (out_of_range past a float
+// ends the build through the driver).
+Size wholeNumber(const Expression* value) {
+    auto number = dynamic_cast<const NumberLiteral*>(value);
+    if (!number)
+        return std::nullopt;
+    return std::stof(ascii_digits(number->value));
+}
+
+bool isPercentage(const Expression* value) { return dynamic_cast<const PercentageLiteral*>(value) != nullptr; }
+bool isConditional(const Expression* value) { return dynamic_cast<const TernaryExpression*>(value) != nullptr; }
+
+// One key of an explicit size: a percentage gives 0, a whole number its
+// value; anything else (or no key) does not decide. With `conditionalIsZero`
+// a conditional expression gives 0 too.
+Size keySize(const WidgetNode& widget, const char* name, bool conditionalIsZero = false) {
+    const Expression* value = property(widget, name);
+    if (!value)
+        return std::nullopt;
+    if (isPercentage(value) || (conditionalIsZero && isConditional(value)))
+        return 0.0f;
+    return wholeNumber(value);
+}
+
+// Which keys give a kind its explicit size.
+enum class Keys {
+    None,       // none is read
+    Both,       // "style_" + key first, then the plain key
+    PlainOnly,  // the plain key alone
+};
+
+Size explicitSize(const WidgetNode& widget, Keys keys, const char* styleKey, const char* plainKey) {
+    if (keys == Keys::None)
+        return std::nullopt;
+    if (keys == Keys::Both)
+        if (Size style = keySize(widget, styleKey))
+            return style;
+    return keySize(widget, plainKey);
+}
+
+Size explicitWidth(const WidgetNode& widget, Keys keys = Keys::Both) {
+    return explicitSize(widget, keys, key::STYLE_WIDTH, key::WIDTH);
+}
+Size explicitHeight(const WidgetNode& widget, Keys keys = Keys::Both) {
+    return explicitSize(widget, keys, key::STYLE_HEIGHT, key::HEIGHT);
+}
+
+size_t codePoints(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char byte : text)
+        if ((byte & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+// The code points of the "உரை" text literal, or `otherwise`.
+float labelLength(const WidgetNode& widget, float otherwise) {
+    auto text = dynamic_cast<const StringLiteral*>(property(widget, key::TEXT));
+    return text ? static_cast<float>(codePoints(text->value)) : otherwise;
+}
+
+float styleSize(const WidgetNode& widget, float otherwise) {
+    return wholeNumber(property(widget, key::STYLE_SIZE)).value_or(otherwise);
+}
+
+// A button's label: 32 + n x (0.45 x s), at least 80.
+float labelEstimate(const WidgetNode& widget, float fontSize) {
+    float width = 32.0f + labelLength(widget, 0.0f) * (0.45f * fontSize);
+    return std::max(width, 80.0f);
+}
+
+// ----- children
+
+const Statement* firstChild(const WidgetNode& widget) {
+    return widget.children.empty() ? nullptr : widget.children[0].get();
+}
+
+float widest(const WidgetNode& widget) {
+    float most = 0.0f;
+    for (const auto& child : widget.children)
+        most = std::max(most, calculateWidgetWidth(child.get()));
+    return most;
+}
+
+float tallest(const WidgetNode& widget) {
+    float most = 0.0f;
+    for (const auto& child : widget.children)
+        most = std::max(most, calculateWidgetHeight(child.get()));
+    return most;
+}
+
+// The children's sizes end to end, with `gap` between two neighbours.
+float sumWithGaps(const WidgetNode& widget, float (*measure)(const Statement*), float gap) {
+    float total = 0.0f;
+    for (const auto& child : widget.children)
+        total += measure(child.get());
+    if (widget.children.size() >= 2)
+        total += static_cast<float>(widget.children.size() - 1) * gap;
+    return total;
+}
+
+float gapOr(const WidgetNode& widget, float otherwise) { return wholeNumber(property(widget, key::GAP)).value_or(otherwise); }
+
+// ----- kinds with a rule of their own
+
+float textWidth(const WidgetNode& widget) {
+    float size = widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : styleSize(widget, 16.0f);
+    return labelLength(widget, 10.0f) * (0.65f * size);
+}
+float textHeight(const WidgetNode& widget) {
+    return widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : 20.0f;
+}
+
+float textButtonWidth(const WidgetNode& widget) { return labelEstimate(widget, styleSize(widget, 16.0f)); }
+float textButtonHeight(const WidgetNode&) { return 40.0f; }
+
+float buttonWidth(const WidgetNode& widget) { return explicitWidth(widget).value_or(labelEstimate(widget, 16.0f)); }
+float buttonHeight(const WidgetNode& widget) { return explicitHeight(widget).value_or(40.0f); }
+
+float checkBoxWidth(const WidgetNode& widget) {
+    if (Size given = explicitWidth(widget))
+        return *given;
+    return widget.children.empty() ? 24.0f : 36.0f + calculateWidgetWidth(firstChild(widget));
+}
+float checkBoxHeight(const WidgetNode& widget) {
+    return explicitHeight(widget).value_or(std::max(24.0f, calculateWidgetHeight(firstChild(widget))));
+}
+
+float cardWidth(const WidgetNode& widget) {
+    if (Size given = explicitWidth(widget))
+        return *given;
+    return widget.children.empty() ? 350.0f : calculateWidgetWidth(firstChild(widget)) + 20.0f;
+}
+float cardHeight(const WidgetNode& widget) {
+    if (Size given = explicitHeight(widget))
+        return *given;
+    return widget.children.empty() ? 200.0f : calculateWidgetHeight(firstChild(widget)) + 20.0f;
+}
+
+float spinnerSize(const WidgetNode& widget) { return styleSize(widget, 40.0f); }
+
+// A percentage is not special in the tile's width: it is no whole number.
+float listTileWidth(const WidgetNode& widget) { return wholeNumber(property(widget, key::WIDTH)).value_or(200.0f); }
+float listTileHeight(const WidgetNode& widget) {
+    if (Size given = keySize(widget, key::HEIGHT))
+        return *given;
+    return property(widget, key::SUBTITLE) ? 72.0f : 56.0f;
+}
+
+float firstChildWidth(const WidgetNode& widget) { return calculateWidgetWidth(firstChild(widget)); }
+float firstChildHeight(const WidgetNode& widget) { return calculateWidgetHeight(firstChild(widget)); }
+
+float columnHeight(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetHeight, gapOr(widget, 0.0f)); }
+float rowWidth(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetWidth, gapOr(widget, 0.0f)); }
+
+float zero(const WidgetNode&) { return 0.0f; }
+float wrapHeight(const WidgetNode& widget) { return 3.0f * tallest(widget) + 2.0f * gapOr(widget, 10.0f); }
+
+float gridWidth(const WidgetNode& widget) {
+    if (Size given = explicitWidth(widget))
+        return *given;
+    if (Size given = wholeNumber(property(widget, key::GRID_WIDTH)))
+        return *given;
+    float columns = static_cast<float>(gridColumnCount(widget, key::GRID_COLUMNS_TAMIL, key::GRID_COLUMNS));
+    float cell = widest(widget);
+    if (cell == 0.0f)
+        cell = 150.0f;
+    return columns * cell + (columns - 1.0f) * 10.0f;
+}
+
+float gridHeight(const WidgetNode& widget) {
+    if (widget.children.empty())
+        return 0.0f;
+    int columns = gridColumnCount(widget, key::GRID_COLUMNS, key::GRID_COLUMNS_TAMIL);
+    int count = static_cast<int>(widget.children.size());
+    float rows = static_cast<float>((columns + count - 1) / columns);
+    float cell = tallest(widget);
+    if (cell == 0.0f)
+        cell = 40.0f;
+    float gap = wholeNumber(property(widget, key::GRID_ROW_GAP)).value_or(10.0f);
+    return rows * cell + (rows - 1.0f) * gap;
+}
+
+// A box takes its size from its first style child that decides, then from
+// its own keys, else 100.
+const char* const BOX_STYLE_KIND = "பெட்டி_பாணி";
+
+Size boxStyleSize(const WidgetNode& box, const char* name, bool conditionalIsZero) {
+    for (const auto& child : box.children) {
+        const WidgetNode* style = asWidgetNode(child.get());
+        if (style && style->widgetType == BOX_STYLE_KIND)
+            if (Size given = keySize(*style, name, conditionalIsZero))
+                return given;
+    }
+    return std::nullopt;
+}
+
+float boxWidth(const WidgetNode& widget) {
+    if (Size given = boxStyleSize(widget, key::WIDTH, true))
+        return *given;
+    if (Size given = keySize(widget, key::STYLE_WIDTH, true))
+        return *given;
+    return keySize(widget, key::WIDTH, true).value_or(100.0f);
+}
+float boxHeight(const WidgetNode& widget) {
+    if (Size given = boxStyleSize(widget, key::HEIGHT, false))
+        return *given;
+    return explicitHeight(widget).value_or(100.0f);
+}
+
+float paddingWidth(const PaddingNode& padding) { return 2.0f * padding.padding + firstChildWidth(padding); }
+float paddingHeight(const PaddingNode& padding) { return 2.0f * padding.padding + firstChildHeight(padding); }
+
+// ----- the tables
+
+// Kinds of a fixed size that explicit keys may replace.
+struct FixedSize {
+    const char* kind;
+    Keys widthKeys;
+    float width;
+    Keys heightKeys;
+    float height;
+};
+
+const FixedSize FIXED_SIZES[] = {
+    {"வட்டத்தேர்வு", Keys::None, 250, Keys::None, 30},      // radio button
+    {"மாற்றி", Keys::None, 48, Keys::None, 28},             // switch
+    {"அளவி", Keys::Both, 200, Keys::Both, 28},              // slider
+    {"கீழ்வரி", Keys::PlainOnly, 200, Keys::None, 40},      // drop-down
+    {"படம்", Keys::Both, 100, Keys::Both, 100},             // image
+    {"வட்டபடம்", Keys::Both, 48, Keys::Both, 48},           // avatar
+    {"பிரிப்பான்", Keys::Both, 300, Keys::Both, 20},        // divider
+    {"முன்னேற்றவரி", Keys::Both, 200, Keys::Both, 6},       // progress bar
+    {"தகவல்பட்டை", Keys::Both, 300, Keys::Both, 40},        // info bar
+    {"எச்சரிக்கை", Keys::Both, 400, Keys::Both, 280},       // alert
+    {"உரைபெட்டி", Keys::Both, 320, Keys::Both, 60},         // text field
+    {"தேடல்_பட்டை", Keys::Both, 350, Keys::Both, 50},       // search bar
+    {"தேடுபொறி", Keys::PlainOnly, 350, Keys::Both, 50},     // search bar, second word
+    {"இவெ", Keys::PlainOnly, 0, Keys::PlainOnly, 0},        // spacer
+    {"வெற்றிடம்", Keys::None, 0, Keys::PlainOnly, 0},       // empty area
+    {"தத்தல்", Keys::None, 0, Keys::None, 50},              // tabs
+};
+
+// Kinds whose size is worked out from their text, keys or children.
+struct ComputedSize {
+    const char* kind;
+    float (*width)(const WidgetNode&);
+    float (*height)(const WidgetNode&);
+};
+
+const ComputedSize COMPUTED_SIZES[] = {
+    {"உரை", textWidth, textHeight},
+    {"உரைபொத்தான்", textButtonWidth, textButtonHeight},
+    {"பொத்தான்", buttonWidth, buttonHeight},
+    {"தேர்வுபெட்டி", checkBoxWidth, checkBoxHeight},
+    {"அட்டை", cardWidth, cardHeight},
+    {"சுழல்_காட்டி", spinnerSize, spinnerSize},
+    {"பட்டியல்_உருப்படி", listTileWidth, listTileHeight},
+    {"விரிவாக்கம்", firstChildWidth, firstChildHeight},
+    {"நெகிழ்வு", firstChildWidth, firstChildHeight},
+    {"அடுக்கி", widest, tallest},
+    {"நெடுவரிசை", widest, columnHeight},
+    {"கிடைவரிசை", rowWidth, tallest},
+    {"மடிப்பு", zero, wrapHeight},
+    {"கட்டம்_காட்சி", gridWidth, gridHeight},
+    {"பெட்டி", boxWidth, boxHeight},
+};
+
+enum class Dimension { Width, Height };
+
+float measure(const Statement* statement, Dimension dimension) {
+    const WidgetNode* widget = asWidgetNode(statement);
+    if (!widget)
+        return 0.0f;
+    bool width = dimension == Dimension::Width;
+    if (auto padding = dynamic_cast<const PaddingNode*>(widget))
+        return width ? paddingWidth(*padding) : paddingHeight(*padding);
+    for (const FixedSize& fixed : FIXED_SIZES)
+        if (widget->widgetType == fixed.kind)
+            return width ? explicitWidth(*widget, fixed.widthKeys).value_or(fixed.width)
+                         : explicitHeight(*widget, fixed.heightKeys).value_or(fixed.height);
+    for (const ComputedSize& computed : COMPUTED_SIZES)
+        if (widget->widgetType == computed.kind)
+            return width ? computed.width(*widget) : computed.height(*widget);
+    return 0.0f;
+}
+
+}  // namespace
+
+// The first of the two count keys that is present decides: a whole number
+// is the count, anything else leaves 3. A count below 1 counts as 1, so
+// that a grid always has a column to fill.
+int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey) {
+    const Expression* value = property(grid, firstKey);
+    if (!value)
+        value = property(grid, secondKey);
+    int count = 3;
+    if (auto number = dynamic_cast<const NumberLiteral*>(value))
+        count = std::stoi(ascii_digits(number->value));
+    return std::max(count, 1);
+}
+
+float calculateWidgetWidth(const Statement* statement) { return measure(statement, Dimension::Width); }
+float calculateWidgetHeight(const Statement* statement) { return measure(statement, Dimension::Height); }
+
+std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை alignment) {
+    int value = static_cast<int>(alignment);
+    if (value < 0 || value > 8)
+        return {-1.0f, -1.0f};
+    return {static_cast<float>(value % 3 - 1), static_cast<float>(value / 3 - 1)};
+}

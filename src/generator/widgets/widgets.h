@@ -1,0 +1,199 @@
+// Internal header of the widget code generator: the helpers that the page
+// frame and the widget emitters share. Not part of the generator's public
+// face (generator.h); only the sources of this folder include it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "generator.h"
+
+// The origin pair: C++ expression texts of a widget's left and top edge, a
+// literal zero ("0.0f", "0", "0.0") or the name of a float local of the
+// parent's block.
+struct Origin {
+    std::string x;
+    std::string y;
+};
+
+// One family's emitter of one kind: writes the widget's block.
+using KindEmitter = void (*)(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// ----- emitter core (core.cpp) --------------------------------------------
+
+// The value under `name`, or nullptr.
+const Expression* property(const WidgetNode& widget, const std::string& name);
+
+// The C++ text of a value a widget needs as text: a "#..." literal, a colour
+// elsewhere in widget code, stays its text here.
+std::string textValueText(Generator& g, const Expression* value);
+
+// The C++ text of the value a text widget shows: a view-state member and a
+// plain name read their global directly; no value is an empty text.
+std::string textWidgetValue(Generator& g, const Expression* value);
+
+// The node number of a widget: unique in one generated file, handed out from
+// a counter in the order the generator first asks for it.
+unsigned long long nodeNumber(Generator& g, const WidgetNode* node);
+
+// ----- colours and sizes (colours.cpp) ------------------------------------
+
+// A channel as the integer byte of generated code: 255 x component,
+// truncated toward zero in single precision.
+int channelByte(float component);
+
+// "nvgRGBA(r, g, b, a)" with the four channel bytes.
+std::string rgbaText(const KovuraiColor& color);
+
+// "nvgRGBAf(r, g, b, a)" with each component in the to_fstr form.
+std::string rgbafText(const KovuraiColor& color);
+
+// The C++ float expression of a size expression, or "" when it has no
+// translation; `base` is the text a percentage is a fraction of.
+std::string processPercentage(const Expression* expression, const std::string& base);
+
+// ----- compile-time metrics (metrics.cpp) ---------------------------------
+
+// The width and height in pixels that layout code assumes for a widget
+// subtree; 0 for a statement that is no widget and for kinds of no size.
+float calculateWidgetWidth(const Statement* statement);
+float calculateWidgetHeight(const Statement* statement);
+
+// The horizontal and vertical factor of an alignment, each -1 (start),
+// 0 (centre) or 1 (end); any value outside the nine gives (-1, -1).
+std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை alignment);
+
+// A grid's column count: the first of the two keys present decides (a whole
+// number, else 3); 3 without either; never below 1.
+int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey);
+
+// ----- shared conventions of the emitters (core.cpp) ----------------------
+
+// A number in the output stream's default form (up to six significant
+// digits, no suffix).
+std::string plainNumber(float value);
+
+// An alignment factor: fixed, one decimal, "f" ("-1.0f").
+std::string factorText(float factor);
+
+// A colour property resolved at generation time: a text literal (hex when it
+// starts with "#", else a name; an empty text gives none), a colour literal,
+// or "நிறம்.<name>" of a known name. Anything else gives none.
+std::optional<KovuraiColor> compileTimeColour(Generator& g, const Expression* value);
+
+// A colour text (hex when it starts with "#", else a colour name).
+KovuraiColor colourOfText(Generator& g, const std::string& text);
+
+// The CSS colour text of a colour: "rgba(r,g,b,alpha)" with the channel
+// bytes and the alpha in six decimals.
+std::string cssColour(const KovuraiColor& colour);
+
+// "(mx >= X && mx <= X + W && my >= Y && my <= Y + H)".
+std::string hoverTest(const std::string& x, const std::string& y, const std::string& w, const std::string& h);
+
+// ANDed to a hover test: while a modal shows, only overlay code reacts.
+extern const char* const BACKGROUND_BLOCKING;
+
+// The callback form of a click action: the value evaluated once and called
+// when it is a function of no arguments; whatever it throws is swallowed.
+// Each line is indented by `indent` spaces.
+void writeCallbackAction(Generator& g, const Expression* value, int indent);
+
+// Click values and on-press statements are logic code inside widget code:
+// written with the widget-code depth at 0, so "#..." is a text there.
+std::string logicExpressionText(Generator& g, const Expression* value);
+void writeLogicStatement(Generator& g, const Statement* statement);
+
+// The locals an animated widget's targets move, and its hover test.
+struct AnimatedLocals {
+    std::string width;
+    std::string height;
+    std::string x;
+    std::string y;
+    std::string radius;
+    std::string hover;
+};
+
+// The animation hook up to the number targets: animActive from the trigger,
+// progress and curve value t, then one line per number target.
+void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals);
+
+// ----- the families' emitters, for the kind table -------------------------
+
+// text_buttons.cpp
+void emitText(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// ----- children, sizes, scrolling and clipping (core.cpp) -----------------
+
+// Whether an origin text is a literal zero ("0.0f", "0", "0.0"): the mark of
+// a root, never assigned to.
+bool isLiteralZero(const std::string& origin);
+
+// Moves the parent's cursor named by `originY` to `value` at the end of a
+// widget's block; nothing for a literal zero origin.
+void writeCursorWriteBack(Generator& g, const std::string& originY, const std::string& value);
+
+// Emits one child with the forced-size protocol: the parent's forced size
+// saved, `forcedWidth` and `forcedHeight` imposed (-1.0f for none), the
+// child's text, the saved size put back; all in a block of its own, so
+// nested saves never meet. A child that is no widget writes nothing.
+void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth = "-1.0f",
+               const std::string& forcedHeight = "-1.0f");
+
+// The size text of the first of the two keys present through
+// processPercentage against `base`; "" when neither is present or the
+// value has no size translation.
+std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey,
+                             const std::string& base);
+
+// The to_fstr text of the first of the two keys present when it is an
+// integer literal; "" otherwise (the first key present decides).
+std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey);
+
+// "        float alignX = <f>;" and "        float alignY = <f>;".
+void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment);
+
+// Drawing that lies above the whole page: queued with the locals it reads
+// captured by value, run by the frame tail.
+void writeOverlay(Generator& g, const std::string& body);
+
+// A scroll region's rectangle (names of float locals), its node and the
+// pre-computed content extent along its axis.
+struct ScrollRegion {
+    std::string x;
+    std::string y;
+    std::string w;
+    std::string h;
+    unsigned long long node;
+    std::string content;
+    bool horizontal;
+};
+
+// The scroll state of a region up to its children: content and visible
+// extent, the per-node offset, the wheel under the pointer, the clamp and
+// the scroll-to-id step. Gives the offset's name.
+std::string writeScrollStart(Generator& g, const ScrollRegion& region);
+
+// The scroll bar after the children, only while there is room to scroll.
+void writeScrollBar(Generator& g, const ScrollRegion& region);
+
+// Clip save and restore around a widget's children: a scroll region
+// replaces the scissor, a box narrows it; the clip globals follow.
+enum class ClipKind { Replace, Narrow };
+void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
+                    const std::string& h);
+void writeClipEnd(Generator& g);
+
+// layout.cpp
+void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitPage(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSpacer(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitEmptyArea(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin);

@@ -1,0 +1,106 @@
+#include "widget_fixture.h"
+
+#include <utility>
+
+std::string webApp(const std::string& header, const std::string& body) {
+    return "வலைதளம் சோதனை (\n    தலைமை(" + header + ")\n    குமரி(" + body + ")\n    வரையறை()\n)\n";
+}
+
+// Every page block closes with a line "    } // page "<name>"".
+const char* const PAGE_END = "    } // page \"";
+
+std::string pageBlocks(const std::string& cpp) {
+    size_t first = cpp.find("    if (g_currentPage == ", cpp.find("void render_frame() {"));
+    size_t last = cpp.rfind(PAGE_END);
+    if (first == std::string::npos || last == std::string::npos || last < first)
+        return "<no page>";
+    return cpp.substr(first, cpp.find('\n', last) + 1 - first);
+}
+
+std::string rootWidgetText(const std::string& cpp) {
+    std::string blocks = pageBlocks(cpp);
+    const std::string fill = "if (!bgSet) nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n        nvgFill(vg);\n";
+    size_t start = blocks.find(fill);
+    if (start == std::string::npos)
+        return "<no page background>";
+    start += fill.size();
+    return blocks.substr(start, blocks.find(PAGE_END, start) - start);
+}
+
+static std::string webLayerStandIns(const std::string& cpp) {
+    std::string text =
+        "#include <string>\n#include <emscripten.h>\n#include <emscripten/val.h>\n#include <GLES2/gl2.h>\n"
+        "#include <GLFW/glfw3.h>\n#include \"nanovg.h\"\n";
+    const std::pair<const char*, const char*> names[] = {
+        {"NVGcontext* vg", "extern NVGcontext* vg;\n"},
+        {"GLFWwindow* window", "extern GLFWwindow* window;\n"},
+        {"bool g_isHoveringH", "extern bool g_isHoveringH, g_nextHoveringH;\n"},
+        {"float g_currentClipX", "extern float g_currentClipX, g_currentClipY, g_currentClipW, g_currentClipH;\n"},
+        {"void setupAndClearTextLayer(", "void setupAndClearTextLayer();\n"},
+        {"void drawFixedText(",
+         "void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,"
+         " const char* fontWeight = \"400\", bool isUnderline = false, const char* fontPath = \"\","
+         " float alpha = 1.0f, float offsetY = 0.0f);\n"},
+        {"float updateProgress(", "float updateProgress(unsigned long long id, const std::string& trigger, bool active,"
+                                  " float y, float winH, float ms);\n"},
+        {"float getCurveValue(", "float getCurveValue(const std::string& curve, float t);\n"},
+        {"float lerp(", "float lerp(float a, float b, float t);\n"},
+        {"NVGcolor lerpColor(", "NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t);\n"},
+        {"struct TextParts", "struct TextParts { std::string prefix; std::string suffix; };\n"
+                             "TextParts splitText(const std::string& text);\n"},
+        {"float getTextWidth(", "float getTextWidth(const std::string& text, float fontSize, const std::string& fontWeight = \"400\","
+                                " const std::string& fontPath = \"\");\n"},
+    };
+    for (const auto& [definition, declaration] : names)
+        if (cpp.find(definition) == std::string::npos)
+            text += declaration;
+    return text;
+}
+
+bool haveEmxx() { return !std::string(EMXX_COMPILER).empty(); }
+
+RunResult emxxSyntaxCheck(const std::string& cpp) {
+    return runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-w", "-I", INCLUDE_DIR, "-I",
+                        std::string(INCLUDE_DIR) + "/nanovg"},
+                       webLayerStandIns(cpp) + cpp);
+}
+
+RunResult gxxSyntaxCheck(const std::string& cpp) {
+    return runOnSource({CXX_COMPILER, "-std=c++17", "-fsyntax-only", "-w", "-I", INCLUDE_DIR}, cpp);
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        size_t found = text.find(part, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "missing (in order): " << part << "\nin:\n" << text;
+        at = found + part.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void expectCompilesForBothBuilds(const std::string& cpp) {
+    RunResult native = gxxSyntaxCheck(cpp);
+    EXPECT_EQ(native.status, 0) << "g++:\n" << native.err.substr(0, 3000);
+    if (!haveEmxx())
+        return;
+    RunResult web = emxxSyntaxCheck(cpp);
+    EXPECT_EQ(web.status, 0) << "em++:\n" << web.err.substr(0, 4000);
+}
+
+std::string rootOf(const std::string& widget) { return rootWidgetText(generateCpp(webApp("", widget))); }
+
+void checkEmitted(const EmittedCase& c) {
+    std::string text = rootOf(c.widget);
+    EXPECT_TRUE(inOrder(text, c.inOrder)) << c.name;
+    for (const std::string& part : c.absent)
+        EXPECT_EQ(text.find(part), std::string::npos) << c.name << ": " << part << "\n" << text;
+}

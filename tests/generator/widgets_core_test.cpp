@@ -1,0 +1,131 @@
+// The widget emitter core: the frame of a widget's text (id record and
+// visibility wrapper), widgets written as values, the shared template filler
+// and the scope guard of the generator's state.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+#include "scoped_value.h"
+#include "template_fill.h"
+#include "widget_fixture.h"
+
+namespace {
+
+const std::string VISIBLE_IF =
+    "    if (global_vars.find(\"@\") == global_vars.end() || (global_vars[\"@\"].type() == typeid(bool) && "
+    "std::any_cast<bool>(global_vars[\"@\"]) == true)) {\n";
+
+std::string withName(std::string form, const std::string& name) {
+    for (size_t at = form.find('@'); at != std::string::npos; at = form.find('@', at + name.size()))
+        form.replace(at, 1, name);
+    return form;
+}
+
+TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
+    struct Case {
+        const char* name;
+        std::string widget;
+        std::string expected;
+    };
+    const std::string idRecord = "    {\n        std::string _wid = fn_any_to_string(std::string(u8\"@\"));\n"
+                                 "        if (!_wid.empty()) {\n"
+                                 "            // where this widget was drawn, for scroll requests\n"
+                                 "            g_widgetPositions[_wid] = {(float)(0.0f), (float)(0.0f)};\n"
+                                 "        }\n    }\n";
+    const Case cases[] = {
+        {"no id, no name: only the kind's text", "தெரியாதவகை(\"அ\")", ""},
+        {"ID wins over id and அடையாளம்", "தெரியாதவகை(அடையாளம் : \"மூன்று\", id : \"இரண்டு\", ID : \"ஒன்று\")",
+         withName(idRecord, "ஒன்று")},
+        {"id wins over அடையாளம்", "தெரியாதவகை(அடையாளம் : \"மூன்று\", id : \"இரண்டு\")", withName(idRecord, "இரண்டு")},
+        {"அடையாளம் alone", "தெரியாதவகை(அடையாளம் : \"மூன்று\")", withName(idRecord, "மூன்று")},
+        {"an id beginning with # is its text", "தெரியாதவகை(ID : \"#முதல்\")", withName(idRecord, "#முதல்")},
+        {"an unknown kind with a name writes only the wrapper",
+         "தெரியாதவகை(காட்சி_பெயர் : \"காட்டு\")",
+         "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
+             "    } // End Visibility Check for \"காட்டு\"\n"},
+        {"the id record stands before the wrapper: a hidden widget keeps its place",
+         "தெரியாதவகை(காட்சி_பெயர் : \"காட்டு\", ID : \"இ\")",
+         withName(idRecord, "இ") + "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
+             "    } // End Visibility Check for \"காட்டு\"\n"},
+        {"a name that is no text literal is ignored", "தெரியாதவகை(காட்சி_பெயர் : பெயர்)", ""},
+        {"an alert shows only while its flag is true, and only its flag is a modal",
+         "எச்சரிக்கை(காட்சி_பெயர் : \"எ\")",
+         "    // --- Visibility Check for: \"எ\" ---\n    g_alert_names.insert(\"எ\");\n"
+         "    if (global_vars.count(\"எ\") && global_vars[\"எ\"].type() == typeid(bool) && "
+         "std::any_cast<bool>(global_vars[\"எ\"]) == true) {\n    } // End Visibility Check for \"எ\"\n"},
+        {"a line break and quote marks in a name stay inside literals and comments",
+         "தெரியாதவகை(காட்சி_பெயர் : \"அ\nஆ\\\")",
+         "    // --- Visibility Check for: \"அ\\nஆ\\\\\" ---\n" + withName(VISIBLE_IF, "அ\\nஆ\\\\") +
+             "    } // End Visibility Check for \"அ\\nஆ\\\\\"\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rootOf(c.widget), c.expected) << c.name;
+}
+
+TEST(WidgetFrame, ChildlessKindsOfLaterFamiliesWriteNothing) {
+    for (const char* widget : {"அளவி()", "தேர்வுபெட்டி(\"அ\")", "படம்(\"p.png\")", "கடவுமறை()", "மாற்றி()"})
+        EXPECT_EQ(rootOf(widget), "") << widget;
+}
+
+TEST(WidgetFrame, ComposesIntoFilesThatCompile) {
+    std::string source = webApp("பக்கம் : \"p\"", "தெரியாதவகை(காட்சி_பெயர் : \"அ\nஆ\\\", ID : \"#x\")");
+    std::string cpp = generateCpp(source);
+    expectCompilesForBothBuilds(cpp);
+}
+
+TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyValue) {
+    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(global_vars[\"x\"] = std::any(std::any()), global_vars[\"x\"]);");
+    EXPECT_EQ(firstStatement("x = உரை(\"அ\", ID : \"i\")\n"),
+              "(global_vars[\"x\"] = std::any(std::any()), global_vars[\"x\"]);");
+    RunResult run = buildAndRun("x = பெட்டி()\nஅச்சிடு(என்னவகை(x))\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// ----- the template filler ----------------------------------------------
+
+TEST(TemplateFill, NamedPlacesInOnePass) {
+    const Places places = {{"0", "first"}, {"F", "a\\\"b"}, {"x", "@0"}, {"boxX", "12"}, {"", "empty"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"f(@0)", "f(first)"},
+        {"@F:@0", "a\\\"b:first"},
+        {"@x", "@0"},                          // text put in is never read again
+        {"@{boxX} + @{boxX}", "12 + 12"},
+        {"@{boxY}", "@{boxY}"},                // a place without text stays
+        {"@Q", "@Q"},
+        {"end@", "end@"},
+        {"@{unclosed", "@{unclosed"},
+        {"@@0", "@@0"},                         // "@@" names the place "@"
+        {"", ""},
+    };
+    for (const auto& [form, expected] : cases)
+        EXPECT_EQ(fillTemplate(form, places), expected) << form;
+}
+
+// ----- the scope guard ----------------------------------------------------
+
+TEST(ScopedValue, PutsTheOldValueBackAlsoAfterAnError) {
+    int depth = 1;
+    {
+        ScopedValue<int> raised(depth, depth + 1);
+        EXPECT_EQ(depth, 2);
+        {
+            ScopedValue<int> again(depth, depth + 1);
+            EXPECT_EQ(depth, 3);
+        }
+        EXPECT_EQ(depth, 2);
+    }
+    EXPECT_EQ(depth, 1);
+
+    std::string name = "முதல்";
+    try {
+        ScopedValue<std::string> changed(name, "இரண்டாம்");
+        throw std::runtime_error("generation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(name, "முதல்");
+}
+
+}  // namespace

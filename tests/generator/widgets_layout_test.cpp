@@ -1,0 +1,191 @@
+// Layout containers: column, row, stack, wrap, page, spacer, the flexible
+// areas and padding; the emitted blocks for their keys and children, and a
+// page of every container that compiles for the web.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "widget_fixture.h"
+
+namespace {
+
+using Case = EmittedCase;
+
+const std::string BOX40 = "பெட்டி(அகலம் : 60, உயரம் : 40)";
+
+TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
+    const Case cases[] = {
+        {"a root column of three children 40 high with gap 10",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", " + BOX40 + ", " + BOX40 + ")",
+         {"    {\n        float colX = 0.0f;\n        float colY = 0.0f;\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"
+          "        if (forcedW < 0.0f) containerW = winWidth;\n"
+          "        containerW = responsiveW(containerW, winWidth, 0.0f);\n"
+          "        float containerH = (forcedH > 0.0f) ? forcedH : 140.000f;\n"
+          "        if (forcedH < 0.0f) containerH = winHeight;\n"
+          "        float colW = containerW;\n        float colH = containerH;\n"
+          "        float alignX = -1.0f;\n        float alignY = -1.0f;\n"
+          "        float totalContentH = 140.000f;\n"
+          "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n"
+          "        float currentY = startY;\n        float fixedHeightSum = 0.0f;\n        float totalFlex = 0.0f;\n"
+          "        float spacing = 0.0f;\n        spacing = 10;\n"
+          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
+          "        fixedHeightSum += 40 + spacing;\n",
+          "float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;",
+          "            float childW = 60;\n"
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n"
+          "            if (childW > containerW) childX = colX;\n",
+          "            currentY += 40.000f + spacing;\n", "currentY += 40.000f + spacing;", "currentY += 40.000f + spacing;"},
+         {"scrollY_", "nvgScissor", "= currentY;"}},
+        {"a width key beats the forced width; a decimal key writes nothing, not even the window",
+         "நெடுவரிசை(அகலம் : 300, உயரம் : 12.5)(" + BOX40 + ")",
+         {"        containerW = 300.000f;\n        containerW = responsiveW(", "? forcedH : 40.000f;\n        float colW"},
+         {"containerW = winWidth", "containerH = winHeight"}},
+        {"the column's alignment places its content", "நெடுவரிசை(சீரமைப்பு : மையம்)(" + BOX40 + ")",
+         {"float alignX = 0.0f;\n        float alignY = 0.0f;"}, {}},
+        {"flexible shares of what is left",
+         "நெடுவரிசை(உயரம் : 400)(பெட்டி(உயரம் : 100), விரிவாக்கம்(" + BOX40 + "), நெகிழ்வு(பங்கு : 3, " + BOX40 +
+             "), வெற்றிடம்())",
+         {"containerH = 400.000f;", "float totalFlex = 5.0f;", "fixedHeightSum += 100 + spacing;\n        float remainingH",
+          "            currentY += 100.000f + spacing;\n",
+          "forcedW = -1.0f; forcedH = unitFlexH;\n", "currentY += unitFlexH + spacing;",
+          "forcedW = -1.0f; forcedH = unitFlexH * 3;\n", "currentY += (unitFlexH * 3) + spacing;",
+          "currentY += unitFlexH + spacing;"},
+         {}},
+        {"a spacer moves the cursor by its size expression",
+         "நெடுவரிசை(இவெ(உயரம் : 20), இவெ(உயரம் : 10%), இவெ())",
+         {"fixedHeightSum += 20.0f + spacing;\n        fixedHeightSum += (containerH * 0.100000f) + spacing;\n"
+          "        float remainingH",
+          "            float childW = 0;\n            float current_hH = 0.0f;\n            current_hH = 20.0f;\n"
+          "            currentY += current_hH + spacing;\n",
+          "current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);",
+          "            float current_hH = 0.0f;\n            currentY += current_hH + spacing;\n"},
+         {"Space reserved"}},
+        {"a text child is measured at run time",
+         "நெடுவரிசை(உரை(\"வணக்கம்\", உரைபாணி(அளவு : 20)))",
+         {"            float childW = 91;\n"
+          "            std::string _uTxt = fn_any_to_string(std::string(u8\"வணக்கம்\"));\n"
+          "            #ifdef __EMSCRIPTEN__\n            float _uRespSize = responsiveTextSize(20, winWidth);\n"
+          "            childW = getTextWidth(_uTxt.c_str(), _uRespSize);\n            #endif\n"
+          "            float childX = colX"},
+         {}},
+        {"a scrolling column",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"float colH = winHeight;", "float contentExtent = 40.000f;", "static float scrollY_1 = 0.0f;",
+          "nvgScissor(vg, colX, colY, colW, colH);", "float currentY = startY - scrollY_1;", "nvgRestore(vg);",
+          "nvgRoundedRect(vg, colX + colW - 6.0f, barStart, 4.0f, barLength, 2.0f);"},
+         {}},
+        {"a column in a column leaves the parent's cursor to the parent",
+         "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
+         {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"
+          "        containerW = responsiveW("},
+         {"currentY = currentY;"}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+TEST(RowWidget, PlacesChildrenAlongAndAcross) {
+    const Case cases[] = {
+        {"a root row of 100, 50 and 30 with gap 10, bottom-right",
+         "கிடைவரிசை(இடைவெளி : 10, சீரமைப்பு : கீழ்_வலது)(பெட்டி(அகலம் : 100, உயரம் : 20), பெட்டி(அகலம் : 50), "
+         "பெட்டி(அகலம் : 30))",
+         {"        float rowX = 0.0f;\n        float rowY = 0.0f;\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : 200.000f;\n"
+          "        if (forcedW < 0.0f) containerW = winWidth;\n"
+          "        float containerH = (forcedH > 0.0f) ? forcedH : 100.000f;\n"
+          "        if (forcedH < 0.0f) containerH = winHeight;\n"
+          "        float rowW = containerW;\n        float rowH = containerH;\n",
+          "        fixedWidthSum += 100 + spacing;\n        fixedWidthSum += 50 + spacing;\n        fixedWidthSum += 30 + spacing;\n",
+          "float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;",
+          "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n        float currentX = startX;\n",
+          "            float current_wW = 100;\n            float childH_val = 20.000f;\n"
+          "            float finalChildY = rowY + (containerH - childH_val);\n",
+          "            currentX += current_wW + spacing;\n"},
+         {"responsiveW", "currentY"}},
+        {"a row is not capped by the window", "கிடைவரிசை(அகலம் : 300)(" + BOX40 + ")", {"containerW = 300.000f;"},
+         {"responsiveW"}},
+        {"centred across", "கிடைவரிசை(சீரமைப்பு : மைய_இடது)(" + BOX40 + ")",
+         {"float finalChildY = rowY + (containerH - childH_val) / 2.0f;"}, {}},
+        {"an empty area takes the share; a spacer its width",
+         "கிடைவரிசை(" + BOX40 + ", வெற்றிடம்(), இவெ(அகலம் : 12), " + BOX40 + ")",
+         {"float totalFlex = 1.0f;", "fixedWidthSum += 60 + spacing;\n        fixedWidthSum += 12.0f + spacing;\n"
+          "        fixedWidthSum += 60 + spacing;\n",
+          "            float current_wW = unitFlexW;\n", "            currentX += current_wW + spacing;\n        }\n",
+          "            float current_wW = 0.0f;\n            current_wW = 12.0f;\n            currentX += current_wW + spacing;\n"},
+         {}},
+        {"a flexible area gets its share as its forced width", "கிடைவரிசை(நெகிழ்வு(பங்கு : 2, " + BOX40 + "))",
+         {"float totalFlex = 2.0f;", "float current_wW = unitFlexW * 2;", "forcedW = current_wW; forcedH = -1.0f;"}, {}},
+        {"a scrolling row leaves slack after its content",
+         "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
+          "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
+          "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);"},
+         {}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
+    const Case cases[] = {
+        {"stack children aligned and offset by integer literals only",
+         "அடுக்கி(சீரமைப்பு : மையம்)(பெட்டி(அகலம் : 50, உயரம் : 90, நகர்வு_X : 20, நகர்வு_Y : 20.5), "
+         "பெட்டி(அகலம் : 70, உயரம் : 10))",
+         {"        float stackW = 70;\n        float stackH = 90;\n        float sStartX = 0.0f;\n        float sStartY = 0.0f;\n",
+          "            float childX = sStartX + (stackW - 50) * (1.0f + 0.0f) / 2.0f + 20;\n"
+          "            float childY = sStartY + (stackH - 90) * (1.0f + 0.0f) / 2.0f + 0;\n",
+          "forcedW = -1.0f; forcedH = -1.0f;", "            float childX = sStartX + (stackW - 70)"},
+         {}},
+        {"wrap lines break at the window width",
+         "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",
+         {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;\n        float spacing = 10.0f;\n"
+          "        spacing = 12;\n",
+          "            float childW = 60;\n            float childH = 40;\n"
+          "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
+          "            if (childH > rowMaxH) rowMaxH = childH;\n", "            curX += childW + spacing;\n"},
+         {"= curY + rowMaxH + spacing;"}},
+        {"a column in a wrap moves the wrap's cursor",
+         "மடிப்பு(நெடுவரிசை(" + BOX40 + "))",
+         {"        float colX = curX;\n        float colY = curY;\n", "        curY = currentY;\n    }\n"}, {}},
+        {"a page widget draws only while it is the current page",
+         "பக்கம்(பக்கம் : \"அமைப்புகள்\", உரை(\"அ\"))",
+         {"    // --- Page: \"அமைப்புகள்\" ---\n    if (g_currentPage == \"அமைப்புகள்\") {\n",
+          "nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));", "float textX = 0;\n        float textY = 0;"},
+         {}},
+        {"a spacer alone writes its comment", "இவெ(உயரம் : 20)", {"    // இவெ (Spacer) - Space reserved\n"}, {}},
+        {"an expanded area passes its first child through at its own origin",
+         "விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"))", {"float textX = 0.0f;"}, {"u8\"ஆ\""}},
+        {"padding children share one inset corner",
+         "உள்_இவெ(அளவு : 16)(உரை(\"அ\") உரை(\"ஆ\"))",
+         {"        float childX = 0.0f + 16.0f;\n        float childY = 0.0f + 16.0f;\n",
+          "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;"},
+         {"oldForcedW"}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+// Every container in one page, with scrolling, nesting and a text and a
+// button inside, compiles for both builds.
+TEST(LayoutContainers, PageCompiles) {
+    std::string body =
+        "நெடுவரிசை(இடைவெளி : 10, உருளும்பட்டை : மெய், சீரமைப்பு : மையம்)(\n"
+        "        உரை(\"வணக்கம்\", ID : \"மேல்\")\n"
+        "        இவெ(உயரம் : 20)\n"
+        "        பொத்தான்(\"சரி\", அழுத்தினால் : நகர்த்து(\"மேல்\"))\n"
+        "        விரிவாக்கம்(உரை(\"அ\"))\n"
+        "        நெகிழ்வு(பங்கு : 3, உரை(\"ஆ\"))\n"
+        "        வெற்றிடம்()\n"
+        "        கிடைவரிசை(உருளும்பட்டை : மெய், சீரமைப்பு : கீழ்_வலது)(உரை(\"அ\"), இவெ(அகலம் : 10), வெற்றிடம்(), "
+        "நெகிழ்வு(பங்கு : 2, பொத்தான்(\"ஆ\")))\n"
+        "        அடுக்கி(உரை(\"இ\", நகர்வு_X : 20), நெடுவரிசை(உரை(\"ஈ\")))\n"
+        "        மடிப்பு(நெடுவரிசை(உரை(\"உ\")), உரை(\"ஊ\"))\n"
+        "        உள்_இவெ(அளவு : 16)(உரை(\"எ\"))\n"
+        "        பக்கம்(பக்கம் : \"இரண்டு\", நெடுவரிசை(உரை(\"ஏ\")))\n"
+        "    )";
+    expectCompilesForBothBuilds(generateCpp(webApp("", body)));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Compile-time widget metrics: the sizes layout code assumes for widgets
+// written in the language, and the alignment factors.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "generator.h"
+#include "generator_fixture.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+// The root widget of a page whose body is `widget`, kept alive with its
+// program.
+struct ParsedWidget {
+    Program program;
+    const WidgetNode* widget = nullptr;
+};
+
+ParsedWidget parseWidget(const std::string& widget) {
+    std::string source = "வலைதளம் அ (\n    தலைமை()\n    குமரி(" + widget + ")\n    வரையறை()\n)\n";
+    ParsedWidget parsed;
+    parsed.program = parseSource(source);
+    auto app = dynamic_cast<const WebAppNode*>(parsed.program.statements.at(0).get());
+    parsed.widget = app ? dynamic_cast<const WidgetNode*>(app->body.get()) : nullptr;
+    if (!parsed.widget)
+        throw std::logic_error("no widget in: " + source);
+    return parsed;
+}
+
+std::string boxes(int count, const std::string& box) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? ", " : "") + box;
+    return text;
+}
+
+TEST(WidgetMetrics, SizesOfWrittenWidgets) {
+    const std::string box100x50 = "பெட்டி(அகலம் : 100, உயரம் : 50)";
+    struct Case {
+        const char* name;
+        std::string widget;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"text: seven code points at 16", "உரை(\"வணக்கம்\")", 72.8f, 16.0f},
+        {"text at size 24", "உரை(\"வணக்கம்\", உரைபாணி(அளவு : 24))", 109.2f, 24.0f},
+        {"text measured by its text, not an id sorting first", "உரை(ID : \"நீண்ட_அடையாளம்\", \"வணக்கம்\")", 72.8f,
+         16.0f},
+        {"text without a literal counts ten", "உரை(பெயர்)", 104.0f, 16.0f},
+        {"text button below the minimum", "உரைபொத்தான்(உரை(\"சரி\"))", 80.0f, 40.0f},
+        {"text button of twenty code points", "உரைபொத்தான்(உரை(\"அஆஇஈஉஊஎஏஐஒஓஔகஙசஞடணதந\"))", 176.0f, 40.0f},
+        {"button of 50%", "பொத்தான்(\"அ\", அகலம் : 50%)", 0.0f, 40.0f},
+        {"button: the style width is read first", "பொத்தான்(\"அ\", அகலம் : 50%, பொ_பாணி(அகலம் : 120))", 120.0f,
+         40.0f},
+        {"button: a style width that is no number passes on",
+         "பொத்தான்(\"அ\", அகலம் : 90, பொ_பாணி(அகலம் : அளவு, உயரம் : 44))", 90.0f, 44.0f},
+        {"row of 100, 50 and 30 with gap 10",
+         "கிடைவரிசை(இடைவெளி : 10)(பெட்டி(அகலம் : 100), பெட்டி(அகலம் : 50), பெட்டி(அகலம் : 30))", 200.0f, 100.0f},
+        {"column of two 40 high with gap 8",
+         "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(அகலம் : 10, உயரம் : 40), பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 88.0f},
+        {"a single child adds no gap", "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(உயரம் : 40))", 100.0f, 40.0f},
+        {"a decimal gap is no gap", "நெடுவரிசை(இடைவெளி : 8.5)(பெட்டி(உயரம் : 40), பெட்டி(உயரம் : 40))", 100.0f,
+         80.0f},
+        {"wrap without a gap", "மடிப்பு(பெட்டி(உயரம் : 30))", 0.0f, 110.0f},
+        {"wrap with gap 12", "மடிப்பு(இடைவெளி : 12)(பெட்டி(உயரம் : 30))", 0.0f, 114.0f},
+        {"grid of seven", "கட்டம்_காட்சி()(" + boxes(7, box100x50) + ")", 320.0f, 170.0f},
+        {"grid of seven in two columns", "கட்டம்_காட்சி(cols : 2)(" + boxes(7, box100x50) + ")", 210.0f, 230.0f},
+        {"grid columns through the Tamil word", "கட்டம்_காட்சி(குறுக்கு_எண்ணிக்கை : 2)(" + boxes(7, box100x50) + ")",
+         210.0f, 230.0f},
+        {"grid row gap", "கட்டம்_காட்சி(இவெ(உயரம் : 4))(" + boxes(7, box100x50) + ")", 320.0f, 158.0f},
+        {"empty grid", "கட்டம்_காட்சி()()", 470.0f, 0.0f},
+        {"grid of no columns counts one", "கட்டம்_காட்சி(cols : 0)(" + boxes(2, box100x50) + ")", 100.0f, 110.0f},
+        {"grid width key", "கட்டம்_காட்சி(அகலம் : 500)(" + boxes(2, box100x50) + ")", 500.0f, 50.0f},
+        {"padding 16 around 100", "உள்_இவெ(அளவு : 16)(பெட்டி(அகலம் : 100, உயரம் : 10))", 132.0f, 42.0f},
+        {"list tile with a subtitle", "பட்டியல்_உருப்படி(தலைப்பு : \"அ\", துணைத்_தலைப்பு : \"ஆ\")", 200.0f, 72.0f},
+        {"list tile without", "பட்டியல்_உருப்படி(தலைப்பு : \"அ\")", 200.0f, 56.0f},
+        {"check box alone", "தேர்வுபெட்டி()", 24.0f, 24.0f},
+        {"check box with a child 50 x 16", "தேர்வுபெட்டி(பெட்டி(அகலம் : 50, உயரம் : 16))", 86.0f, 24.0f},
+        {"card alone", "அட்டை()", 350.0f, 200.0f},
+        {"card around a child", "அட்டை(பெட்டி(அகலம் : 50, உயரம் : 30))", 70.0f, 50.0f},
+        {"stack: widest and tallest", "அடுக்கி(பெட்டி(அகலம் : 50, உயரம் : 90), பெட்டி(அகலம் : 70, உயரம் : 10))",
+         70.0f, 90.0f},
+        {"expanded: its child", "நெடுவரிசை(விரிவாக்கம்(பெட்டி(அகலம் : 30, உயரம் : 20)))", 30.0f, 20.0f},
+        {"box default", "பெட்டி()", 100.0f, 100.0f},
+        {"box style child of 50%", "பெட்டி(பெட்டி_பாணி(அகலம் : 50%, உயரம் : 70))", 0.0f, 70.0f},
+        {"box: a conditional width is 0, a conditional height passes on",
+         "பெட்டி(அகலம் : திரை_அகலம் பெரிது 600 ? 100 : 200, உயரம் : திரை_அகலம் பெரிது 600 ? 100 : 200)", 0.0f,
+         100.0f},
+        {"radio button", "வட்டத்தேர்வு(\"அ\")", 250.0f, 30.0f},
+        {"slider with its own width", "அளவி(அகலம் : 320)", 320.0f, 28.0f},
+        {"drop-down reads no style width", "கீழ்வரி(பொ_பாணி(அகலம் : 90))", 200.0f, 40.0f},
+        {"spacer", "இவெ(உயரம் : 12)", 0.0f, 12.0f},
+        {"tabs", "தத்தல்()", 0.0f, 50.0f},
+        {"kinds of no size", "கடவுமறை()", 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        ParsedWidget parsed = parseWidget(c.widget);
+        EXPECT_FLOAT_EQ(calculateWidgetWidth(parsed.widget), c.width) << c.name;
+        EXPECT_FLOAT_EQ(calculateWidgetHeight(parsed.widget), c.height) << c.name;
+    }
+}
+
+TEST(WidgetMetrics, ListTileHeightKey) {
+    PropertyMap properties;
+    properties["உயரம்"] = std::make_unique<NumberLiteral>("64");
+    properties["துணைத்_தலைப்பு"] = std::make_unique<StringLiteral>("ஆ");
+    WidgetNode tile("பட்டியல்_உருப்படி", std::move(properties), {}, சீரமைப்பு_வகை::மேல்_இடது);
+    EXPECT_FLOAT_EQ(calculateWidgetHeight(&tile), 64.0f);
+}
+
+TEST(WidgetMetrics, NoWidgetMeasuresNothingAndHugeNumbersEndTheBuild) {
+    EXPECT_EQ(calculateWidgetWidth(nullptr), 0.0f);
+    PassStatement pass;
+    EXPECT_EQ(calculateWidgetHeight(&pass), 0.0f);
+
+    ParsedWidget huge = parseWidget("பெட்டி(அகலம் : " + std::string(60, '9') + ")");
+    EXPECT_THROW(calculateWidgetWidth(huge.widget), std::out_of_range);
+    ParsedWidget columns = parseWidget("கட்டம்_காட்சி(cols : 99999999999)(பெட்டி())");
+    EXPECT_THROW(calculateWidgetHeight(columns.widget), std::out_of_range);
+}
+
+TEST(WidgetMetrics, AlignmentFactors) {
+    const std::pair<int, std::pair<float, float>> cases[] = {
+        {0, {-1, -1}}, {1, {0, -1}}, {2, {1, -1}}, {3, {-1, 0}}, {4, {0, 0}},
+        {5, {1, 0}},   {6, {-1, 1}}, {7, {0, 1}},  {8, {1, 1}},  {9, {-1, -1}}, {-1, {-1, -1}},
+    };
+    for (const auto& [value, factors] : cases)
+        EXPECT_EQ(getAlignmentCoords(static_cast<சீரமைப்பு_வகை>(value)), factors) << value;
+}
+
+}  // namespace
