@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "error_handler.h"
 #include "native_build.h"
 #include "pipeline.h"
 #include "platform.h"
@@ -33,7 +34,8 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
         if (!work) return 1;
         generated = generateCode(parsed, source, filename);
     } catch (const StageFailure& failure) {
-        std::cerr << kRed << textsOf(failure.stage).firstBuild << kReset << "\n";
+        std::cerr << kRed << textsOf(failure.stage).firstBuild << kReset << "\n"
+                  << ErrorHandler::printable(failure.text) << std::endl;
         return 1;
     }
     if (!writeGenerated(work->generatedSource, generated)) return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "error_handler.h"
 #include "platform.h"
 #include "source_reader.h"
 
@@ -103,7 +104,7 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
         Parsed parsed = lexAndParse(*source, filename);
         generated = generateCode(parsed, *source, filename);
     } catch (const StageFailure& failure) {
-        std::cerr << textsOf(failure.stage).nativeWatch << failure.text << std::endl;
+        std::cerr << textsOf(failure.stage).nativeWatch << ErrorHandler::printable(failure.text) << std::endl;
         return;
     }
     // Building the previous file again would run stale code: stop here.
