@@ -1,9 +1,11 @@
 // The compile pipeline and the work folder.
 #include "pipeline.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "command_line.h"
@@ -17,16 +19,43 @@ namespace {
 
 const char* const kWorkFolderName = ".நிலையற்ற";
 
+// Room for the parser's nesting limit and the generator's walk over long
+// chains, with a wide margin; only the pages the recursion touches are used.
+constexpr std::size_t kPipelineStackBytes = std::size_t(512) << 20;
+
 template <class Work>
 auto runStage(Stage stage, Work&& work) {
+    std::optional<decltype(work())> result;
     try {
-        return work();
+        onPipelineStack([&] { result.emplace(work()); });
     } catch (const std::exception& e) {
         throw StageFailure{stage, e.what()};
     }
+    return std::move(*result);
 }
 
 }  // namespace
+
+void onPipelineStack(const std::function<void()>& work) {
+    std::exception_ptr thrown;
+    auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    if (!runOnThreadWithStack(kPipelineStackBytes, guarded)) guarded();
+    if (thrown) std::rethrow_exception(thrown);
+}
+
+Parsed::~Parsed() {
+    if (program.statements.empty() && !parser) return;
+    onPipelineStack([this] {
+        parser.reset();
+        program = Program();
+    });
+}
 
 StageTexts textsOf(Stage stage) {
     switch (stage) {

@@ -4,7 +4,9 @@
 // Paths and texts are UTF-8 throughout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,11 @@ std::string getSafeMinGWPath(const std::string& path);
 // one-line message on standard error) when it could not be started.
 // With discardOutput the child's standard output and error go to /dev/null.
 int run_command(const std::vector<std::string>& argv, bool discardOutput = false);
+
+// Runs `work` on a new thread with a stack of `stackBytes` and waits for it
+// to end. False, with `work` not run, when no such thread can be started.
+// `work` must not let an exception out.
+bool runOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work);
 
 // The last modification time of a file in nanoseconds, or nullopt when it
 // cannot be read (the file is missing, or was moved away for a moment).

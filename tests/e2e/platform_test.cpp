@@ -86,6 +86,19 @@ TEST(ModificationTime, FollowsTheFile) {
     EXPECT_FALSE(modificationTime(file.string()).has_value());
 }
 
+// The work gets the stack asked for: 48 MB of locals would overflow the
+// usual 8 MB of a thread.
+TEST(ThreadWithStack, RunsTheWorkOnAStackOfThatSize) {
+    bool ran = false;
+    ASSERT_TRUE(runOnThreadWithStack(std::size_t(64) << 20, [&] {
+        volatile char locals[48 << 20];
+        locals[0] = 1;
+        locals[sizeof locals - 1] = 2;
+        ran = locals[0] + locals[sizeof locals - 1] == 3;
+    }));
+    EXPECT_TRUE(ran);
+}
+
 TEST(AppDirectory, IsTheFolderOfThisExecutable) {
     const std::string folder = getAppDirectory();
     ASSERT_FALSE(folder.empty());
