@@ -38,11 +38,12 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
                   << ErrorHandler::printable(failure.text) << std::endl;
         return 1;
     }
+    FileLock hold = lockWorkFolder(*work);
     if (!writeGenerated(work->generatedSource, generated)) return 1;
 
     printTezhunBanner();
     animateCompilation(filename);
-    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm);
+    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm, std::move(hold));
     if (line.watch) watchNative(installFolder, filename, *work);
     return result.built ? result.programStatus : 1;
 }

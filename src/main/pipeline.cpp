@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -131,12 +130,19 @@ std::optional<WorkFolder> prepareWorkFolder() {
 }
 
 bool writeGenerated(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file.is_open()) {
-        file << text;
-        file.close();
-        if (!file.fail()) return true;
+    // A fresh file of this process's own, renamed into place: whatever sat
+    // at the path (a symbolic link, a file another build reads) is
+    // replaced, never written through.
+    const std::string fresh = path + "." + std::to_string(currentProcessId()) + ".tmp";
+    std::error_code error;
+    fs::remove(fresh, error);
+    bool written = writeNewFile(fresh, text);
+    if (written) {
+        fs::rename(fresh, path, error);
+        written = !error;
     }
+    if (written) return true;
+    fs::remove(fresh, error);
     std::cerr << "Error: " << path << " என்ற கோப்பை உருவாக்க முடியவில்லை!" << std::endl;
     return false;
 }

@@ -68,5 +68,6 @@ struct WorkFolder {
 // cannot be made.
 std::optional<WorkFolder> prepareWorkFolder();
 
-// Writes `text` to `path`; false after the driver's message when it cannot.
+// Puts a file holding `text` at `path` (written under a fresh name and
+// renamed into place); false after the driver's message when it cannot.
 bool writeGenerated(const std::string& path, const std::string& text);

@@ -1,15 +1,19 @@
 // The driver's operating-system services on POSIX systems.
 #include "platform.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <iterator>
 #include <langinfo.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +57,65 @@ std::string getAppDirectory() {
 
 std::string getSafeMinGWPath(const std::string& path) { return path; }
 
-int run_command(const std::vector<std::string>& argv, bool discardOutput) {
+namespace {
+
+// The child that run_command waits for, and a SIGTERM or SIGHUP that came
+// while it ran. Lock-free atomics, so the handler may use them.
+std::atomic<pid_t> g_child{0};
+std::atomic<int> g_passedSignal{0};
+
+const int kPassedSignals[] = {SIGTERM, SIGHUP};
+
+extern "C" void passOnSignal(int signal) {
+    g_passedSignal.store(signal);
+    pid_t child = g_child.load();
+    if (child > 0) kill(child, signal);
+}
+
+// Passes SIGTERM and SIGHUP on to the child while it lives; signals that
+// this process ignores (as under nohup) or handles itself are left alone.
+class SignalPassing {
+public:
+    SignalPassing() {
+        struct sigaction passing {};
+        passing.sa_handler = passOnSignal;
+        sigemptyset(&passing.sa_mask);
+        for (size_t i = 0; i < std::size(kPassedSignals); ++i) {
+            installed_[i] = sigaction(kPassedSignals[i], nullptr, &previous_[i]) == 0 &&
+                            previous_[i].sa_handler == SIG_DFL &&
+                            sigaction(kPassedSignals[i], &passing, nullptr) == 0;
+        }
+    }
+    // Puts the previous handling back; a signal that came meanwhile then
+    // ends this process the way it would have without the child.
+    ~SignalPassing() {
+        for (size_t i = 0; i < std::size(kPassedSignals); ++i)
+            if (installed_[i]) sigaction(kPassedSignals[i], &previous_[i], nullptr);
+        if (int signal = g_passedSignal.exchange(0)) {
+            std::cout.flush();
+            std::cerr.flush();
+            raise(signal);
+        }
+    }
+
+private:
+    struct sigaction previous_[std::size(kPassedSignals)];
+    bool installed_[std::size(kPassedSignals)] = {};
+};
+
+int waitForChild(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return 127;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 127;
+}
+
+}  // namespace
+
+int run_command(const std::vector<std::string>& argv, bool discardOutput, const std::function<void()>& started) {
     std::cout.flush();
     std::cerr.flush();
     if (argv.empty()) return 127;
@@ -68,6 +130,7 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    SignalPassing passing;
     pid_t pid = 0;
     int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -75,14 +138,84 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput) {
         std::cerr << argv[0] << ": " << std::strerror(error) << std::endl;
         return 127;
     }
+    g_child.store(pid);
+    // A signal that came while the child was being started.
+    if (int signal = g_passedSignal.load()) kill(pid, signal);
+    if (started) started();
+    int status = waitForChild(pid);
+    g_child.store(0);
+    return status;
+}
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return 127;
+long currentProcessId() { return static_cast<long>(getpid()); }
+
+bool writeNewFile(const std::string& path, const std::string& text) {
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t wrote = write(file, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return 127;
+    bool whole = done == text.size();
+    if (close(file) != 0) whole = false;
+    if (!whole) unlink(path.c_str());
+    return whole;
+}
+
+namespace {
+
+// The lock file opened for locking: never through a symbolic link (one
+// found there is removed, not followed), and only a regular file.
+int openLockFile(const std::string& path) {
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int file = open(path.c_str(), flags, 0644);
+    if (file < 0 && errno == ELOOP && unlink(path.c_str()) == 0) file = open(path.c_str(), flags, 0644);
+    if (file < 0) return -1;
+    struct stat info;
+    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+}  // namespace
+
+FileLock FileLock::acquire(const std::string& path) {
+    FileLock lock;
+    int file = openLockFile(path);
+    if (file < 0) return lock;
+    int locked;
+    while ((locked = flock(file, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        close(file);
+        return lock;
+    }
+    lock.handle_ = file;
+    return lock;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
+    if (handle_ < 0) return;
+    close(static_cast<int>(handle_));  // closing the only descriptor lets the lock go
+    handle_ = -1;
 }
 
 namespace {

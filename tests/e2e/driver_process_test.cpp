@@ -3,6 +3,7 @@
 // while its program runs, a small main-thread stack, and names with
 // control bytes. Each test runs the real driver (KOVURAI_DRIVER) in a
 // fresh folder.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,9 +69,10 @@ const std::string kStandInCompiler =
 struct Launch {
     fs::path folder;
     std::vector<std::string> args;
-    std::string pathPrefix;               // put first on the search path when set
-    std::optional<rlim_t> stackLimit;     // the driver's main-thread stack
-    std::string name = "driver";          // its output goes to <name>.out and <name>.err beside folder
+    std::string pathPrefix = "";              // put first on the search path when set
+    std::optional<rlim_t> stackLimit = {};    // the main-thread stack
+    std::string name = "driver";              // output goes to <name>.out and <name>.err beside folder
+    std::string executable = KOVURAI_DRIVER;  // the driver, or a program it built
 };
 
 struct Driver {
@@ -100,10 +103,10 @@ Driver start(const Launch& launch) {
         rlimit limit{*launch.stackLimit, *launch.stackLimit};
         setrlimit(RLIMIT_STACK, &limit);
     }
-    std::vector<char*> argv{const_cast<char*>(KOVURAI_DRIVER)};
+    std::vector<char*> argv{const_cast<char*>(launch.executable.c_str())};
     for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(KOVURAI_DRIVER, argv.data());
+    execv(launch.executable.c_str(), argv.data());
     _exit(127);
 }
 
@@ -196,6 +199,116 @@ TEST(DriverStack, DeepNestingBuildsUnderASmallMainStack) {
         EXPECT_EQ(finish(driver), 0) << what << ": " << readAll(driver.err);
         EXPECT_EQ(programOutput(driver), "built\n") << what;
     }
+}
+
+// ---- two builds in one work folder -------------------------------------------------
+
+// Two drivers started at once in one folder each build and run their own
+// program; afterwards generated.cpp and the program are whole results of
+// one of the two builds.
+TEST(DriverWorkFolder, TwoBuildsAtOnceEachRunTheirOwnProgram) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    const std::pair<std::string, std::string> programs[] = {{"அ.கொவுரை", "முதல் நிரல்"}, {"ஆ.கொவுரை", "இரண்டாம் நிரல்"}};
+    for (const auto& [file, text] : programs) writeFile(folder / file, "அச்சிடு \"" + text + "\"\n");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::vector<Driver> drivers;
+        for (int i = 0; i < 2; ++i)
+            drivers.push_back(start({folder, {programs[i].first}, "", std::nullopt, "driver" + std::to_string(i)}));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(finish(drivers[i]), 0) << "attempt " << attempt << ": " << readAll(drivers[i].err);
+            EXPECT_EQ(programOutput(drivers[i]), programs[i].second + "\n") << "attempt " << attempt;
+        }
+        const std::string generated = readAll(folder / kWork / "generated.cpp");
+        EXPECT_TRUE((generated.find(programs[0].second) == std::string::npos) !=
+                    (generated.find(programs[1].second) == std::string::npos));
+        // The built program itself, run by hand.
+        Driver program = start({folder, {}, "", std::nullopt, "program", (folder / kWork / kProgram).string()});
+        EXPECT_EQ(finish(program), 0);
+        const std::string shown = readAll(program.out);
+        EXPECT_TRUE(shown == programs[0].second + "\n" || shown == programs[1].second + "\n") << shown;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder / kWork)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"build.lock", "generated.cpp", kProgram}));
+}
+
+// ---- files planted in the work folder ----------------------------------------------
+
+// A symbolic link at a name of the work folder is replaced, never written
+// through: the user's file it points at stays byte for byte.
+TEST(DriverWorkFolder, SymbolicLinksThereAreReplacedNotWrittenThrough) {
+    const char* const names[] = {"generated.cpp", "kovurai_temp_app", "கொவுரை_செயலி", "build.lock"};
+    for (const char* name : names) {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.path / "run";
+        fs::create_directories(folder / kWork);
+        writeFile(folder / "முதன்மை.கொவுரை", "அச்சிடு \"வணக்கம்\"\n");
+        const std::string userText = "பயனரின் கோப்பு\nமாறக்கூடாது\n";
+        writeFile(folder / "பயனர்.txt", userText);
+        fs::create_symlink("../பயனர்.txt", folder / kWork / name);
+        Driver driver = start({folder, {"முதன்மை.கொவுரை"}});
+        EXPECT_EQ(finish(driver), 0) << name << ": " << readAll(driver.err);
+        EXPECT_EQ(programOutput(driver), "வணக்கம்\n") << name;
+        EXPECT_EQ(readAll(folder / "பயனர்.txt"), userText) << name;
+        EXPECT_FALSE(fs::is_symlink(folder / kWork / "generated.cpp")) << name;
+        EXPECT_FALSE(fs::is_symlink(folder / kWork / kProgram)) << name;
+    }
+}
+
+// ---- signals to the driver ---------------------------------------------------------
+
+// A program that runs until it is stopped, printing a line first.
+const std::string kEndless = "அச்சிடு \"ஓடுகிறது\"\nசுற்று மெய்:\n    காத்திரு 0.05\n";
+
+// SIGTERM or SIGHUP to the driver alone ends the program it runs and then
+// the driver by the same signal; Ctrl+C (SIGINT to the whole process group,
+// as the terminal sends it) ends both as before.
+TEST(DriverSignals, StoppingTheDriverStopsItsProgram) {
+    struct Row {
+        const char* what;
+        int signal;
+        bool toGroup;
+    };
+    const Row rows[] = {{"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}, {"Ctrl+C", SIGINT, true}};
+    for (const Row& row : rows) {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.path / "run";
+        fs::create_directories(folder);
+        writeFile(folder / "முதன்மை.கொவுரை", kEndless);
+        Driver driver = start({folder, {"முதன்மை.கொவுரை"}});
+        ASSERT_TRUE(waitFor([&] { return programOutput(driver) == "ஓடுகிறது\n"; }, std::chrono::seconds(120)))
+            << row.what << ": " << readAll(driver.err);
+        std::vector<pid_t> programs = childrenOf(driver.pid);
+        ASSERT_EQ(programs.size(), 1u) << row.what;
+        kill(row.toGroup ? -driver.pid : driver.pid, row.signal);
+        EXPECT_EQ(finish(driver, std::chrono::seconds(20)), 128 + row.signal) << row.what;
+        EXPECT_TRUE(waitFor([&] { return !alive(programs[0]); }, std::chrono::seconds(10)))
+            << row.what << ": the program was left running";
+        kill(programs[0], SIGKILL);
+    }
+}
+
+// ---- names with control bytes ------------------------------------------------------
+
+// The compiling line shows the source's name with its control bytes escaped.
+TEST(DriverConsole, CompilingLineEscapesControlBytesOfTheName) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    const std::string name = "அ\x1b]0;pwned\x07\x1b[2J.கொவுரை";
+    writeFile(folder / name, "அச்சிடு \"சரி\"\n");
+    Driver driver = start({folder, {name}});
+    EXPECT_EQ(finish(driver), 0) << readAll(driver.err);
+    const std::string output = readAll(driver.out);
+    EXPECT_NE(output.find("✨ ஒரிவெல் -> அ\\x1b]0;pwned\\x07\\x1b[2J.கொவுரை தொகுக்கப்படுகிறது..."),
+              std::string::npos);
+    EXPECT_EQ(output.find('\x07'), std::string::npos);
+    EXPECT_EQ(output.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(output.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(programOutput(driver), "சரி\n");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The driver's operating-system layer: starting children without a shell,
 // their exit statuses, file times and the executable's folder.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -97,6 +100,60 @@ TEST(ThreadWithStack, RunsTheWorkOnAStackOfThatSize) {
         ran = locals[0] + locals[sizeof locals - 1] == 3;
     }));
     EXPECT_TRUE(ran);
+}
+
+// A new file is made only where nothing is: an existing file, folder or
+// symbolic link (dangling or not) makes it fail and stays as it was.
+TEST(WriteNewFile, MakesOnlyAFileThatWasNotThere) {
+    ScratchFolder scratch;
+    const fs::path target = scratch.path / "பயனர்.txt";
+    std::ofstream(target) << "மாறாது";
+    fs::create_symlink(target, scratch.path / "link");
+    fs::create_symlink(scratch.path / "nowhere", scratch.path / "dangling");
+    fs::create_directory(scratch.path / "folder");
+    for (const char* name : {"பயனர்.txt", "link", "dangling", "folder"})
+        EXPECT_FALSE(writeNewFile((scratch.path / name).string(), "C++")) << name;
+    EXPECT_EQ(readAll(target), "மாறாது");
+    EXPECT_FALSE(fs::exists(scratch.path / "nowhere"));
+
+    ASSERT_TRUE(writeNewFile((scratch.path / "புதியது").string(), std::string("a\0b", 3)));
+    EXPECT_EQ(readAll(scratch.path / "புதியது"), std::string("a\0b", 3));
+    EXPECT_FALSE(writeNewFile((scratch.path / "no-folder" / "x").string(), "x"));
+}
+
+// A second holder waits until the first lets go.
+TEST(FileLock, SecondHolderWaitsForTheFirst) {
+    ScratchFolder scratch;
+    const std::string path = (scratch.path / "build.lock").string();
+    FileLock first = FileLock::acquire(path);
+    ASSERT_TRUE(first.held());
+    std::atomic<bool> second{false};
+    std::thread other([&] {
+        FileLock lock = FileLock::acquire(path);
+        second = lock.held();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(second);
+    first.release();
+    EXPECT_FALSE(first.held());
+    other.join();
+    EXPECT_TRUE(second);
+}
+
+// A symbolic link at the lock's path is removed, not followed; a folder
+// there gives a lock that holds nothing.
+TEST(FileLock, NeverOpensThroughALink) {
+    ScratchFolder scratch;
+    const fs::path target = scratch.path / "பயனர்.txt";
+    std::ofstream(target) << "மாறாது";
+    fs::create_symlink(target, scratch.path / "build.lock");
+    FileLock lock = FileLock::acquire((scratch.path / "build.lock").string());
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(fs::is_symlink(scratch.path / "build.lock"));
+    EXPECT_EQ(readAll(target), "மாறாது");
+
+    fs::create_directory(scratch.path / "folder.lock");
+    EXPECT_FALSE(FileLock::acquire((scratch.path / "folder.lock").string()).held());
 }
 
 TEST(AppDirectory, IsTheFolderOfThisExecutable) {
