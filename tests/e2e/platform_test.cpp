@@ -102,12 +102,18 @@ TEST(ThreadWithStack, RunsTheWorkOnAStackOfThatSize) {
     EXPECT_TRUE(ran);
 }
 
+// A user's file that must stay as it is, in the scratch folder.
+fs::path plantUserFile(const ScratchFolder& scratch) {
+    const fs::path file = scratch.path / "பயனர்.txt";
+    std::ofstream(file) << "மாறாது";
+    return file;
+}
+
 // A new file is made only where nothing is: an existing file, folder or
 // symbolic link (dangling or not) makes it fail and stays as it was.
 TEST(WriteNewFile, MakesOnlyAFileThatWasNotThere) {
     ScratchFolder scratch;
-    const fs::path target = scratch.path / "பயனர்.txt";
-    std::ofstream(target) << "மாறாது";
+    const fs::path target = plantUserFile(scratch);
     fs::create_symlink(target, scratch.path / "link");
     fs::create_symlink(scratch.path / "nowhere", scratch.path / "dangling");
     fs::create_directory(scratch.path / "folder");
@@ -144,8 +150,7 @@ TEST(FileLock, SecondHolderWaitsForTheFirst) {
 // there gives a lock that holds nothing.
 TEST(FileLock, NeverOpensThroughALink) {
     ScratchFolder scratch;
-    const fs::path target = scratch.path / "பயனர்.txt";
-    std::ofstream(target) << "மாறாது";
+    const fs::path target = plantUserFile(scratch);
     fs::create_symlink(target, scratch.path / "build.lock");
     FileLock lock = FileLock::acquire((scratch.path / "build.lock").string());
     EXPECT_TRUE(lock.held());
