@@ -142,9 +142,13 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput, const 
     // A signal that came while the child was being started.
     if (int signal = g_passedSignal.load()) kill(pid, signal);
     if (started) started();
-    int status = waitForChild(pid);
+    // The child is forgotten before it is reaped, so that a late signal is
+    // never sent to a process that has taken over its id.
+    siginfo_t ended;
+    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
     g_child.store(0);
-    return status;
+    return waitForChild(pid);
 }
 
 long currentProcessId() { return static_cast<long>(getpid()); }

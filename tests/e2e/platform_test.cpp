@@ -2,11 +2,14 @@
 // their exit statuses, file times and the executable's folder.
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +75,53 @@ TEST(RunCommand, DiscardsOutputOnlyWhenAsked) {
     EXPECT_EQ(readAll(out), "/dev/null\n/dev/null\n");
     ASSERT_EQ(run_command({"sh", "-c", script, out}, false), 0);
     EXPECT_NE(readAll(out), "/dev/null\n/dev/null\n");
+}
+
+// The status of a forked copy of this test that runs `body` and exits
+// with what it returns (128 + the signal number when a signal ended it).
+int inChildProcess(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The child signals its parent, the caller of run_command, as a terminal or
+// a service manager would. SIGTERM and SIGHUP are passed on to the child,
+// which ends at once, and then end the caller; a signal the caller ignores
+// (as under nohup) stays ignored by both.
+TEST(RunCommand, PassesTerminationOnToTheChild) {
+    struct Row {
+        const char* what;
+        int signal;
+        bool ignored;
+        const char* after;  // what the child does once it has sent the signal
+        int status;
+    };
+    const Row rows[] = {
+        {"SIGTERM", SIGTERM, false, "exec sleep 20", 128 + SIGTERM},
+        {"SIGHUP", SIGHUP, false, "exec sleep 20", 128 + SIGHUP},
+        {"SIGHUP under nohup", SIGHUP, true, "exit 7", 7},
+    };
+    for (const Row& row : rows) {
+        ScratchFolder scratch;
+        const std::string pidFile = (scratch.path / "child").string();
+        int status = inChildProcess([&] {
+            if (row.ignored) signal(row.signal, SIG_IGN);
+            const std::string script =
+                "echo $$ > \"$0\"; kill -" + std::to_string(row.signal) + " $PPID; " + row.after;
+            return run_command({"sh", "-c", script, pidFile});
+        });
+        EXPECT_EQ(status, row.status) << row.what;
+        // The child (the same process after its exec) is gone, not left running.
+        const pid_t child = std::stoi(readAll(pidFile));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (kill(child, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_NE(kill(child, 0), 0) << row.what << ": the child is still running";
+        kill(child, SIGKILL);
+    }
 }
 
 TEST(ModificationTime, FollowsTheFile) {
