@@ -201,6 +201,9 @@ TEST(DriverStack, DeepNestingBuildsUnderASmallMainStack) {
     }
 }
 
+// A program that runs until it is stopped, printing a line first.
+const std::string kEndless = "அச்சிடு \"ஓடுகிறது\"\nசுற்று மெய்:\n    காத்திரு 0.05\n";
+
 // ---- two builds in one work folder -------------------------------------------------
 
 // Two drivers started at once in one folder each build and run their own
@@ -260,9 +263,6 @@ TEST(DriverWorkFolder, SymbolicLinksThereAreReplacedNotWrittenThrough) {
 
 // ---- signals to the driver ---------------------------------------------------------
 
-// A program that runs until it is stopped, printing a line first.
-const std::string kEndless = "அச்சிடு \"ஓடுகிறது\"\nசுற்று மெய்:\n    காத்திரு 0.05\n";
-
 // SIGTERM or SIGHUP to the driver alone ends the program it runs and then
 // the driver by the same signal; Ctrl+C (SIGINT to the whole process group,
 // as the terminal sends it) ends both as before.
@@ -289,6 +289,25 @@ TEST(DriverSignals, StoppingTheDriverStopsItsProgram) {
             << row.what << ": the program was left running";
         kill(programs[0], SIGKILL);
     }
+}
+
+// The work folder is held only while a build writes and links: a second
+// driver builds and runs while the first one's program is still running.
+TEST(DriverWorkFolder, ABuildGoesOnWhileAnotherProgramRuns) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    writeFile(folder / "அ.கொவுரை", kEndless);
+    writeFile(folder / "ஆ.கொவுரை", "அச்சிடு \"இரண்டாவது\"\n");
+    Driver first = start({folder, {"--கண்காணி", "அ.கொவுரை"}, "", std::nullopt, "first"});
+    ASSERT_TRUE(waitFor([&] { return programOutput(first) == "ஓடுகிறது\n"; }, std::chrono::seconds(120)))
+        << readAll(first.err);
+    Driver second = start({folder, {"ஆ.கொவுரை"}, "", std::nullopt, "second"});
+    EXPECT_EQ(finish(second), 0) << readAll(second.err);
+    EXPECT_EQ(programOutput(second), "இரண்டாவது\n");
+    EXPECT_EQ(programOutput(first), "ஓடுகிறது\n");
+    kill(-first.pid, SIGKILL);
+    finish(first);
 }
 
 // ---- names with control bytes ------------------------------------------------------
