@@ -59,8 +59,9 @@ std::string getSafeMinGWPath(const std::string& path) { return path; }
 
 namespace {
 
-// The child that run_command waits for, and a SIGTERM or SIGHUP that came
-// while it ran. Lock-free atomics, so the handler may use them.
+// The child that run_command waits for (the driver runs one at a time), and
+// a SIGTERM or SIGHUP that came while it ran. Lock-free atomics, so the
+// handler may use them.
 std::atomic<pid_t> g_child{0};
 std::atomic<int> g_passedSignal{0};
 
