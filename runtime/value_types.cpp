@@ -55,13 +55,13 @@ inline std::string sourceLine(const std::string& file, int line) {
 [[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line) {
     using namespace kovurai_report;
     const பிழைதகவல் entry = பிழை_அகராதி.at(code);
-    const std::string lineText = sourceLine(file, line);
+    const std::string lineText = ErrorHandler::printable(sourceLine(file, line));
     std::cout << std::endl;
     std::cout << RED << separator << RESET << std::endl;
     std::cout << "  🚨 [ " << GOLD << code << RESET << " ] :: " << RED
               << "பொருள் பிழை (இயக்கநேரம்)" << RESET << std::endl;
     std::cout << RED << separator << RESET << std::endl;
-    std::cout << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << file << std::endl;
+    std::cout << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << ErrorHandler::printable(file) << std::endl;
     std::cout << "  " << BLUE << "📍 இடம்    " << RESET << ": வரி " << line << std::endl;
     std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
     std::cout << CYAN << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << RESET << std::endl;

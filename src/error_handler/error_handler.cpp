@@ -113,13 +113,13 @@ void ErrorHandler::அறிக்கை(பிழைவகை kind, std::string
     printRule(out, RED, "");
     out << "  🚨 [ " << GOLD << code << RESET << " ] :: " << RED << label << RESET << std::endl;
     printRule(out, RED, "");
-    out << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << file << std::endl;
+    out << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << printable(file) << std::endl;
     out << "  " << BLUE << "📍 இடம்    " << RESET << ": வரி " << std::to_string(line) << std::endl;
     printRule(out, DIM, "  ");
     out << CYAN << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << RESET << std::endl;
-    out << (line <= 9 ? "    0" : "    ") << std::to_string(line) << " |  " << lineText << std::endl;
+    out << (line <= 9 ? "    0" : "    ") << std::to_string(line) << " |  " << printable(lineText) << std::endl;
     out << "       |  " << GOLD << "        ▲" << RESET << std::endl;
-    out << RED << "       ╰── மச்சி, " << message << RESET << std::endl;
+    out << RED << "       ╰── மச்சி, " << printable(message) << RESET << std::endl;
     printRule(out, DIM, "  ");
     out << GREEN << "  💡 சரி செய்யும் முறை:" << RESET << std::endl;
     out << "     " << hint << std::endl;
@@ -134,6 +134,23 @@ void ErrorHandler::அறிக்கை(பிழைவகை kind, std::string
 }
 
 void ErrorHandler::setReportEnding(void (*ending)()) { reportEnding = ending; }
+
+std::string ErrorHandler::printable(const std::string& text) {
+    static const char* const digits = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 || byte == '\t') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 0x0F];
+        }
+    }
+    return shown;
+}
 
 std::string ErrorHandler::பொன்மொழி_பெறு() {
     // Built on the first call: the table, then a generator seeded once.

@@ -30,4 +30,9 @@ public:
 
     // One of the built-in sayings, chosen uniformly at random.
     static std::string பொன்மொழி_பெறு();
+
+    // `text` with every control byte but the tab written as \x and two hex
+    // digits (ESC as \x1b), so that a source line or name shown on the
+    // console cannot move the cursor, retitle or clear the terminal.
+    static std::string printable(const std::string& text);
 };

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "error_handler.h"
 #include "platform.h"
 
 namespace fs = std::filesystem;
@@ -104,7 +105,7 @@ void printTezhunBanner() {
 }
 
 void animateCompilation(std::string fileName) {
-    const std::string text = "✨ ஒரிவெல் -> " + fileName + " தொகுக்கப்படுகிறது...";
+    const std::string text = "✨ ஒரிவெல் -> " + ErrorHandler::printable(fileName) + " தொகுக்கப்படுகிறது...";
     std::cout << kCyan;
     for (char byte : text) {
         std::cout << byte << std::flush;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "error_handler.h"
 #include "native_build.h"
 #include "pipeline.h"
 #include "platform.h"
@@ -62,7 +63,8 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
         if (!work) return 1;
         generated = generateCode(parsed, source, filename);
     } catch (const StageFailure& failure) {
-        std::cerr << kRed << textsOf(failure.stage).firstBuild << kReset << "\n";
+        std::cerr << kRed << textsOf(failure.stage).firstBuild << kReset << "\n"
+                  << ErrorHandler::printable(failure.text) << std::endl;
         return 1;
     }
     if (web) {
@@ -73,11 +75,12 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
         runWebRoad(parsed.program, generated, filename,
                    {installFolder, work->shortForm, fs::current_path().string()});
     }
+    FileLock hold = lockWorkFolder(*work);
     if (!writeGenerated(work->generatedSource, generated)) return 1;
 
     printTezhunBanner();
     animateCompilation(filename);
-    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm);
+    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm, std::move(hold));
     if (line.watch) watchNative(installFolder, filename, *work);
     return result.built ? result.programStatus : 1;
 }

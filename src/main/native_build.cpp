@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "error_handler.h"
 #include "platform.h"
 #include "source_reader.h"
 
@@ -50,8 +51,28 @@ void injectEmscriptenEnvironment(const std::string& installFolder) {
     setEnvironment("EMSDK_NODE", nodeFolder.empty() ? "node" : nodeFolder + "/node");
 }
 
+FileLock lockWorkFolder(const WorkFolder& work) { return FileLock::acquire(work.shortForm + "/build.lock"); }
+
+namespace {
+
+// Compiles the diagnostics object under a name of this process's own and
+// renames it into place, so that two first builds never write one file.
+void buildDiagnosticsObject(const std::string& installFolder, const std::string& include,
+                            const std::string& object) {
+    std::cout << "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
+    const std::string fresh = object + "." + std::to_string(currentProcessId()) + ".o";
+    std::error_code error;
+    fs::remove(fresh, error);
+    if (run_command({"g++", "-c", installFolder + "/src/error_handler.cpp", "-o", fresh, "-std=c++17",
+                     "-I" + include}) == 0)
+        fs::rename(fresh, object, error);
+    fs::remove(fresh, error);
+}
+
+}  // namespace
+
 NativeResult buildNativeApp(const std::string& installFolder, const std::string& generatedSource,
-                            const std::string& workFolder) {
+                            const std::string& workFolder, FileLock hold) {
     const std::string include = getSafeMinGWPath(installFolder) + "/உள்ளடக்கம்";
     const std::string library = getSafeMinGWPath(installFolder) + "/திரட்டு";
     const std::string source = getSafeMinGWPath(generatedSource);
@@ -60,12 +81,11 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     const std::string object = library + "/error_handler_native_linux.o";
 
     std::error_code error;
-    if (!fs::exists(object, error)) {
-        std::cout << "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
-        run_command({"g++", "-c", installFolder + "/src/error_handler.cpp", "-o", object, "-std=c++17",
-                     "-I" + include});
-    }
+    if (!fs::exists(object, error)) buildDiagnosticsObject(installFolder, include, object);
 
+    // Whatever sits at the temporary name (a symbolic link, an earlier
+    // leftover) goes first, so that the linker makes a fresh file.
+    fs::remove(tempProgram, error);
     int status = run_command({"g++", source, object, "-o", tempProgram, "-std=c++17", "-I" + include,
                               "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
                               "-lm", "-lpthread"});
@@ -75,10 +95,18 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
                   << std::endl;
         return result;
     }
-    fs::remove(finalProgram, error);
+    // The rename replaces a symbolic link at the program's name rather than
+    // writing through it; when it fails, whatever sits there is not run.
     fs::rename(tempProgram, finalProgram, error);
+    if (error) {
+        fs::remove(tempProgram, error);
+        std::cerr << kRed << "பிழை: உருவான நிரலை '" << finalProgram << "' என்ற இடத்தில் வைக்க முடியவில்லை!"
+                  << kReset << std::endl;
+        return result;
+    }
     result.built = true;
-    result.programStatus = run_command({finalProgram});
+    // Once the program runs, another build may replace the file.
+    result.programStatus = run_command({finalProgram}, false, [&hold] { hold.release(); });
     return result;
 }
 
@@ -99,14 +127,15 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
         Parsed parsed = lexAndParse(*source, filename);
         generated = generateCode(parsed, *source, filename);
     } catch (const StageFailure& failure) {
-        std::cerr << textsOf(failure.stage).nativeWatch << failure.text << std::endl;
+        std::cerr << textsOf(failure.stage).nativeWatch << ErrorHandler::printable(failure.text) << std::endl;
         return;
     } catch (const CodedDiagnostic&) {
         return;  // its box is printed; the next change builds again
     }
     // Building the previous file again would run stale code: stop here.
+    FileLock hold = lockWorkFolder(work);
     if (!writeGenerated(work.generatedSource, generated)) return;
-    buildNativeApp(installFolder, work.generatedSource, work.shortForm);
+    buildNativeApp(installFolder, work.generatedSource, work.shortForm, std::move(hold));
 }
 
 }  // namespace

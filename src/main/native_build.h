@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pipeline.h"
+#include "platform.h"
 
 // With an Emscripten SDK beside the driver, its tools go first on the search
 // path of every later child process.
@@ -15,10 +16,17 @@ struct NativeResult {
     int programStatus = 1;  // the program's exit status when it ran
 };
 
+// Holds the work folder for one native build, from writing generated.cpp
+// until the built program has started: a second driver building in the
+// same folder meanwhile waits, so each runs the program it built.
+FileLock lockWorkFolder(const WorkFolder& work);
+
 // Compiles the generated file with g++ against the diagnostics object,
-// puts the program in place of the previous one and runs it in this console.
+// puts the program in place of the previous one (renamed into place; a
+// failure is a red line and nothing runs) and runs it in this console.
+// `hold` is let go once the program runs.
 NativeResult buildNativeApp(const std::string& installFolder, const std::string& generatedSource,
-                            const std::string& workFolder);
+                            const std::string& workFolder, FileLock hold);
 
 // Polls the source file's modification time and rebuilds and runs the
 // program on every change; never returns.

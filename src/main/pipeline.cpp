@@ -3,10 +3,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <thread>
+#include <optional>
 #include <vector>
 
 #include "command_line.h"
@@ -21,16 +22,43 @@ namespace {
 
 const char* const kWorkFolderName = ".நிலையற்ற";
 
+// Room for the parser's nesting limit and the generator's walk over long
+// chains, with a wide margin; only the pages the recursion touches are used.
+constexpr std::size_t kPipelineStackBytes = std::size_t(512) << 20;
+
 template <class Work>
 auto runStage(Stage stage, Work&& work) {
+    std::optional<decltype(work())> result;
     try {
-        return work();
+        onPipelineStack([&] { result.emplace(work()); });
     } catch (const std::exception& e) {
         throw StageFailure{stage, e.what()};
     }
+    return std::move(*result);
 }
 
 }  // namespace
+
+void onPipelineStack(const std::function<void()>& work) {
+    std::exception_ptr thrown;
+    auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    if (!runOnThreadWithStack(kPipelineStackBytes, guarded)) guarded();
+    if (thrown) std::rethrow_exception(thrown);
+}
+
+Parsed::~Parsed() {
+    if (program.statements.empty() && !parser) return;
+    onPipelineStack([this] {
+        parser.reset();
+        program = Program();
+    });
+}
 
 StageTexts textsOf(Stage stage) {
     switch (stage) {
@@ -115,12 +143,19 @@ std::optional<WorkFolder> prepareWorkFolder() {
 }
 
 bool writeGenerated(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file.is_open()) {
-        file << text;
-        file.close();
-        if (!file.fail()) return true;
+    // A fresh file of this process's own, renamed into place: whatever sat
+    // at the path (a symbolic link, a file another build reads) is
+    // replaced, never written through.
+    const std::string fresh = path + "." + std::to_string(currentProcessId()) + ".tmp";
+    std::error_code error;
+    fs::remove(fresh, error);
+    bool written = writeNewFile(fresh, text);
+    if (written) {
+        fs::rename(fresh, path, error);
+        written = !error;
     }
+    if (written) return true;
+    fs::remove(fresh, error);
     std::cerr << "Error: " << path << " என்ற கோப்பை உருவாக்க முடியவில்லை!" << std::endl;
     return false;
 }

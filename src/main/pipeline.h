@@ -28,11 +28,23 @@ struct StageFailure {
     std::string text;
 };
 
+// Runs `work` on a thread whose stack holds the recursion of the deepest
+// nesting the parser allows, waits for it and passes on what it throws
+// (on the calling thread when no such thread can be started). Every stage
+// runs there.
+void onPipelineStack(const std::function<void()>& work);
+
 // The syntax tree with the parser whose tables point into it; the program
-// is declared first so that it outlives every use of those tables.
+// is declared first so that it outlives every use of those tables. A deep
+// tree is taken apart on the pipeline stack too.
 struct Parsed {
     Program program;
     std::unique_ptr<Parser> parser;
+
+    Parsed() = default;
+    Parsed(Parsed&&) = default;
+    Parsed& operator=(Parsed&&) = default;
+    ~Parsed();
 };
 
 // Both throw StageFailure.
@@ -70,7 +82,8 @@ struct WorkFolder {
 // cannot be made.
 std::optional<WorkFolder> prepareWorkFolder();
 
-// Writes `text` to `path`; false after the driver's message when it cannot.
+// Puts a file holding `text` at `path` (written under a fresh name and
+// renamed into place); false after the driver's message when it cannot.
 bool writeGenerated(const std::string& path, const std::string& text);
 
 // Polls the source file's modification time every 500 ms and calls

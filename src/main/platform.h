@@ -4,7 +4,9 @@
 // Paths and texts are UTF-8 throughout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +30,49 @@ std::string getSafeMinGWPath(const std::string& path);
 // status, 128 + the signal number when a signal ended it, or 127 (after a
 // one-line message on standard error) when it could not be started.
 // With discardOutput the child's standard output and error go to /dev/null.
-int run_command(const std::vector<std::string>& argv, bool discardOutput = false);
+// `started`, when given, is called once the child runs its program, before
+// the wait.
+//
+// A SIGTERM or SIGHUP to the driver while the child runs is passed on to the
+// child; when the child has ended, the driver ends by that signal too. Ctrl+C
+// (SIGINT) keeps the default handling: it reaches the child from the
+// terminal and ends the driver at once.
+int run_command(const std::vector<std::string>& argv, bool discardOutput = false,
+                const std::function<void()>& started = {});
+
+// The id of this process, for names of its own among those of other processes.
+long currentProcessId();
+
+// Creates the file `path` holding `text`; fails when anything, a symbolic
+// link included, is at that path already. False when it cannot be written
+// in full (a partial file is removed).
+bool writeNewFile(const std::string& path, const std::string& text);
+
+// An exclusive lock on a lock file, held until release() or the end of the
+// object. acquire() waits while another process holds it; a lock file that
+// cannot be opened or locked (never through a symbolic link) gives an
+// object that holds nothing, and the caller goes on without the lock.
+class FileLock {
+public:
+    FileLock() = default;
+    static FileLock acquire(const std::string& path);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    bool held() const { return handle_ >= 0; }
+    void release();
+
+private:
+    long handle_ = -1;
+};
+
+// Runs `work` on a new thread with a stack of `stackBytes` and waits for it
+// to end. False, with `work` not run, when no such thread can be started.
+// `work` must not let an exception out.
+bool runOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work);
 
 // Like run_command, with the child's standard output and error written to
 // `logPath` (created or emptied) and `extraEnvironment` (name and value

@@ -1,16 +1,20 @@
 // The driver's operating-system services on POSIX systems.
 #include "platform.h"
 
+#include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <iterator>
 #include <langinfo.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,6 +60,51 @@ std::string getAppDirectory() {
 std::string getSafeMinGWPath(const std::string& path) { return path; }
 
 namespace {
+
+// The child that run_command waits for (the driver runs one at a time), and
+// a SIGTERM or SIGHUP that came while it ran. Lock-free atomics, so the
+// handler may use them.
+std::atomic<pid_t> g_child{0};
+std::atomic<int> g_passedSignal{0};
+
+const int kPassedSignals[] = {SIGTERM, SIGHUP};
+
+extern "C" void passOnSignal(int signal) {
+    g_passedSignal.store(signal);
+    pid_t child = g_child.load();
+    if (child > 0) kill(child, signal);
+}
+
+// Passes SIGTERM and SIGHUP on to the child while it lives; signals that
+// this process ignores (as under nohup) or handles itself are left alone.
+class SignalPassing {
+public:
+    SignalPassing() {
+        struct sigaction passing {};
+        passing.sa_handler = passOnSignal;
+        sigemptyset(&passing.sa_mask);
+        for (size_t i = 0; i < std::size(kPassedSignals); ++i) {
+            installed_[i] = sigaction(kPassedSignals[i], nullptr, &previous_[i]) == 0 &&
+                            previous_[i].sa_handler == SIG_DFL &&
+                            sigaction(kPassedSignals[i], &passing, nullptr) == 0;
+        }
+    }
+    // Puts the previous handling back; a signal that came meanwhile then
+    // ends this process the way it would have without the child.
+    ~SignalPassing() {
+        for (size_t i = 0; i < std::size(kPassedSignals); ++i)
+            if (installed_[i]) sigaction(kPassedSignals[i], &previous_[i], nullptr);
+        if (int signal = g_passedSignal.exchange(0)) {
+            std::cout.flush();
+            std::cerr.flush();
+            raise(signal);
+        }
+    }
+
+private:
+    struct sigaction previous_[std::size(kPassedSignals)];
+    bool installed_[std::size(kPassedSignals)] = {};
+};
 
 std::vector<char*> pointersOf(const std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -119,16 +168,28 @@ void redirectOutput(posix_spawn_file_actions_t* actions, const char* path, int f
 
 }  // namespace
 
-int run_command(const std::vector<std::string>& argv, bool discardOutput) {
+int run_command(const std::vector<std::string>& argv, bool discardOutput, const std::function<void()>& started) {
     std::cout.flush();
     std::cerr.flush();
     if (argv.empty()) return 127;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (discardOutput) redirectOutput(&actions, "/dev/null", O_WRONLY);
+    SignalPassing passing;
     pid_t pid = spawn(argv, &actions, environ);
     posix_spawn_file_actions_destroy(&actions);
-    return pid < 0 ? 127 : waitForChild(pid);
+    if (pid < 0) return 127;
+    g_child.store(pid);
+    // A signal that came while the child was being started.
+    if (int signal = g_passedSignal.load()) kill(pid, signal);
+    if (started) started();
+    // The child is forgotten before it is reaped, so that a late signal is
+    // never sent to a process that has taken over its id.
+    siginfo_t ended;
+    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    g_child.store(0);
+    return waitForChild(pid);
 }
 
 int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,
@@ -199,6 +260,97 @@ bool exchangeFolders(const std::string& first, const std::string& second) {
         return false;
     }
     return rename(aside.c_str(), second.c_str()) == 0;
+}
+
+long currentProcessId() { return static_cast<long>(getpid()); }
+
+bool writeNewFile(const std::string& path, const std::string& text) {
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t wrote = write(file, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
+    }
+    bool whole = done == text.size();
+    if (close(file) != 0) whole = false;
+    if (!whole) unlink(path.c_str());
+    return whole;
+}
+
+namespace {
+
+// The lock file opened for locking: never through a symbolic link (one
+// found there is removed, not followed), and only a regular file.
+int openLockFile(const std::string& path) {
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int file = open(path.c_str(), flags, 0644);
+    if (file < 0 && errno == ELOOP && unlink(path.c_str()) == 0) file = open(path.c_str(), flags, 0644);
+    if (file < 0) return -1;
+    struct stat info;
+    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+}  // namespace
+
+FileLock FileLock::acquire(const std::string& path) {
+    FileLock lock;
+    int file = openLockFile(path);
+    if (file < 0) return lock;
+    int locked;
+    while ((locked = flock(file, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        close(file);
+        return lock;
+    }
+    lock.handle_ = file;
+    return lock;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
+    if (handle_ < 0) return;
+    close(static_cast<int>(handle_));  // closing the only descriptor lets the lock go
+    handle_ = -1;
+}
+
+namespace {
+
+void* runWork(void* work) {
+    (*static_cast<const std::function<void()>*>(work))();
+    return nullptr;
+}
+
+}  // namespace
+
+bool runOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    pthread_t thread;
+    bool started = pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
+                   pthread_create(&thread, &attributes, runWork, const_cast<std::function<void()>*>(&work)) == 0;
+    pthread_attr_destroy(&attributes);
+    if (started) pthread_join(thread, nullptr);
+    return started;
 }
 
 std::optional<std::int64_t> modificationTime(const std::string& path) {

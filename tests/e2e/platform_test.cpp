@@ -1,12 +1,17 @@
 // The driver's operating-system layer: starting children without a shell,
 // their exit statuses, file times and the executable's folder.
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -75,6 +80,53 @@ TEST(RunCommand, DiscardsOutputOnlyWhenAsked) {
     EXPECT_NE(readAll(out), "/dev/null\n/dev/null\n");
 }
 
+// The status of a forked copy of this test that runs `body` and exits
+// with what it returns (128 + the signal number when a signal ended it).
+int inChildProcess(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The child signals its parent, the caller of run_command, as a terminal or
+// a service manager would. SIGTERM and SIGHUP are passed on to the child,
+// which ends at once, and then end the caller; a signal the caller ignores
+// (as under nohup) stays ignored by both.
+TEST(RunCommand, PassesTerminationOnToTheChild) {
+    struct Row {
+        const char* what;
+        int signal;
+        bool ignored;
+        const char* after;  // what the child does once it has sent the signal
+        int status;
+    };
+    const Row rows[] = {
+        {"SIGTERM", SIGTERM, false, "exec sleep 20", 128 + SIGTERM},
+        {"SIGHUP", SIGHUP, false, "exec sleep 20", 128 + SIGHUP},
+        {"SIGHUP under nohup", SIGHUP, true, "exit 7", 7},
+    };
+    for (const Row& row : rows) {
+        ScratchFolder scratch;
+        const std::string pidFile = (scratch.path / "child").string();
+        int status = inChildProcess([&] {
+            if (row.ignored) signal(row.signal, SIG_IGN);
+            const std::string script =
+                "echo $$ > \"$0\"; kill -" + std::to_string(row.signal) + " $PPID; " + row.after;
+            return run_command({"sh", "-c", script, pidFile});
+        });
+        EXPECT_EQ(status, row.status) << row.what;
+        // The child (the same process after its exec) is gone, not left running.
+        const pid_t child = std::stoi(readAll(pidFile));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (kill(child, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_NE(kill(child, 0), 0) << row.what << ": the child is still running";
+        kill(child, SIGKILL);
+    }
+}
+
 TEST(ModificationTime, FollowsTheFile) {
     ScratchFolder scratch;
     const fs::path file = scratch.path / "முதன்மை.கொவுரை";
@@ -88,6 +140,78 @@ TEST(ModificationTime, FollowsTheFile) {
     EXPECT_EQ(*second - *first, 2000000000);
     fs::remove(file);
     EXPECT_FALSE(modificationTime(file.string()).has_value());
+}
+
+// The work gets the stack asked for: 48 MB of locals would overflow the
+// usual 8 MB of a thread.
+TEST(ThreadWithStack, RunsTheWorkOnAStackOfThatSize) {
+    bool ran = false;
+    ASSERT_TRUE(runOnThreadWithStack(std::size_t(64) << 20, [&] {
+        volatile char locals[48 << 20];
+        locals[0] = 1;
+        locals[sizeof locals - 1] = 2;
+        ran = locals[0] + locals[sizeof locals - 1] == 3;
+    }));
+    EXPECT_TRUE(ran);
+}
+
+// A user's file that must stay as it is, in the scratch folder.
+fs::path plantUserFile(const ScratchFolder& scratch) {
+    const fs::path file = scratch.path / "பயனர்.txt";
+    std::ofstream(file) << "மாறாது";
+    return file;
+}
+
+// A new file is made only where nothing is: an existing file, folder or
+// symbolic link (dangling or not) makes it fail and stays as it was.
+TEST(WriteNewFile, MakesOnlyAFileThatWasNotThere) {
+    ScratchFolder scratch;
+    const fs::path target = plantUserFile(scratch);
+    fs::create_symlink(target, scratch.path / "link");
+    fs::create_symlink(scratch.path / "nowhere", scratch.path / "dangling");
+    fs::create_directory(scratch.path / "folder");
+    for (const char* name : {"பயனர்.txt", "link", "dangling", "folder"})
+        EXPECT_FALSE(writeNewFile((scratch.path / name).string(), "C++")) << name;
+    EXPECT_EQ(readAll(target), "மாறாது");
+    EXPECT_FALSE(fs::exists(scratch.path / "nowhere"));
+
+    ASSERT_TRUE(writeNewFile((scratch.path / "புதியது").string(), std::string("a\0b", 3)));
+    EXPECT_EQ(readAll(scratch.path / "புதியது"), std::string("a\0b", 3));
+    EXPECT_FALSE(writeNewFile((scratch.path / "no-folder" / "x").string(), "x"));
+}
+
+// A second holder waits until the first lets go.
+TEST(FileLock, SecondHolderWaitsForTheFirst) {
+    ScratchFolder scratch;
+    const std::string path = (scratch.path / "build.lock").string();
+    FileLock first = FileLock::acquire(path);
+    ASSERT_TRUE(first.held());
+    std::atomic<bool> second{false};
+    std::thread other([&] {
+        FileLock lock = FileLock::acquire(path);
+        second = lock.held();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(second);
+    first.release();
+    EXPECT_FALSE(first.held());
+    other.join();
+    EXPECT_TRUE(second);
+}
+
+// A symbolic link at the lock's path is removed, not followed; a folder
+// there gives a lock that holds nothing.
+TEST(FileLock, NeverOpensThroughALink) {
+    ScratchFolder scratch;
+    const fs::path target = plantUserFile(scratch);
+    fs::create_symlink(target, scratch.path / "build.lock");
+    FileLock lock = FileLock::acquire((scratch.path / "build.lock").string());
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(fs::is_symlink(scratch.path / "build.lock"));
+    EXPECT_EQ(readAll(target), "மாறாது");
+
+    fs::create_directory(scratch.path / "folder.lock");
+    EXPECT_FALSE(FileLock::acquire((scratch.path / "folder.lock").string()).held());
 }
 
 TEST(AppDirectory, IsTheFolderOfThisExecutable) {

@@ -217,6 +217,38 @@ TEST(Report, WritesTheLineNumberInTwoDigitsAtLeast) {
     }
 }
 
+TEST(Printable, EscapesControlBytesButTheTab) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"அச்சிடு 1", "அச்சிடு 1"},
+        {"a\tb", "a\tb"},
+        {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+        {"\x1b[2J\x1b[H", "\\x1b[2J\\x1b[H"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x01\x08\r\n\x1f", "\\x01\\x08\\x0d\\x0a\\x1f"},
+        {"\x7f ~ ", "\x7f ~ "},
+        {"", ""},
+    };
+    for (const auto& [raw, shown] : rows) EXPECT_EQ(ErrorHandler::printable(raw), shown) << shown;
+}
+
+// A source line, a file name or a detail with control bytes reaches the
+// console escaped; every other piece of the box stays as it is.
+TEST(Report, ShowsControlBytesOfTheSourceEscaped) {
+    ProcessResult result = printReport({0, "ஒவெ-113", "பெயர் \x1b[2J", "அ\x07.கொவுரை", 3,
+                                        "அ = 1\x1b]0;pwned\x07 \x01", "சரி"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("    03 |  அ = 1\\x1b]0;pwned\\x07 \\x01\n"), std::string::npos);
+    EXPECT_NE(result.output.find(": அ\\x07.கொவுரை\n"), std::string::npos);
+    EXPECT_NE(result.output.find("மச்சி, பெயர் \\x1b[2J" + RESET), std::string::npos);
+    for (char byte : result.output) {
+        if (static_cast<unsigned char>(byte) < 0x20) {
+            EXPECT_TRUE(byte == '\n' || byte == '\x1b');
+        }
+    }
+    EXPECT_EQ(result.output.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(result.output.find("\x1b[2J"), std::string::npos);
+}
+
 // The installed headers and the prebuilt object are what generated programs
 // compile and link against: a program of its own units links with them
 // without duplicate symbols and reports through the object.

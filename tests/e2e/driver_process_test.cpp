@@ -1,0 +1,333 @@
+// The driver as a process among others: two drivers building in one work
+// folder at once, files planted in the work folder, signals to the driver
+// while its program runs, a small main-thread stack, and names with
+// control bytes. Each test runs the real driver (KOVURAI_DRIVER) in a
+// fresh folder.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string kWork = ".நிலையற்ற";
+const std::string kProgram = "கொவுரை_செயலி";
+
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kovurai-process-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void writeExecutable(const fs::path& path, const std::string& text) {
+    writeFile(path, text);
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// A g++ stand-in that writes, where -o points, a program printing "built".
+const std::string kStandInCompiler =
+    "#!/bin/sh\n"
+    "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=\"$2\"; shift; done\n"
+    "printf '#!/bin/sh\\necho built\\n' > \"$out\" && chmod +x \"$out\"\n";
+
+struct Launch {
+    fs::path folder;
+    std::vector<std::string> args;
+    std::string pathPrefix = "";              // put first on the search path when set
+    std::optional<rlim_t> stackLimit = {};    // the main-thread stack
+    std::string name = "driver";              // output goes to <name>.out and <name>.err beside folder
+    std::string executable = KOVURAI_DRIVER;  // the driver, or a program it built
+};
+
+struct Driver {
+    pid_t pid = -1;
+    fs::path out, err;
+};
+
+Driver start(const Launch& launch) {
+    Driver driver;
+    driver.out = launch.folder.parent_path() / (launch.name + ".out");
+    driver.err = launch.folder.parent_path() / (launch.name + ".err");
+    driver.pid = fork();
+    if (driver.pid != 0) return driver;
+    setpgid(0, 0);
+    if (chdir(launch.folder.c_str()) != 0) _exit(126);
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(driver.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(driver.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (!launch.pathPrefix.empty()) {
+        const char* path = std::getenv("PATH");
+        setenv("PATH", (launch.pathPrefix + ":" + (path ? path : "")).c_str(), 1);
+    }
+    if (launch.stackLimit) {
+        rlimit limit{*launch.stackLimit, *launch.stackLimit};
+        setrlimit(RLIMIT_STACK, &limit);
+    }
+    std::vector<char*> argv{const_cast<char*>(launch.executable.c_str())};
+    for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(launch.executable.c_str(), argv.data());
+    _exit(127);
+}
+
+// The driver's exit status (128 + the signal number when a signal ended
+// it); nullopt, after stopping it and its process group, past `limit`.
+std::optional<int> finish(const Driver& driver, std::chrono::seconds limit = std::chrono::seconds(120)) {
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        if (waitpid(driver.pid, &status, WNOHANG) == driver.pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (Clock::now() > deadline) {
+            kill(-driver.pid, SIGKILL);
+            waitpid(driver.pid, nullptr, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The program's own output: what follows the driver's compiling line.
+std::string programOutput(const Driver& driver) {
+    const std::string output = readAll(driver.out);
+    const std::string mark = " தொகுக்கப்படுகிறது...\x1b[0m\n";
+    size_t at = output.find(mark);
+    return at == std::string::npos ? output : output.substr(at + mark.size());
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// The processes whose parent is `parent`, from /proc.
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = readAll(entry.path() / "stat");
+        size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent) children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
+bool alive(pid_t pid) {
+    if (kill(pid, 0) != 0) return false;
+    std::string stat = readAll("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(')');
+    return close != std::string::npos && stat.compare(close + 2, 1, "Z") != 0;
+}
+
+// ---- the pipeline's stack ---------------------------------------------------------
+
+// Nesting the parser accepts must not overflow the stack, however small
+// the main thread's is: the stages run on a stack of their own.
+TEST(DriverStack, DeepNestingBuildsUnderASmallMainStack) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    std::string blocks;
+    for (int i = 0; i < 240; ++i) blocks += std::string(4 * i, ' ') + "எனில் மெய்:\n";
+    blocks += std::string(4 * 240, ' ') + "அச்சிடு 7\n";
+    const std::pair<const char*, std::string> rows[] = {
+        {"brackets", "அச்சிடு " + nested("(", ")", 240) + "\n"},
+        {"lists", "அ = " + nested("[", "]", 240) + "\nஅச்சிடு 1\n"},
+        {"blocks", blocks},
+    };
+    for (const auto& [what, source] : rows) {
+        ScratchFolder scratch;
+        fs::create_directories(scratch.path / "run" / "bin");
+        writeExecutable(scratch.path / "run" / "bin" / "g++", kStandInCompiler);
+        writeFile(scratch.path / "run" / "முதன்மை.கொவுரை", source);
+        Driver driver = start({scratch.path / "run", {"முதன்மை.கொவுரை"}, (scratch.path / "run" / "bin").string(),
+                               rlim_t(128) * 1024});
+        EXPECT_EQ(finish(driver), 0) << what << ": " << readAll(driver.err);
+        EXPECT_EQ(programOutput(driver), "built\n") << what;
+    }
+}
+
+// A program that runs until it is stopped, printing a line first.
+const std::string kEndless = "அச்சிடு \"ஓடுகிறது\"\nசுற்று மெய்:\n    காத்திரு 0.05\n";
+
+// ---- two builds in one work folder -------------------------------------------------
+
+// Two drivers started at once in one folder each build and run their own
+// program; afterwards generated.cpp and the program are whole results of
+// one of the two builds.
+TEST(DriverWorkFolder, TwoBuildsAtOnceEachRunTheirOwnProgram) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    const std::pair<std::string, std::string> programs[] = {{"அ.கொவுரை", "முதல் நிரல்"}, {"ஆ.கொவுரை", "இரண்டாம் நிரல்"}};
+    for (const auto& [file, text] : programs) writeFile(folder / file, "அச்சிடு \"" + text + "\"\n");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::vector<Driver> drivers;
+        for (int i = 0; i < 2; ++i)
+            drivers.push_back(start({folder, {programs[i].first}, "", std::nullopt, "driver" + std::to_string(i)}));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(finish(drivers[i]), 0) << "attempt " << attempt << ": " << readAll(drivers[i].err);
+            EXPECT_EQ(programOutput(drivers[i]), programs[i].second + "\n") << "attempt " << attempt;
+        }
+        const std::string generated = readAll(folder / kWork / "generated.cpp");
+        EXPECT_TRUE((generated.find(programs[0].second) == std::string::npos) !=
+                    (generated.find(programs[1].second) == std::string::npos));
+        // The built program itself, run by hand.
+        Driver program = start({folder, {}, "", std::nullopt, "program", (folder / kWork / kProgram).string()});
+        EXPECT_EQ(finish(program), 0);
+        const std::string shown = readAll(program.out);
+        EXPECT_TRUE(shown == programs[0].second + "\n" || shown == programs[1].second + "\n") << shown;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder / kWork)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"build.lock", "generated.cpp", kProgram}));
+}
+
+// ---- files planted in the work folder ----------------------------------------------
+
+// A symbolic link at a name of the work folder is replaced, never written
+// through: the user's file it points at stays byte for byte.
+TEST(DriverWorkFolder, SymbolicLinksThereAreReplacedNotWrittenThrough) {
+    const char* const names[] = {"generated.cpp", "kovurai_temp_app", "கொவுரை_செயலி", "build.lock"};
+    for (const char* name : names) {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.path / "run";
+        fs::create_directories(folder / kWork);
+        writeFile(folder / "முதன்மை.கொவுரை", "அச்சிடு \"வணக்கம்\"\n");
+        const std::string userText = "பயனரின் கோப்பு\nமாறக்கூடாது\n";
+        writeFile(folder / "பயனர்.txt", userText);
+        fs::create_symlink("../பயனர்.txt", folder / kWork / name);
+        Driver driver = start({folder, {"முதன்மை.கொவுரை"}});
+        EXPECT_EQ(finish(driver), 0) << name << ": " << readAll(driver.err);
+        EXPECT_EQ(programOutput(driver), "வணக்கம்\n") << name;
+        EXPECT_EQ(readAll(folder / "பயனர்.txt"), userText) << name;
+        EXPECT_FALSE(fs::is_symlink(folder / kWork / "generated.cpp")) << name;
+        EXPECT_FALSE(fs::is_symlink(folder / kWork / kProgram)) << name;
+    }
+}
+
+// ---- signals to the driver ---------------------------------------------------------
+
+// SIGTERM or SIGHUP to the driver alone ends the program it runs and then
+// the driver by the same signal; Ctrl+C (SIGINT to the whole process group,
+// as the terminal sends it) ends both as before.
+TEST(DriverSignals, StoppingTheDriverStopsItsProgram) {
+    struct Row {
+        const char* what;
+        int signal;
+        bool toGroup;
+    };
+    const Row rows[] = {{"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}, {"Ctrl+C", SIGINT, true}};
+    for (const Row& row : rows) {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.path / "run";
+        fs::create_directories(folder);
+        writeFile(folder / "முதன்மை.கொவுரை", kEndless);
+        Driver driver = start({folder, {"முதன்மை.கொவுரை"}});
+        ASSERT_TRUE(waitFor([&] { return programOutput(driver) == "ஓடுகிறது\n"; }, std::chrono::seconds(120)))
+            << row.what << ": " << readAll(driver.err);
+        std::vector<pid_t> programs = childrenOf(driver.pid);
+        ASSERT_EQ(programs.size(), 1u) << row.what;
+        kill(row.toGroup ? -driver.pid : driver.pid, row.signal);
+        EXPECT_EQ(finish(driver, std::chrono::seconds(20)), 128 + row.signal) << row.what;
+        EXPECT_TRUE(waitFor([&] { return !alive(programs[0]); }, std::chrono::seconds(10)))
+            << row.what << ": the program was left running";
+        kill(programs[0], SIGKILL);
+    }
+}
+
+// The work folder is held only while a build writes and links: a second
+// driver builds and runs while the first one's program is still running.
+TEST(DriverWorkFolder, ABuildGoesOnWhileAnotherProgramRuns) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    writeFile(folder / "அ.கொவுரை", kEndless);
+    writeFile(folder / "ஆ.கொவுரை", "அச்சிடு \"இரண்டாவது\"\n");
+    Driver first = start({folder, {"--கண்காணி", "அ.கொவுரை"}, "", std::nullopt, "first"});
+    ASSERT_TRUE(waitFor([&] { return programOutput(first) == "ஓடுகிறது\n"; }, std::chrono::seconds(120)))
+        << readAll(first.err);
+    Driver second = start({folder, {"ஆ.கொவுரை"}, "", std::nullopt, "second"});
+    EXPECT_EQ(finish(second), 0) << readAll(second.err);
+    EXPECT_EQ(programOutput(second), "இரண்டாவது\n");
+    EXPECT_EQ(programOutput(first), "ஓடுகிறது\n");
+    kill(-first.pid, SIGKILL);
+    finish(first);
+}
+
+// ---- names with control bytes ------------------------------------------------------
+
+// The compiling line shows the source's name with its control bytes escaped.
+TEST(DriverConsole, CompilingLineEscapesControlBytesOfTheName) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    const std::string name = "அ\x1b]0;pwned\x07\x1b[2J.கொவுரை";
+    writeFile(folder / name, "அச்சிடு \"சரி\"\n");
+    Driver driver = start({folder, {name}});
+    EXPECT_EQ(finish(driver), 0) << readAll(driver.err);
+    const std::string output = readAll(driver.out);
+    EXPECT_NE(output.find("✨ ஒரிவெல் -> அ\\x1b]0;pwned\\x07\\x1b[2J.கொவுரை தொகுக்கப்படுகிறது..."),
+              std::string::npos);
+    EXPECT_EQ(output.find('\x07'), std::string::npos);
+    EXPECT_EQ(output.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(output.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(programOutput(driver), "சரி\n");
+}
+
+}  // namespace
