@@ -1,6 +1,5 @@
 #include "widget_fixture.h"
 
-#include <utility>
 
 std::string webApp(const std::string& header, const std::string& body) {
     return "வலைதளம் சோதனை (\n    தலைமை(" + header + ")\n    குமரி(" + body + ")\n    வரையறை()\n)\n";
@@ -27,42 +26,12 @@ std::string rootWidgetText(const std::string& cpp) {
     return blocks.substr(start, blocks.find(PAGE_END, start) - start);
 }
 
-static std::string webLayerStandIns(const std::string& cpp) {
-    std::string text =
-        "#include <string>\n#include <emscripten.h>\n#include <emscripten/val.h>\n#include <GLES2/gl2.h>\n"
-        "#include <GLFW/glfw3.h>\n#include \"nanovg.h\"\n";
-    const std::pair<const char*, const char*> names[] = {
-        {"NVGcontext* vg", "extern NVGcontext* vg;\n"},
-        {"GLFWwindow* window", "extern GLFWwindow* window;\n"},
-        {"bool g_isHoveringH", "extern bool g_isHoveringH, g_nextHoveringH;\n"},
-        {"float g_currentClipX", "extern float g_currentClipX, g_currentClipY, g_currentClipW, g_currentClipH;\n"},
-        {"void setupAndClearTextLayer(", "void setupAndClearTextLayer();\n"},
-        {"void drawFixedText(",
-         "void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,"
-         " const char* fontWeight = \"400\", bool isUnderline = false, const char* fontPath = \"\","
-         " float alpha = 1.0f, float offsetY = 0.0f);\n"},
-        {"float updateProgress(", "float updateProgress(unsigned long long id, const std::string& trigger, bool active,"
-                                  " float y, float winH, float ms);\n"},
-        {"float getCurveValue(", "float getCurveValue(const std::string& curve, float t);\n"},
-        {"float lerp(", "float lerp(float a, float b, float t);\n"},
-        {"NVGcolor lerpColor(", "NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t);\n"},
-        {"struct TextParts", "struct TextParts { std::string prefix; std::string suffix; };\n"
-                             "TextParts splitText(const std::string& text);\n"},
-        {"float getTextWidth(", "float getTextWidth(const std::string& text, float fontSize, const std::string& fontWeight = \"400\","
-                                " const std::string& fontPath = \"\");\n"},
-    };
-    for (const auto& [definition, declaration] : names)
-        if (cpp.find(definition) == std::string::npos)
-            text += declaration;
-    return text;
-}
-
 bool haveEmxx() { return !std::string(EMXX_COMPILER).empty(); }
 
 RunResult emxxSyntaxCheck(const std::string& cpp) {
     return runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-w", "-I", INCLUDE_DIR, "-I",
                         std::string(INCLUDE_DIR) + "/nanovg"},
-                       webLayerStandIns(cpp) + cpp);
+                       cpp);
 }
 
 RunResult gxxSyntaxCheck(const std::string& cpp) {
