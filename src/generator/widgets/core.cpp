@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "property_keys.h"
 #include "scoped_value.h"
@@ -50,7 +51,7 @@ const WidgetKind WIDGET_KINDS[] = {
     {"கிடைவரிசை", nullptr, emitRow},            // row
     {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
     {"மடிப்பு", nullptr, emitWrap},             // wrap
-    {"பெட்டி", nullptr, nullptr},               // box
+    {"பெட்டி", nullptr, emitBox},               // box
     {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
     {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
     {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
@@ -117,6 +118,20 @@ const Expression* property(const WidgetNode& widget, const std::string& name) {
     auto found = widget.properties.find(name);
     return found == widget.properties.end() ? nullptr : found->second.get();
 }
+
+std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget) {
+    std::vector<const WidgetNode*> widgets;
+    for (const auto& child : widget.children)
+        if (auto node = dynamic_cast<const WidgetNode*>(child.get()))
+            widgets.push_back(node);
+    return widgets;
+}
+
+const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name) {
+    return dynamic_cast<const NumberLiteral*>(property(widget, name));
+}
+
+float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
 
 // Inside widget code a text beginning with "#" is a colour; where a widget
 // needs a text (an id, a label, a path), such a literal is its text.
