@@ -407,13 +407,18 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
         g.generateWidgetCode(child, origin.x, origin.y);
 }
 
-// Every child starts at the same inset corner.
+// Every child starts at the same inset corner. The origin is read into
+// locals of other names first: a padding inside a column (or another
+// padding) gets "childX" as its origin, and "float childX = childX + 16"
+// would read the new local before it is set.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = plainNumber(amount ? integerValue(amount) : 0.0f) + ".0f";
     g.out << "    {\n";
-    g.out << "        float childX = " << origin.x << " + " << inset << ";\n";
-    g.out << "        float childY = " << origin.y << " + " << inset << ";\n";
+    g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
+    g.out << "        float padY = " << origin.y << " + " << inset << ";\n";
+    g.out << "        float childX = padX;\n";
+    g.out << "        float childY = padY;\n";
     for (const WidgetNode* child : childWidgets(widget))
         g.generateWidgetCode(child, "childX", "childY");
     g.out << "    }\n";
