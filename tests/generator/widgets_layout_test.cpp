@@ -194,3 +194,27 @@ TEST(LayoutContainers, PageCompiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each container around each other container around a text or a button:
+// every pair of names the emitted blocks declare and pass on compiles,
+// with no local read in its own initialisation.
+TEST(LayoutContainers, EveryNestingCompiles) {
+    const std::vector<std::pair<std::string, std::string>> containers = {
+        {"நெடுவரிசை(", ")"}, {"கிடைவரிசை(", ")"}, {"அடுக்கி(", ")"},      {"மடிப்பு(", ")"},
+        {"உள்_இவெ(அளவு : 4)(", ")"}, {"பெட்டி(", ")"}, {"விரிவாக்கம்(", ")"},
+        {"நெடுவரிசை(உருளும்பட்டை : மெய்)(", ")"}, {"கிடைவரிசை(உருளும்பட்டை : மெய்)(", ")"},
+    };
+    std::string children;
+    int leaf = 0;
+    for (const auto& outer : containers)
+        for (const auto& inner : containers) {
+            std::string content = (leaf++ % 2) ? "உரை(\"அ\")" : "பொத்தான்(\"ஆ\")";
+            children += "        " + outer.first + inner.first + content + inner.second + outer.second + "\n";
+        }
+    std::string cpp = generateCpp(webApp("", "நெடுவரிசை(\n" + children + "    )"));
+    expectCompilesForBothBuilds(cpp);
+}
+
+}  // namespace
