@@ -195,13 +195,16 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
 // Only a snack bar is a value (a function that shows it); its id record and
 // visibility wrapper would be statements, which cannot stand inside an
 // expression. Every other widget written as a value, and a snack bar with
-// an id or a visibility name, is an empty value: a click on it does nothing.
+// an id or a visibility name, is an empty function value: calling it, as a
+// click does, does nothing.
+const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([]() { return std::any(); }))";
+
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
     if (widget->widgetType == SNACK_BAR_KIND && !statementParts && findKind(SNACK_BAR_KIND)->emit)
         generateWidgetCode(widget, "0.0f", "0.0f");
     else
-        out << "std::any()";
+        out << EMPTY_FUNCTION_VALUE;
 }
 
 // ----- shared conventions of the emitters ---------------------------------
