@@ -29,7 +29,10 @@ std::string rootWidgetText(const std::string& cpp) {
 bool haveEmxx() { return !std::string(EMXX_COMPILER).empty(); }
 
 RunResult emxxSyntaxCheck(const std::string& cpp) {
-    return runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-w", "-I", INCLUDE_DIR, "-I",
+    // Warnings are off but for the two that always mean a wrong layout: a
+    // local read in its own initialisation, and a cursor assigned to itself.
+    return runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-Wno-everything",
+                        "-Werror=uninitialized", "-Werror=self-assign", "-I", INCLUDE_DIR, "-I",
                         std::string(INCLUDE_DIR) + "/nanovg"},
                        cpp);
 }

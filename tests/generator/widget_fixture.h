@@ -22,7 +22,8 @@ std::string rootWidgetText(const std::string& cpp);
 
 // Compiles the whole generated file with em++ -fsyntax-only. While the
 // prelude's web layer is still to come, declarations of the names it will
-// provide stand in for each name the file does not define itself.
+// provide stand in for each name the file does not define itself. A local
+// read in its own initialisation and a self-assignment fail the check.
 RunResult emxxSyntaxCheck(const std::string& cpp);
 
 // Compiles the whole generated file with g++ -fsyntax-only.

@@ -146,3 +146,29 @@ TEST(ContainerConventions, BlockCompilesForTheWeb) {
 }
 
 }  // namespace
+
+namespace {
+
+// An animation written as a child of a column counts in the column's sums
+// but is neither drawn nor moves the cursor.
+TEST(ContainerConventions, AnAnimationChildCountsButIsNotDrawn) {
+    Fixture f;
+    StmtList children;
+    PropertyMap boxKeys;
+    boxKeys["உயரம்"] = std::make_unique<NumberLiteral>("40");
+    children.push_back(std::make_unique<WidgetNode>("பெட்டி", std::move(boxKeys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது));
+    PropertyMap animationKeys;
+    animationKeys["உயரம்"] = std::make_unique<NumberLiteral>("30");
+    children.push_back(
+        std::make_unique<WidgetNode>("அசைவூட்டம்", std::move(animationKeys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது));
+    ColumnNode column(std::move(children), சீரமைப்பு_வகை::மேல்_இடது);
+    column.properties["இடைவெளி"] = std::make_unique<NumberLiteral>("10");
+    f.g.generateWidgetCode(&column, "0.0f", "0.0f");
+    std::string text = f.take();
+    // Its gap counts in the content height, and it adds to the fixed sum.
+    EXPECT_NE(text.find("float totalContentH = 50.000f;"), std::string::npos) << text;
+    EXPECT_TRUE(inOrder(text, {"fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 0 + spacing;\n"}));
+    EXPECT_EQ(occurrences(text, "            float childW = "), 1u) << text;
+}
+
+}  // namespace

@@ -76,12 +76,15 @@ TEST(WidgetFrame, ComposesIntoFilesThatCompile) {
     expectCompilesForBothBuilds(cpp);
 }
 
-TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyValue) {
-    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(global_vars[\"x\"] = std::any(std::any()), global_vars[\"x\"]);");
+TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyFunctionValue) {
+    const std::string empty = "std::any(std::function<std::any()>([]() { return std::any(); }))";
+    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(global_vars[\"x\"] = std::any(" + empty + "), global_vars[\"x\"]);");
     EXPECT_EQ(firstStatement("x = உரை(\"அ\", ID : \"i\")\n"),
-              "(global_vars[\"x\"] = std::any(std::any()), global_vars[\"x\"]);");
-    RunResult run = buildAndRun("x = பெட்டி()\nஅச்சிடு(என்னவகை(x))\n");
+              "(global_vars[\"x\"] = std::any(" + empty + "), global_vars[\"x\"]);");
+    // A console program holding one runs, and calling it does nothing.
+    RunResult run = buildAndRun("x = பெட்டி()\nx()\nஅச்சிடு(\"சரி\")\n");
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "சரி\n");
 }
 
 // ----- the template filler ----------------------------------------------

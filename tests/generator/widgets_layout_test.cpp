@@ -154,12 +154,17 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
          {"    // --- Page: \"அமைப்புகள்\" ---\n    if (g_currentPage == \"அமைப்புகள்\") {\n",
           "nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));", "float textX = 0;\n        float textY = 0;"},
          {}},
+        {"a padding in a column reads the column's childX before declaring its own",
+         "நெடுவரிசை(உள்_இவெ(அளவு : 8)(உரை(\"அ\")))",
+         {"        float padX = childX + 8.0f;\n        float padY = currentY + 8.0f;\n        float childX = padX;\n"},
+         {"float childX = childX"}},
         {"a spacer alone writes its comment", "இவெ(உயரம் : 20)", {"    // இவெ (Spacer) - Space reserved\n"}, {}},
         {"an expanded area passes its first child through at its own origin",
          "விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"))", {"float textX = 0.0f;"}, {"u8\"ஆ\""}},
         {"padding children share one inset corner",
          "உள்_இவெ(அளவு : 16)(உரை(\"அ\") உரை(\"ஆ\"))",
-         {"        float childX = 0.0f + 16.0f;\n        float childY = 0.0f + 16.0f;\n",
+         {"        float padX = 0.0f + 16.0f;\n        float padY = 0.0f + 16.0f;\n"
+          "        float childX = padX;\n        float childY = padY;\n",
           "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;"},
          {"oldForcedW"}},
     };
@@ -186,6 +191,30 @@ TEST(LayoutContainers, PageCompiles) {
         "        பக்கம்(பக்கம் : \"இரண்டு\", நெடுவரிசை(உரை(\"ஏ\")))\n"
         "    )";
     expectCompilesForBothBuilds(generateCpp(webApp("", body)));
+}
+
+}  // namespace
+
+namespace {
+
+// Each container around each other container around a text or a button:
+// every pair of names the emitted blocks declare and pass on compiles,
+// with no local read in its own initialisation.
+TEST(LayoutContainers, EveryNestingCompiles) {
+    const std::vector<std::pair<std::string, std::string>> containers = {
+        {"நெடுவரிசை(", ")"}, {"கிடைவரிசை(", ")"}, {"அடுக்கி(", ")"},      {"மடிப்பு(", ")"},
+        {"உள்_இவெ(அளவு : 4)(", ")"}, {"பெட்டி(", ")"}, {"விரிவாக்கம்(", ")"},
+        {"நெடுவரிசை(உருளும்பட்டை : மெய்)(", ")"}, {"கிடைவரிசை(உருளும்பட்டை : மெய்)(", ")"},
+    };
+    std::string children;
+    int leaf = 0;
+    for (const auto& outer : containers)
+        for (const auto& inner : containers) {
+            std::string content = (leaf++ % 2) ? "உரை(\"அ\")" : "பொத்தான்(\"ஆ\")";
+            children += "        " + outer.first + inner.first + content + inner.second + outer.second + "\n";
+        }
+    std::string cpp = generateCpp(webApp("", "நெடுவரிசை(\n" + children + "    )"));
+    expectCompilesForBothBuilds(cpp);
 }
 
 }  // namespace

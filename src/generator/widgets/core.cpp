@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "property_keys.h"
 #include "scoped_value.h"
@@ -50,7 +51,7 @@ const WidgetKind WIDGET_KINDS[] = {
     {"கிடைவரிசை", nullptr, emitRow},            // row
     {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
     {"மடிப்பு", nullptr, emitWrap},             // wrap
-    {"பெட்டி", nullptr, nullptr},               // box
+    {"பெட்டி", nullptr, emitBox},               // box
     {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
     {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
     {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
@@ -118,6 +119,20 @@ const Expression* property(const WidgetNode& widget, const std::string& name) {
     return found == widget.properties.end() ? nullptr : found->second.get();
 }
 
+std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget) {
+    std::vector<const WidgetNode*> widgets;
+    for (const auto& child : widget.children)
+        if (auto node = dynamic_cast<const WidgetNode*>(child.get()))
+            widgets.push_back(node);
+    return widgets;
+}
+
+const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name) {
+    return dynamic_cast<const NumberLiteral*>(property(widget, name));
+}
+
+float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
+
 // Inside widget code a text beginning with "#" is a colour; where a widget
 // needs a text (an id, a label, a path), such a literal is its text.
 std::string textValueText(Generator& g, const Expression* value) {
@@ -180,13 +195,16 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
 // Only a snack bar is a value (a function that shows it); its id record and
 // visibility wrapper would be statements, which cannot stand inside an
 // expression. Every other widget written as a value, and a snack bar with
-// an id or a visibility name, is an empty value: a click on it does nothing.
+// an id or a visibility name, is an empty function value: calling it, as a
+// click does, does nothing.
+const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([]() { return std::any(); }))";
+
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
     if (widget->widgetType == SNACK_BAR_KIND && !statementParts && findKind(SNACK_BAR_KIND)->emit)
         generateWidgetCode(widget, "0.0f", "0.0f");
     else
-        out << "std::any()";
+        out << EMPTY_FUNCTION_VALUE;
 }
 
 // ----- shared conventions of the emitters ---------------------------------

@@ -21,20 +21,6 @@ const char* const EXPANDED_KIND = "விரிவாக்கம்";
 const char* const EMPTY_KIND = "வெற்றிடம்";
 const char* const TEXT_KIND = "உரை";
 
-std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget) {
-    std::vector<const WidgetNode*> widgets;
-    for (const auto& child : widget.children)
-        if (auto node = dynamic_cast<const WidgetNode*>(child.get()))
-            widgets.push_back(node);
-    return widgets;
-}
-
-const NumberLiteral* integerLiteral(const WidgetNode& widget, const char* name) {
-    return dynamic_cast<const NumberLiteral*>(property(widget, name));
-}
-
-float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
-
 bool scrolls(const WidgetNode& widget) {
     auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, SCROLLING_KEY));
     return truth && truth->value == "மெய்";
@@ -62,7 +48,7 @@ struct Gap {
 
 Gap gapOf(const WidgetNode& widget) {
     Gap gap;
-    if (const NumberLiteral* number = integerLiteral(widget, key::GAP)) {
+    if (const NumberLiteral* number = integerProperty(widget, key::GAP)) {
         gap.value = integerValue(number);
         gap.lexeme = ascii_digits(number->value);
     }
@@ -336,8 +322,8 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float sStartX = " << origin.x << ";\n";
     g.out << "        float sStartY = " << origin.y << ";\n";
     for (const WidgetNode* child : children) {
-        const NumberLiteral* dx = integerLiteral(*child, "நகர்வு_X");
-        const NumberLiteral* dy = integerLiteral(*child, "நகர்வு_Y");
+        const NumberLiteral* dx = integerProperty(*child, "நகர்வு_X");
+        const NumberLiteral* dy = integerProperty(*child, "நகர்வு_Y");
         g.out << "        {\n";
         g.out << "            float childX = sStartX + (stackW - " << plainNumber(calculateWidgetWidth(child))
               << ") * (1.0f + " << factorText(factors.first) << ") / 2.0f + "
@@ -421,13 +407,18 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
         g.generateWidgetCode(child, origin.x, origin.y);
 }
 
-// Every child starts at the same inset corner.
+// Every child starts at the same inset corner. The origin is read into
+// locals of other names first: a padding inside a column (or another
+// padding) gets "childX" as its origin, and "float childX = childX + 16"
+// would read the new local before it is set.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
-    const NumberLiteral* amount = integerLiteral(widget, key::SIZE);
+    const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = plainNumber(amount ? integerValue(amount) : 0.0f) + ".0f";
     g.out << "    {\n";
-    g.out << "        float childX = " << origin.x << " + " << inset << ";\n";
-    g.out << "        float childY = " << origin.y << " + " << inset << ";\n";
+    g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
+    g.out << "        float padY = " << origin.y << " + " << inset << ";\n";
+    g.out << "        float childX = padX;\n";
+    g.out << "        float childY = padY;\n";
     for (const WidgetNode* child : childWidgets(widget))
         g.generateWidgetCode(child, "childX", "childY");
     g.out << "    }\n";

@@ -20,12 +20,6 @@ const StringLiteral* textLiteral(const WidgetNode& widget, const char* name) {
     return dynamic_cast<const StringLiteral*>(property(widget, name));
 }
 
-const NumberLiteral* integerLiteral(const WidgetNode& widget, const char* name) {
-    return dynamic_cast<const NumberLiteral*>(property(widget, name));
-}
-
-float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
-
 // ----- text
 
 
@@ -169,7 +163,7 @@ ButtonLabel buttonLabel(Generator& g, const WidgetNode& widget) {
 float buttonRadius(const WidgetNode& widget) {
     float radius = 8.0f;
     for (const char* name : {key::RADIUS, key::STYLE_RADIUS})
-        if (const NumberLiteral* number = integerLiteral(widget, name))
+        if (const NumberLiteral* number = integerProperty(widget, name))
             radius = integerValue(number);
     return radius;
 }
@@ -355,7 +349,7 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
     ButtonLabel label = buttonLabel(g, widget);
 
     g.out << fillTemplate(BUTTON_HEAD, {{"x", origin.x}, {"y", origin.y}, {"radius", to_fstr(radius)}});
-    if (const NumberLiteral* blur = integerLiteral(widget, key::STYLE_SHADOW))
+    if (const NumberLiteral* blur = integerProperty(widget, key::STYLE_SHADOW))
         g.out << "        shadowBlur = " << ascii_digits(blur->value) << ".0f;\n";
     writeButtonColours(g, widget, label, hover);
 
@@ -424,7 +418,7 @@ const char* const TEXT_BUTTON_CLICK = R"(        if (isHov && g_mouseClicked) {
 
 void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const StringLiteral* label = textLiteral(widget, key::TEXT);
-    const NumberLiteral* size = integerLiteral(widget, key::STYLE_SIZE);
+    const NumberLiteral* size = integerProperty(widget, key::STYLE_SIZE);
     KovuraiColor colour = compileTimeColour(g, property(widget, key::STYLE_COLOUR)).value_or(colourOfText(g, "#ffffff"));
     KovuraiColor hover =
         compileTimeColour(g, property(widget, key::STYLE_HOVER_COLOUR)).value_or(colourOfText(g, "#3AAD68"));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "generator.h"
 
@@ -24,6 +25,14 @@ using KindEmitter = void (*)(Generator& g, const WidgetNode& widget, const Origi
 
 // The value under `name`, or nullptr.
 const Expression* property(const WidgetNode& widget, const std::string& name);
+
+// The children that are widgets, in source order.
+std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget);
+
+// The integer literal under `name`, or nullptr; its value as a float
+// (out_of_range past a float ends the build through the driver).
+const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name);
+float integerValue(const NumberLiteral* number);
 
 // The C++ text of a value a widget needs as text: a "#..." literal, a colour
 // elsewhere in widget code, stays its text here.
@@ -197,3 +206,6 @@ void emitSpacer(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitEmptyArea(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// box.cpp
+void emitBox(Generator& g, const WidgetNode& widget, const Origin& origin);

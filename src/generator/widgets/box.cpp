@@ -1,0 +1,305 @@
+// The box: a rounded rectangle with a fill colour or a background image, a
+// soft shadow, a hover colour, a click action and an animation, with its
+// children aligned inside it and clipped to it. Its style comes from its
+// own keys and from style children ("பெட்டி_பாணி"), which are read here and
+// never drawn.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "property_keys.h"
+#include "template_fill.h"
+#include "widgets.h"
+
+namespace {
+
+const char* const BOX_STYLE_KIND = "பெட்டி_பாணி";
+const char* const BOX_BACKGROUND = "பெட்டிபின்னணி";
+const char* const HOVER_COLOUR = "மேம்படுத்தப்பட்ட_நிறம்";
+const char* const TEXT_KIND = "உரை";
+
+std::vector<const WidgetNode*> styleChildren(const WidgetNode& box) {
+    std::vector<const WidgetNode*> styles;
+    for (const WidgetNode* child : childWidgets(box))
+        if (child->widgetType == BOX_STYLE_KIND)
+            styles.push_back(child);
+    return styles;
+}
+
+// What the box's style children and its own keys settle at generation time:
+// style children first, in order, then the box, each overriding.
+struct BoxStyle {
+    const Expression* width = nullptr;
+    const Expression* height = nullptr;
+    KovuraiColor fill{1.0f, 1.0f, 1.0f, 1.0f};
+    bool hoverSet = false;
+    KovuraiColor hover{1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<std::string> radiusLines;  // integer literals in reading order
+    std::vector<std::string> shadowLines;
+    const Expression* image = nullptr;
+};
+
+void readFill(Generator& g, const Expression* value, BoxStyle& style) {
+    if (std::optional<KovuraiColor> colour = compileTimeColour(g, value))
+        style.fill = *colour;
+}
+
+// A hover colour counts as set by any colour-like value, even a member of
+// "நிறம்" that names no colour (which leaves the colour as it is).
+void readHover(Generator& g, const Expression* value, BoxStyle& style) {
+    if (!value)
+        return;
+    auto member = dynamic_cast<const GetExpression*>(value);
+    auto object = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
+    bool colourLike = dynamic_cast<const StringLiteral*>(value) || dynamic_cast<const ColorExpression*>(value) ||
+                      (object && object->name == "நிறம்");
+    if (!colourLike)
+        return;
+    style.hoverSet = true;
+    if (std::optional<KovuraiColor> colour = compileTimeColour(g, value))
+        style.hover = *colour;
+}
+
+void readInteger(const WidgetNode& widget, const char* name, std::vector<std::string>& lines) {
+    if (const NumberLiteral* number = integerProperty(widget, name))
+        lines.push_back(ascii_digits(number->value) + ".0f");
+}
+
+BoxStyle boxStyle(Generator& g, const WidgetNode& box) {
+    BoxStyle style;
+    for (const WidgetNode* child : styleChildren(box)) {
+        if (const Expression* width = property(*child, key::WIDTH))
+            style.width = width;
+        if (const Expression* height = property(*child, key::HEIGHT))
+            style.height = height;
+        const Expression* fill = property(*child, key::BACKGROUND);
+        readFill(g, fill ? fill : property(*child, BOX_BACKGROUND), style);
+        readInteger(*child, key::RADIUS, style.radiusLines);
+        readInteger(*child, key::SHADOW, style.shadowLines);
+        const Expression* hover = property(*child, key::STYLE_HOVER_COLOUR);
+        readHover(g, hover ? hover : property(*child, HOVER_COLOUR), style);
+        if (!style.image)
+            style.image = property(*child, key::BACKGROUND_IMAGE);
+    }
+    for (const char* name : {key::WIDTH, key::STYLE_WIDTH})
+        if (const Expression* width = property(box, name))
+            style.width = width;
+    for (const char* name : {key::HEIGHT, key::STYLE_HEIGHT})
+        if (const Expression* height = property(box, name))
+            style.height = height;
+    readFill(g, property(box, key::BACKGROUND), style);
+    readInteger(box, key::STYLE_RADIUS, style.radiusLines);
+    readInteger(box, key::RADIUS, style.radiusLines);
+    readInteger(box, key::SHADOW, style.shadowLines);
+    readHover(g, property(box, key::STYLE_HOVER_COLOUR), style);
+    if (const Expression* image = property(box, key::BACKGROUND_IMAGE))
+        style.image = image;
+    return style;
+}
+
+// "boxW = ...;" for a size expression, or for a conditional of two; nothing
+// when a part has no size translation (a conditional missing an operand
+// would not compile).
+void writeBoxSize(Generator& g, const char* local, const Expression* value, const std::string& base) {
+    if (auto conditional = dynamic_cast<const TernaryExpression*>(value)) {
+        std::string then = processPercentage(conditional->thenExpr.get(), base);
+        std::string otherwise = processPercentage(conditional->elseExpr.get(), base);
+        if (!then.empty() && !otherwise.empty())
+            g.out << "        " << local << " = (fn_truth(" << logicExpressionText(g, conditional->condition.get())
+                  << ")) ? " << then << " : " << otherwise << ";\n";
+        return;
+    }
+    std::string size = processPercentage(value, base);
+    if (!size.empty())
+        g.out << "        " << local << " = " << size << ";\n";
+}
+
+const char* const BOX_HEAD = R"(    {
+        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
+        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
+        float boxX = std::floor(@{x});
+        float boxY = std::floor(@{y});
+        float boxW = 100.0f;
+        float boxH = 100.0f;
+)";
+
+const char* const BOX_COLOUR_TARGET = R"(        {
+            NVGcolor targetCol = @{target};
+            #ifdef __EMSCRIPTEN__
+            boxColor = lerpColor(boxColor, targetCol, t);
+            #else
+            if (animActive) boxColor = targetCol;
+            #endif
+        }
+)";
+
+// Without a colour target of its own an animated box moves toward its
+// hover colour.
+void writeBoxAnimation(Generator& g, const WidgetNode& box, const BoxStyle& style) {
+    writeAnimationHook(g, box, {"boxW", "boxH", "boxX", "boxY", "radius", "isBoxHover"});
+    bool targeted = false;
+    for (const auto& [target, colour] : box.animation->colorTargets) {
+        if (target != BOX_BACKGROUND && target != key::BACKGROUND)
+            continue;
+        targeted = true;
+        g.out << fillTemplate(BOX_COLOUR_TARGET, {{"target", rgbafText(colourOfText(g, colour))}});
+    }
+    if (!targeted && style.hoverSet)
+        g.out << fillTemplate(BOX_COLOUR_TARGET, {{"target", rgbafText(style.hover)}});
+}
+
+// A blurred dark rim outside the box, the box's own area cut out.
+const char* const BOX_SHADOW = R"(        if (shadow > 0) {
+            {
+                float shadowBlur = shadow * 8.0f;
+                float offsetY = shadow * 1.5f;
+                NVGpaint shadowPaint = nvgBoxGradient(vg, boxX, boxY + offsetY, boxW, boxH, radius, shadowBlur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
+                nvgBeginPath(vg);
+                nvgRect(vg, boxX - shadowBlur - 10, boxY - shadowBlur - 10, boxW + (shadowBlur * 2) + 20, boxH + (shadowBlur * 2) + 20);
+                nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);
+                nvgPathWinding(vg, NVG_HOLE);
+                nvgFillPaint(vg, shadowPaint);
+                nvgFill(vg);
+            }
+        }
+        nvgBeginPath(vg);
+        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);
+)";
+
+// The image is loaded once per path and box; a failed load (handle 0) is
+// not retried and leaves the fill colour.
+const char* const BOX_IMAGE = R"(        {
+            std::string bgPath = fn_any_to_string(@{path});
+            static std::map<std::string, int> bgImgCache;
+            if (bgImgCache.find(bgPath) == bgImgCache.end()) {
+                bgImgCache[bgPath] = nvgCreateImage(vg, bgPath.c_str(), 0);
+            }
+            int bgImgHandle = bgImgCache[bgPath];
+            if (bgImgHandle > 0) {
+                NVGpaint imgPaint = nvgImagePattern(vg, boxX, boxY, boxW, boxH, 0.0f, bgImgHandle, 1.0f);
+                nvgFillPaint(vg, imgPaint);
+            } else {
+                nvgFillColor(vg, boxColor);
+            }
+        }
+)";
+
+const char* const BOX_CLICK = R"(        float boxMx = EM_ASM_DOUBLE({ return window.mouseX; });
+        float boxMy = EM_ASM_DOUBLE({ return window.mouseY; });
+        bool isBoxClicked = (boxMx >= boxX && boxMx <= boxX + boxW && boxMy >= boxY && boxMy <= boxY + boxH && g_mouseClicked);
+        if (isBoxClicked) {
+)";
+
+// A text child is measured on the page's text canvas in the face it is
+// drawn with; the font text and the text come in as arguments.
+const char* const BOX_TEXT_MEASURE = R"(            if (std::string("உரை") == "@{kind}") {
+                std::string _boxTxt = fn_any_to_string(@{value});
+                float fSize = @{size};
+                #ifdef __EMSCRIPTEN__
+                std::string _boxFont = std::string("@{weight} ") + std::to_string(fSize) + "px \"Noto Sans Tamil\", Arial, sans-serif";
+                childW = (float)EM_ASM_DOUBLE({ var c = document.getElementById('textCanvas'); if (!c) return 0; var ctx = c.getContext('2d'); ctx.font = UTF8ToString($0); return ctx.measureText(UTF8ToString($1)).width; }, _boxFont.c_str(), _boxTxt.c_str());
+                #endif
+            }
+)";
+
+const char* const ALIGNMENT_WORDS[] = {
+    "மேல்_இடது", "மேல்_மையம்", "மேல்_வலது", "மைய_இடது", "மையம்", "மைய_வலது", "கீழ்_இடது", "கீழ்_மையம்", "கீழ்_வலது",
+};
+
+// A child's place in the box: the box's factors, the child's own alignment
+// when it is not the first, and its "சீரமைப்பு" word when it names one.
+std::pair<float, float> childFactors(const WidgetNode& child, const std::pair<float, float>& boxFactors) {
+    std::pair<float, float> factors = boxFactors;
+    if (static_cast<int>(child.alignment) != 0)
+        factors = getAlignmentCoords(child.alignment);
+    const Expression* word = property(child, "சீரமைப்பு");
+    std::string name;
+    if (auto variable = dynamic_cast<const VariableAccess*>(word))
+        name = variable->name;
+    else if (auto member = dynamic_cast<const GetExpression*>(word))
+        name = member->name.value;
+    for (int i = 0; i < 9; ++i)
+        if (name == ALIGNMENT_WORDS[i])
+            factors = getAlignmentCoords(static_cast<சீரமைப்பு_வகை>(i));
+    return factors;
+}
+
+void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float, float>& boxFactors) {
+    g.out << "        {\n";
+    g.out << "            float childW = " << to_fstr(calculateWidgetWidth(&child)) << ";\n";
+    g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
+    if (child.widgetType == TEXT_KIND) {
+        const TextStyle& style = child.textStyle;
+        g.out << fillTemplate(BOX_TEXT_MEASURE,
+                              {{"kind", escape_cpp_string(child.widgetType)},
+                               {"value", textWidgetValue(g, property(child, key::TEXT))},
+                               {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
+                               {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
+    }
+    std::pair<float, float> factors = childFactors(child, boxFactors);
+    g.out << "            float childX = boxX + (boxW - childW) * (1.0f + " << to_fstr(factors.first) << ") / 2.0f;\n";
+    g.out << "            float childY = boxY + (boxH - childH) * (1.0f + " << to_fstr(factors.second) << ") / 2.0f;\n";
+    if (child.widgetType == TEXT_KIND)
+        g.out << "            childY += 2.0f;\n";
+    g.out << "            float oldForcedW_box = forcedW; float oldForcedH_box = forcedH;\n";
+    g.out << "            forcedW = -1.0f; forcedH = -1.0f;\n";
+    g.generateWidgetCode(&child, "childX", "childY");
+    g.out << "            forcedW = oldForcedW_box; forcedH = oldForcedH_box;\n";
+    g.out << "        }\n";
+}
+
+}  // namespace
+
+void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
+    BoxStyle style = boxStyle(g, box);
+    const Expression* action = property(box, key::ON_PRESS);
+    g.out << fillTemplate(BOX_HEAD, {{"x", origin.x}, {"y", origin.y}});
+    writeBoxSize(g, "boxW", style.width, "(forcedW > 0.0f ? forcedW : winWidth)");
+    writeBoxSize(g, "boxH", style.height, "(forcedH > 0.0f ? forcedH : winHeight)");
+    // A forced size wins over an explicit one here (in a column it is the
+    // other way round).
+    g.out << "        if (forcedW > 0.0f) boxW = forcedW;\n";
+    g.out << "        if (forcedH > 0.0f) boxH = forcedH;\n";
+    g.out << "        float radius = 0.0f, shadow = 0.0f;\n";
+    for (const std::string& radius : style.radiusLines)
+        g.out << "        radius = " << radius << ";\n";
+    for (const std::string& shadow : style.shadowLines)
+        g.out << "        shadow = " << shadow << ";\n";
+    g.out << "        float mx = EM_ASM_DOUBLE({ return window.mouseX; });\n";
+    g.out << "        float my = EM_ASM_DOUBLE({ return window.mouseY; });\n";
+    g.out << "        bool isBoxHover = " << hoverTest("boxX", "boxY", "boxW", "boxH") << " && " << BACKGROUND_BLOCKING
+          << ";\n";
+    if (action)
+        g.out << "        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
+    g.out << "        NVGcolor boxColor = " << rgbafText(style.fill) << ";\n";
+    if (box.animation) {
+        writeBoxAnimation(g, box, style);
+    } else {
+        g.out << "        if (isBoxHover && " << (style.hoverSet ? "true" : "false") << ") {\n";
+        g.out << "            boxColor = " << rgbafText(style.hover) << "; // Hover Color\n";
+        g.out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
+        g.out << "        }\n";
+    }
+    g.out << BOX_SHADOW;
+    if (style.image)
+        g.out << fillTemplate(BOX_IMAGE, {{"path", textValueText(g, style.image)}});
+    else
+        g.out << "        nvgFillColor(vg, boxColor);\n";
+    g.out << "        nvgFill(vg);\n";
+    if (action) {
+        g.out << BOX_CLICK;
+        writeCallbackAction(g, action, 12);
+        g.out << "        }\n";
+    }
+
+    writeClipStart(g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
+    g.out << "        float oldForcedW_container = forcedW; float oldForcedH_container = forcedH;\n";
+    std::pair<float, float> boxFactors = getAlignmentCoords(box.alignment);
+    for (const WidgetNode* child : childWidgets(box))
+        if (child->widgetType != BOX_STYLE_KIND)
+            writeBoxChild(g, *child, boxFactors);
+    g.out << "        forcedW = oldForcedW_container; // the forced width from before the box\n";
+    g.out << "        forcedH = oldForcedH_container; // the forced height from before the box\n";
+    writeClipEnd(g);
+    g.out << "    }\n";
+}
