@@ -444,7 +444,8 @@ void Generator::visitListLiteral(const ListLiteral* list) {
 void Generator::visitMapLiteral(const MapLiteral* map) {
     out << "std::map<std::string, std::any>({";
     for (size_t i = 0; i < map->entries.size(); ++i) {
-        out << (i > 0 ? ", " : "") << "{\"" << escape_cpp_string(map->entries[i].first) << "\", std::any(";
+        // A key is a text literal (or a plain word), so it is written as one.
+        out << (i > 0 ? ", " : "") << "{\"" << escape_text_literal(map->entries[i].first) << "\", std::any(";
         visitExpression(map->entries[i].second.get());
         out << ")}";
     }

@@ -49,6 +49,18 @@ bool isGranthaLetter(const std::string& ch) {
            ch == "\xE0\xAE\xB9";
 }
 
+// The built-in functions whose names hold one of those letters: a word that
+// is one of these passes the check.
+const char* const BUILTINS_WITH_GRANTHA[] = {
+    "\xE0\xAE\x95\xE0\xAE\xBE\xE0\xAE\xB8\xE0\xAF\x8D",  // காஸ் (cosine)
+};
+
+bool isBuiltinWithGrantha(const std::string& word) {
+    for (const char* name : BUILTINS_WITH_GRANTHA)
+        if (word == name) return true;
+    return false;
+}
+
 // The dependent vowel signs and the virama, U+0BBE to U+0BCD.
 bool isVowelSignOrVirama(const std::string& ch) {
     if (ch.size() != 3 || byteOf(ch, 0) != 0xE0) return false;
@@ -325,6 +337,7 @@ Token Lexer::readWordToken() {
 // checked against the rules of Tamil script as it is read.
 std::string Lexer::readWord() {
     std::string word;
+    const int start = pos;
     while (!atEnd(pos) && !isWhitespace(peek()) && !inWordStopSet(peek())) {
         if (startsWith(pos, "\xE2\x80") && !atEnd(pos + 2) && byteOf(source, pos + 2) >= 0x8C &&
             byteOf(source, pos + 2) <= 0x8F) {
@@ -335,7 +348,7 @@ std::string Lexer::readWord() {
         if (length == 0) பிழை("ஒவெ-101");
         std::string ch = source.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(length));
         if (word.empty() && isVowelSignOrVirama(ch)) பிழை("ஒவெ-106");
-        if (isGranthaLetter(ch)) பிழை("ஒவெ-115");
+        if (isGranthaLetter(ch) && !isBuiltinWithGrantha(uncheckedWordAt(start))) பிழை("ஒவெ-115");
         if (ch == VOWEL_SIGN_AA && endsWithIndependentVowel(word)) பிழை("ஒவெ-114");
         word += ch;
         pos += length;
@@ -356,7 +369,13 @@ void Lexer::appendDottedWord(std::string& word) {
 std::string Lexer::peekFollowingWord() const {
     int at = pos;
     while (!atEnd(at) && (source[at] == ' ' || source[at] == '\t')) ++at;
-    int start = at;
+    return uncheckedWordAt(at);
+}
+
+// The word that starts at `start`, read without consuming anything and
+// without checks.
+std::string Lexer::uncheckedWordAt(int start) const {
+    int at = start;
     while (!atEnd(at)) {
         char c = source[at];
         if (isWhitespace(c) || inWordStopSet(c) || (isAscii(c) && !isAsciiWordByte(c))) break;

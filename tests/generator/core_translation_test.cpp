@@ -41,6 +41,10 @@ TEST(Literals, WrittenAsCppValues) {
          "std::cout << fn_any_to_string(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})) << std::endl;"},
         {"அச்சிடு {\"அ\": 1}\n",
          "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})) << std::endl;"},
+        // Keys keep their escapes exactly as the text literal that reads them does.
+        {"அச்சிடு {\"\\\\\": 1, \"x\\ny\": 2, \"\\q\": 3}\n",
+         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
+         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})) << std::endl;"},
         {"அச்சிடு()\n", "std::cout << std::endl;"},
         {"அச்சிடு 1, 2\n", "std::cout << fn_any_to_string(1LL) << fn_any_to_string(2LL) << std::endl;"},
     };
