@@ -114,6 +114,8 @@ public:
     // keyword, the prelude or the emitted code's own locals gets the
     // reserved prefix "_u_"; every other name is written unchanged.
     std::string localName(const std::string& name) const;
+    // The C++ type of a structure.
+    std::string structTypeName(const std::string& name) const;
     // The C++ name of a top-level function: "fn_" + name, or "fn__u_" + name
     // when that would clash with a prelude function or a method function.
     std::string functionName(const std::string& name) const;

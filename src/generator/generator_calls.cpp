@@ -391,7 +391,7 @@ void writeConstructorCall(Generator& g, const CallExpression* call, const std::s
     g.out << "[&]() -> std::any {\n";
     ++g.indentLevel;
     g.indent();
-    g.out << "auto temp_obj = std::make_shared<" << structName << ">();\n";
+    g.out << "auto temp_obj = std::make_shared<" << g.structTypeName(structName) << ">();\n";
     g.bindPropertiesAndMethods(structName, "temp_obj");
     if (constructor) {
         g.indent();

@@ -135,6 +135,18 @@ const EmitCase EMIT_CASES[] = {
     // lists
     {"ListAppend", "அ = []\nஅ.சேர்(1)\n",
      "std::any_cast<std::vector<std::any>&>(global_vars[\"அ\"]).push_back(std::any(1LL))"},
+    // structure types: a Tamil name as written, an ASCII name (it could meet
+    // any name of the C library) prefixed, and methods after their type
+    {"TamilStructureTypeAsWritten", "கட்டமைப்பு பெட்டி:\n    அ = 1\nப = பெட்டி()\n",
+     "struct பெட்டி : public _StructBase {"},
+    {"AsciiStructureTypePrefixed", "கட்டமைப்பு stat:\n    அ = 1\nப = stat()\n",
+     "auto temp_obj = std::make_shared<_s_stat>();"},
+    {"ClashingParentPrefixed", "கட்டமைப்பு int:\n    அ = 1\nகட்டமைப்பு பெட்டி(int):\n    ஆ = 2\n",
+     "struct பெட்டி : public _s_int {"},
+    {"MethodOfPrefixedType", "கட்டமைப்பு int:\n    செயல் div(தான்):\n        திரும்பு 1\n",
+     "std::any fn__s_int_div(std::shared_ptr<_StructBase> "},
+    {"MethodNamedLikeAPreludeFunction", "கட்டமைப்பு சீரற்ற:\n    செயல் எண்(தான்):\n        திரும்பு 1\n",
+     "std::any fn__m_சீரற்ற_எண்(std::shared_ptr<_StructBase> "},
     // view state
     {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n", "(global_vars[\"எண்ணிக்கை\"] = std::any(3LL))"},
 };
