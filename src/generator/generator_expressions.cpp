@@ -431,7 +431,38 @@ void Generator::visitTernaryExpression(const TernaryExpression* ternary) {
 
 // ---------------------------------------------------------------- lists, maps, indexing, lambdas
 
+// Past this many elements a list or map literal is built one element per
+// statement inside a lambda: a braced list of std::any values costs the C++
+// compiler time and memory that grow much faster than the list. The
+// statements run in the written order, as the braced list's elements do.
+static const size_t LONG_LITERAL = 64;
+
+static void writeLongListLiteral(Generator& g, const ListLiteral* list) {
+    g.out << "[&]() { std::vector<std::any> _kv_list; _kv_list.reserve(" << list->elements.size() << "); ";
+    for (const ExprPtr& element : list->elements) {
+        g.out << "_kv_list.push_back(std::any(";
+        g.visitExpression(element.get());
+        g.out << ")); ";
+    }
+    g.out << "return _kv_list; }()";
+}
+
+// The first entry of a key is kept, as the braced form keeps it.
+static void writeLongMapLiteral(Generator& g, const MapLiteral* map) {
+    g.out << "[&]() { std::map<std::string, std::any> _kv_map; ";
+    for (const auto& [key, value] : map->entries) {
+        g.out << "_kv_map.emplace(\"" << escape_text_literal(key) << "\", std::any(";
+        g.visitExpression(value.get());
+        g.out << ")); ";
+    }
+    g.out << "return _kv_map; }()";
+}
+
 void Generator::visitListLiteral(const ListLiteral* list) {
+    if (list->elements.size() > LONG_LITERAL) {
+        writeLongListLiteral(*this, list);
+        return;
+    }
     out << "std::vector<std::any>({";
     for (size_t i = 0; i < list->elements.size(); ++i) {
         out << (i > 0 ? ", " : "") << "std::any(";
@@ -442,6 +473,10 @@ void Generator::visitListLiteral(const ListLiteral* list) {
 }
 
 void Generator::visitMapLiteral(const MapLiteral* map) {
+    if (map->entries.size() > LONG_LITERAL) {
+        writeLongMapLiteral(*this, map);
+        return;
+    }
     out << "std::map<std::string, std::any>({";
     for (size_t i = 0; i < map->entries.size(); ++i) {
         // A key is a text literal (or a plain word), so it is written as one.

@@ -51,6 +51,41 @@ TEST(Literals, WrittenAsCppValues) {
     expectFirstStatements(cases, std::size(cases));
 }
 
+// "[1, 1, ..., 1]" with `count` elements, or "{"k0": 1, ...}".
+std::string repeatedList(size_t count) {
+    std::string text = "[";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", 1" : "1");
+    return text + "]";
+}
+
+std::string repeatedMap(size_t count) {
+    std::string text = "{";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+    return text + "}";
+}
+
+TEST(Literals, LongListsAndMapsOneElementPerStatement) {
+    std::string braced = firstStatement("அச்சிடு " + repeatedList(64) + "\n");
+    EXPECT_NE(braced.find("std::vector<std::any>({std::any(1LL), "), std::string::npos) << braced;
+
+    std::string list = firstStatement("அச்சிடு " + repeatedList(65) + "\n");
+    EXPECT_EQ(list.find("std::vector<std::any>({"), std::string::npos) << list;
+    EXPECT_NE(list.find("[&]() { std::vector<std::any> _kv_list; _kv_list.reserve(65); "
+                        "_kv_list.push_back(std::any(1LL)); _kv_list.push_back(std::any(1LL)); "),
+              std::string::npos) << list;
+    EXPECT_NE(list.find("_kv_list.push_back(std::any(1LL)); return _kv_list; }()"), std::string::npos) << list;
+
+    std::string bracedMap = firstStatement("அச்சிடு " + repeatedMap(64) + "\n");
+    EXPECT_NE(bracedMap.find("std::map<std::string, std::any>({{\"k0\", std::any(1LL)}, "), std::string::npos);
+
+    // Keys are written as text literals, like the braced form's.
+    std::string map = firstStatement("அச்சிடு {\"a\\nb\": 0, " + repeatedMap(65).substr(1) + "\n");
+    EXPECT_NE(map.find("[&]() { std::map<std::string, std::any> _kv_map; _kv_map.emplace(\"a\\nb\", std::any(0LL)); "
+                       "_kv_map.emplace(\"k0\", std::any(1LL)); "),
+              std::string::npos) << map;
+    EXPECT_NE(map.find("_kv_map.emplace(\"k64\", std::any(1LL)); return _kv_map; }()"), std::string::npos) << map;
+}
+
 TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
         {"அ = 5\n", "(global_vars[\"அ\"] = std::any(5LL), global_vars[\"அ\"]);"},
