@@ -423,6 +423,9 @@ bool is_comparison_word(const std::string& word) {
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
+    auto chained = chainTypes.find(expression);
+    if (chained != chainTypes.end())
+        return chained->second;
     if (dynamic_cast<const NumberLiteral*>(expression))
         return VarType::INT;
     if (dynamic_cast<const DoubleLiteral*>(expression))

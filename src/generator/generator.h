@@ -72,6 +72,9 @@ public:
     std::string source;
     std::string filename;
     std::map<std::string, bool> localVars;
+    // The inferred types of the links of a long operator chain while it is
+    // written (see writeLongChain); inference reads them first.
+    std::map<const Expression*, VarType> chainTypes;
     int indentLevel = 0;
     // True while the body of init_globals is written (a function that returns
     // nothing, so a return statement there is a plain "return").
@@ -156,6 +159,9 @@ public:
     void visitVariableAccess(const VariableAccess* access);
     void visitAssignmentExpression(const AssignmentExpression* assignment);
     void visitBinaryExpression(const BinaryExpression* binary);
+    void checkBinaryOperands(const BinaryExpression* binary);
+    void writeBinaryExpression(const BinaryExpression* binary);
+    void writeLongChain(const BinaryExpression* top);
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
     void visitGroupingExpression(const GroupingExpression* grouping);

@@ -16,7 +16,88 @@ static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(
     return true;
 }
 
+// ---------------------------------------------------------------- long operator chains
+
+// A chain written flat (a கூட்டு b கூட்டு c ...) is a tree as deep as the
+// chain is long, and C++ calls nested that deep cost the C++ compiler time
+// that grows with the square of the depth. Past LONG_CHAIN links a chain is
+// therefore written as one statement per link inside a lambda: the value so
+// far, "_kv_chain", stands in for the left operand of each link. Each link
+// is written, and its operands checked, as before; the links run from the
+// innermost out, the order in which the nested form evaluates them.
+static const size_t LONG_CHAIN = 64;
+
+// The stand-in for the value so far.
+class ChainValue : public Expression {};
+
+// The two-operand operators down the left side of `e`, the outermost first;
+// at most `limit` of them.
+static std::vector<const BinaryExpression*> leftSpine(const Expression* e, size_t limit) {
+    std::vector<const BinaryExpression*> spine;
+    while (spine.size() < limit) {
+        auto link = dynamic_cast<const BinaryExpression*>(e);
+        if (!link)
+            break;
+        spine.push_back(link);
+        e = link->left.get();
+    }
+    return spine;
+}
+
+static bool isLongChain(const BinaryExpression* binary) {
+    return leftSpine(binary, LONG_CHAIN + 1).size() > LONG_CHAIN;
+}
+
+// One link with the stand-in on its left and the right operand borrowed
+// from the tree; the borrowed operand goes back before the link is gone.
+struct ChainLink {
+    ChainValue standIn;
+    BinaryExpression node;
+    ChainLink(const BinaryExpression* link)
+        : node(ExprPtr(&standIn), link->op, ExprPtr(const_cast<Expression*>(link->right.get()))) {
+        node.line = link->line;
+    }
+    ~ChainLink() {
+        node.left.release();
+        node.right.release();
+    }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+};
+
+void Generator::writeLongChain(const BinaryExpression* top) {
+    std::vector<const BinaryExpression*> spine = leftSpine(top, static_cast<size_t>(-1));
+    const Expression* first = spine.back()->left.get();
+    // Types from the innermost link out, each from the one below it, then
+    // the operand tests from the outermost link in, as the nested form runs
+    // them: all before anything is written.
+    for (auto link = spine.rbegin(); link != spine.rend(); ++link)
+        chainTypes[*link] = inferExpressionType(*link);
+    for (const BinaryExpression* link : spine)
+        checkBinaryOperands(link);
+
+    out << "[&]() { std::any _kv_chain = std::any(";
+    visitExpression(first);
+    out << "); ";
+    VarType soFar = inferExpressionType(first);
+    for (size_t i = spine.size(); i-- > 0;) {
+        ChainLink link(spine[i]);
+        chainTypes[&link.standIn] = soFar;
+        out << (i == 0 ? "return " : "_kv_chain = std::any(");
+        writeBinaryExpression(&link.node);
+        out << (i == 0 ? "; }()" : "); ");
+        chainTypes.erase(&link.standIn);
+        soFar = chainTypes[spine[i]];
+    }
+    for (const BinaryExpression* link : spine)
+        chainTypes.erase(link);
+}
+
 void Generator::visitExpression(const Expression* e) {
+    if (dynamic_cast<const ChainValue*>(e)) {
+        out << "_kv_chain";
+        return;
+    }
     if (visitAs(*this, e, &Generator::visitNumberLiteral)) return;
     if (visitAs(*this, e, &Generator::visitDoubleLiteral)) return;
     if (visitAs(*this, e, &Generator::visitStringLiteral)) return;
@@ -250,8 +331,8 @@ static VarType certainNumberKind(const Expression* e) {
         return sign ? certainNumberKind(unary->operand.get()) : VarType::NONE;
     }
     if (auto binary = dynamic_cast<const BinaryExpression*>(e)) {
-        if (!arithmeticForm(binary->op.value))
-            return VarType::NONE;
+        if (!arithmeticForm(binary->op.value) || isLongChain(binary))
+            return VarType::NONE;  // a long chain's value is dynamic
         VarType left = certainNumberKind(binary->left.get());
         VarType right = certainNumberKind(binary->right.get());
         if (left == VarType::NONE || right == VarType::NONE)
@@ -333,6 +414,14 @@ static void writeBitwise(Generator& g, const BinaryExpression* binary, VarType l
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* binary) {
+    if (isLongChain(binary)) {
+        writeLongChain(binary);
+        return;
+    }
+    writeBinaryExpression(binary);
+}
+
+void Generator::checkBinaryOperands(const BinaryExpression* binary) {
     const std::string& word = binary->op.value;
     VarType left = inferExpressionType(binary->left.get());
     VarType right = inferExpressionType(binary->right.get());
@@ -343,6 +432,13 @@ void Generator::visitBinaryExpression(const BinaryExpression* binary) {
     if (isArithmeticWord(word) &&
         ((left == VarType::STRING && isNumber(right)) || (right == VarType::STRING && isNumber(left))))
         பிழை("ஒவெ-303", binary->line, "");
+}
+
+void Generator::writeBinaryExpression(const BinaryExpression* binary) {
+    checkBinaryOperands(binary);
+    const std::string& word = binary->op.value;
+    VarType left = inferExpressionType(binary->left.get());
+    VarType right = inferExpressionType(binary->right.get());
 
     if (word == "இணை") {
         out << "std::string(fn_any_to_string(";
