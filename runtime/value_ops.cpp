@@ -272,6 +272,18 @@ long long fn_index(const std::any& val) {
     fn_throw_type_mismatch();
 }
 
+// ----- joining texts -------------------------------------------------------
+// The join of two texts. A text too long for the memory left is the boxed
+// out-of-memory report at the join's line, as a list's growth is. Emitted as
+//   fn_join_text(fn_any_to_string(<a>), fn_any_to_string(<b>), "<path>", <line>)
+std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line) {
+    try {
+        return left + right;
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
 // ----- integer arithmetic --------------------------------------------------
 // Typed integer operations that never end the program: sums, differences,
 // products and negations wrap around (two's complement); a zero divisor

@@ -441,11 +441,12 @@ void Generator::writeBinaryExpression(const BinaryExpression* binary) {
     VarType right = inferExpressionType(binary->right.get());
 
     if (word == "இணை") {
-        out << "std::string(fn_any_to_string(";
+        // A join that runs out of memory is the boxed report at its line.
+        out << "fn_join_text(fn_any_to_string(";
         visitExpression(binary->left.get());
-        out << ") + fn_any_to_string(";
+        out << "), fn_any_to_string(";
         visitExpression(binary->right.get());
-        out << "))";
+        out << "), \"" << fileLiteral() << "\", " << binary->line << ")";
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
     } else if (word == "வகு") {

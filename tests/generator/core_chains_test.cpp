@@ -40,8 +40,8 @@ TEST(LongChains, PastSixtyFourLinksOneStatementPerLink) {
     std::string mixed = firstStatement("அச்சிடு 1" + repeat(" கழி 1", 64) + " இணை \"அ\" சமம் \"ஆ\"\n");
     EXPECT_NE(mixed.find("_kv_chain = std::any(fn_sub_any(std::any(_kv_chain), std::any(1LL))); "), std::string::npos)
         << mixed;
-    EXPECT_NE(mixed.find("_kv_chain = std::any(std::string(fn_any_to_string(_kv_chain) + "
-                         "fn_any_to_string(std::string(u8\"அ\")))); "
+    EXPECT_NE(mixed.find("_kv_chain = std::any(fn_join_text(fn_any_to_string(_kv_chain), "
+                         "fn_any_to_string(std::string(u8\"அ\")), \"சோதனை.கொவுரை\", 1)); "
                          "return fn_compare_any(std::any(_kv_chain), std::any(std::string(u8\"ஆ\")), \"சமம்\"); }()"),
               std::string::npos)
         << mixed;

@@ -114,7 +114,8 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு அ வகு 2\n", "fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL))"},
         {"அச்சிடு அ சமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சமம்\")"},
         {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சிறிதுசமம்\")"},
-        {"அச்சிடு அ இணை 2\n", "std::string(fn_any_to_string(global_vars[\"அ\"]) + fn_any_to_string(2LL))"},
+        {"அச்சிடு அ இணை 2\n",
+         "fn_join_text(fn_any_to_string(global_vars[\"அ\"]), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
         {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
         {"அச்சிடு அ இடதுஇருமை 2\n",
          "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(global_vars[\"அ\"]))) << (2LL & 63))"},
@@ -206,7 +207,7 @@ TEST(Statements, SwitchTryWaitReturn) {
          "    try {\n"
          "        (void)0;\n"
          "    } catch (const std::exception& _error) {\n"
-         "        global_vars[\"பி\"] = std::any(std::string(_error.what()));\n"
+         "        global_vars[\"பி\"] = std::any(fn_error_text(_error));\n"
          "        std::cout << fn_any_to_string(global_vars[\"பி\"]) << std::endl;\n"
          "    }\n"},
         {"காத்திரு 0.5\n",
