@@ -165,4 +165,13 @@ TEST(DeepStack, RunsTheWorkAndPassesOnWhatItThrows) {
     EXPECT_EQ(reached, 100000);
 }
 
+// A report that ends the process from the deep stack's thread ends it as
+// it does from the main thread: the box, status 1.
+TEST(DeepStack, AReportOnTheDeepStackEndsTheProcess) {
+    Report report = reportOf([] { runWithDeepStack([] { parseSource("அ = 1\nஆ = (2\n"); }); });
+    EXPECT_EQ(report.status, 1);
+    EXPECT_EQ(report.code, "ஒவெ-204");
+    EXPECT_EQ(report.line, 2);
+}
+
 }  // namespace
