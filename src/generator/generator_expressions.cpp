@@ -23,8 +23,8 @@ static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(
 // that grows with the square of the depth. Past LONG_CHAIN links a chain is
 // therefore written as one statement per link inside a lambda: the value so
 // far, "_kv_chain", stands in for the left operand of each link. Each link
-// is written, and its operands checked, as before; the links run from the
-// innermost out, the order in which the nested form evaluates them.
+// is written, and its operands typed and checked, as in the nested form;
+// the links run from the innermost out, left to right as written.
 static const size_t LONG_CHAIN = 64;
 
 // The stand-in for the value so far.
@@ -53,7 +53,7 @@ static bool isLongChain(const BinaryExpression* binary) {
 struct ChainLink {
     ChainValue standIn;
     BinaryExpression node;
-    ChainLink(const BinaryExpression* link)
+    explicit ChainLink(const BinaryExpression* link)
         : node(ExprPtr(&standIn), link->op, ExprPtr(const_cast<Expression*>(link->right.get()))) {
         node.line = link->line;
     }
@@ -68,18 +68,21 @@ struct ChainLink {
 void Generator::writeLongChain(const BinaryExpression* top) {
     std::vector<const BinaryExpression*> spine = leftSpine(top, static_cast<size_t>(-1));
     const Expression* first = spine.back()->left.get();
-    // Types from the innermost link out, each from the one below it, then
-    // the operand tests from the outermost link in, as the nested form runs
-    // them: all before anything is written.
-    for (auto link = spine.rbegin(); link != spine.rend(); ++link)
+    // As in the nested form, every operand is typed and tested before
+    // anything is written (a right operand may assign and so change what
+    // later inference sees): the types from the innermost link out, each
+    // link from the one below it, then the tests from the outermost in.
+    VarType soFar = inferExpressionType(first);
+    for (auto link = spine.rbegin(); link != spine.rend(); ++link) {
+        chainTypes[(*link)->right.get()] = inferExpressionType((*link)->right.get());
         chainTypes[*link] = inferExpressionType(*link);
+    }
     for (const BinaryExpression* link : spine)
         checkBinaryOperands(link);
 
     out << "[&]() { std::any _kv_chain = std::any(";
     visitExpression(first);
     out << "); ";
-    VarType soFar = inferExpressionType(first);
     for (size_t i = spine.size(); i-- > 0;) {
         ChainLink link(spine[i]);
         chainTypes[&link.standIn] = soFar;
@@ -89,8 +92,10 @@ void Generator::writeLongChain(const BinaryExpression* top) {
         chainTypes.erase(&link.standIn);
         soFar = chainTypes[spine[i]];
     }
-    for (const BinaryExpression* link : spine)
+    for (const BinaryExpression* link : spine) {
+        chainTypes.erase(link->right.get());
         chainTypes.erase(link);
+    }
 }
 
 void Generator::visitExpression(const Expression* e) {
