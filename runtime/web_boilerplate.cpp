@@ -108,6 +108,51 @@ EM_JS(void, _KovuraiSweepInputs, (), {
         else inputs[i].dataset.touched = '0';
     }
 });
+
+// An animated GIF is a document image over the canvas, made once per id
+// from the preloaded file's bytes (or, when the file is not preloaded,
+// requested by its path). On the frame the pointer enters, and on the frame
+// it leaves, the source is assigned again, which starts the animation over;
+// a query added to a blob address would make the image fail to load.
+EM_JS(void, _KovuraiPlaceAnimatedImage, (const char* idText, const char* pathText, float x, float y, float w, float h, float r, int hover), {
+    var id = UTF8ToString(idText);
+    var el = document.getElementById(id);
+    if (!el) {
+        var path = UTF8ToString(pathText);
+        var source = path;
+        try {
+            if (FS.analyzePath(path).exists) source = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/gif' }));
+        } catch (e) {
+            source = path;
+        }
+        el = document.createElement('img');
+        el.id = id;
+        el.className = 'kovurai-input';
+        el.style.position = 'absolute';
+        el.style.pointerEvents = 'none';
+        el.style.objectFit = 'cover';
+        el.style.zIndex = '1500';
+        el.dataset.isHoveredState = 'false';
+        el.dataset.rawSrc = source;
+        el.src = source;
+        document.body.appendChild(el);
+    }
+    var hovered = hover ? 'true' : 'false';
+    if (el.dataset.isHoveredState !== hovered) {
+        el.dataset.isHoveredState = hovered;
+        el.removeAttribute('src');
+        el.src = el.dataset.rawSrc;
+    }
+    var canvas = document.getElementById('canvas');
+    var rect = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0 };
+    el.style.display = 'block';
+    el.style.left = (rect.left + window.scrollX + x) + 'px';
+    el.style.top = (rect.top + window.scrollY + y) + 'px';
+    el.style.width = w + 'px';
+    el.style.height = h + 'px';
+    el.style.borderRadius = r + 'px';
+    el.dataset.touched = '1';
+});
 // Keys typed into the page's input fields never reach the GL window: the
 // GLFW port's key-down handler is wrapped so that it does nothing while an
 // INPUT or a TEXTAREA has the focus.

@@ -1,6 +1,7 @@
 // The web road of the driver: page, em++ build, publishing, watch loop.
 #include "web_build.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,8 +32,13 @@ const std::string kRule(55, '-');
 // The files em++ writes; a stale index.html is removed with them.
 const char* const kOutputFiles[] = {"index.html", "index.js", "index.wasm", "index.data"};
 
-// Suffixes of the files preloaded by name.
-const char* const kPreloadSuffixes[] = {".png", ".jpg", ".jpeg", ".mp4", ".gif", ".ttf", ".otf", ".woff", ".woff2"};
+// Suffixes of the files preloaded by name, in any case: the drawing layer
+// reads pictures (SVG ones too) only from preloaded files.
+const char* const kPreloadSuffixes[] = {".png", ".jpg", ".jpeg", ".mp4", ".gif", ".svg",
+                                        ".ttf", ".otf", ".woff", ".woff2"};
+
+// What an image widget without a text literal for its path shows.
+const char* const kDefaultImage = "logo.png";
 
 // Widget keys whose text literal names an image file, with or without the
 // "style_" prefix of a style group.
@@ -51,7 +57,12 @@ void addLiteral(const WidgetNode* widget, const std::string& key, std::set<std::
 }
 
 void collectWidget(const WidgetNode* widget, std::set<std::string>& paths) {
-    if (widget->widgetType == "படம்") addLiteral(widget, "பாதை", paths);
+    if (widget->widgetType == "படம்") {
+        auto found = widget->properties.find("பாதை");
+        bool literal = found != widget->properties.end() && dynamic_cast<const StringLiteral*>(found->second.get());
+        if (literal) addLiteral(widget, "பாதை", paths);
+        else paths.insert(kDefaultImage);
+    }
     for (const char* key : kImageKeys) {
         addLiteral(widget, key, paths);
         addLiteral(widget, std::string("style_") + key, paths);
@@ -113,8 +124,10 @@ bool staysInProject(const std::string& path) {
 }
 
 bool hasPreloadSuffix(const std::string& path) {
+    std::string lower = path;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* suffix : kPreloadSuffixes)
-        if (hasEnding(path, suffix)) return true;
+        if (hasEnding(lower, suffix)) return true;
     return false;
 }
 

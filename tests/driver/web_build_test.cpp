@@ -53,6 +53,31 @@ TEST(ImagePaths, EveryLiteralPathTheTreeNames) {
     EXPECT_EQ(paths, expected);
 }
 
+// The pictures the media and list widgets name: inside lists, grids, cards
+// and tile slots; an image without a literal path shows the default.
+TEST(ImagePaths, MediaAndListWidgets) {
+    struct Row {
+        const char* body;
+        std::set<std::string> expected;
+    };
+    const Row rows[] = {
+        {"படம்()", {"logo.png"}},
+        {"படம்(பாதை : படக்கோப்பு)", {"logo.png"}},
+        {"படம்(பாதை : \"img/a.svg\")", {"img/a.svg"}},
+        {"பட்டியல்_காட்சி(படம்(பாதை : \"a.Gif\"), கட்டம்_காட்சி()(படம்(பாதை : \"b.png\")))", {"a.Gif", "b.png"}},
+        {"அட்டை(படம்(பாதை : \"c.png\"), வட்டபடம்(படம்(பாதை : \"d.png\"), உரை(\"அ\")))", {"c.png", "d.png"}},
+        {"பட்டியல்_உருப்படி(முன்னணி : படம்(பாதை : \"e.png\"), துணைத்_தலைப்பு : வட்டபடம்(படம்(பாதை : \"f.jpg\")))",
+         {"e.png", "f.jpg"}},
+    };
+    for (const Row& row : rows) {
+        Parsed parsed = parseProgram(std::string("வலைதளம் (\n    தலைமை()\n    குமரி(") + row.body +
+                                     ")\n    வரையறை()\n)\n");
+        std::set<std::string> paths;
+        for (const auto& statement : parsed.program.statements) collectImagePaths(statement.get(), paths);
+        EXPECT_EQ(paths, row.expected) << row.body;
+    }
+}
+
 TEST(ImagePaths, NullAndOtherStatementsAddNothing) {
     std::set<std::string> paths;
     collectImagePaths(nullptr, paths);
@@ -164,19 +189,26 @@ TEST(Template, LiveReloadScriptCarriesTheVersion) {
 
 TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     ScratchFolder project;
-    for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt"})
+    for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt",
+                             "m.Gif", "n.PNG"})
         project.write(name, "x");
     std::set<std::string> paths = {"b.png", "a.png",   "a@b.png",     "ப.png",  "fonts/x.ttf", "img/x.svg",
-                                   "assets/x.png", "missing.png", "../x.png", "/etc/x.png", "notes.txt"};
+                                   "assets/x.png", "missing.png", "../x.png", "/etc/x.png", "notes.txt",
+                                   "m.Gif", "n.PNG", "../up.svg"};
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments(paths, "v.mp4", project.str(), warnings);
+    // SVG pictures and suffixes in any case are preloaded too: the drawing
+    // layer reads pictures only from preloaded files.
     const std::vector<std::string> expected = {"--preload-file", "a.png", "--preload-file", "a@@b.png",
                                                "--preload-file", "b.png", "--preload-file", "fonts/x.ttf",
-                                               "--preload-file", "ப.png", "--preload-file", "v.mp4"};
+                                               "--preload-file", "img/x.svg", "--preload-file", "m.Gif",
+                                               "--preload-file", "n.PNG", "--preload-file", "ப.png",
+                                               "--preload-file", "v.mp4"};
     EXPECT_EQ(args, expected);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("../x.png"), std::string::npos);
-    EXPECT_NE(warnings[1].find("/etc/x.png"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("../up.svg"), std::string::npos);
+    EXPECT_NE(warnings[1].find("../x.png"), std::string::npos);
+    EXPECT_NE(warnings[2].find("/etc/x.png"), std::string::npos);
 }
 
 TEST(Preload, AssetsFolderFirstAndTheVideoWarnings) {

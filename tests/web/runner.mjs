@@ -12,10 +12,16 @@
 //     "values": { "<reported name>": 3, "<other>": [min, max] },
 //     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
 //     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "press": "<key>" },
-//                { "eval": "<page script>" } ],
+//                { "eval": "<page script>" }, { "move": [x, y] }, { "wheel": [dx, dy] },
+//                { "frames": n } ],
+//     "recordText": true,
 //     "print": [ "<reported name>", ... ] }
 // The steps run in order once the page has loaded, before the runner waits
-// for the program to say it is done. Pages reach nothing but the runner's
+// for the program to say it is done. "frames" waits for n animation frames.
+// With "recordText" every fillText call on the canvas 'textCanvas' is kept
+// in window.kovuraiFillText as { text, x, y } (window.kovuraiLastText(text)
+// gives the latest call of a text), so that tests read text from that
+// record, never from glyph pixels. Pages reach nothing but the runner's
 // own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 import { createServer } from "node:http";
@@ -75,6 +81,33 @@ function readPixels([canvasId, points]) {
     return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
 }
 
+// Runs in the page before its scripts: keeps the text layer's fillText
+// calls (the last 5000).
+function recordFillText() {
+    const record = [];
+    window.kovuraiFillText = record;
+    window.kovuraiLastText = (text) => {
+        for (let i = record.length - 1; i >= 0; i--) if (record[i].text === text) return record[i];
+        return null;
+    };
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
+        if (this.canvas && this.canvas.id === "textCanvas") {
+            record.push({ text: String(text), x, y });
+            if (record.length > 5000) record.splice(0, record.length - 5000);
+        }
+        return fillText.call(this, text, x, y, ...rest);
+    };
+}
+
+// Runs in the page: resolves after n animation frames.
+function waitFrames(n) {
+    return new Promise((done) => {
+        const step = (left) => (left <= 0 ? done() : requestAnimationFrame(() => step(left - 1)));
+        step(n);
+    });
+}
+
 function near(actual, expected, tol) {
     return actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
 }
@@ -94,6 +127,7 @@ async function runCase(browser, base, c) {
         await context.route("**/*", (route) =>
             route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
         const page = await context.newPage();
+        if (c.recordText) await page.addInitScript(recordFillText);
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
         for (const step of c.steps || []) {
@@ -101,6 +135,9 @@ async function runCase(browser, base, c) {
             if (step.click) await page.mouse.click(step.click[0], step.click[1]);
             if (step.press) await page.keyboard.press(step.press);
             if (step.eval) await page.evaluate(step.eval);
+            if (step.move) await page.mouse.move(step.move[0], step.move[1]);
+            if (step.wheel) await page.mouse.wheel(step.wheel[0], step.wheel[1]);
+            if (step.frames) await page.evaluate(waitFrames, step.frames);
         }
         await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
                                    null, { timeout: c.timeout || 5000 });

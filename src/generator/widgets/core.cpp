@@ -34,12 +34,12 @@ const WidgetKind WIDGET_KINDS[] = {
     {"மாற்றி", nullptr, nullptr},               // switch
     {"அளவி", nullptr, nullptr},                 // slider
     {"கீழ்வரி", nullptr, nullptr},              // drop-down
-    {"படம்", nullptr, nullptr},                 // image
-    {"வட்டபடம்", nullptr, nullptr},             // avatar
-    {"பிரிப்பான்", nullptr, nullptr},           // divider
-    {"அட்டை", nullptr, nullptr},                // card
-    {"சுழல்_காட்டி", nullptr, nullptr},         // spinner
-    {"முன்னேற்றவரி", nullptr, nullptr},         // progress bar
+    {"படம்", nullptr, emitImage},               // image
+    {"வட்டபடம்", nullptr, emitAvatar},          // avatar
+    {"பிரிப்பான்", nullptr, emitDivider},       // divider
+    {"அட்டை", nullptr, emitCard},               // card
+    {"சுழல்_காட்டி", nullptr, emitSpinner},     // spinner
+    {"முன்னேற்றவரி", nullptr, emitProgressBar}, // progress bar
     {"தகவல்பட்டை", nullptr, nullptr},           // info bar
     {"எச்சரிக்கை", nullptr, nullptr},           // alert
     {"அடிப்பகுதி", nullptr, nullptr},           // bottom bar
@@ -52,12 +52,12 @@ const WidgetKind WIDGET_KINDS[] = {
     {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
     {"மடிப்பு", nullptr, emitWrap},             // wrap
     {"பெட்டி", nullptr, emitBox},               // box
-    {"பட்டியல்_காட்சி", nullptr, nullptr},      // list view
-    {"கட்டம்_காட்சி", nullptr, nullptr},        // grid view
+    {"பட்டியல்_காட்சி", nullptr, emitListView},  // list view
+    {"கட்டம்_காட்சி", nullptr, emitGridView},    // grid view
     {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
     {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
     {"உரைபெட்டி", nullptr, nullptr},            // text field
-    {"பட்டியல்_உருப்படி", nullptr, nullptr},    // list tile
+    {"பட்டியல்_உருப்படி", nullptr, emitListTile}, // list tile
     {"கடவுமறை", nullptr, nullptr},              // password field
     {"அறிவிப்பு_பட்டை", nullptr, nullptr},      // snack bar
 };

@@ -209,3 +209,16 @@ void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin);
 
 // box.cpp
 void emitBox(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// media.cpp
+void emitImage(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitAvatar(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitDivider(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitCard(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSpinner(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitProgressBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// lists.cpp
+void emitListView(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitGridView(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitListTile(Generator& g, const WidgetNode& widget, const Origin& origin);

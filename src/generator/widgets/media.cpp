@@ -1,0 +1,439 @@
+// Media and decoration: the image (a raster or SVG picture drawn with the
+// drawing layer, or an animated GIF shown as a document image over the
+// canvas), the avatar, the divider, the card with its clipped children,
+// the spinner and the progress bar. None of them reacts to the pointer but
+// the GIF, which restarts while hovered.
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "property_keys.h"
+#include "template_fill.h"
+#include "widgets.h"
+
+namespace {
+
+const char* const IMAGE_KIND = "படம்";
+const char* const TEXT_KIND = "உரை";
+const char* const PATH = "பாதை";
+const char* const THICKNESS = "தடிமன்";
+const char* const STYLE_THICKNESS = "style_தடிமன்";
+const char* const COLOUR = "நிறம்";
+const char* const BORDER_COLOUR = "கரை_நிறம்";
+const char* const BORDER_WIDTH = "கரை_அளவு";
+const char* const ELEVATION = "எலிவேஷன்";
+const char* const STYLE_ELEVATION = "style_எலிவேஷன்";
+const char* const VALUE = "மதிப்பு";
+const char* const STYLE_VALUE = "style_மதிப்பு";
+const char* const DEFAULT_IMAGE = "logo.png";
+
+const char* const WIDTH_BASE = "(forcedW > 0.0f ? forcedW : winWidth)";
+const char* const HEIGHT_BASE = "(forcedH > 0.0f ? forcedH : winHeight)";
+
+// The first of the keys that is present decides, usable or not.
+const Expression* firstPresent(const WidgetNode& widget, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const Expression* value = property(widget, name))
+            return value;
+    return nullptr;
+}
+
+const NumberLiteral* firstInteger(const WidgetNode& widget, std::initializer_list<const char*> names) {
+    return dynamic_cast<const NumberLiteral*>(firstPresent(widget, names));
+}
+
+// A colour written as a text or a colour literal (the member form of
+// "நிறம்" does not count here).
+std::optional<KovuraiColor> literalColour(Generator& g, const Expression* value) {
+    if (!dynamic_cast<const StringLiteral*>(value) && !dynamic_cast<const ColorExpression*>(value))
+        return std::nullopt;
+    return compileTimeColour(g, value);
+}
+
+std::string channels(const KovuraiColor& c, int count) {
+    const int bytes[] = {channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a)};
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? ", " : "") + std::to_string(bytes[i]);
+    return text;
+}
+
+// "r = R; g = G; b = B; a = A;" for the colour locals of a widget.
+std::string channelAssignments(const KovuraiColor& c) {
+    return "r = " + std::to_string(channelByte(c.r)) + "; g = " + std::to_string(channelByte(c.g)) +
+           "; b = " + std::to_string(channelByte(c.b)) + "; a = " + std::to_string(channelByte(c.a)) + ";";
+}
+
+// A path as a C++ string literal: its bytes exactly as written, which are
+// also the name the web build preloads.
+std::string pathLiteral(const std::string& path) { return "u8\"" + escape_cpp_string(path) + "\""; }
+
+// A label drawn on the text layer, like every text literal of the language.
+std::string labelLiteral(const std::string& text) { return "u8\"" + escape_text_literal(text) + "\""; }
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// "local = <size>;" for the first of the two keys present, when it has a
+// size translation.
+void writeSizeKey(Generator& g, const WidgetNode& widget, const char* local, const char* styleKey,
+                  const char* plainKey, const char* base) {
+    std::string size = explicitSizeText(widget, styleKey, plainKey, base);
+    if (!size.empty())
+        g.out << "        " << local << " = " << size << ";\n";
+}
+
+void writeWidthAndHeight(Generator& g, const WidgetNode& widget, const char* width, const char* height) {
+    writeSizeKey(g, widget, width, key::STYLE_WIDTH, key::WIDTH, WIDTH_BASE);
+    writeSizeKey(g, widget, height, key::STYLE_HEIGHT, key::HEIGHT, HEIGHT_BASE);
+}
+
+void writeForcedSize(Generator& g, const char* width, const char* height) {
+    g.out << "        if (forcedW > 0.0f) " << width << " = forcedW;\n";
+    g.out << "        if (forcedH > 0.0f) " << height << " = forcedH;\n";
+}
+
+const char* const BLOCK_HEAD = R"(    {
+        float @{x} = std::floor(@{ox});
+        float @{y} = std::floor(@{oy});
+        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
+        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
+)";
+
+void writeBlockHead(Generator& g, const Origin& origin, const char* x, const char* y) {
+    g.out << fillTemplate(BLOCK_HEAD, {{"x", x}, {"y", y}, {"ox", origin.x}, {"oy", origin.y}});
+}
+
+// ----- image
+
+// The document image restarts its animation on the frame the pointer
+// enters (its source assigned again) and shows its first frame otherwise.
+const char* const GIF_IMAGE = R"(        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
+        float my = EM_ASM_DOUBLE({ return window.mouseY; });
+        bool isImgHover = (mx >= imgX - 10.0f && mx <= imgX + tw + 10.0f && my >= imgY - 10.0f && my <= imgY + th + 10.0f);
+        _KovuraiPlaceAnimatedImage("@{id}", @{path}, imgX, imgY, tw, th, r, isImgHover);
+)";
+
+// A raster that fails to load keeps the handle 0 and is not tried again;
+// an SVG that fails is parsed again only when the size asked for changes.
+const char* const RASTER_LOAD = R"(        static int img_@{n} = -1;
+        if (img_@{n} == -1) img_@{n} = nvgCreateImage(vg, @{path}, NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST);
+)";
+const char* const SVG_LOAD = R"(        static int img_@{n} = -1;
+        static float svgTriedW_@{n} = -1.0f, svgTriedH_@{n} = -1.0f;
+        if (img_@{n} == -1 && (tw != svgTriedW_@{n} || th != svgTriedH_@{n})) {
+            svgTriedW_@{n} = tw;
+            svgTriedH_@{n} = th;
+            img_@{n} = loadSVGImage(vg, @{path}, tw, th);
+        }
+)";
+const char* const IMAGE_DRAW = R"(        if (img_@{n} > 0) {
+            NVGpaint imgP = nvgImagePattern(vg, imgX, imgY, tw, th, 0.0f, img_@{n}, 1.0f);
+            nvgBeginPath(vg);
+            if (r > 0.1f) nvgRoundedRect(vg, imgX, imgY, tw, th, r);
+            else nvgRect(vg, imgX, imgY, tw, th);
+            nvgFillPaint(vg, imgP);
+            nvgFill(vg);
+        }
+)";
+
+// Only a text literal names the picture; anything else shows the default.
+std::string imagePath(const WidgetNode& widget) {
+    auto path = dynamic_cast<const StringLiteral*>(property(widget, PATH));
+    return path ? path->value : DEFAULT_IMAGE;
+}
+
+}  // namespace
+
+void emitImage(Generator& g, const WidgetNode& widget, const Origin& origin) {
+    unsigned long long node = nodeNumber(g, &widget);
+    writeBlockHead(g, origin, "imgX", "imgY");
+    g.out << "        float tw = 100.0f;\n        float th = 100.0f;\n        float r = 0.0f;\n";
+    writeWidthAndHeight(g, widget, "tw", "th");
+    if (const NumberLiteral* radius = integerProperty(widget, key::RADIUS))
+        g.out << "        r = " << ascii_digits(radius->value) << ".0f;\n";
+    writeForcedSize(g, "tw", "th");
+    g.out << "        tw = responsiveW(tw, winWidth, 0.0f);\n";
+
+    const std::string path = imagePath(widget);
+    Places places = {{"n", std::to_string(node)}, {"path", pathLiteral(path)}};
+    if (endsWith(path, ".gif") || endsWith(path, ".GIF")) {
+        places["id"] = "kovurai_gif_" + std::to_string(node);
+        g.out << fillTemplate(GIF_IMAGE, places);
+    } else {
+        g.out << fillTemplate(endsWith(path, ".svg") ? SVG_LOAD : RASTER_LOAD, places);
+        g.out << fillTemplate(IMAGE_DRAW, places);
+    }
+    g.out << "    }\n";
+}
+
+namespace {
+
+// ----- avatar
+
+// The picture and the initials come from the last image child with a path
+// and the last text child with a text.
+struct AvatarParts {
+    std::optional<std::string> path;
+    std::optional<std::string> initials;
+};
+
+AvatarParts avatarParts(const WidgetNode& avatar) {
+    AvatarParts parts;
+    for (const WidgetNode* child : childWidgets(avatar)) {
+        if (child->widgetType == IMAGE_KIND)
+            if (auto path = dynamic_cast<const StringLiteral*>(property(*child, PATH)))
+                parts.path = path->value;
+        if (child->widgetType == TEXT_KIND)
+            if (auto text = dynamic_cast<const StringLiteral*>(property(*child, key::TEXT)))
+                parts.initials = text->value;
+    }
+    return parts;
+}
+
+// The first present of the six size keys decides the diameter.
+void writeDiameter(Generator& g, const WidgetNode& avatar) {
+    const char* const keys[][2] = {{key::STYLE_WIDTH, WIDTH_BASE},  {key::WIDTH, WIDTH_BASE},
+                                   {key::STYLE_HEIGHT, HEIGHT_BASE}, {key::HEIGHT, HEIGHT_BASE},
+                                   {key::STYLE_RADIUS, nullptr},     {key::RADIUS, nullptr}};
+    for (const auto& [name, base] : keys) {
+        const Expression* value = property(avatar, name);
+        if (!value)
+            continue;
+        std::string diameter;
+        if (base)
+            diameter = processPercentage(value, base);
+        else if (auto number = dynamic_cast<const NumberLiteral*>(value))
+            diameter = ascii_digits(number->value) + " * 2.0f";
+        if (!diameter.empty())
+            g.out << "        diameter = " << diameter << ";\n";
+        return;
+    }
+}
+
+const char* const AVATAR_IMAGE = R"(        static int avatarImg_@{n} = -1;
+        if (avatarImg_@{n} == -1) avatarImg_@{n} = nvgCreateImage(vg, @{path}, 0);
+        nvgBeginPath(vg);
+        nvgCircle(vg, caX + radius, caY + radius, radius);
+        if (avatarImg_@{n} > 0) nvgFillPaint(vg, nvgImagePattern(vg, caX, caY, diameter, diameter, 0.0f, avatarImg_@{n}, 1.0f));
+        else nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));
+        nvgFill(vg);
+)";
+const char* const AVATAR_FILL = R"(        nvgBeginPath(vg);
+        nvgCircle(vg, caX + radius, caY + radius, radius);
+        nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));
+        nvgFill(vg);
+)";
+const char* const AVATAR_BORDER = R"(        nvgBeginPath(vg);
+        nvgCircle(vg, caX + radius, caY + radius, radius + @{w} / 2.0f);
+        nvgStrokeColor(vg, nvgRGBA(@{colour}));
+        nvgStrokeWidth(vg, @{w});
+        nvgStroke(vg);
+)";
+
+}  // namespace
+
+void emitAvatar(Generator& g, const WidgetNode& avatar, const Origin& origin) {
+    AvatarParts parts = avatarParts(avatar);
+    writeBlockHead(g, origin, "caX", "caY");
+    g.out << "        float diameter = 48.0f;\n";
+    writeDiameter(g, avatar);
+    writeForcedSize(g, "diameter", "diameter");
+    g.out << "        diameter = responsiveW(diameter, winWidth, 0.0f);\n";
+    g.out << "        float radius = diameter / 2.0f;\n";
+    g.out << "        float br = 200.0f/255.0f, bg = 200.0f/255.0f, bb = 200.0f/255.0f, ba = 1.0f;\n";
+    if (auto fill = compileTimeColour(g, firstPresent(avatar, {key::STYLE_BACKGROUND, key::BACKGROUND})))
+        g.out << "        br = " << to_fstr(fill->r) << "; bg = " << to_fstr(fill->g) << "; bb = " << to_fstr(fill->b)
+              << "; ba = " << to_fstr(fill->a) << ";\n";
+    if (parts.path)
+        g.out << fillTemplate(AVATAR_IMAGE,
+                              {{"n", std::to_string(nodeNumber(g, &avatar))}, {"path", pathLiteral(*parts.path)}});
+    else
+        g.out << AVATAR_FILL;
+    if (const NumberLiteral* width = firstInteger(avatar, {key::STYLE_BORDER_WIDTH, BORDER_WIDTH})) {
+        KovuraiColor border = literalColour(g, firstPresent(avatar, {key::STYLE_BORDER_COLOUR, BORDER_COLOUR}))
+                                  .value_or(KovuraiColor{0.0f, 0.0f, 0.0f, 1.0f});
+        g.out << fillTemplate(AVATAR_BORDER, {{"w", ascii_digits(width->value)}, {"colour", channels(border, 4)}});
+    }
+    if (parts.initials && !parts.path)
+        g.out << "        drawFixedText(caX + radius, caY + radius + 2.0f, " << labelLiteral(*parts.initials)
+              << ", \"#FFFFFF\", radius, \"center\");\n";
+    g.out << "    }\n";
+}
+
+namespace {
+
+// ----- divider
+
+const char* const DIVIDER_LINE = R"(        float centerY = divY + (divHeight / 2.0f);
+        nvgBeginPath(vg);
+        nvgMoveTo(vg, divX, centerY);
+        nvgLineTo(vg, divX + divWidth, centerY);
+        nvgStrokeColor(vg, nvgRGBA(r, g, b, a));
+        nvgStrokeWidth(vg, thickness);
+        nvgStroke(vg);
+    }
+)";
+
+}  // namespace
+
+void emitDivider(Generator& g, const WidgetNode& divider, const Origin& origin) {
+    writeBlockHead(g, origin, "divX", "divY");
+    g.out << "        float divWidth = 300.0f;\n        float divHeight = 20.0f;\n        float thickness = 1.0f;\n";
+    writeWidthAndHeight(g, divider, "divWidth", "divHeight");
+    if (const NumberLiteral* thickness = firstInteger(divider, {STYLE_THICKNESS, THICKNESS}))
+        g.out << "        thickness = " << ascii_digits(thickness->value) << ".0f;\n";
+    g.out << "        int r=158, g=158, b=158, a=255;\n";
+    if (auto colour = literalColour(g, firstPresent(divider, {key::STYLE_COLOUR, COLOUR})))
+        g.out << "        " << channelAssignments(*colour) << "\n";
+    writeForcedSize(g, "divWidth", "divHeight");
+    g.out << "        divWidth = responsiveW(divWidth, winWidth, 0.0f);\n";
+    g.out << DIVIDER_LINE;
+}
+
+namespace {
+
+// ----- card
+
+const char* const CARD_BODY = R"(        if (elevation > 0.0f) {
+            float shadowBlur = elevation * 3.0f;
+            float shadowOffsetY = elevation * 1.5f;
+            NVGpaint shadowPaint = nvgBoxGradient(vg, cardX, cardY + shadowOffsetY, cardW, cardH, radius, shadowBlur, nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));
+            nvgBeginPath(vg);
+            nvgRect(vg, cardX - shadowBlur - 5, cardY - shadowBlur - 5, cardW + (shadowBlur*2) + 10, cardH + (shadowBlur*2) + 10);
+            nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);
+            nvgPathWinding(vg, NVG_HOLE);
+            nvgFillPaint(vg, shadowPaint);
+            nvgFill(vg);
+        }
+        nvgBeginPath(vg);
+        nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);
+        nvgFillColor(vg, nvgRGBA(@{fill}, 255));
+        nvgFill(vg);
+)";
+
+// Every child is forced to the whole card; they stand one under the other,
+// 15 in from the corner, 10 apart, and are clipped to the card.
+void writeCardChildren(Generator& g, const WidgetNode& card) {
+    writeClipStart(g, ClipKind::Narrow, "cardX", "cardY", "cardW", "cardH");
+    g.out << "        float oldForcedW = forcedW; float oldForcedH = forcedH;\n";
+    g.out << "        forcedW = cardW; forcedH = cardH;\n";
+    g.out << "        float currentChildY = cardY + 15.0f;\n";
+    for (const WidgetNode* child : childWidgets(card)) {
+        g.out << "        {\n";
+        g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
+        g.out << "            currentChildY += " << to_fstr(calculateWidgetHeight(child)) << " + 10.0f;\n";
+        g.out << "        }\n";
+    }
+    g.out << "        forcedW = oldForcedW; forcedH = oldForcedH;\n";
+    writeClipEnd(g);
+}
+
+}  // namespace
+
+void emitCard(Generator& g, const WidgetNode& card, const Origin& origin) {
+    writeBlockHead(g, origin, "cardX", "cardY");
+    g.out << "        float cardW = 350.0f;\n        float cardH = 200.0f;\n"
+             "        float radius = 12.0f;\n        float elevation = 4.0f;\n";
+    writeWidthAndHeight(g, card, "cardW", "cardH");
+    if (const NumberLiteral* radius = firstInteger(card, {key::STYLE_RADIUS, key::RADIUS}))
+        g.out << "        radius = " << ascii_digits(radius->value) << ".0f;\n";
+    if (const NumberLiteral* elevation = firstInteger(card, {STYLE_ELEVATION, ELEVATION}))
+        g.out << "        elevation = " << ascii_digits(elevation->value) << ".0f;\n";
+    writeForcedSize(g, "cardW", "cardH");
+    KovuraiColor fill = literalColour(g, firstPresent(card, {key::STYLE_BACKGROUND, key::BACKGROUND, key::STYLE_COLOUR}))
+                            .value_or(KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f});
+    g.out << fillTemplate(CARD_BODY, {{"fill", channels(fill, 3)}});
+    writeCardChildren(g, card);
+    g.out << "    }\n";
+}
+
+namespace {
+
+// ----- spinner
+
+const char* const SPINNER = R"(    {
+        float spX = std::floor(@{x});
+        float spY = std::floor(@{y});
+        float size = 40.0f;
+        float thickness = 4.0f;
+@{keys}        float radius = (size / 2.0f) - 4.0f;
+        float centerX = spX + (size / 2.0f);
+        float centerY = spY + (size / 2.0f);
+        double time = emscripten_get_now() / 1000.0;
+        nvgSave(vg);
+        nvgTranslate(vg, centerX, centerY);
+        nvgRotate(vg, time * 6.0f);
+        nvgBeginPath(vg);
+        nvgArc(vg, 0, 0, radius, 0, NVG_PI * 1.5f, NVG_CW);
+        nvgStrokeColor(vg, nvgRGBA(@{colour}));
+        nvgStrokeWidth(vg, thickness);
+        nvgLineCap(vg, NVG_ROUND);
+        nvgStroke(vg);
+        nvgRestore(vg);
+    }
+)";
+
+}  // namespace
+
+void emitSpinner(Generator& g, const WidgetNode& spinner, const Origin& origin) {
+    std::string keys;
+    if (const NumberLiteral* size = integerProperty(spinner, key::STYLE_SIZE))
+        keys += "        size = " + ascii_digits(size->value) + ";\n";
+    if (const NumberLiteral* thickness = integerProperty(spinner, STYLE_THICKNESS))
+        keys += "        thickness = " + ascii_digits(thickness->value) + ";\n";
+    std::optional<KovuraiColor> colour = literalColour(g, property(spinner, key::STYLE_COLOUR));
+    std::string colourText = colour ? channels(*colour, 4) : "33, 150, 243, 255";
+    g.out << fillTemplate(SPINNER, {{"x", origin.x}, {"y", origin.y}, {"keys", keys}, {"colour", colourText}});
+}
+
+namespace {
+
+// ----- progress bar
+
+// A whole number given as the value is a percentage of the bar; anything
+// else makes the bar indeterminate, a 30 % segment swinging end to end.
+const char* const PROGRESS_DRAW = R"(        nvgBeginPath(vg);
+        nvgRoundedRect(vg, lpX, lpY, lpWidth, lpHeight, lpHeight / 2.0f);
+        nvgFillColor(vg, nvgRGBA(224, 224, 224, 255));
+        nvgFill(vg);
+        if (!isIndeterminate) {
+            if (progress > 0.01f) {
+                nvgBeginPath(vg);
+                nvgRoundedRect(vg, lpX, lpY, lpWidth * progress, lpHeight, lpHeight / 2.0f);
+                nvgFillColor(vg, nvgRGBA(r, g, b, a));
+                nvgFill(vg);
+            }
+        } else {
+            double time = emscripten_get_now() / 1000.0;
+            float animPos = (sin(time * 3.0f) + 1.0f) / 2.0f;
+            float barW = lpWidth * 0.3f;
+            float maxDist = lpWidth - barW;
+            nvgBeginPath(vg);
+            nvgRoundedRect(vg, lpX + (animPos * maxDist), lpY, barW, lpHeight, lpHeight / 2.0f);
+            nvgFillColor(vg, nvgRGBA(r, g, b, a));
+            nvgFill(vg);
+        }
+    }
+)";
+
+}  // namespace
+
+void emitProgressBar(Generator& g, const WidgetNode& bar, const Origin& origin) {
+    writeBlockHead(g, origin, "lpX", "lpY");
+    g.out << "        float lpWidth = 200.0f;\n        float lpHeight = 6.0f;\n";
+    writeWidthAndHeight(g, bar, "lpWidth", "lpHeight");
+    writeForcedSize(g, "lpWidth", "lpHeight");
+    g.out << "        lpWidth = responsiveW(lpWidth, winWidth, 0.0f);\n";
+    g.out << "        int r=33, g=150, b=243, a=255;\n";
+    if (auto colour = literalColour(g, firstPresent(bar, {key::STYLE_COLOUR, COLOUR})))
+        g.out << "        " << channelAssignments(*colour) << "\n";
+    g.out << "        bool isIndeterminate = true;\n        float progress = 0.0f;\n";
+    if (const NumberLiteral* value = firstInteger(bar, {STYLE_VALUE, VALUE})) {
+        g.out << "        progress = " << ascii_digits(value->value) << " / 100.0f;\n";
+        g.out << "        if (progress < 0.0f) progress = 0.0f;\n        if (progress > 1.0f) progress = 1.0f;\n";
+        g.out << "        isIndeterminate = false;\n";
+    }
+    g.out << PROGRESS_DRAW;
+}

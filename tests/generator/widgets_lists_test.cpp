@@ -1,0 +1,165 @@
+// Lists and grids: the list view (window-sized clip from its corner, wheel,
+// limits, scroll requests, bar), the grid view (column count, gaps, width
+// and cells) and the list tile (slots, hover shade, click); and a page of
+// them that compiles for both builds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "generator.h"
+#include "widget_fixture.h"
+
+namespace {
+
+using Case = EmittedCase;
+
+const std::string BOX = "பெட்டி(அகலம் : 60, உயரம் : 40)";
+
+TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
+    const Case cases[] = {
+        {"a list of two boxes: content summed, a window-sized clip from its corner",
+         "பட்டியல்_காட்சி(" + BOX + ", " + BOX + ")",
+         {"    {\n        float listStartX = 0.0f;\n        float listStartY = 0.0f;\n"
+          "        float totalContentHeight = 0.0f;\n        totalContentHeight += 40;\n        totalContentHeight += 40;\n"
+          "        nvgSave(vg);\n        nvgScissor(vg, listStartX, listStartY, winWidth, winHeight);\n",
+          "        g_currentClipX = listStartX; g_currentClipY = listStartY; g_currentClipW = winWidth; g_currentClipH = winHeight;\n"
+          "        static float scrollOffset_1 = 0.0f;\n",
+          "        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + winHeight) {\n"
+          "            float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n"
+          "            scrollOffset_1 += wheel;\n        }\n"
+          "        float maxScroll = totalContentHeight - winHeight;\n        if (maxScroll < 0) maxScroll = 0;\n"
+          "        if (scrollOffset_1 < 0) scrollOffset_1 = 0;\n        if (scrollOffset_1 > maxScroll) scrollOffset_1 = maxScroll;\n",
+          "            float desiredY = listStartY + 50.0f;\n",
+          "            if (scrollOffset_1 <= 0.5f) {\n                scrollOffset_1 = 0.0f;\n                hitLimit = (error < 0);\n"
+          "            }\n            if (scrollOffset_1 >= maxScroll - 0.5f) {\n                scrollOffset_1 = maxScroll;\n"
+          "                hitLimit = (error > 0);\n            }\n"
+          "            if (std::abs(error) < 2.0f || hitLimit) g_scrollToId = \"\";\n",
+          "        float currentY = listStartY - scrollOffset_1;\n        {\n"
+          "            float childX = listStartX + (winWidth - 60.000f) / 2.0f;\n"
+          "            float oldForcedW = forcedW;\n            float oldForcedH = forcedH;\n"
+          "            forcedW = -1.0f; forcedH = -1.0f;\n",
+          "boxX = std::floor(childX);", "boxY = std::floor(currentY);",
+          "            forcedW = oldForcedW; forcedH = oldForcedH;\n            currentY += 40;\n        }\n",
+          "        nvgRestore(vg);\n",
+          "        if (maxScroll > 0) {\n            float barH = (winHeight / totalContentHeight) * winHeight;\n"
+          "            float barY = (scrollOffset_1 / totalContentHeight) * winHeight;\n"
+          "            nvgBeginPath(vg);\n            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);\n"},
+         {"g_isHoveringH"}},
+        {"a child 31.2 wide is centred with its width in the to_fstr form",
+         "பட்டியல்_காட்சி(உரை(\"அஆஇ\", உரைபாணி(அளவு : 16)))",
+         {"(winWidth - 31.200f) / 2.0f;", "currentY += 16;\n"}, {}},
+        {"a list in a column takes the column's cursor as its corner; the column reserves nothing for it",
+         "நெடுவரிசை(பட்டியல்_காட்சி(" + BOX + "), " + BOX + ")",
+         {"fixedHeightSum += 0 + spacing;", "float listStartX = childX;\n        float listStartY = currentY;\n"},
+         {"currentY += 0"}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+TEST(GridView, ColumnsGapsWidthAndCells) {
+    const Case cases[] = {
+        {"no keys: two columns that narrow windows cut, gaps 10, the grid's own width",
+         "கட்டம்_காட்சி()(" + BOX + ", " + BOX + ", " + BOX + ")",
+         {"    {\n        int cols = 2;\n        if (cols > 1) {\n"
+          "            if (winWidth <= 768.0f && cols >= 3) cols = 2; // tablet\n"
+          "            if (winWidth <= 480.0f) cols = 1; // phone\n        }\n        if (cols < 1) cols = 1;\n"
+          "        float gapH = 10;\n        float gapV = 10;\n        float gX = 0.0f;\n        float gY = 0.0f;\n"
+          "        float gW = 200.000f;\n"
+          "        float cellW = (gW - ((cols - 1) * gapH)) / cols;\n        int colIndex = 0;\n"
+          "        float curX = gX;\n        float curY = gY;\n        float maxRowH = 0.0f;\n"
+          "        {\n            float oldForcedW = forcedW; float oldForcedH = forcedH;\n"
+          "            forcedW = -1.0f; forcedH = -1.0f;\n",
+          "boxX = std::floor(curX);",
+          "        if (40 > maxRowH) maxRowH = 40;\n        colIndex++;\n        curX += cellW + gapH;\n"
+          "        if (colIndex >= cols) {\n            colIndex = 0;\n            curX = gX;\n"
+          "            curY += maxRowH + gapV;\n            maxRowH = 0.0f;\n        }\n"},
+         {}},
+        {"a count of 3, the gaps group, and an explicit width written as its digits",
+         "கட்டம்_காட்சி(cols : 3, இவெ(அகலம் : 4, உயரம் : 6), அகலம் : 300)(" + BOX + ")",
+         {"int cols = 3;", "float gapH = 4;\n        float gapV = 6;\n", "float gW = 300;\n"}, {}},
+        {"the Tamil gap keys win over the others", "கட்டம்_காட்சி(இவெ(அகலம் : 4), கி_இவெ : 20, நெ_இவெ : 7)(" + BOX + ")",
+         {"float gapH = 20;\n        float gapV = 7;\n"}, {}},
+        {"a count of 0 counts as 1", "கட்டம்_காட்சி(cols : 0)(" + BOX + ")", {"int cols = 1;"}, {"int cols = 0;"}},
+        {"a decimal count keeps the default", "கட்டம்_காட்சி(cols : 2.5)(" + BOX + ")", {"int cols = 2;"}, {}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+TEST(ListTile, SlotsHoverAndClick) {
+    const Case cases[] = {
+        {"a tile with a leading widget and a subtitle",
+         "பட்டியல்_உருப்படி(முன்னணி : " + BOX + ", துணைத்_தலைப்பு : உரை(\"து\"))",
+         {"    {\n        float ltX = std::floor(0.0f);\n        float ltY = std::floor(0.0f);\n"
+          "        float ltW = 200.0f;\n        float ltH = 72.0f;\n        float radius = 8.0f;\n"
+          "        ltW = responsiveW(ltW, winWidth, 0.0f);\n",
+          "        bool isHover = (mx >= ltX && mx <= ltX + ltW && my >= ltY && my <= ltY + ltH) && "
+          "(!g_block_background_clicks || g_inside_overlay);\n        int r = 255, g = 255, b = 255;\n"
+          "        if (isHover) {\n            EM_ASM(document.body.style.cursor = 'pointer');\n"
+          "            r = std::max(0, r - 10); g = std::max(0, g - 10); b = std::max(0, b - 10);\n        }\n",
+          "        nvgFillColor(vg, nvgRGBA(r, g, b, 255));\n        nvgFill(vg);\n"
+          "        float currentContentX = ltX + 16.0f;\n        {\n            float leadH = 40.000f;\n"
+          "            float leadY = ltY + std::floor((ltH - leadH) / 2.0f);\n",
+          "boxX = std::floor(currentContentX);", "            currentContentX += 60.000f + 12.0f;\n        }\n",
+          "            float subY = ltY + ltH - 16.000f - 12.0f;\n"},
+         {"g_mouseClicked", "trailX"}},
+        {"a subtitle that is no widget still makes the tile 72 high, and draws nothing",
+         "பட்டியல்_உருப்படி(துணைத்_தலைப்பு : \"து\")", {"float ltH = 72.0f;"}, {"subY"}},
+
+        {"a click value is called when it is a function",
+         "பட்டியல்_உருப்படி(அழுத்தினால் : அறிவிப்பு_பட்டை(செய்தி : \"ச\"))",
+         {"            if (g_mouseClicked) {\n                std::any callback = ",
+          "                try {\n                    if (callback.type() == typeid(std::function<std::any()>)) {\n"},
+         {}},
+        {"on-press statements run on a click", "பட்டியல்_உருப்படி(அழுத்தினால்(அச்சிடு \"அ\"))",
+         {"            if (g_mouseClicked) {\n", "\"அ\""}, {"std::any callback"}},
+    };
+    for (const Case& c : cases)
+        checkEmitted(c);
+}
+
+// The title, trailing and background keys are words the parser does not
+// take as a tile's keys: the tile is made here as the parser would make it.
+TEST(ListTile, TitleTrailingWidgetAndFill) {
+    PropertyMap boxKeys;
+    boxKeys["அகலம்"] = std::make_unique<NumberLiteral>("24");
+    boxKeys["உயரம்"] = std::make_unique<NumberLiteral>("30");
+    PropertyMap tileKeys;
+    tileKeys["பின்னணி_விட்ஜெட்"] = std::make_unique<WidgetExpression>(
+        std::make_unique<WidgetNode>("பெட்டி", std::move(boxKeys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது));
+    PropertyMap titleKeys;
+    titleKeys["உரை"] = std::make_unique<StringLiteral>("த");
+    tileKeys["தலைப்பு"] = std::make_unique<WidgetExpression>(
+        std::make_unique<WidgetNode>("உரை", std::move(titleKeys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது));
+    tileKeys["பின்னணி"] = std::make_unique<ColorExpression>("#FF000080", true);
+    tileKeys["உயரம்"] = std::make_unique<NumberLiteral>("64");
+    tileKeys["வளைவு"] = std::make_unique<NumberLiteral>("2");
+    tileKeys["அகலம்"] = std::make_unique<DoubleLiteral>("2.5");
+    WidgetNode tile("பட்டியல்_உருப்படி", std::move(tileKeys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது);
+    GeneratorTables tables;
+    Generator g(tables.program, tables.functions, tables.structs, tables.abstractStructs, "", "x.கொவுரை");
+    g.generateWidgetCode(&tile, "0.0f", "0.0f");
+    EXPECT_TRUE(inOrder(g.out.str(), {"float ltH = 56.0f;", "        ltH = 64.0f;\n        radius = 2.0f;\n        ltW = responsiveW(",
+                                      "int r = 255, g = 0, b = 0;", "nvgRGBA(r, g, b, 128)",
+                                      "            float titleH = 16.000f;\n"
+                                      "            float titleY = ltY + std::floor((ltH - titleH) / 2.0f);\n",
+                                      "float textY = titleY;",
+                                      "        {\n            float trailW = 24.000f;\n            float trailH = 30.000f;\n"
+                                      "            float trailX = ltX + ltW - trailW - 16.0f;\n"
+                                      "            float trailY = ltY + std::floor((ltH - trailH) / 2.0f);\n",
+                                      "boxX = std::floor(trailX);", "boxY = std::floor(trailY);"}));
+}
+
+TEST(ListsAndGrids, PageCompiles) {
+    const std::string body =
+        "நெடுவரிசை(\n"
+        "        பட்டியல்_காட்சி(பட்டியல்_உருப்படி(துணைத்_தலைப்பு : உரை(\"த\"), முன்னணி : படம்(பாதை : \"t.png\")), இவெ(உயரம் : 10), "
+        "கட்டம்_காட்சி(cols : 3)(" + BOX + ", " + BOX + "))\n"
+        "        கட்டம்_காட்சி(cols : 0)(பட்டியல்_காட்சி(" + BOX + "), பட்டியல்_உருப்படி(அழுத்தினால்(அச்சிடு \"அ\")))\n"
+        "    )";
+    expectCompilesForBothBuilds(generateCpp(webApp("", body)));
+}
+
+}  // namespace
