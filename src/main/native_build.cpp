@@ -140,6 +140,10 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     std::vector<std::string> compile = {
         "g++", source, object, "-o", tempProgram, "-std=c++17", optimisationFor(source), "-I" + include,
         "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
+    // The standard headers first, from their precompiled form in the
+    // install tree; the generated file includes them again at no cost.
+    const std::string standard = include + "/kovurai_standard.h";
+    if (fs::exists(standard, error)) compile.insert(compile.begin() + 1, {"-include", standard});
     // gold links a static program in half the time of the default linker.
     if (onSearchPath("ld.gold")) compile.push_back("-fuse-ld=gold");
     int status = announced ? run_command(compile)
