@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Benchmarks: a few programs of the language, built by the real driver and
-# run, next to the same algorithm in Python 3; and the time the compiler's
-# own stages (read, lex, parse, generate) take on a 10,000-line program.
-# Prints the figures and never fails on them.
+# run, next to the same algorithm in Python 3 (the CPython binary itself,
+# not a version-manager shim); the time from the driver's start to a hello
+# world's output next to a plain `g++ -static` build and run of a C++ hello
+# world; and the time the compiler's own stages (read, lex, parse,
+# generate) take on a 10,000-line program. Each pair runs in turn in one
+# run (A B A B ...), the median taken. Prints the figures with the target
+# beside each and never fails on them.
 #
 #   bench/run.sh [build folder]      (default: build, else the first build-*)
-#
-# Goals the figures serve: every generated program at least twice as fast as
-# Python 3, and the compiler's stages under 50 ms for 10,000 lines.
 set -u
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -25,44 +26,57 @@ if [ ! -x "$driver" ]; then
     exit 0
 fi
 command -v python3 >/dev/null || { echo "bench: python3 is not on the path" >&2; exit 0; }
+python="$(python3 -c 'import os, sys; print(os.path.realpath(sys.executable))')"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Wall time of a command in seconds (best of two runs), its output discarded.
-seconds() {
+# Median wall times of two commands run in turn, their output discarded:
+#   pair <runs> <folder> <command A...> -- <command B...>   prints "A B"
+pair() {
     python3 - "$@" <<'PY'
-import subprocess, sys, time
-best = None
-for _ in range(2):
-    start = time.perf_counter()
-    subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    took = time.perf_counter() - start
-    best = took if best is None else min(best, took)
-print(f"{best:.3f}")
+import statistics, subprocess, sys, time
+runs, folder = int(sys.argv[1]), sys.argv[2]
+rest = sys.argv[3:]
+split = rest.index("--")
+commands = [rest[:split], rest[split + 1:]]
+times = [[], []]
+for _ in range(runs):
+    for which, command in enumerate(commands):
+        start = time.perf_counter()
+        subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        times[which].append(time.perf_counter() - start)
+print(f"{statistics.median(times[0]):.3f} {statistics.median(times[1]):.3f}")
 PY
 }
 
-printf '%-28s %10s %10s %8s\n' "benchmark" "ஒவெ (s)" "python (s)" "ratio"
+# row <name> <ours> <theirs> <target ratio>
+row() {
+    python3 -c "import sys; n, o, p, t = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]); \
+r = o / p if p > 0 else 0; \
+print(f'{n:<28} {o:10.3f} {p:10.3f} {r:7.2f}x   <= {t:.2f}x  {\"met\" if r <= t else \"not met\"}')" "$@"
+}
 
-# bench <name> <program text> <python text>
+printf '%-28s %10s %10s %8s   %s\n' "benchmark" "ஒவெ (s)" "python (s)" "ratio" "target"
+
+# bench <name> <program text> <python text> [target ratio, default 0.5]
 bench() {
-    local name="$1" program="$2" python="$3"
+    local name="$1" program="$2" python_text="$3" target="${4:-0.5}"
     local dir="$work/$name"
     mkdir -p "$dir"
     printf '%s\n' "$program" > "$dir/முதன்மை.கொவுரை"
-    printf '%s\n' "$python" > "$dir/bench.py"
+    printf '%s\n' "$python_text" > "$dir/bench.py"
     (cd "$dir" && "$driver" முதன்மை.கொவுரை >/dev/null 2>&1 </dev/null)
     local app="$dir/.நிலையற்ற/கொவுரை_செயலி"
     if [ ! -x "$app" ]; then
         printf '%-28s %10s\n' "$name" "build failed"
         return
     fi
-    local ours theirs
-    ours="$(cd "$dir" && seconds "$app")"
-    theirs="$(cd "$dir" && seconds python3 bench.py)"
-    python3 -c "import sys; o, p = float(sys.argv[2]), float(sys.argv[3]); \
-print(f'{sys.argv[1]:<28} {o:10.3f} {p:10.3f} {p / o if o > 0 else 0:7.2f}x')" "$name" "$ours" "$theirs"
+    local ours="$("$app" 2>&1 </dev/null)" theirs="$(cd "$dir" && "$python" bench.py 2>&1)"
+    [ "$ours" = "$theirs" ] || echo "  ($name: the outputs differ: '$ours' against '$theirs')"
+    # shellcheck disable=SC2046
+    row "$name" $(pair 5 "$dir" "$app" -- "$python" bench.py) "$target"
 }
 
 bench "fibonacci(27)" \
@@ -146,7 +160,20 @@ bench "1,000,000 method calls" \
 c = Counter()
 for i in range(1000000):
     c.step(1)
-print(c.value)'
+print(c.value)' 1.0
+
+# Hello world from the driver's start to its output (standard output a
+# pipe), against g++ -static of a C++ hello world and its run.
+hello="$work/hello"
+mkdir -p "$hello"
+printf '%s\n' 'அச்சிடு "வணக்கம்"' > "$hello/முதன்மை.கொவுரை"
+printf '%s\n' '#include <iostream>' 'int main() { std::cout << "hello\n"; }' > "$hello/hello.cpp"
+(cd "$hello" && "$driver" முதன்மை.கொவுரை >/dev/null 2>&1 </dev/null)
+echo
+printf '%-28s %10s %10s %8s   %s\n' "latency" "ஒவெ (s)" "g++ (s)" "ratio" "target"
+# shellcheck disable=SC2046
+row "hello world to output" $(pair 5 "$hello" "$driver" முதன்மை.கொவுரை -- \
+    sh -c 'g++ -static hello.cpp -o hello && ./hello') 2.0
 
 # The compiler's own stages on a 10,000-line program.
 echo

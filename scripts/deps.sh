@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-core_pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libcpp-httplib-dev)
+core_pkgs=(cmake ninja-build g++ binutils libgtest-dev libgmock-dev libcpp-httplib-dev)
 web_pkgs=(emscripten chromium libstb-dev fonts-noto-core)
 
 want=("${core_pkgs[@]}")

@@ -233,6 +233,24 @@ static std::string bitwiseCompoundText(const std::string& op, const std::string&
     return old + op + value;
 }
 
+// The right side of `name = name இணை right` when the join can append in
+// place: the left side is the target itself and the right side can neither
+// read nor change it (a literal, or another variable); nullptr otherwise.
+static const Expression* inPlaceJoinPart(const std::string& name, const Expression* value) {
+    auto join = dynamic_cast<const BinaryExpression*>(value);
+    if (!join || join->op.value != "இணை" || name == "தான்" || name == "self")
+        return nullptr;
+    auto left = dynamic_cast<const VariableAccess*>(join->left.get());
+    if (!left || left->name != name)
+        return nullptr;
+    const Expression* right = join->right.get();
+    if (auto other = dynamic_cast<const VariableAccess*>(right))
+        return other->name == name || other->name == "தான்" || other->name == "self" ? nullptr : right;
+    bool literal = dynamic_cast<const StringLiteral*>(right) || dynamic_cast<const NumberLiteral*>(right) ||
+                   dynamic_cast<const DoubleLiteral*>(right);
+    return literal ? right : nullptr;
+}
+
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
     const std::string& name = assignment->name;
     if (isConstantName(name) && varTypes.count(name))
@@ -244,6 +262,16 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
     varTypes[name] = valueType;
 
     const std::string& word = assignment->op.value;
+    bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
+    const Expression* appended = plain && variableText(name) == target
+                                     ? inPlaceJoinPart(name, assignment->value.get())
+                                     : nullptr;
+    if (appended && !countingLoopVars.count(name)) {
+        out << "(fn_append_text(" << target << ", fn_any_to_string(";
+        visitExpression(appended);
+        out << ")), " << target << ")";
+        return;
+    }
     out << "(" << target << " = ";
     bool toCounter = !currentFunction.empty() && countingLoopVars.count(name) && localVars.count(name);
     if (toCounter) {

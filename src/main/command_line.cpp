@@ -104,12 +104,19 @@ void printTezhunBanner() {
     std::cout << kGreen << "    [ பதிப்பு: 0.2-முதல்_பதிப்பு ]" << kReset << "\n" << std::endl;
 }
 
-void animateCompilation(std::string fileName) {
-    const std::string text = "✨ ஒரிவெல் -> " + ErrorHandler::printable(fileName) + " தொகுக்கப்படுகிறது...";
+std::string compilingLine(const std::string& fileName) {
+    return "✨ ஒரிவெல் -> " + ErrorHandler::printable(fileName) + " தொகுக்கப்படுகிறது...";
+}
+
+void showCompilingLine(const std::string& line, bool typed) {
     std::cout << kCyan;
-    for (char byte : text) {
-        std::cout << byte << std::flush;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (typed) {
+        for (char byte : line) {
+            std::cout << byte << std::flush;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        std::cout << line;
     }
     std::cout << kReset << std::endl;
 }

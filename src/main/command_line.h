@@ -43,4 +43,9 @@ std::string repeat(const std::string& unit, int count);
 
 void printVersionBox();
 void printTezhunBanner();
-void animateCompilation(std::string fileName);
+
+// The line that says the source file is being compiled.
+std::string compilingLine(const std::string& fileName);
+// Writes the compiling line with its colour: typed out a byte at a time
+// when `typed` (the compiler runs meanwhile), otherwise at once.
+void showCompilingLine(const std::string& line, bool typed);

@@ -79,8 +79,8 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
     if (!writeGenerated(work->generatedSource, generated)) return 1;
 
     printTezhunBanner();
-    animateCompilation(filename);
-    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm, std::move(hold));
+    NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm, std::move(hold),
+                                         compilingLine(filename));
     if (line.watch) watchNative(installFolder, filename, *work);
     return result.built ? result.programStatus : 1;
 }

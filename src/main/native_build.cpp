@@ -1,7 +1,10 @@
 // The native road of the driver.
 #include "native_build.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -27,6 +30,17 @@ std::string findProgramFolder(const fs::path& root, const std::string& program) 
             return walk->path().parent_path().string();
     }
     return "";
+}
+
+// Generated files up to this size (a program of about two thousand lines)
+// build with -O1, which makes them several times faster for a second or so
+// more; larger ones build at -O0, which takes a third of the time there.
+constexpr std::uintmax_t kOptimisedSourceBytes = 256 * 1024;
+
+const char* optimisationFor(const std::string& source) {
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(source, error);
+    return !error && size <= kOptimisedSourceBytes ? "-O1" : "-O0";
 }
 
 }  // namespace
@@ -71,8 +85,33 @@ void buildDiagnosticsObject(const std::string& installFolder, const std::string&
 
 }  // namespace
 
+namespace {
+
+// Runs g++ with its output held in a log beside the program while `typeLine`
+// types the compiling line, then shows the log: compiler messages come
+// after the whole line.
+int compileWhileTyping(const std::vector<std::string>& compile, const std::string& log,
+                       const std::function<void()>& typeLine) {
+    std::error_code error;
+    fs::remove(log, error);
+    bool typedOut = false;
+    int status = run_command_to_log(compile, log, [&] {
+        typeLine();
+        typedOut = true;
+    });
+    if (!typedOut) typeLine();
+    std::ifstream messages(log, std::ios::binary);
+    if (messages && messages.peek() != std::ifstream::traits_type::eof()) std::cerr << messages.rdbuf();
+    std::cerr.flush();
+    messages.close();
+    fs::remove(log, error);
+    return status;
+}
+
+}  // namespace
+
 NativeResult buildNativeApp(const std::string& installFolder, const std::string& generatedSource,
-                            const std::string& workFolder, FileLock hold) {
+                            const std::string& workFolder, FileLock hold, const std::string& announce) {
     const std::string include = getSafeMinGWPath(installFolder) + "/உள்ளடக்கம்";
     const std::string library = getSafeMinGWPath(installFolder) + "/திரட்டு";
     const std::string source = getSafeMinGWPath(generatedSource);
@@ -80,15 +119,35 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     const std::string tempProgram = workFolder + "/kovurai_temp_app";
     const std::string object = library + "/error_handler_native_linux.o";
 
+    // The line is typed only for a person watching; then g++ starts first.
+    const bool typed = !announce.empty() && standardOutputIsTerminal();
+    bool announced = announce.empty();
+    auto showAnnounce = [&] {
+        if (!announced) showCompilingLine(announce, typed);
+        announced = true;
+    };
+    if (!typed) showAnnounce();
+
     std::error_code error;
-    if (!fs::exists(object, error)) buildDiagnosticsObject(installFolder, include, object);
+    if (!fs::exists(object, error)) {
+        showAnnounce();
+        buildDiagnosticsObject(installFolder, include, object);
+    }
 
     // Whatever sits at the temporary name (a symbolic link, an earlier
     // leftover) goes first, so that the linker makes a fresh file.
     fs::remove(tempProgram, error);
-    int status = run_command({"g++", source, object, "-o", tempProgram, "-std=c++17", "-I" + include,
-                              "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
-                              "-lm", "-lpthread"});
+    std::vector<std::string> compile = {
+        "g++", source, object, "-o", tempProgram, "-std=c++17", optimisationFor(source), "-I" + include,
+        "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
+    // The standard headers first, from their precompiled form in the
+    // install tree; the generated file includes them again at no cost.
+    const std::string standard = include + "/kovurai_standard.h";
+    if (fs::exists(standard, error)) compile.insert(compile.begin() + 1, {"-include", standard});
+    // gold links a static program in half the time of the default linker.
+    if (onSearchPath("ld.gold")) compile.push_back("-fuse-ld=gold");
+    int status = announced ? run_command(compile)
+                           : compileWhileTyping(compile, workFolder + "/build.log", showAnnounce);
     NativeResult result;
     if (status != 0) {
         std::cerr << kRed << "பிழை: தொகுப்பதில் சிக்கல்! உன்னோட கோடை ஒருவாட்டி பாரு மச்சி." << kReset

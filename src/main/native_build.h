@@ -22,11 +22,14 @@ struct NativeResult {
 FileLock lockWorkFolder(const WorkFolder& work);
 
 // Compiles the generated file with g++ against the diagnostics object,
+// showing `announce` (when not empty) first: typed out while g++ runs when
+// standard output is a terminal, g++'s own output shown after the line;
+// otherwise printed at once.
 // puts the program in place of the previous one (renamed into place; a
 // failure is a red line and nothing runs) and runs it in this console.
 // `hold` is let go once the program runs.
 NativeResult buildNativeApp(const std::string& installFolder, const std::string& generatedSource,
-                            const std::string& workFolder, FileLock hold);
+                            const std::string& workFolder, FileLock hold, const std::string& announce = "");
 
 // Polls the source file's modification time and rebuilds and runs the
 // program on every change; never returns.

@@ -40,6 +40,17 @@ std::string getSafeMinGWPath(const std::string& path);
 int run_command(const std::vector<std::string>& argv, bool discardOutput = false,
                 const std::function<void()>& started = {});
 
+// Like run_command, with the child's standard output and error written to
+// `logPath`, which must not exist yet (nor a symbolic link there).
+int run_command_to_log(const std::vector<std::string>& argv, const std::string& logPath,
+                       const std::function<void()>& started);
+
+// True when standard output is a terminal.
+bool standardOutputIsTerminal();
+
+// True when a folder of the search path holds an executable `program`.
+bool onSearchPath(const std::string& program);
+
 // The id of this process, for names of its own among those of other processes.
 long currentProcessId();
 

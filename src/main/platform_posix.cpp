@@ -167,16 +167,14 @@ void redirectOutput(posix_spawn_file_actions_t* actions, const char* path, int f
 
 }  // namespace
 
-int run_command(const std::vector<std::string>& argv, bool discardOutput, const std::function<void()>& started) {
-    std::cout.flush();
-    std::cerr.flush();
-    if (argv.empty()) return 127;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (discardOutput) redirectOutput(&actions, "/dev/null", O_WRONLY);
+namespace {
+
+// Starts argv with the file actions given and waits for it, passing
+// SIGTERM and SIGHUP on to it meanwhile; run_command's status.
+int runPassingSignals(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions,
+                      const std::function<void()>& started) {
     SignalPassing passing;
-    pid_t pid = spawn(argv, &actions, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = spawn(argv, actions, environ);
     if (pid < 0) return 127;
     g_child.store(pid);
     // A signal that came while the child was being started.
@@ -189,6 +187,48 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput, const 
     }
     g_child.store(0);
     return waitForChild(pid);
+}
+
+}  // namespace
+
+int run_command(const std::vector<std::string>& argv, bool discardOutput, const std::function<void()>& started) {
+    std::cout.flush();
+    std::cerr.flush();
+    if (argv.empty()) return 127;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (discardOutput) redirectOutput(&actions, "/dev/null", O_WRONLY);
+    int status = runPassingSignals(argv, &actions, started);
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+int run_command_to_log(const std::vector<std::string>& argv, const std::string& logPath,
+                       const std::function<void()>& started) {
+    std::cout.flush();
+    std::cerr.flush();
+    if (argv.empty()) return 127;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    redirectOutput(&actions, logPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    int status = runPassingSignals(argv, &actions, started);
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+bool onSearchPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    size_t start = 0;
+    for (;;) {
+        size_t end = folders.find(kSearchPathSeparator, start);
+        std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
 }
 
 int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <pty.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -328,6 +329,76 @@ TEST(DriverConsole, CompilingLineEscapesControlBytesOfTheName) {
     EXPECT_EQ(output.find("\x1b]"), std::string::npos);
     EXPECT_EQ(output.find("\x1b[2J"), std::string::npos);
     EXPECT_EQ(programOutput(driver), "சரி\n");
+}
+
+// A program in `folder` and an empty `bin` for a stand-in g++.
+void plantProgramAndBin(const fs::path& folder, const fs::path& bin) {
+    fs::create_directories(folder);
+    fs::create_directories(bin);
+    writeFile(folder / "முதன்மை.கொவுரை", "அச்சிடு \"சரி\"\n");
+}
+
+// On a terminal the compiling line is typed out while g++ already runs, and
+// what g++ says comes after the whole line; elsewhere it is printed at once.
+TEST(DriverConsole, CompilingLineIsTypedOnATerminalWhileGxxRuns) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    const fs::path bin = scratch.path / "bin";
+    plantProgramAndBin(folder, bin);
+    const fs::path started = scratch.path / "g++-started";
+    writeExecutable(bin / "g++", "#!/bin/sh\n: > '" + started.string() +
+                                     "'\necho 'stand-in compiler: no' >&2\nexit 1\n");
+
+    int terminal = -1;
+    pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        const char* path = std::getenv("PATH");
+        setenv("PATH", (bin.string() + ":" + (path ? path : "")).c_str(), 1);
+        execl(KOVURAI_DRIVER, KOVURAI_DRIVER, "முதன்மை.கொவுரை", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string line = "✨ ஒரிவெல் -> முதன்மை.கொவுரை தொகுக்கப்படுகிறது...";
+    std::string output;
+    std::optional<size_t> shownWhenStarted;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    char buffer[256];
+    for (;;) {
+        ssize_t got = read(terminal, buffer, sizeof buffer);
+        if (got > 0) output.append(buffer, static_cast<size_t>(got));
+        if (!shownWhenStarted && fs::exists(started)) shownWhenStarted = output.size();
+        if (got <= 0 || Clock::now() > deadline) break;
+    }
+    close(terminal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    const size_t lineAt = output.find(line);
+    ASSERT_NE(lineAt, std::string::npos) << output;
+    ASSERT_TRUE(shownWhenStarted.has_value());
+    EXPECT_LT(*shownWhenStarted, lineAt + line.size()) << "g++ started only after the whole line";
+    const size_t saidAt = output.find("stand-in compiler: no");
+    ASSERT_NE(saidAt, std::string::npos) << output;
+    EXPECT_GT(saidAt, lineAt + line.size());
+    EXPECT_NE(output.find("தொகுப்பதில் சிக்கல்", saidAt), std::string::npos);
+}
+
+// Standard output a pipe: the whole line is there before g++ starts, and
+// g++'s own messages reach standard error as it writes them.
+TEST(DriverConsole, CompilingLineIsPrintedAtOnceElsewhere) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    const fs::path bin = scratch.path / "bin";
+    plantProgramAndBin(folder, bin);
+    const fs::path seen = scratch.path / "seen-by-g++";
+    writeExecutable(bin / "g++", "#!/bin/sh\ncat '" + (scratch.path / "driver.out").string() + "' > '" +
+                                     seen.string() + "'\necho 'stand-in compiler: no' >&2\nexit 1\n");
+    Driver driver = start({folder, {"முதன்மை.கொவுரை"}, bin.string()});
+    EXPECT_EQ(finish(driver), 1);
+    EXPECT_NE(readAll(seen).find("✨ ஒரிவெல் -> முதன்மை.கொவுரை தொகுக்கப்படுகிறது...\x1b[0m\n"),
+              std::string::npos);
+    EXPECT_EQ(readAll(driver.err).rfind("stand-in compiler: no\n", 0), 0u) << readAll(driver.err);
 }
 
 }  // namespace

@@ -218,6 +218,50 @@ TEST(RunCommandLogged, OutputToTheLogAndEnvironmentForTheChildOnly) {
     EXPECT_EQ(run_command_logged({"kovurai-no-such-program-anywhere"}, log, {}), 127);
 }
 
+// The log of run_command_to_log is made afresh: a file or a link already
+// there stops the child from starting, and nothing is written through it.
+TEST(RunCommandToLog, OutputToAFreshLogWhileStartedRuns) {
+    ScratchFolder scratch;
+    const std::string log = (scratch.path / "build.log").string();
+    bool startedRan = false;
+    int status = run_command_to_log({"sh", "-c", "echo out; echo err >&2; exit 3"}, log, [&] { startedRan = true; });
+    EXPECT_EQ(status, 3);
+    EXPECT_TRUE(startedRan);
+    EXPECT_EQ(readAll(log), "out\nerr\n");
+
+    const fs::path target = scratch.path / "users-file";
+    std::ofstream(target) << "kept\n";
+    fs::remove(log);
+    fs::create_symlink(target, log);
+    EXPECT_EQ(run_command_to_log({"sh", "-c", "echo written"}, log, {}), 127);
+    EXPECT_EQ(readAll(target), "kept\n");
+}
+
+TEST(OnSearchPath, FindsOnlyExecutablesInThePathsFolders) {
+    ScratchFolder scratch;
+    const fs::path tools = scratch.path / "tools";
+    fs::create_directories(tools);
+    std::ofstream(tools / "runs") << "#!/bin/sh\n";
+    fs::permissions(tools / "runs", fs::perms::owner_all);
+    std::ofstream(tools / "plain") << "text\n";
+    const std::string saved = getEnvironment("PATH").value_or("");
+    struct Case {
+        std::string path, program;
+        bool found;
+    } cases[] = {
+        {tools.string(), "runs", true},
+        {"/nowhere::" + tools.string(), "runs", true},
+        {tools.string(), "plain", false},
+        {tools.string(), "missing", false},
+        {"", "runs", false},
+    };
+    for (const Case& c : cases) {
+        setEnvironment("PATH", c.path);
+        EXPECT_EQ(onSearchPath(c.program), c.found) << c.path << " " << c.program;
+    }
+    setEnvironment("PATH", saved);
+}
+
 // The preview server's library ignores SIGPIPE; children must not inherit that.
 TEST(RunCommand, ChildrenGetTheDefaultBrokenPipe) {
     ScratchFolder scratch;

@@ -134,6 +134,27 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
     expectInMain(cases, std::size(cases));
 }
 
+// A join written back to its own variable appends in place only when the
+// right side can neither read nor change that variable.
+TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
+    const Case cases[] = {
+        {"அ = அ இணை \"x\"\n",
+         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(std::string(u8\"x\"))), global_vars[\"அ\"]);"},
+        {"அ = அ இணை 2\n", "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(2LL)), global_vars[\"அ\"]);"},
+        {"அ = அ இணை ஆ\n",
+         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(global_vars[\"ஆ\"])), global_vars[\"அ\"]);"},
+        {"அ = அ இணை அ\n",
+         "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"அ\"]) + "
+         "fn_any_to_string(global_vars[\"அ\"]))), global_vars[\"அ\"]);"},
+        {"அ = ஆ இணை \"x\"\n",
+         "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"ஆ\"]) + "
+         "fn_any_to_string(std::string(u8\"x\")))), global_vars[\"அ\"]);"},
+        {"அ = அ இணை நீளம்(அ)\n", "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"அ\"]) + "},
+        {"அ = அ இணை அ இணை \"x\"\n", "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(std::string("},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
         {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(std::any(global_vars[\"அ\"]), std::any(1LL), \"சமம்\")) {\n"},

@@ -26,7 +26,7 @@ TEST(PreludeText, SectionsComeInTheOrderOfTheGeneratedFile) {
     for (const prelude::Section* section : prelude::sections) names.emplace_back(section->name);
     EXPECT_EQ(names, (std::vector<std::string>{
                          "web_head", "program_state", "navigation", "input_state", "web_exports",
-                         "value_types", "value_ops", "animation", "builtins", "scroll_state",
+                         "value_types", "value_ops", "text_ops", "animation", "builtins", "scroll_state",
                          "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
 }
 

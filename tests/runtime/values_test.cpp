@@ -317,4 +317,21 @@ TEST(ValueCopies, ListsAndMapsCopyWholeObjectsShare) {
     EXPECT_EQ(std::any_cast<std::shared_ptr<_StructBase>&>(shared)->properties.count("x"), 1u);
 }
 
+// Appending in place gives what the copying join gives: the old value's
+// text form followed by the new text, held as a text.
+TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
+    struct Case {
+        std::any start;
+        std::string appended;
+    } cases[] = {
+        {text("அ"), "ஆ"}, {text(""), ""},      {std::any(5LL), "7"}, {std::any(2.5L), "x"},
+        {letter("க"), "ா"}, {List{std::any(1LL)}, "z"}, {std::any(true), "!"}, {std::any(), "?"},
+    };
+    for (Case& c : cases) {
+        const std::string joined = fn_any_to_string(c.start) + c.appended;
+        fn_append_text(c.start, c.appended);
+        EXPECT_EQ(outcome([&] { return c.start; }), "உரை|" + joined);
+    }
+}
+
 }  // namespace
