@@ -269,7 +269,7 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
     if (appended && !countingLoopVars.count(name)) {
         out << "(fn_append_text(" << target << ", fn_any_to_string(";
         visitExpression(appended);
-        out << ")), " << target << ")";
+        out << "), \"" << fileLiteral() << "\", " << assignment->line << "), " << target << ")";
         return;
     }
     out << "(" << target << " = ";

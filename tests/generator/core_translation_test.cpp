@@ -139,18 +139,18 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(std::string(u8\"x\"))), global_vars[\"அ\"]);"},
-        {"அ = அ இணை 2\n", "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(2LL)), global_vars[\"அ\"]);"},
+         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
+        {"அ = அ இணை 2\n", "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
         {"அ = அ இணை ஆ\n",
-         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(global_vars[\"ஆ\"])), global_vars[\"அ\"]);"},
+         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(global_vars[\"ஆ\"]), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
         {"அ = அ இணை அ\n",
-         "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"அ\"]) + "
-         "fn_any_to_string(global_vars[\"அ\"]))), global_vars[\"அ\"]);"},
+         "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"அ\"]), "
+         "fn_any_to_string(global_vars[\"அ\"]), \"சோதனை.கொவுரை\", 1)), global_vars[\"அ\"]);"},
         {"அ = ஆ இணை \"x\"\n",
-         "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"ஆ\"]) + "
-         "fn_any_to_string(std::string(u8\"x\")))), global_vars[\"அ\"]);"},
-        {"அ = அ இணை நீளம்(அ)\n", "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(global_vars[\"அ\"]) + "},
-        {"அ = அ இணை அ இணை \"x\"\n", "(global_vars[\"அ\"] = std::any(std::string(fn_any_to_string(std::string("},
+         "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"ஆ\"]), "
+         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)), global_vars[\"அ\"]);"},
+        {"அ = அ இணை நீளம்(அ)\n", "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"அ\"]), "},
+        {"அ = அ இணை அ இணை \"x\"\n", "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
     };
     expectInMain(cases, std::size(cases));
 }

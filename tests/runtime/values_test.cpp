@@ -329,7 +329,7 @@ TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
     };
     for (Case& c : cases) {
         const std::string joined = fn_any_to_string(c.start) + c.appended;
-        fn_append_text(c.start, c.appended);
+        fn_append_text(c.start, c.appended, "", 0);
         EXPECT_EQ(outcome([&] { return c.start; }), "உரை|" + joined);
     }
 }
