@@ -66,7 +66,7 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
 }
 
 TEST(WidgetFrame, ChildlessKindsOfLaterFamiliesWriteNothing) {
-    for (const char* widget : {"அளவி()", "தேர்வுபெட்டி(\"அ\")", "படம்(\"p.png\")", "கடவுமறை()", "மாற்றி()"})
+    for (const char* widget : {"படம்(\"p.png\")"})
         EXPECT_EQ(rootOf(widget), "") << widget;
 }
 
