@@ -129,7 +129,7 @@ TEST(SearchBarWidget, IconsElementAndClearCross) {
           "nvgMoveTo(vg, clearX - 5, clearY - 5);",
           "if (g_mouseClicked && mx >= clearX - 15 && mx <= clearX + 15 && my >= clearY - 15 && my <= clearY + 15) {\n"
           "                g_inputValues[sbId] = \"\";\n",
-          "document.getElementById('kovurai-input-' + UTF8ToString($0));\n                    if (el) el.value = '';"},
+          "document.getElementById('kovurai-input-' + UTF8ToString($0));\n                    if (el) el.value = \"\";"},
          {"sIcon_", "cIcon_", "clear_input_error", "g_block_background_clicks"}},
         {"icons from image paths, hint, sizes, radius, font size and fill; the other word",
          "தேடுபொறி(தேடல்_படம் : \"icons/s.png\", அழி_படம் : \"icons/c.png\", தேடல்_குறிப்பு : \"தேடு\", "

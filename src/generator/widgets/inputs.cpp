@@ -358,7 +358,7 @@ const char* const SEARCH_BAR_ELEMENT = R"(        #ifdef __EMSCRIPTEN__
                 g_inputValues[sbId] = "";
                 EM_ASM({
                     var el = document.getElementById('@{prefix}' + UTF8ToString($0));
-                    if (el) el.value = '';
+                    if (el) el.value = "";
                 }, sbId.c_str());
             }
         }
