@@ -20,6 +20,14 @@ float g_currentClipY = -1.0f;
 float g_currentClipW = -1.0f;
 float g_currentClipH = -1.0f;
 
+// Whether a rectangle lies wholly outside the current clip rectangle (never
+// while nothing clips): an input element over such a box is not shown.
+bool _KovuraiOutsideClip(float x, float y, float w, float h) {
+    if (g_currentClipW < 0.0f || g_currentClipH < 0.0f) return false;
+    return x + w < g_currentClipX || x > g_currentClipX + g_currentClipW || y + h < g_currentClipY ||
+           y > g_currentClipY + g_currentClipH;
+}
+
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
 

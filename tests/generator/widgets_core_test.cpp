@@ -66,7 +66,7 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
 }
 
 TEST(WidgetFrame, ChildlessKindsOfLaterFamiliesWriteNothing) {
-    for (const char* widget : {"அளவி()", "தேர்வுபெட்டி(\"அ\")", "கடவுமறை()", "மாற்றி()"})
+    for (const char* widget : {"தகவல்பட்டை(\"அ\")"})
         EXPECT_EQ(rootOf(widget), "") << widget;
 }
 

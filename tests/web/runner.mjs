@@ -12,16 +12,19 @@
 //     "values": { "<reported name>": 3, "<other>": [min, max] },
 //     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
 //     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "press": "<key>" },
-//                { "eval": "<page script>" }, { "move": [x, y] }, { "wheel": [dx, dy] },
-//                { "frames": n } ],
-//     "recordText": true,
+//                { "eval": "<page script>" }, { "move": [x, y] }, { "down": true }, { "up": true },
+//                { "wheel": [dx, dy] }, { "type": "<text>" }, { "frames": n }, { "waitText": "<text>" } ],
+//     "texts": { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] },
 //     "print": [ "<reported name>", ... ] }
+// "texts" and "waitText" look at the text layer: every fillText on the
+// canvas 'textCanvas' is recorded, and the texts of the last whole frame
+// (up to the clear that starts the next one) are what is shown.
 // The steps run in order once the page has loaded, before the runner waits
 // for the program to say it is done. "frames" waits for n animation frames.
-// With "recordText" every fillText call on the canvas 'textCanvas' is kept
-// in window.kovuraiFillText as { text, x, y } (window.kovuraiLastText(text)
-// gives the latest call of a text), so that tests read text from that
-// record, never from glyph pixels. Pages reach nothing but the runner's
+// Every fillText call on the canvas 'textCanvas' is also kept in
+// window.kovuraiFillText as { text, x, y } (the last 5000;
+// window.kovuraiLastText(text) gives the latest call of a text), so that
+// tests read text from that record, never from glyph pixels. Pages reach nothing but the runner's
 // own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 import { createServer } from "node:http";
@@ -81,31 +84,66 @@ function readPixels([canvasId, points]) {
     return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
 }
 
-// Runs in the page before its scripts: keeps the text layer's fillText
-// calls (the last 5000).
-function recordFillText() {
-    const record = [];
-    window.kovuraiFillText = record;
+// Runs in the page before its own scripts: records the fillText calls on
+// the text canvas, frame by frame (a clear of the whole canvas starts a
+// frame), in window.kovuraiTexts.last, and all of them (the last 5000) in
+// window.kovuraiFillText.
+function recordTexts() {
+    const log = { current: [], last: [] };
+    const all = [];
+    window.kovuraiTexts = log;
+    window.kovuraiFillText = all;
     window.kovuraiLastText = (text) => {
-        for (let i = record.length - 1; i >= 0; i--) if (record[i].text === text) return record[i];
+        for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
         return null;
     };
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...rest) {
-        if (this.canvas && this.canvas.id === "textCanvas") {
-            record.push({ text: String(text), x, y });
-            if (record.length > 5000) record.splice(0, record.length - 5000);
+    const proto = CanvasRenderingContext2D.prototype;
+    const fillText = proto.fillText, clearRect = proto.clearRect;
+    const onTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
+    proto.fillText = function (text, x, y, ...rest) {
+        if (onTextLayer(this)) {
+            const entry = { text: String(text), x, y, fillStyle: String(this.fillStyle) };
+            log.current.push(entry);
+            all.push(entry);
+            if (all.length > 5000) all.splice(0, all.length - 5000);
         }
         return fillText.call(this, text, x, y, ...rest);
     };
+    proto.clearRect = function (x, y, w, h) {
+        if (onTextLayer(this) && x <= 0 && y <= 0 && w >= this.canvas.width && h >= this.canvas.height) {
+            log.last = log.current;
+            log.current = [];
+        }
+        return clearRect.call(this, x, y, w, h);
+    };
 }
 
-// Runs in the page: resolves after n animation frames.
+// Waits for the page to draw `n` more animation frames.
 function waitFrames(n) {
     return new Promise((done) => {
-        const step = (left) => (left <= 0 ? done() : requestAnimationFrame(() => step(left - 1)));
-        step(n);
+        let left = n;
+        const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+        requestAnimationFrame(next);
     });
+}
+
+// The pointer, keyboard and frame steps of a case.
+async function inputStep(page, step, timeout) {
+    if (step.move) await page.mouse.move(step.move[0], step.move[1], { steps: step.steps || 1 });
+    if (step.down) await page.mouse.down();
+    if (step.up) await page.mouse.up();
+    if (step.wheel) await page.mouse.wheel(step.wheel[0], step.wheel[1]);
+    if (step.type !== undefined) await page.keyboard.type(step.type);
+    if (step.frames) await page.evaluate(waitFrames, step.frames);
+    if (step.waitText !== undefined)
+        await page.waitForFunction((t) => window.kovuraiTexts.last.some((r) => r.text === t), step.waitText, { timeout });
+}
+
+function checkTexts(shown, expected, failures) {
+    for (const t of expected.shown || [])
+        if (!shown.includes(t)) failures.push(`text ${JSON.stringify(t)} not shown; shown: ${JSON.stringify(shown)}`);
+    for (const t of expected.absent || [])
+        if (shown.includes(t)) failures.push(`text ${JSON.stringify(t)} shown`);
 }
 
 function near(actual, expected, tol) {
@@ -126,8 +164,8 @@ async function runCase(browser, base, c) {
     try {
         await context.route("**/*", (route) =>
             route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
+        await context.addInitScript(recordTexts);
         const page = await context.newPage();
-        if (c.recordText) await page.addInitScript(recordFillText);
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
         for (const step of c.steps || []) {
@@ -135,9 +173,7 @@ async function runCase(browser, base, c) {
             if (step.click) await page.mouse.click(step.click[0], step.click[1]);
             if (step.press) await page.keyboard.press(step.press);
             if (step.eval) await page.evaluate(step.eval);
-            if (step.move) await page.mouse.move(step.move[0], step.move[1]);
-            if (step.wheel) await page.mouse.wheel(step.wheel[0], step.wheel[1]);
-            if (step.frames) await page.evaluate(waitFrames, step.frames);
+            await inputStep(page, step, c.timeout || 5000);
         }
         await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
                                    null, { timeout: c.timeout || 5000 });
@@ -158,6 +194,7 @@ async function runCase(browser, base, c) {
             if (!checkValue(state.values[key], expected))
                 failures.push(`value ${key} is ${JSON.stringify(state.values[key])}, expected ${JSON.stringify(expected)}`);
         }
+        if (c.texts) checkTexts(await page.evaluate(() => window.kovuraiTexts.last.map((r) => r.text)), c.texts, failures);
         for (const d of c.dom || []) {
             const got = await page.evaluate(d.expr);
             if (got !== d.equals) failures.push(`${d.expr} is ${JSON.stringify(got)}, expected ${JSON.stringify(d.equals)}`);

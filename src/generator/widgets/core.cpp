@@ -29,11 +29,11 @@ const WidgetKind WIDGET_KINDS[] = {
     {"நெகிழ்வு", nullptr, emitFlexibleArea},     // flexible area
     {"வெற்றிடம்", nullptr, emitEmptyArea},       // empty area
     {"பொத்தான்", nullptr, emitButton},          // button
-    {"தேர்வுபெட்டி", nullptr, nullptr},         // check box
-    {"வட்டத்தேர்வு", nullptr, nullptr},         // radio button
-    {"மாற்றி", nullptr, nullptr},               // switch
-    {"அளவி", nullptr, nullptr},                 // slider
-    {"கீழ்வரி", nullptr, nullptr},              // drop-down
+    {"தேர்வுபெட்டி", nullptr, emitCheckBox},    // check box
+    {"வட்டத்தேர்வு", nullptr, emitRadioButton}, // radio button
+    {"மாற்றி", nullptr, emitSwitch},            // switch
+    {"அளவி", nullptr, emitSlider},              // slider
+    {"கீழ்வரி", nullptr, emitDropDown},         // drop-down
     {"படம்", nullptr, emitImage},               // image
     {"வட்டபடம்", nullptr, emitAvatar},          // avatar
     {"பிரிப்பான்", nullptr, emitDivider},       // divider
@@ -49,16 +49,16 @@ const WidgetKind WIDGET_KINDS[] = {
     {"அடுக்கி", nullptr, emitStack},            // stack
     {"நெடுவரிசை", nullptr, emitColumn},         // column
     {"கிடைவரிசை", nullptr, emitRow},            // row
-    {"தேடல்_பட்டை", "தேடுபொறி", nullptr},       // search bar
+    {"தேடல்_பட்டை", "தேடுபொறி", emitSearchBar}, // search bar
     {"மடிப்பு", nullptr, emitWrap},             // wrap
     {"பெட்டி", nullptr, emitBox},               // box
     {"பட்டியல்_காட்சி", nullptr, emitListView},  // list view
     {"கட்டம்_காட்சி", nullptr, emitGridView},    // grid view
     {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
     {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
-    {"உரைபெட்டி", nullptr, nullptr},            // text field
+    {"உரைபெட்டி", nullptr, emitTextField},      // text field
     {"பட்டியல்_உருப்படி", nullptr, emitListTile}, // list tile
-    {"கடவுமறை", nullptr, nullptr},              // password field
+    {"கடவுமறை", nullptr, emitPasswordField},    // password field
     {"அறிவிப்பு_பட்டை", nullptr, nullptr},      // snack bar
 };
 
@@ -263,9 +263,13 @@ const char* const CALLBACK_ACTION = R"(@Istd::any callback = @{value};
 @I} catch(...) {}
 )";
 
+std::string callbackActionText(Generator& g, const Expression* value, int indent) {
+    return fillTemplate(CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                                          {"value", logicExpressionText(g, value)}});
+}
+
 void writeCallbackAction(Generator& g, const Expression* value, int indent) {
-    g.out << fillTemplate(CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
-                                            {"value", logicExpressionText(g, value)}});
+    g.out << callbackActionText(g, value, indent);
 }
 
 // What a click runs is logic code: there a "#..." text is a text again (a
@@ -366,20 +370,23 @@ void emitChild(Generator& g, const Statement* child, const Origin& origin, const
     g.out << CHILD_CLOSE;
 }
 
+const Expression* firstProperty(const WidgetNode& widget, const char* first, const char* second) {
+    const Expression* value = property(widget, first);
+    return value || !second ? value : property(widget, second);
+}
+
 std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey,
                              const std::string& base) {
-    const Expression* value = property(widget, styleKey);
-    if (!value)
-        value = property(widget, plainKey);
-    return processPercentage(value, base);
+    return processPercentage(firstProperty(widget, styleKey, plainKey), base);
+}
+
+std::string integerText(const Expression* value) {
+    auto number = dynamic_cast<const NumberLiteral*>(value);
+    return number ? to_fstr(std::stof(ascii_digits(number->value))) : "";
 }
 
 std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey) {
-    const Expression* value = property(widget, styleKey);
-    if (!value)
-        value = property(widget, plainKey);
-    auto number = dynamic_cast<const NumberLiteral*>(value);
-    return number ? to_fstr(std::stof(ascii_digits(number->value))) : "";
+    return integerText(firstProperty(widget, styleKey, plainKey));
 }
 
 void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment) {

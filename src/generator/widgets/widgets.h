@@ -34,6 +34,12 @@ std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget);
 const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name);
 float integerValue(const NumberLiteral* number);
 
+// The value under `name` when it is of the literal class T, or nullptr.
+template <typename T>
+const T* literalProperty(const WidgetNode& widget, const std::string& name) {
+    return dynamic_cast<const T*>(property(widget, name));
+}
+
 // The C++ text of a value a widget needs as text: a "#..." literal, a colour
 // elsewhere in widget code, stays its text here.
 std::string textValueText(Generator& g, const Expression* value);
@@ -108,6 +114,7 @@ extern const char* const BACKGROUND_BLOCKING;
 // when it is a function of no arguments; whatever it throws is swallowed.
 // Each line is indented by `indent` spaces.
 void writeCallbackAction(Generator& g, const Expression* value, int indent);
+std::string callbackActionText(Generator& g, const Expression* value, int indent);
 
 // Click values and on-press statements are logic code inside widget code:
 // written with the widget-code depth at 0, so "#..." is a text there.
@@ -129,6 +136,28 @@ struct AnimatedLocals {
 void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals);
 
 // ----- the families' emitters, for the kind table -------------------------
+
+// toggles.cpp
+void emitCheckBox(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitRadioButton(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSwitch(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSlider(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitDropDown(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// The size keys through the size expressions (widths of the forced width or
+// the window, heights likewise) into the locals named, then a forced size
+// over them; `height` may be nullptr for a widget of fixed height.
+void writeSizeKeys(Generator& g, const WidgetNode& widget, const char* width, const char* height);
+
+// The red mark and the message of an input whose id (`key`, a C++ string
+// literal's inside) has an error: `box` the mark's rounded-rectangle
+// arguments, `at` the message's top-left corner.
+std::string inputErrorMark(const std::string& key, const std::string& box, const std::string& at);
+
+// inputs.cpp
+void emitTextField(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitPasswordField(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSearchBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 
 // text_buttons.cpp
 void emitText(Generator& g, const WidgetNode& widget, const Origin& origin);
@@ -161,6 +190,14 @@ std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, con
 // The to_fstr text of the first of the two keys present when it is an
 // integer literal; "" otherwise (the first key present decides).
 std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey);
+
+// The value under the first of the two keys present (the second may be
+// nullptr), or nullptr.
+const Expression* firstProperty(const WidgetNode& widget, const char* first, const char* second);
+
+// The to_fstr text of an integer literal, "" for any other value (a minus
+// sign makes an expression, not a literal).
+std::string integerText(const Expression* value);
 
 // "        float alignX = <f>;" and "        float alignY = <f>;".
 void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment);

@@ -1,7 +1,9 @@
-// Writes the C++ file that the web build compiles for a .கொவுரை source: the
-// real lexer, parser and generator, as the driver runs them.
+// Writes the C++ file that the real generator makes of a language source,
+// as the driver's web road does, for a browser case to build with em++.
 //
 //   generate_page OUT.cpp SOURCE.கொவுரை
+//
+// A diagnostic in the source prints its box and ends with status 1.
 #include <fstream>
 #include <iostream>
 #include <sstream>
