@@ -44,10 +44,13 @@
 //                                          colour further than tol from each (a colour on its way)
 //          "at" is in the canvas's own pixels (CSS pixels at scale 1); a generated page draws
 //          its shapes on the drawing layer's canvas, nanovgCanvas, the default.
-//   text   { "text": "<exact text>", "x": 12 | [min, max], "y": ..., "tol": 2, "count": n }
+//   text   { "text": "<exact text>", "x": 12 | [min, max], "y": ..., "tol": 2, "colour": "#3aad68",
+//            "count": n }
 //          against the fillText calls of the program's last whole frame on the text layer
-//          (textCanvas, x and y in CSS pixels as drawn, the text's alignment point): at
-//          least one call (exactly n with "count"; "count": 0 says it is not drawn).
+//          (textCanvas, x and y in CSS pixels as drawn, the text's alignment point; the colour
+//          as the canvas normalises fillStyle): at least one call matches (exactly n with
+//          "count"; "count": 0 says it is not drawn). Each record also keeps the font and
+//          alignment: window.__kovurai.lastText in a "dom" expression reads them.
 //   dom    { "expr": "<page expression>", "equals": <value> }
 //   values { "<reported name>": 3, "<other>": [min, max] }   (harness programs)
 // Text is checked through the record of fillText calls, never through glyph pixels.
@@ -55,8 +58,8 @@
 // Pages reach nothing but the runner's own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 //
-// serve(), findBrowser(), openCase() and frameTimes() are exported for the
-// benchmarks, which drive pages the same way.
+// serve(), findBrowser(), launchBrowser(), openCase() and frameTimes() are
+// exported for the benchmarks, which drive pages the same way.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { existsSync, readFileSync } from "node:fs";
@@ -87,6 +90,12 @@ function findOnPath(names) {
 
 export function findBrowser() {
     return findOnPath(["chromium", "chromium-browser"]);
+}
+
+// Headless chromium through this harness's playwright-core.
+export async function launchBrowser(browserPath) {
+    const { chromium } = await import("playwright-core");
+    return chromium.launch({ executablePath: browserPath, headless: true, timeout: 30000 });
 }
 
 const MIME = {
@@ -200,10 +209,11 @@ async function checkText(page, checks, failures) {
     if (!drawn) return failures.push("no text record: the page's frames are not recorded");
     for (const t of checks) {
         const tol = t.tol ?? 2;
-        const found = drawn.filter((d) => d.text === t.text && near(d.x, t.x, tol) && near(d.y, t.y, tol));
+        const found = drawn.filter((d) => d.text === t.text && near(d.x, t.x, tol) && near(d.y, t.y, tol) &&
+                                          (t.colour === undefined || d.colour === t.colour));
         const ok = t.count === undefined ? found.length > 0 : found.length === t.count;
         if (ok) continue;
-        const same = drawn.filter((d) => d.text === t.text).map((d) => `(${d.x.toFixed(1)}, ${d.y.toFixed(1)})`);
+        const same = drawn.filter((d) => d.text === t.text).map((d) => `(${d.x.toFixed(1)}, ${d.y.toFixed(1)}) ${d.colour}`);
         failures.push(`text ${JSON.stringify(t.text)}${t.x !== undefined ? " x " + JSON.stringify(t.x) : ""}` +
                       `${t.y !== undefined ? " y " + JSON.stringify(t.y) : ""}: ${found.length} drawn` +
                       `${t.count !== undefined ? ", expected " + t.count : ""}; that text at ${same.join(" ") || "nowhere"}` +
@@ -352,7 +362,6 @@ async function main() {
         console.log("chromium not found on the search path: browser tests skipped");
         return SKIP;
     }
-    const { chromium } = await import("playwright-core");
     const root = path.resolve(args.root);
     const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only);
 
@@ -369,7 +378,7 @@ async function main() {
 
     let passed = 0, failed = 0;
     try {
-        browser = await chromium.launch({ executablePath: browserPath, headless: true, timeout: 30000 });
+        browser = await launchBrowser(browserPath);
         for (const c of cases) {
             const failures = await runCase(browser, base, c);
             if (failures.length) {
