@@ -1,39 +1,81 @@
-// Browser test runner: serves built case programs from 127.0.0.1, loads each
-// in Debian's headless chromium through playwright-core, waits for the
-// program to say it is done, and checks the table's expectations.
+// Browser test runner: serves built case programs from 127.0.0.1 on a port
+// of its own, loads each in Debian's headless chromium through
+// playwright-core, runs the case's steps and checks its expectations.
 //
 //   node runner.mjs --root <built cases folder> --table <cases.json> [--only <name>]
 //
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
-//     "canvas": "<id of the canvas to read, default nanovgCanvas>",
-//     "pixels": [ { "at": [x, y], "rgba": [r, g, b, a], "tol": 10 },
-//                 { "at": [x, y], "alpha": [min, max] } ],
-//     "values": { "<reported name>": 3, "<other>": [min, max] },
-//     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
-//     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "press": "<key>" },
-//                { "eval": "<page script>" }, { "move": [x, y] }, { "down": true }, { "up": true },
-//                { "wheel": [dx, dy] }, { "type": "<text>" }, { "frames": n }, { "waitText": "<text>" } ],
-//     "texts": { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] },
+//     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas>",
+//     "steps": [ <step>, ... ],
+//     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
 //     "print": [ "<reported name>", ... ] }
-// "texts" and "waitText" look at the text layer: every fillText on the
-// canvas 'textCanvas' is recorded, and the texts of the last whole frame
-// (up to the clear that starts the next one) are what is shown.
-// The steps run in order once the page has loaded, before the runner waits
-// for the program to say it is done. "frames" waits for n animation frames.
-// Every fillText call on the canvas 'textCanvas' is also kept in
-// window.kovuraiFillText as { text, x, y } (the last 5000;
-// window.kovuraiLastText(text) gives the latest call of a text), so that
-// tests read text from that record, never from glyph pixels. Pages reach nothing but the runner's
-// own server: any other request is refused.
+//
+// Two kinds of program are served. A harness program (its page defines
+// window.kovuraiTest, see page.html and harness.h) reports values and says
+// when it is done: the steps run once the page has loaded, then the runner
+// waits for done, then the case's own checks run. A generated page (built
+// from a program of the language with kovurai_web_page) draws frames for
+// ever: the steps run once its first frame is drawn, and the case's own
+// checks run after them.
+//
+// Each step is an object with one key, its kind:
+//   { "waitFor": "<page expression>" }     until the expression is true
+//   { "frames": n }                        until n more frames of the program are drawn
+//   { "page": "<page name>" }              a generated page shows that page of its program
+//                                          (the test hook), then 2 frames pass
+//   { "move": [x, y], "steps": n }         the pointer moves there (in n steps, default 1)
+//   { "click": [x, y] }                    move, press and release the left button
+//   { "clickText": "<text>" }              a click where the last frame drew that text
+//                                          (just inside its alignment point, 4 px below its top)
+//   { "down": [x, y] } / { "up": [x, y] }  move there, then press / release only
+//                                          (true for where the pointer is)
+//   { "wheel": [dx, dy] }                  a wheel turn at the pointer (pixels)
+//   { "press": "<key>" }                   one key, by Playwright's key name
+//   { "type": "<text>" }                   keys typed one by one into the focused element
+//   { "eval": "<page script>" }            runs in the page; a promise is waited for
+//   { "waitText": "<text>" }               until the last whole frame drew that text
+//   { "pixels": [ ... ] }, { "text": [ ... ] }, { "dom": [ ... ] }, { "values": { ... } }
+//                                          the checks below, at this point of the steps
+// Checks:
+//   pixel  { "at": [x, y], "rgba": [r, g, b, a], "tol": 8 }   each channel within tol
+//          { "at": [x, y], "alpha": [min, max] }
+//          { "at": [x, y], "not": [r, g, b, a], "tol": 8 }    some channel further than tol
+//          { "at": [x, y], "between": [[r, g, b, a], [r, g, b, a]], "tol": 8 }
+//                                          every channel within the two colours' range and the
+//                                          colour further than tol from each (a colour on its way)
+//          "at" is in the canvas's own pixels (CSS pixels at scale 1); a generated page draws
+//          its shapes on the drawing layer's canvas, nanovgCanvas, the default.
+//   text   { "text": "<exact text>", "x": 12 | [min, max], "y": ..., "tol": 2, "colour": "#3aad68",
+//            "count": n }
+//          against the fillText calls of the program's last whole frame on the text layer
+//          (textCanvas, x and y in CSS pixels as drawn, the text's alignment point; the colour
+//          as the canvas normalises fillStyle): at least one call matches (exactly n with
+//          "count"; "count": 0 says it is not drawn). Each record also keeps the font and
+//          alignment: window.__kovurai.lastText in a "dom" expression reads them.
+//   dom    { "expr": "<page expression>", "equals": <value> }
+//   values { "<reported name>": 3, "<other>": [min, max] }   (harness programs)
+//   texts  { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] }   (a case's own check)
+//          texts the last whole frame drew, and texts it did not
+// Page expressions may also read window.kovuraiTexts.last (that frame's fillText records),
+// window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
+// (the latest record of that text, or null).
+// Text is checked through the record of fillText calls, never through glyph pixels.
+//
+// Pages reach nothing but the runner's own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
+//
+// serve(), findBrowser(), launchBrowser(), openCase() and frameTimes() are
+// exported for the benchmarks, which drive pages the same way.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 
 const SKIP = 77;
-const TOTAL_BUDGET_MS = 120000;
+const CASE_BUDGET_MS = 15000;
+const MIN_BUDGET_MS = 120000;
 
 function parseArgs(argv) {
     const args = {};
@@ -53,13 +95,23 @@ function findOnPath(names) {
     return null;
 }
 
+export function findBrowser() {
+    return findOnPath(["chromium", "chromium-browser"]);
+}
+
+// Headless chromium through this harness's playwright-core.
+export async function launchBrowser(browserPath) {
+    const { chromium } = await import("playwright-core");
+    return chromium.launch({ executablePath: browserPath, headless: true, timeout: 30000 });
+}
+
 const MIME = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
     ".data": "application/octet-stream", ".png": "image/png", ".svg": "image/svg+xml",
 };
 
 // Serves files under root only; anything else is 404.
-function serve(root) {
+export function serve(root) {
     const server = createServer(async (req, res) => {
         try {
             const url = new URL(req.url, "http://127.0.0.1");
@@ -76,78 +128,122 @@ function serve(root) {
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-// Runs in the page: the colour of each asked pixel of the canvas.
-function readPixels([canvasId, points]) {
-    const canvas = document.getElementById(canvasId);
-    if (!canvas) return null;
-    const ctx = canvas.getContext("2d");
-    return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
-}
-
-// Runs in the page before its own scripts: records the fillText calls on
-// the text canvas, frame by frame (a clear of the whole canvas starts a
-// frame), in window.kovuraiTexts.last, and all of them (the last 5000) in
-// window.kovuraiFillText.
-function recordTexts() {
-    const log = { current: [], last: [] };
+// Runs in every page before its own scripts. A program's frame starts when
+// the text layer is cleared whole (the frame head does that first) and ends
+// with the animation-frame callback it ran in. Kept per frame: the text
+// layer's fillText calls and the callback's time.
+function recordFrames() {
+    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [] });
     const all = [];
-    window.kovuraiTexts = log;
+    window.kovuraiTexts = { get last() { return k.lastText; } };
     window.kovuraiFillText = all;
     window.kovuraiLastText = (text) => {
         for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
         return null;
     };
-    const proto = CanvasRenderingContext2D.prototype;
-    const fillText = proto.fillText, clearRect = proto.clearRect;
-    const onTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
-    proto.fillText = function (text, x, y, ...rest) {
-        if (onTextLayer(this)) {
-            const entry = { text: String(text), x, y, fillStyle: String(this.fillStyle) };
-            log.current.push(entry);
-            all.push(entry);
-            if (all.length > 5000) all.splice(0, all.length - 5000);
-        }
-        return fillText.call(this, text, x, y, ...rest);
-    };
-    proto.clearRect = function (x, y, w, h) {
-        if (onTextLayer(this) && x <= 0 && y <= 0 && w >= this.canvas.width && h >= this.canvas.height) {
-            log.last = log.current;
-            log.current = [];
+    const isTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
+    const clearRect = CanvasRenderingContext2D.prototype.clearRect;
+    CanvasRenderingContext2D.prototype.clearRect = function (x, y, w, h) {
+        if (isTextLayer(this) && x === 0 && y === 0 && w === this.canvas.width && h === this.canvas.height) {
+            k.started++;
+            k.text = [];
         }
         return clearRect.call(this, x, y, w, h);
     };
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+        if (isTextLayer(this)) {
+            const entry = { text: String(text), x, y, align: this.textAlign, font: this.font,
+                            colour: this.fillStyle, fillStyle: String(this.fillStyle), alpha: this.globalAlpha };
+            k.text.push(entry);
+            all.push(entry);
+            if (all.length > 5000) all.splice(0, all.length - 5000);
+        }
+        return fillText.apply(this, arguments);
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = function (callback) {
+        return raf(function (time) {
+            const before = k.started;
+            const start = performance.now();
+            try {
+                callback(time);
+            } finally {
+                if (k.started !== before) {
+                    k.frameTimes.push(performance.now() - start);
+                    if (k.frameTimes.length > 5000) k.frameTimes.shift();
+                    k.completed = k.started;
+                    k.lastText = k.text;
+                }
+            }
+        });
+    };
 }
 
-// Waits for the page to draw `n` more animation frames.
-function waitFrames(n) {
-    return new Promise((done) => {
-        let left = n;
-        const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
-        requestAnimationFrame(next);
+// Runs in the page: the colour of each asked pixel of the canvas. (The
+// drawing layer paints on the 2-D canvas nanovgCanvas over the GL canvas,
+// so a read between frames sees the last whole frame.)
+function readPixels([canvasId, points]) {
+    const canvas = document.getElementById(canvasId);
+    const ctx = canvas && canvas.getContext("2d");
+    if (!ctx) return null;
+    return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
+}
+
+const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
+
+function pixelFailure(p, got) {
+    const tol = p.tol ?? 8;
+    if (p.rgba && !within(got, p.rgba, tol)) return `expected [${p.rgba}]`;
+    if (p.alpha && !(got[3] >= p.alpha[0] && got[3] <= p.alpha[1])) return `expected alpha in [${p.alpha}]`;
+    if (p.not && within(got, p.not, tol)) return `expected anything but [${p.not}]`;
+    if (p.between) {
+        const [a, b] = p.between;
+        const inRange = got.every((v, i) => v >= Math.min(a[i], b[i]) - 1 && v <= Math.max(a[i], b[i]) + 1);
+        if (!inRange || within(got, a, tol) || within(got, b, tol)) return `expected a colour between [${a}] and [${b}]`;
+    }
+    return null;
+}
+
+async function checkPixels(page, canvasId, pixels, failures) {
+    if (!pixels.length) return;
+    const colours = await page.evaluate(readPixels, [canvasId, pixels.map((p) => p.at)]);
+    if (colours === null) return failures.push("no canvas " + canvasId);
+    pixels.forEach((p, i) => {
+        const failure = pixelFailure(p, colours[i]);
+        if (failure) failures.push(`pixel (${p.at}) is [${colours[i]}], ${failure}`);
     });
 }
 
-// The pointer, keyboard and frame steps of a case.
-async function inputStep(page, step, timeout) {
-    if (step.move) await page.mouse.move(step.move[0], step.move[1], { steps: step.steps || 1 });
-    if (step.down) await page.mouse.down();
-    if (step.up) await page.mouse.up();
-    if (step.wheel) await page.mouse.wheel(step.wheel[0], step.wheel[1]);
-    if (step.type !== undefined) await page.keyboard.type(step.type);
-    if (step.frames) await page.evaluate(waitFrames, step.frames);
-    if (step.waitText !== undefined)
-        await page.waitForFunction((t) => window.kovuraiTexts.last.some((r) => r.text === t), step.waitText, { timeout });
+function near(value, expected, tol) {
+    if (expected === undefined) return true;
+    if (Array.isArray(expected)) return value >= expected[0] && value <= expected[1];
+    return Math.abs(value - expected) <= tol;
 }
 
-function checkTexts(shown, expected, failures) {
-    for (const t of expected.shown || [])
-        if (!shown.includes(t)) failures.push(`text ${JSON.stringify(t)} not shown; shown: ${JSON.stringify(shown)}`);
-    for (const t of expected.absent || [])
-        if (shown.includes(t)) failures.push(`text ${JSON.stringify(t)} shown`);
+async function checkText(page, checks, failures) {
+    if (!checks.length) return;
+    const drawn = await page.evaluate(() => (window.__kovurai ? window.__kovurai.lastText : null));
+    if (!drawn) return failures.push("no text record: the page's frames are not recorded");
+    for (const t of checks) {
+        const tol = t.tol ?? 2;
+        const found = drawn.filter((d) => d.text === t.text && near(d.x, t.x, tol) && near(d.y, t.y, tol) &&
+                                          (t.colour === undefined || d.colour === t.colour));
+        const ok = t.count === undefined ? found.length > 0 : found.length === t.count;
+        if (ok) continue;
+        const same = drawn.filter((d) => d.text === t.text).map((d) => `(${d.x.toFixed(1)}, ${d.y.toFixed(1)}) ${d.colour}`);
+        failures.push(`text ${JSON.stringify(t.text)}${t.x !== undefined ? " x " + JSON.stringify(t.x) : ""}` +
+                      `${t.y !== undefined ? " y " + JSON.stringify(t.y) : ""}: ${found.length} drawn` +
+                      `${t.count !== undefined ? ", expected " + t.count : ""}; that text at ${same.join(" ") || "nowhere"}` +
+                      `; the frame drew ${drawn.length} texts: ${drawn.slice(0, 12).map((d) => JSON.stringify(d.text)).join(" ")}`);
+    }
 }
 
-function near(actual, expected, tol) {
-    return actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
+async function checkDom(page, checks, failures) {
+    for (const d of checks) {
+        const got = await page.evaluate(d.expr);
+        if (got !== d.equals) failures.push(`${d.expr} is ${JSON.stringify(got)}, expected ${JSON.stringify(d.equals)}`);
+    }
 }
 
 function checkValue(actual, expected) {
@@ -155,51 +251,129 @@ function checkValue(actual, expected) {
     return actual === expected;
 }
 
-async function runCase(browser, base, c) {
-    const failures = [];
+async function checkValues(page, expected, failures) {
+    const entries = Object.entries(expected);
+    if (!entries.length) return;
+    const values = (await page.evaluate(() => window.kovuraiTest && window.kovuraiTest.values)) || {};
+    for (const [key, value] of entries)
+        if (!checkValue(values[key], value))
+            failures.push(`value ${key} is ${JSON.stringify(values[key])}, expected ${JSON.stringify(value)}`);
+}
+
+async function completedFrames(page) {
+    return page.evaluate(() => (window.__kovurai ? window.__kovurai.completed : 0));
+}
+
+async function waitFrames(run, count) {
+    const target = (await completedFrames(run.page)) + count;
+    await run.page.waitForFunction((t) => window.__kovurai.completed >= t, target, { timeout: run.timeout });
+}
+
+async function showPage(run, name) {
+    await run.page.waitForFunction(() => window.Module && Module.calledRun && window.__kovurai.completed >= 1, null,
+                                   { timeout: run.timeout });
+    await run.page.evaluate((n) => Module.ccall("kovurai_test_show_page", null, ["string"], [n]), name);
+    await waitFrames(run, 2);
+}
+
+// Clicks a text where the last frame drew it: just inside its alignment
+// point, 4 pixels below its top.
+async function clickText(run, text) {
+    const drawn = await run.page.evaluate(() => window.__kovurai.lastText);
+    const d = drawn.find((t) => t.text === text);
+    if (!d) throw new Error(`${JSON.stringify(text)} is not drawn, so it cannot be clicked`);
+    const x = d.align === "center" ? d.x : d.align === "right" || d.align === "end" ? d.x - 2 : d.x + 2;
+    await run.page.mouse.click(x, d.y + 4);
+}
+
+async function moveFirst(run, at) {
+    if (Array.isArray(at)) await run.page.mouse.move(at[0], at[1]);
+}
+
+async function checkShownTexts(page, expected, failures) {
+    if (!expected.shown && !expected.absent) return;
+    const drawn = await page.evaluate(() => (window.__kovurai ? window.__kovurai.lastText.map((d) => d.text) : null));
+    if (!drawn) return failures.push("no text record: the page's frames are not recorded");
+    for (const t of expected.shown || [])
+        if (!drawn.includes(t)) failures.push(`text ${JSON.stringify(t)} not shown; shown: ${JSON.stringify(drawn)}`);
+    for (const t of expected.absent || [])
+        if (drawn.includes(t)) failures.push(`text ${JSON.stringify(t)} shown`);
+}
+
+// The step kinds: each gets the run (page, timeout, failures, canvas) and the step's value.
+const STEPS = {
+    waitFor: (run, expr) => run.page.waitForFunction(expr, null, { timeout: run.timeout }),
+    frames: (run, count) => waitFrames(run, count),
+    page: (run, name) => showPage(run, name),
+    move: (run, [x, y], step) => run.page.mouse.move(x, y, { steps: step.steps || 1 }),
+    click: (run, [x, y]) => run.page.mouse.click(x, y),
+    clickText: (run, text) => clickText(run, text),
+    down: async (run, at) => { await moveFirst(run, at); await run.page.mouse.down(); },
+    up: async (run, at) => { await moveFirst(run, at); await run.page.mouse.up(); },
+    wheel: (run, [dx, dy]) => run.page.mouse.wheel(dx, dy),
+    press: (run, key) => run.page.keyboard.press(key),
+    type: (run, text) => run.page.keyboard.type(text),
+    eval: (run, script) => run.page.evaluate(script),
+    waitText: (run, text) => run.page.waitForFunction(
+        (t) => window.__kovurai && window.__kovurai.lastText.some((d) => d.text === t), text, { timeout: run.timeout }),
+    pixels: (run, pixels) => checkPixels(run.page, run.canvas, pixels, run.failures),
+    text: (run, checks) => checkText(run.page, checks, run.failures),
+    dom: (run, checks) => checkDom(run.page, checks, run.failures),
+    values: (run, expected) => checkValues(run.page, expected, run.failures),
+};
+
+async function runStep(run, step, index) {
+    const kinds = Object.keys(step).filter((key) => key !== "steps");
+    if (kinds.length !== 1 || !STEPS[kinds[0]]) throw new Error(`step ${index + 1}: unknown step ${JSON.stringify(step)}`);
+    const before = run.failures.length;
+    await STEPS[kinds[0]](run, step[kinds[0]], step);
+    for (let i = before; i < run.failures.length; i++) run.failures[i] = `step ${index + 1} (${kinds[0]}): ${run.failures[i]}`;
+}
+
+// A fresh browser context and page for one case, with the frame recorder
+// installed and every request beyond the runner's server refused.
+export async function openCase(browser, base, c) {
     const [width, height] = c.viewport || [400, 300];
     // The screen is larger than the window, as on a desktop.
     const context = await browser.newContext({ viewport: { width, height }, screen: { width: width + 320, height: height + 240 },
                                                deviceScaleFactor: c.scale || 1 });
+    await context.route("**/*", (route) =>
+        route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
+    await context.addInitScript(recordFrames);
+    const page = await context.newPage();
+    return { context, page };
+}
+
+// The times of the last `count` frames the page drew, in milliseconds.
+export async function frameTimes(page, count, timeout) {
+    const target = (await completedFrames(page)) + count;
+    await page.waitForFunction((t) => window.__kovurai.completed >= t, target, { timeout, polling: 100 });
+    return page.evaluate((n) => window.__kovurai.frameTimes.slice(-n), count);
+}
+
+async function runCase(browser, base, c) {
+    const failures = [];
+    const { context, page } = await openCase(browser, base, c);
+    const run = { page, failures, timeout: c.timeout || 5000, canvas: c.canvas || "nanovgCanvas" };
     try {
-        await context.route("**/*", (route) =>
-            route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
-        await context.addInitScript(recordTexts);
-        const page = await context.newPage();
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
-        for (const step of c.steps || []) {
-            if (step.waitFor) await page.waitForFunction(step.waitFor, null, { timeout: c.timeout || 5000 });
-            if (step.click) await page.mouse.click(step.click[0], step.click[1]);
-            if (step.press) await page.keyboard.press(step.press);
-            if (step.eval) await page.evaluate(step.eval);
-            await inputStep(page, step, c.timeout || 5000);
+        const harness = await page.evaluate(() => typeof window.kovuraiTest === "object");
+        if (!harness) await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
+        for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
+        if (harness) {
+            await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
+                                       null, { timeout: run.timeout });
+            const aborted = await page.evaluate(() => window.kovuraiTest.aborted);
+            if (aborted) failures.push("program aborted: " + aborted);
         }
-        await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
-                                   null, { timeout: c.timeout || 5000 });
-        const state = await page.evaluate(() => window.kovuraiTest);
-        if (state.aborted) failures.push("program aborted: " + state.aborted);
-
-        const pixels = c.pixels || [];
-        const colours = pixels.length ? await page.evaluate(readPixels, [c.canvas || "nanovgCanvas", pixels.map((p) => p.at)]) : [];
-        if (colours === null) failures.push("no canvas " + (c.canvas || "nanovgCanvas"));
-        pixels.forEach((p, i) => {
-            const got = colours && colours[i];
-            if (!got) return;
-            const ok = p.rgba ? near(got, p.rgba, p.tol ?? 8) : got[3] >= p.alpha[0] && got[3] <= p.alpha[1];
-            if (!ok) failures.push(`pixel (${p.at}) is [${got}], expected ${p.rgba ? "[" + p.rgba + "]" : "alpha in [" + p.alpha + "]"}`);
-        });
-
-        for (const [key, expected] of Object.entries(c.values || {})) {
-            if (!checkValue(state.values[key], expected))
-                failures.push(`value ${key} is ${JSON.stringify(state.values[key])}, expected ${JSON.stringify(expected)}`);
-        }
-        if (c.texts) checkTexts(await page.evaluate(() => window.kovuraiTexts.last.map((r) => r.text)), c.texts, failures);
-        for (const d of c.dom || []) {
-            const got = await page.evaluate(d.expr);
-            if (got !== d.equals) failures.push(`${d.expr} is ${JSON.stringify(got)}, expected ${JSON.stringify(d.equals)}`);
-        }
-        for (const key of c.print || []) console.log(`${c.name}: ${key} = ${state.values[key]}`);
+        await checkPixels(page, run.canvas, c.pixels || [], failures);
+        await checkValues(page, c.values || {}, failures);
+        await checkDom(page, c.dom || [], failures);
+        await checkText(page, c.text || [], failures);
+        await checkShownTexts(page, c.texts || {}, failures);
+        const values = (await page.evaluate(() => window.kovuraiTest && window.kovuraiTest.values)) || {};
+        for (const key of c.print || []) console.log(`${c.name}: ${key} = ${values[key]}`);
     } catch (e) {
         failures.push(e.message.split("\n")[0]);
     } finally {
@@ -214,28 +388,28 @@ async function main() {
         console.error("usage: node runner.mjs --root <built cases> --table <cases.json> [--only <name>]");
         return 2;
     }
-    const browserPath = findOnPath(["chromium", "chromium-browser"]);
+    const browserPath = findBrowser();
     if (!browserPath) {
         console.log("chromium not found on the search path: browser tests skipped");
         return SKIP;
     }
-    const { chromium } = await import("playwright-core");
     const root = path.resolve(args.root);
     const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only);
 
     const server = await serve(root);
     const base = `http://127.0.0.1:${server.address().port}`;
     let browser = null;
+    const budget = Math.max(MIN_BUDGET_MS, cases.length * CASE_BUDGET_MS);
     const watchdog = setTimeout(() => {
-        console.error(`browser tests took longer than ${TOTAL_BUDGET_MS} ms: stopping`);
+        console.error(`browser tests took longer than ${budget} ms: stopping`);
         if (browser) browser.close().catch(() => {});
         server.close();
         process.exit(1);
-    }, TOTAL_BUDGET_MS);
+    }, budget);
 
     let passed = 0, failed = 0;
     try {
-        browser = await chromium.launch({ executablePath: browserPath, headless: true, timeout: 30000 });
+        browser = await launchBrowser(browserPath);
         for (const c of cases) {
             const failures = await runCase(browser, base, c);
             if (failures.length) {
@@ -256,7 +430,9 @@ async function main() {
     return failed ? 1 : 0;
 }
 
-main().then((code) => process.exit(code), (e) => {
-    console.error(e.stack || String(e));
-    process.exit(1);
-});
+if (process.argv[1] && import.meta.url === pathToFileURL(path.resolve(process.argv[1])).href) {
+    main().then((code) => process.exit(code), (e) => {
+        console.error(e.stack || String(e));
+        process.exit(1);
+    });
+}
