@@ -209,3 +209,12 @@ void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin);
 
 // box.cpp
 void emitBox(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// overlays.cpp
+void emitInfoBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitAlert(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSnackBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+// The snack bar as a value: a function that arms the frame tail's manager.
+void writeSnackBarAction(Generator& g, const WidgetNode& bar);
