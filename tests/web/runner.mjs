@@ -12,10 +12,14 @@
 //     "values": { "<reported name>": 3, "<other>": [min, max] },
 //     "dom": [ { "expr": "<page expression>", "equals": <value> } ],
 //     "steps": [ { "waitFor": "<page expression>" }, { "click": [x, y] }, { "press": "<key>" },
-//                { "eval": "<page script>" } ],
+//                { "eval": "<page script>" }, { "move": [x, y] }, { "frames": <n> }, { "wait": <ms> } ],
 //     "print": [ "<reported name>", ... ] }
 // The steps run in order once the page has loaded, before the runner waits
-// for the program to say it is done. Pages reach nothing but the runner's
+// for the program to say it is done. "frames" waits for n animation frames
+// of the page, "wait" for a time. Every page records the texts it draws on
+// its text layer (window.kovuraiTexts.frame: { text, x, y, fillStyle } of
+// each fillText since the layer was last cleared whole, that is, of the
+// latest frame). Pages reach nothing but the runner's
 // own server: any other request is refused.
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 import { createServer } from "node:http";
@@ -67,6 +71,24 @@ function serve(root) {
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
+// Runs in the page before its own scripts: the text-layer record.
+function recordPage() {
+    const record = { frame: [] };
+    window.kovuraiTexts = record;
+    const onTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
+    const proto = CanvasRenderingContext2D.prototype;
+    const fillText = proto.fillText;
+    const clearRect = proto.clearRect;
+    proto.fillText = function (text, x, y, ...rest) {
+        if (onTextLayer(this)) record.frame.push({ text: String(text), x, y, fillStyle: this.fillStyle });
+        return fillText.call(this, text, x, y, ...rest);
+    };
+    proto.clearRect = function (x, y, w, h) {
+        if (onTextLayer(this) && x <= 0 && y <= 0 && w >= this.canvas.width && h >= this.canvas.height) record.frame = [];
+        return clearRect.call(this, x, y, w, h);
+    };
+}
+
 // Runs in the page: the colour of each asked pixel of the canvas.
 function readPixels([canvasId, points]) {
     const canvas = document.getElementById(canvasId);
@@ -93,6 +115,7 @@ async function runCase(browser, base, c) {
     try {
         await context.route("**/*", (route) =>
             route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
+        await context.addInitScript(recordPage);
         const page = await context.newPage();
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
@@ -101,6 +124,13 @@ async function runCase(browser, base, c) {
             if (step.click) await page.mouse.click(step.click[0], step.click[1]);
             if (step.press) await page.keyboard.press(step.press);
             if (step.eval) await page.evaluate(step.eval);
+            if (step.move) await page.mouse.move(step.move[0], step.move[1]);
+            if (step.frames) await page.evaluate((n) => new Promise((done) => {
+                let seen = 0;
+                const tick = () => (++seen >= n ? done() : requestAnimationFrame(tick));
+                requestAnimationFrame(tick);
+            }), step.frames);
+            if (step.wait) await page.waitForTimeout(step.wait);
         }
         await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
                                    null, { timeout: c.timeout || 5000 });
