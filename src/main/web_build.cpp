@@ -112,9 +112,14 @@ bool staysInProject(const std::string& path) {
     return true;
 }
 
+// The drawing layer reads "nav.PNG" as it reads "nav.png": the suffix is
+// matched in any case of its ASCII letters.
 bool hasPreloadSuffix(const std::string& path) {
+    std::string lower = path;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     for (const char* suffix : kPreloadSuffixes)
-        if (hasEnding(path, suffix)) return true;
+        if (hasEnding(lower, suffix)) return true;
     return false;
 }
 

@@ -53,6 +53,23 @@ TEST(ImagePaths, EveryLiteralPathTheTreeNames) {
     EXPECT_EQ(paths, expected);
 }
 
+// A bottom bar's icons wherever the bar stands: inside an alert, and each
+// of an item's image children (the item shows the last).
+TEST(ImagePaths, BottomBarIconsInsideOtherWidgets) {
+    Parsed parsed = parseProgram(
+        "வலைதளம் (\n"
+        "    தலைமை()\n"
+        "    குமரி(\n"
+        "        எச்சரிக்கை(காட்சி_பெயர் : \"அ\", அடிப்பகுதி(அடி_உருப்படி(படம்(பாதை : \"one.png\"), "
+        "படம்(பாதை : \"two.PNG\"), உரை(\"இ\"))))\n"
+        "    )\n"
+        "    வரையறை()\n"
+        ")\n");
+    std::set<std::string> paths;
+    for (const auto& statement : parsed.program.statements) collectImagePaths(statement.get(), paths);
+    EXPECT_EQ(paths, (std::set<std::string>{"one.png", "two.PNG"}));
+}
+
 TEST(ImagePaths, NullAndOtherStatementsAddNothing) {
     std::set<std::string> paths;
     collectImagePaths(nullptr, paths);
@@ -164,15 +181,17 @@ TEST(Template, LiveReloadScriptCarriesTheVersion) {
 
 TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     ScratchFolder project;
-    for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt"})
+    for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt",
+                             "nav.PNG"})
         project.write(name, "x");
     std::set<std::string> paths = {"b.png", "a.png",   "a@b.png",     "ப.png",  "fonts/x.ttf", "img/x.svg",
-                                   "assets/x.png", "missing.png", "../x.png", "/etc/x.png", "notes.txt"};
+                                   "assets/x.png", "missing.png", "../x.png", "/etc/x.png", "notes.txt", "nav.PNG"};
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments(paths, "v.mp4", project.str(), warnings);
     const std::vector<std::string> expected = {"--preload-file", "a.png", "--preload-file", "a@@b.png",
                                                "--preload-file", "b.png", "--preload-file", "fonts/x.ttf",
-                                               "--preload-file", "ப.png", "--preload-file", "v.mp4"};
+                                               "--preload-file", "nav.PNG", "--preload-file", "ப.png",
+                                               "--preload-file", "v.mp4"};
     EXPECT_EQ(args, expected);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("../x.png"), std::string::npos);
