@@ -4,6 +4,61 @@
 // parameters and end the program through kovurai_runtime_error.
 #include <random>
 
+// ----- arguments -----------------------------------------------------------
+// The arguments of a fixed kind that built-ins and members take. Any other
+// kind is the coded type mismatch at the call's line: catchable, and the
+// boxed report when nothing catches it. Emitted as
+//   fn_பெரியஎ(fn_text_arg(<value>, "<path>", <line>))
+std::string fn_text_arg(const std::any& value, std::string_view file, int line) {
+    if (value.type() != typeid(std::string)) fn_throw_coded("ஒவெ-303", file, line);
+    return std::any_cast<const std::string&>(value);
+}
+
+// An integer or a decimal as long double; caught, the error reads as the
+// other type mismatches of numbers do.
+long double fn_number_arg(const std::any& value, std::string_view file, int line) {
+    if (!fn_is_number(value))
+        throw KovuraiCodedError("ஒவெ-303", file, line, "பொருந்தாத தரவு வகை (Type Mismatch)!");
+    return fn_decimal_of(value);
+}
+
+std::tm* fn_time_arg(const std::any& value, std::string_view file, int line) {
+    std::tm* time = fn_held_time(value);
+    if (time == nullptr) fn_throw_coded("ஒவெ-303", file, line);
+    return time;
+}
+
+// The entry of a program variable that a mutable parameter takes; a name
+// never given a value is the boxed null-access report at the call's line.
+std::any& fn_global_ref(const std::string& name, std::string_view file, int line) {
+    auto entry = global_vars.find(name);
+    if (entry == global_vars.end()) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    return entry->second;
+}
+
+// ----- appending -----------------------------------------------------------
+// The list member சேர் adds one item at the end of the list a variable,
+// element or field holds. A list that is only a value (a literal, a call's
+// result) takes the item and is then gone, so nothing lasting changes.
+// Anything but a list is the coded type mismatch; running out of memory is
+// the boxed out-of-memory report. Emitted as
+//   fn_list_append(<place or value>, std::any(<item>), "<path>", <line>)
+std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line) {
+    std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
+    if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
+    try {
+        list->push_back(std::move(item));
+    } catch (const std::bad_alloc&) {
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+    return std::any();
+}
+
+std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line) {
+    std::any value = std::move(target);
+    return fn_list_append(value, std::move(item), file, line);
+}
+
 // ----- files ---------------------------------------------------------------
 // Writing, appending and reading refuse a path that is empty or holds "//",
 // "*" or "?". Only regular files are read; a folder is no file.

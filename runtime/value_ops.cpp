@@ -82,6 +82,12 @@ inline bool fn_is_function(const std::any& v) {
     throw std::runtime_error("பொருந்தாத தரவு வகை (Type Mismatch)!");
 }
 
+// A result no integer can hold (the smallest integer divided by -1): the
+// catalogue's overflow text, catchable like the division error.
+[[noreturn]] void fn_throw_overflow() {
+    throw std::runtime_error(பிழை_அகராதி.at("ஒவெ-305").விளக்கம்);
+}
+
 // ----- text forms ----------------------------------------------------------
 // A decimal in fixed notation with six places: 2.5 gives 2.500000.
 inline std::string fn_decimal_text(long double v) {
@@ -266,11 +272,23 @@ long long fn_index(const std::any& val) {
     fn_throw_type_mismatch();
 }
 
+// ----- joining texts -------------------------------------------------------
+// The join of two texts. A text too long for the memory left is the boxed
+// out-of-memory report at the join's line, as a list's growth is. Emitted as
+//   fn_join_text(fn_any_to_string(<a>), fn_any_to_string(<b>), "<path>", <line>)
+std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line) {
+    try {
+        return left + right;
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
 // ----- integer arithmetic --------------------------------------------------
 // Typed integer operations that never end the program: sums, differences,
-// products and negations wrap around (two's complement); a zero divisor, and
-// the smallest integer divided by -1, throw the catchable division error;
-// a remainder by -1 is 0. Emitted where both operands are known integers.
+// products and negations wrap around (two's complement); a zero divisor
+// throws the catchable division error and the smallest integer divided by
+// -1 the catchable overflow error; a remainder by -1 is 0. Emitted where both operands are known integers.
 long long fn_int_add(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
 }
@@ -288,7 +306,8 @@ long long fn_int_neg(long long a) {
 }
 
 long long fn_int_div(long long a, long long b) {
-    if (b == 0 || (a == LLONG_MIN && b == -1)) fn_throw_division_by_zero();
+    if (b == 0) fn_throw_division_by_zero();
+    if (a == LLONG_MIN && b == -1) fn_throw_overflow();
     return a / b;
 }
 

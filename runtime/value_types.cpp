@@ -1,5 +1,7 @@
 // --- VALUE TYPES ---
 #include <exception>
+#include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 
 // A letter value: one letter as UTF-8 text (a Tamil letter holds several
@@ -81,10 +83,37 @@ inline std::string sourceLine(const std::string& file, int line) {
     std::exit(1);
 }
 
+// --- CODED ERRORS A PROGRAM MAY CATCH ---
+// A value of the wrong kind given to a built-in or a member: inside the
+// language's try block the catch receives the text (the catalogue's message
+// unless one is given); when nothing catches it, the program ends with the
+// boxed report of its code at the line of the call.
+struct KovuraiCodedError : std::runtime_error {
+    std::string code;
+    std::string file;
+    int line;
+    KovuraiCodedError(const std::string& code, std::string_view file, int line, const std::string& text)
+        : std::runtime_error(text), code(code), file(file), line(line) {}
+};
+
+[[noreturn]] void fn_throw_coded(const std::string& code, std::string_view file, int line) {
+    throw KovuraiCodedError(code, file, line, பிழை_அகராதி.at(code).விளக்கம்);
+}
+
+// The text the language's catch receives: the C++ library's own failures
+// read as the catalogue's messages, every other error as its text.
+std::string fn_error_text(const std::exception& error) {
+    if (dynamic_cast<const std::bad_any_cast*>(&error)) return பிழை_அகராதி.at("ஒவெ-303").விளக்கம்;
+    if (dynamic_cast<const std::bad_alloc*>(&error) || dynamic_cast<const std::length_error*>(&error))
+        return பிழை_அகராதி.at("ஒவெ-382").விளக்கம்;
+    return error.what();
+}
+
 // --- UNCAUGHT EXCEPTIONS ---
 // An exception that nothing in the program catches ends it in order: what the
-// program printed so far is flushed, the exception's text and a line break
-// go to standard error, and the exit status is 1. Installed as the terminate
+// program printed so far is flushed, then a coded error shows its boxed
+// report; any other exception's text (as the catch would receive it) and a
+// line break go to standard error, and the exit status is 1. Installed as the terminate
 // handler before main runs, so a console main needs no wrapping; it may also
 // be called from a `catch (...)` block.
 [[noreturn]] void kovurai_uncaught_exception() {
@@ -93,8 +122,10 @@ inline std::string sourceLine(const std::string& file, int line) {
     if (std::exception_ptr current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
+        } catch (const KovuraiCodedError& error) {
+            kovurai_runtime_error(error.code, error.file, error.line);
         } catch (const std::exception& error) {
-            text = error.what();
+            text = fn_error_text(error);
         } catch (...) {
         }
     }

@@ -324,13 +324,35 @@ static bool looksLikeMacro(const std::string& name) {
     return hasCapital;
 }
 
+// Whether a user's name, written into the C++ as it is, could mean something
+// C++, the system headers, the prelude or the emitted code already mean.
+static bool clashesWithCpp(const std::string& name) {
+    return name.empty() || name[0] == '_' || startsWith(name, "fn_") || startsWith(name, "g_") ||
+           startsWith(name, "T_") || startsWith(name, "nvg") || startsWith(name, "NVG") ||
+           startsWith(name, "rtdb_") || startsWith(name, "gl") || startsWith(name, "GL") || looksLikeMacro(name) ||
+           RESERVED_LOCAL_NAMES.count(name) > 0;
+}
+
 std::string Generator::localName(const std::string& name) const {
-    bool clashes = name.empty() || name[0] == '_' || startsWith(name, "fn_") || startsWith(name, "g_") ||
-                   startsWith(name, "T_") || startsWith(name, "nvg") || startsWith(name, "NVG") ||
-                   startsWith(name, "rtdb_") || startsWith(name, "gl") || startsWith(name, "GL") ||
-                   looksLikeMacro(name) || RESERVED_LOCAL_NAMES.count(name) > 0 ||
-                   structs.count(name) > 0 || abstractStructs.count(name) > 0 || structNames.count(name) > 0;
+    bool clashes = clashesWithCpp(name) || structs.count(name) > 0 || abstractStructs.count(name) > 0 ||
+                   structNames.count(name) > 0;
     return clashes ? "_u_" + name : name;
+}
+
+static bool isAsciiOnly(const std::string& name) {
+    for (unsigned char c : name)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// A structure's type stands at namespace scope beside every name of the C
+// library (stat, tm, time, printf...), which no list could hold; those are
+// all ASCII, so an ASCII-only structure name takes the prefix "_s_" like a
+// name that clashes, and the prefix differs from a local's "_u_", so a local
+// of the same name never hides the type.
+std::string Generator::structTypeName(const std::string& name) const {
+    return (clashesWithCpp(name) || isAsciiOnly(name)) ? "_s_" + name : name;
 }
 
 // Whether "fn_" + name is also the C++ name of a method function.
@@ -354,8 +376,11 @@ std::string Generator::functionName(const std::string& name) const {
     return plain;
 }
 
+// "fn__m_" stands before a method's name that the prelude already uses (a
+// structure "any" with a method "to_string"); no user function begins so.
 std::string Generator::methodFunctionName(const std::string& structName, const std::string& method) const {
-    return "fn_" + structName + "_" + method;
+    std::string joined = structTypeName(structName) + "_" + method;
+    return preludeFunctionNames().count("fn_" + joined) > 0 ? "fn__m_" + joined : "fn_" + joined;
 }
 
 // ---------------------------------------------------------------- type inference
@@ -388,6 +413,9 @@ bool is_comparison_word(const std::string& word) {
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
+    auto chained = chainTypes.find(expression);
+    if (chained != chainTypes.end())
+        return chained->second;
     if (dynamic_cast<const NumberLiteral*>(expression))
         return VarType::INT;
     if (dynamic_cast<const DoubleLiteral*>(expression))

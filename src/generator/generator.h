@@ -75,6 +75,9 @@ public:
     std::string source;
     std::string filename;
     std::map<std::string, bool> localVars;
+    // The inferred types of the links of a long operator chain while it is
+    // written (see writeLongChain); inference reads them first.
+    std::map<const Expression*, VarType> chainTypes;
     int indentLevel = 0;
     // True while the body of init_globals is written (a function that returns
     // nothing, so a return statement there is a plain "return").
@@ -119,6 +122,8 @@ public:
     // keyword, the prelude or the emitted code's own locals gets the
     // reserved prefix "_u_"; every other name is written unchanged.
     std::string localName(const std::string& name) const;
+    // The C++ type of a structure.
+    std::string structTypeName(const std::string& name) const;
     // The C++ name of a top-level function: "fn_" + name, or "fn__u_" + name
     // when that would clash with a prelude function or a method function.
     std::string functionName(const std::string& name) const;
@@ -159,6 +164,9 @@ public:
     void visitVariableAccess(const VariableAccess* access);
     void visitAssignmentExpression(const AssignmentExpression* assignment);
     void visitBinaryExpression(const BinaryExpression* binary);
+    void checkBinaryOperands(const BinaryExpression* binary);
+    void writeBinaryExpression(const BinaryExpression* binary);
+    void writeLongChain(const BinaryExpression* top);
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
     void visitGroupingExpression(const GroupingExpression* grouping);

@@ -126,14 +126,14 @@ const Builtin BUILTINS[] = {
     {"நீளம்", 1, 1, WrongCount::Thrown, "'நீளம்' 1 argument மட்டுமே ஏற்கும்.",
      "std::any((long long)fn_நீளம்(@0))", nullptr, false},
     {"உள்ளீடு", 0, 1, WrongCount::Thrown, "'உள்ளீடு' 0 அல்லது 1 argument மட்டுமே ஏற்கும்.",
-     "fn_உள்ளீடு(std::any_cast<std::string>(@0))", "fn_உள்ளீடு(\"\")", false},
+     "fn_உள்ளீடு(fn_text_arg(@0, \"@F\", @L))", "fn_உள்ளீடு(\"\")", false},
     {"எண்", 1, 1, WrongCount::Fatal, "", "fn_cast_to_number(@0, @L)", nullptr, false},
     {"வை", 3, 3, WrongCount::Fatal,
      "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)",
      "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
     {"நீக்கு", 2, 2, WrongCount::Fatal, "", "fn_நீக்கு(@0, std::any(@1), \"@F\", @L)", nullptr, true},
     {"செல்க", 1, 1, WrongCount::Thrown, "'செல்க' 1 argument only.",
-     "(g_currentPage = std::any_cast<std::string>(@0), g_mouseClicked = false)", nullptr, false},
+     "(g_currentPage = fn_text_arg(@0, \"@F\", @L), g_mouseClicked = false)", nullptr, false},
     {"நகர்த்து", 1, 1, WrongCount::Thrown, "'நகர்த்து' 1 argument மட்டுமே ஏற்கும் (அடையாளம்).",
      "fn_நகர்த்து(@0)", nullptr, false},
     {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
@@ -143,55 +143,55 @@ const Builtin BUILTINS[] = {
     {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
      "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},
     {"வர்க்கமூலம்", 1, 1, WrongCount::Thrown, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::sqrt(@D(@0)))", nullptr, false},
+     "std::any(std::sqrt(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"அடுக்கு", 2, 2, WrongCount::Thrown, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).",
-     "std::any(std::pow(@D(@0), @D(@1)))", nullptr, false},
+     "std::any(std::pow(fn_number_arg(@0, \"@F\", @L), fn_number_arg(@1, \"@F\", @L)))", nullptr, false},
     {"தனிமதிப்பு", 1, 1, WrongCount::Thrown, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.",
      // an integer stays an integer, a decimal a decimal
      "([&]() -> std::any { std::any _kv_v = @0; if (fn_is_integer(_kv_v)) { long long _kv_n = "
      "fn_integer_of(_kv_v); return std::any(_kv_n < 0 ? (long long)(0ULL - (unsigned long long)_kv_n) : "
-     "_kv_n); } return std::any(std::abs(@D(_kv_v))); })()",
+     "_kv_n); } return std::any(std::abs(fn_number_arg(_kv_v, \"@F\", @L))); })()",
      nullptr, false},
     {"மேல்எண்", 1, 1, WrongCount::Thrown, "'மேல்எண்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(fn_மேல்எண்(@D(@0)))", nullptr, false},
+     "std::any(fn_மேல்எண்(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"கீழ்எண்", 1, 1, WrongCount::Thrown, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(fn_கீழ்எண்(@D(@0)))", nullptr, false},
+     "std::any(fn_கீழ்எண்(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"சைன்", 1, 1, WrongCount::Thrown, "'சைன்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::sin(@D(@0)))", nullptr, false},
+     "std::any(std::sin(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"காஸ்", 1, 1, WrongCount::Thrown, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::cos(@D(@0)))", nullptr, false},
+     "std::any(std::cos(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"டேன்", 1, 1, WrongCount::Thrown, "'டேன்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::tan(@D(@0)))", nullptr, false},
+     "std::any(std::tan(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"மடக்கு", 1, 1, WrongCount::Thrown, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::log(@D(@0)))", nullptr, false},
+     "std::any(std::log(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
     {"பிளவு", 2, 2, WrongCount::Thrown, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).",
-     "fn_பிளவு( std::any_cast<std::string>(@0), std::any_cast<std::string>(@1))", nullptr, false},
+     "fn_பிளவு( fn_text_arg(@0, \"@F\", @L), fn_text_arg(@1, \"@F\", @L))", nullptr, false},
     {"பதில்", 3, 3, WrongCount::Thrown, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).",
-     "fn_பதில்( std::any_cast<std::string>(@0), std::any_cast<std::string>(@1), "
-     "std::any_cast<std::string>(@2))",
+     "fn_பதில்( fn_text_arg(@0, \"@F\", @L), fn_text_arg(@1, \"@F\", @L), "
+     "fn_text_arg(@2, \"@F\", @L))",
      nullptr, false},
     {"பெரியஎ", 1, 1, WrongCount::Thrown, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.",
-     "fn_பெரியஎ( std::any_cast<std::string>(@0))", nullptr, false},
+     "fn_பெரியஎ( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
     {"சிறியஎ", 1, 1, WrongCount::Thrown, "'சிறியஎ' 1 argument மட்டுமே ஏற்கும்.",
-     "fn_சிறியஎ( std::any_cast<std::string>(@0))", nullptr, false},
+     "fn_சிறியஎ( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
     {"கோப்பு_எழுது", 2, 2, WrongCount::Fatal, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
-     "fn_கோப்பு_எழுது( std::any_cast<std::string>(@0), fn_any_to_string(@1), \"@F\", @L)", nullptr,
+     "fn_கோப்பு_எழுது( fn_text_arg(@0, \"@F\", @L), fn_any_to_string(@1), \"@F\", @L)", nullptr,
      false},
     {"கோப்பு_படி", 1, 1, WrongCount::Fatal, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path).",
-     "fn_கோப்பு_படி( std::any_cast<std::string>(@0), \"@F\", @L)", nullptr, false},
+     "fn_கோப்பு_படி( fn_text_arg(@0, \"@F\", @L), \"@F\", @L)", nullptr, false},
     {"கோப்பு_சேர்", 2, 2, WrongCount::Fatal, "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
-     "fn_கோப்பு_சேர்( std::any_cast<std::string>(@0), fn_any_to_string(@1), \"@F\", @L)", nullptr,
+     "fn_கோப்பு_சேர்( fn_text_arg(@0, \"@F\", @L), fn_any_to_string(@1), \"@F\", @L)", nullptr,
      false},
     {"கோப்பு_அழி", 1, 1, WrongCount::Thrown, "'கோப்பு_அழி' 1 argument ஏற்கும் (path).",
-     "fn_கோப்பு_அழி( std::any_cast<std::string>(@0))", nullptr, false},
+     "fn_கோப்பு_அழி( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
     {"கோப்பு_உள்ளதா", 1, 1, WrongCount::Thrown, "'கோப்பு_உள்ளதா' 1 argument ஏற்கும் (path).",
-     "fn_கோப்பு_உள்ளதா( std::any_cast<std::string>(@0))", nullptr, false},
+     "fn_கோப்பு_உள்ளதா( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
     {"தேதி", 0, 1, WrongCount::Thrown, "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_தேதி(@Z(@0)))", "std::any(fn_தேதி(@Z(@W)))", false},
+     "std::any(fn_தேதி(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_தேதி(@Z(@W)))", false},
     {"நேரம்", 0, 1, WrongCount::Thrown, "'நேரம்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_நேரம்(@Z(@0)))", "std::any(fn_நேரம்(@Z(@W)))", false},
+     "std::any(fn_நேரம்(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_நேரம்(@Z(@W)))", false},
     {"முழுவதும்", 0, 1, WrongCount::Thrown, "'முழுவதும்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_முழுவதும்(@Z(@0)))", "std::any(fn_முழுவதும்(@Z(@W)))", false},
+     "std::any(fn_முழுவதும்(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_முழுவதும்(@Z(@W)))", false},
 };
 
 const Builtin* findBuiltin(const std::string& name) {
@@ -293,7 +293,7 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
     for (const auto& formatter : TIME_FORMATTERS) {
         if (member == formatter.member) {
             parts.args = {g.expressionText(object)};
-            g.out << fill("std::any(" + std::string(formatter.function) + "(@Z(@0)))", parts);
+            g.out << fill("std::any(" + std::string(formatter.function) + "(fn_time_arg(@0, \"@F\", @L)))", parts);
             return;
         }
     }
@@ -301,10 +301,7 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
         if (call->arguments.size() != 1) g.பிழை("ஒவெ-331", call->line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
         parts.named['V'] = g.targetText(object);
         parts.args = argumentTexts(g, call);
-        g.out << fill("([&]() -> std::any { try { std::any_cast<std::vector<std::any>&>(@V).push_back(std::any(@0)); "
-                      "return std::any(); } catch (const std::bad_alloc&) { "
-                      "kovurai_runtime_error(\"ஒவெ-382\", \"@F\", @L); return std::any(); } })()",
-                      parts);
+        g.out << fill("fn_list_append(@V, std::any(@0), \"@F\", @L)", parts);
         return;
     }
     throw_static_error("ஒவெ-332", "'" + member + "' என்பது ஒரு function இல்லை.");
@@ -321,7 +318,8 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
         g.பிழை("ஒவெ-331", call->line,
                "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
     if (g.localVars.count(variable->name)) return g.localName(variable->name);
-    return "global_vars.at(\"" + escape_cpp_string(variable->name) + "\")";
+    return "fn_global_ref(\"" + escape_cpp_string(variable->name) + "\", \"" + g.fileLiteral() + "\", " +
+           std::to_string(call->line) + ")";
 }
 
 void writeFunctionCall(Generator& g, const CallExpression* call, const std::string& name,
@@ -370,7 +368,7 @@ void writeConstructorCall(Generator& g, const CallExpression* call, const std::s
     g.out << "[&]() -> std::any {\n";
     ++g.indentLevel;
     g.indent();
-    g.out << "auto temp_obj = std::make_shared<" << structName << ">();\n";
+    g.out << "auto temp_obj = std::make_shared<" << g.structTypeName(structName) << ">();\n";
     g.bindPropertiesAndMethods(structName, "temp_obj");
     if (constructor) {
         g.indent();

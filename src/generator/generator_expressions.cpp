@@ -16,7 +16,93 @@ static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(
     return true;
 }
 
+// ---------------------------------------------------------------- long operator chains
+
+// A chain written flat (a கூட்டு b கூட்டு c ...) is a tree as deep as the
+// chain is long, and C++ calls nested that deep cost the C++ compiler time
+// that grows with the square of the depth. Past LONG_CHAIN links a chain is
+// therefore written as one statement per link inside a lambda: the value so
+// far, "_kv_chain", stands in for the left operand of each link. Each link
+// is written, and its operands typed and checked, as in the nested form;
+// the links run from the innermost out, left to right as written.
+static const size_t LONG_CHAIN = 64;
+
+// The stand-in for the value so far.
+class ChainValue : public Expression {};
+
+// The two-operand operators down the left side of `e`, the outermost first;
+// at most `limit` of them.
+static std::vector<const BinaryExpression*> leftSpine(const Expression* e, size_t limit) {
+    std::vector<const BinaryExpression*> spine;
+    while (spine.size() < limit) {
+        auto link = dynamic_cast<const BinaryExpression*>(e);
+        if (!link)
+            break;
+        spine.push_back(link);
+        e = link->left.get();
+    }
+    return spine;
+}
+
+static bool isLongChain(const BinaryExpression* binary) {
+    return leftSpine(binary, LONG_CHAIN + 1).size() > LONG_CHAIN;
+}
+
+// One link with the stand-in on its left and the right operand borrowed
+// from the tree; the borrowed operand goes back before the link is gone.
+struct ChainLink {
+    ChainValue standIn;
+    BinaryExpression node;
+    explicit ChainLink(const BinaryExpression* link)
+        : node(ExprPtr(&standIn), link->op, ExprPtr(const_cast<Expression*>(link->right.get()))) {
+        node.line = link->line;
+    }
+    ~ChainLink() {
+        node.left.release();
+        node.right.release();
+    }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+};
+
+void Generator::writeLongChain(const BinaryExpression* top) {
+    std::vector<const BinaryExpression*> spine = leftSpine(top, static_cast<size_t>(-1));
+    const Expression* first = spine.back()->left.get();
+    // As in the nested form, every operand is typed and tested before
+    // anything is written (a right operand may assign and so change what
+    // later inference sees): the types from the innermost link out, each
+    // link from the one below it, then the tests from the outermost in.
+    VarType soFar = inferExpressionType(first);
+    for (auto link = spine.rbegin(); link != spine.rend(); ++link) {
+        chainTypes[(*link)->right.get()] = inferExpressionType((*link)->right.get());
+        chainTypes[*link] = inferExpressionType(*link);
+    }
+    for (const BinaryExpression* link : spine)
+        checkBinaryOperands(link);
+
+    out << "[&]() { std::any _kv_chain = std::any(";
+    visitExpression(first);
+    out << "); ";
+    for (size_t i = spine.size(); i-- > 0;) {
+        ChainLink link(spine[i]);
+        chainTypes[&link.standIn] = soFar;
+        out << (i == 0 ? "return " : "_kv_chain = std::any(");
+        writeBinaryExpression(&link.node);
+        out << (i == 0 ? "; }()" : "); ");
+        chainTypes.erase(&link.standIn);
+        soFar = chainTypes[spine[i]];
+    }
+    for (const BinaryExpression* link : spine) {
+        chainTypes.erase(link->right.get());
+        chainTypes.erase(link);
+    }
+}
+
 void Generator::visitExpression(const Expression* e) {
+    if (dynamic_cast<const ChainValue*>(e)) {
+        out << "_kv_chain";
+        return;
+    }
     if (visitAs(*this, e, &Generator::visitNumberLiteral)) return;
     if (visitAs(*this, e, &Generator::visitDoubleLiteral)) return;
     if (visitAs(*this, e, &Generator::visitStringLiteral)) return;
@@ -250,8 +336,8 @@ static VarType certainNumberKind(const Expression* e) {
         return sign ? certainNumberKind(unary->operand.get()) : VarType::NONE;
     }
     if (auto binary = dynamic_cast<const BinaryExpression*>(e)) {
-        if (!arithmeticForm(binary->op.value))
-            return VarType::NONE;
+        if (!arithmeticForm(binary->op.value) || isLongChain(binary))
+            return VarType::NONE;  // a long chain's value is dynamic
         VarType left = certainNumberKind(binary->left.get());
         VarType right = certainNumberKind(binary->right.get());
         if (left == VarType::NONE || right == VarType::NONE)
@@ -333,6 +419,14 @@ static void writeBitwise(Generator& g, const BinaryExpression* binary, VarType l
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* binary) {
+    if (isLongChain(binary)) {
+        writeLongChain(binary);
+        return;
+    }
+    writeBinaryExpression(binary);
+}
+
+void Generator::checkBinaryOperands(const BinaryExpression* binary) {
     const std::string& word = binary->op.value;
     VarType left = inferExpressionType(binary->left.get());
     VarType right = inferExpressionType(binary->right.get());
@@ -343,13 +437,21 @@ void Generator::visitBinaryExpression(const BinaryExpression* binary) {
     if (isArithmeticWord(word) &&
         ((left == VarType::STRING && isNumber(right)) || (right == VarType::STRING && isNumber(left))))
         பிழை("ஒவெ-303", binary->line, "");
+}
+
+void Generator::writeBinaryExpression(const BinaryExpression* binary) {
+    checkBinaryOperands(binary);
+    const std::string& word = binary->op.value;
+    VarType left = inferExpressionType(binary->left.get());
+    VarType right = inferExpressionType(binary->right.get());
 
     if (word == "இணை") {
-        out << "std::string(fn_any_to_string(";
+        // A join that runs out of memory is the boxed report at its line.
+        out << "fn_join_text(fn_any_to_string(";
         visitExpression(binary->left.get());
-        out << ") + fn_any_to_string(";
+        out << "), fn_any_to_string(";
         visitExpression(binary->right.get());
-        out << "))";
+        out << "), \"" << fileLiteral() << "\", " << binary->line << ")";
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
     } else if (word == "வகு") {
@@ -431,7 +533,38 @@ void Generator::visitTernaryExpression(const TernaryExpression* ternary) {
 
 // ---------------------------------------------------------------- lists, maps, indexing, lambdas
 
+// Past this many elements a list or map literal is built one element per
+// statement inside a lambda: a braced list of std::any values costs the C++
+// compiler time and memory that grow much faster than the list. The
+// statements run in the written order, as the braced list's elements do.
+static const size_t LONG_LITERAL = 64;
+
+static void writeLongListLiteral(Generator& g, const ListLiteral* list) {
+    g.out << "[&]() { std::vector<std::any> _kv_list; _kv_list.reserve(" << list->elements.size() << "); ";
+    for (const ExprPtr& element : list->elements) {
+        g.out << "_kv_list.push_back(std::any(";
+        g.visitExpression(element.get());
+        g.out << ")); ";
+    }
+    g.out << "return _kv_list; }()";
+}
+
+// The first entry of a key is kept, as the braced form keeps it.
+static void writeLongMapLiteral(Generator& g, const MapLiteral* map) {
+    g.out << "[&]() { std::map<std::string, std::any> _kv_map; ";
+    for (const auto& [key, value] : map->entries) {
+        g.out << "_kv_map.emplace(\"" << escape_text_literal(key) << "\", std::any(";
+        g.visitExpression(value.get());
+        g.out << ")); ";
+    }
+    g.out << "return _kv_map; }()";
+}
+
 void Generator::visitListLiteral(const ListLiteral* list) {
+    if (list->elements.size() > LONG_LITERAL) {
+        writeLongListLiteral(*this, list);
+        return;
+    }
     out << "std::vector<std::any>({";
     for (size_t i = 0; i < list->elements.size(); ++i) {
         out << (i > 0 ? ", " : "") << "std::any(";
@@ -442,9 +575,14 @@ void Generator::visitListLiteral(const ListLiteral* list) {
 }
 
 void Generator::visitMapLiteral(const MapLiteral* map) {
+    if (map->entries.size() > LONG_LITERAL) {
+        writeLongMapLiteral(*this, map);
+        return;
+    }
     out << "std::map<std::string, std::any>({";
     for (size_t i = 0; i < map->entries.size(); ++i) {
-        out << (i > 0 ? ", " : "") << "{\"" << escape_cpp_string(map->entries[i].first) << "\", std::any(";
+        // A key is a text literal (or a plain word), so it is written as one.
+        out << (i > 0 ? ", " : "") << "{\"" << escape_text_literal(map->entries[i].first) << "\", std::any(";
         visitExpression(map->entries[i].second.get());
         out << ")}";
     }

@@ -385,7 +385,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     out << "} catch (const std::exception& _error) {\n";
     indentLevel++;
     indent();
-    out << "global_vars[\"" << escape_cpp_string(statement->errorName) << "\"] = std::any(std::string(_error.what()));\n";
+    out << "global_vars[\"" << escape_cpp_string(statement->errorName) << "\"] = std::any(fn_error_text(_error));\n";
     visitBlockStatement(statement->catchBlock.get());
     indentLevel--;
     indent();

@@ -104,15 +104,16 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
         if (abstractStructs.count(parent))
             base = "_StructBase";
         else if (structs.count(parent))
-            base = parent;
+            base = structTypeName(parent);
         else
             பிழை("ஒவெ-323", structure->line, "'" + parent + "'");
     }
-    out << "struct " << name << " : public " << base << " {\n";
+    const std::string type = structTypeName(name);
+    out << "struct " << type << " : public " << base << " {\n";
     writeMemberComments(*this, structure, true);
     writeMemberComments(*this, structure, false);
     out << "};\n";
-    out << "using T_" << name << " = std::shared_ptr<" << name << ">;\n";
+    out << "using T_" << type << " = std::shared_ptr<" << type << ">;\n";
     varTypes[name] = VarType::OBJECT;
 
     currentStruct = name;

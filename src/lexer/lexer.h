@@ -68,6 +68,7 @@ private:
     std::string readWord();
     void appendDottedWord(std::string& word);
     std::string peekFollowingWord() const;
+    std::string uncheckedWordAt(int start) const;
     void checkSplitKeyword(const std::string& word);
     void checkTypo(const std::string& word);
     int validSequenceLength(int at) const;

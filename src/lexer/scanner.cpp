@@ -49,6 +49,73 @@ bool isGranthaLetter(const std::string& ch) {
            ch == "\xE0\xAE\xB9";
 }
 
+// The built-in functions whose names hold one of those letters: a word that
+// is one of these passes the check.
+const char* const BUILTINS_WITH_GRANTHA[] = {
+    "\xE0\xAE\x95\xE0\xAE\xBE\xE0\xAE\xB8\xE0\xAF\x8D",  // காஸ் (cosine)
+};
+
+bool isBuiltinWithGrantha(const std::string& word) {
+    for (const char* name : BUILTINS_WITH_GRANTHA)
+        if (word == name) return true;
+    return false;
+}
+
+// The characters beyond ASCII that a name may hold, first to last: those
+// the C++ compiler takes inside an identifier, since a name is written into
+// the generated C++ as it is.
+struct CharacterRange {
+    unsigned long first, last;
+};
+
+const CharacterRange NAME_CHARACTERS[] = {
+    {0x00A8, 0x00A8},   {0x00AA, 0x00AA},   {0x00AD, 0x00AD},   {0x00AF, 0x00AF},   {0x00B2, 0x00B5},
+    {0x00B7, 0x00BA},   {0x00BC, 0x00BE},   {0x00C0, 0x00D6},   {0x00D8, 0x00F6},   {0x00F8, 0x00FF},
+    {0x0100, 0x167F},   {0x1681, 0x180D},   {0x180F, 0x1FFF},   {0x200B, 0x200D},   {0x202A, 0x202E},
+    {0x203F, 0x2040},   {0x2054, 0x2054},   {0x2060, 0x206F},   {0x2070, 0x218F},   {0x2460, 0x24FF},
+    {0x2776, 0x2793},   {0x2C00, 0x2DFF},   {0x2E80, 0x2FFF},   {0x3004, 0x3007},   {0x3021, 0x302F},
+    {0x3031, 0x303F},   {0x3040, 0xD7FF},   {0xF900, 0xFD3D},   {0xFD40, 0xFDCF},   {0xFDF0, 0xFE44},
+    {0xFE47, 0xFFFD},   {0x10000, 0x1FFFD}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}, {0x40000, 0x4FFFD},
+    {0x50000, 0x5FFFD}, {0x60000, 0x6FFFD}, {0x70000, 0x7FFFD}, {0x80000, 0x8FFFD}, {0x90000, 0x9FFFD},
+    {0xA0000, 0xAFFFD}, {0xB0000, 0xBFFFD}, {0xC0000, 0xCFFFD}, {0xD0000, 0xDFFFD}, {0xE0000, 0xEFFFD},
+};
+
+// Combining marks that the compiler takes inside a name but not first.
+const CharacterRange NOT_FIRST_IN_NAME[] = {
+    {0x0300, 0x036F}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+};
+
+// Blanks and line breaks beyond ASCII: none may stand in a name, and none
+// shows as what it is.
+const CharacterRange INVISIBLE_BLANKS[] = {
+    {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+    {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+template <std::size_t N>
+bool inRanges(const CharacterRange (&ranges)[N], unsigned long code) {
+    for (const CharacterRange& range : ranges)
+        if (code >= range.first && code <= range.last) return true;
+    return false;
+}
+
+// The code point of one well-formed UTF-8 sequence of two to four bytes.
+unsigned long codePointOf(const std::string& ch) {
+    static const unsigned char LEAD_MASK[] = {0, 0, 0x1F, 0x0F, 0x07};
+    unsigned long code = static_cast<unsigned char>(ch[0]) & LEAD_MASK[ch.size()];
+    for (std::size_t i = 1; i < ch.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
+    return code;
+}
+
+// The code of the fault of a character beyond ASCII that cannot stand in a
+// name (at its start when `first`), or nullptr when it can.
+const char* nameCharacterFault(const std::string& ch, bool first) {
+    unsigned long code = codePointOf(ch);
+    if (inRanges(INVISIBLE_BLANKS, code)) return "ஒவெ-117";
+    if (!inRanges(NAME_CHARACTERS, code) || (first && inRanges(NOT_FIRST_IN_NAME, code))) return "ஒவெ-101";
+    return nullptr;
+}
+
 // The dependent vowel signs and the virama, U+0BBE to U+0BCD.
 bool isVowelSignOrVirama(const std::string& ch) {
     if (ch.size() != 3 || byteOf(ch, 0) != 0xE0) return false;
@@ -325,6 +392,7 @@ Token Lexer::readWordToken() {
 // checked against the rules of Tamil script as it is read.
 std::string Lexer::readWord() {
     std::string word;
+    const int start = pos;
     while (!atEnd(pos) && !isWhitespace(peek()) && !inWordStopSet(peek())) {
         if (startsWith(pos, "\xE2\x80") && !atEnd(pos + 2) && byteOf(source, pos + 2) >= 0x8C &&
             byteOf(source, pos + 2) <= 0x8F) {
@@ -334,8 +402,10 @@ std::string Lexer::readWord() {
         int length = validSequenceLength(pos);
         if (length == 0) பிழை("ஒவெ-101");
         std::string ch = source.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(length));
+        if (length > 1)
+            if (const char* fault = nameCharacterFault(ch, word.empty())) பிழை(fault);
         if (word.empty() && isVowelSignOrVirama(ch)) பிழை("ஒவெ-106");
-        if (isGranthaLetter(ch)) பிழை("ஒவெ-115");
+        if (isGranthaLetter(ch) && !isBuiltinWithGrantha(uncheckedWordAt(start))) பிழை("ஒவெ-115");
         if (ch == VOWEL_SIGN_AA && endsWithIndependentVowel(word)) பிழை("ஒவெ-114");
         word += ch;
         pos += length;
@@ -356,7 +426,13 @@ void Lexer::appendDottedWord(std::string& word) {
 std::string Lexer::peekFollowingWord() const {
     int at = pos;
     while (!atEnd(at) && (source[at] == ' ' || source[at] == '\t')) ++at;
-    int start = at;
+    return uncheckedWordAt(at);
+}
+
+// The word that starts at `start`, read without consuming anything and
+// without checks.
+std::string Lexer::uncheckedWordAt(int start) const {
+    int at = start;
     while (!atEnd(at)) {
         char c = source[at];
         if (isWhitespace(c) || inWordStopSet(c) || (isAscii(c) && !isAsciiWordByte(c))) break;

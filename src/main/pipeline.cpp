@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "deep_stack.h"
 #include "error_handler.h"
 #include "generator.h"
 #include "lexer.h"
@@ -22,15 +23,11 @@ namespace {
 
 const char* const kWorkFolderName = ".நிலையற்ற";
 
-// Room for the parser's nesting limit and the generator's walk over long
-// chains, with a wide margin; only the pages the recursion touches are used.
-constexpr std::size_t kPipelineStackBytes = std::size_t(512) << 20;
-
 template <class Work>
 auto runStage(Stage stage, Work&& work) {
     std::optional<decltype(work())> result;
     try {
-        onPipelineStack([&] { result.emplace(work()); });
+        runWithDeepStack([&] { result.emplace(work()); });
     } catch (const std::exception& e) {
         throw StageFailure{stage, e.what()};
     }
@@ -39,22 +36,9 @@ auto runStage(Stage stage, Work&& work) {
 
 }  // namespace
 
-void onPipelineStack(const std::function<void()>& work) {
-    std::exception_ptr thrown;
-    auto guarded = [&] {
-        try {
-            work();
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-    };
-    if (!runOnThreadWithStack(kPipelineStackBytes, guarded)) guarded();
-    if (thrown) std::rethrow_exception(thrown);
-}
-
 Parsed::~Parsed() {
     if (program.statements.empty() && !parser) return;
-    onPipelineStack([this] {
+    runWithDeepStack([this] {
         parser.reset();
         program = Program();
     });

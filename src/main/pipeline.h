@@ -28,15 +28,9 @@ struct StageFailure {
     std::string text;
 };
 
-// Runs `work` on a thread whose stack holds the recursion of the deepest
-// nesting the parser allows, waits for it and passes on what it throws
-// (on the calling thread when no such thread can be started). Every stage
-// runs there.
-void onPipelineStack(const std::function<void()>& work);
-
 // The syntax tree with the parser whose tables point into it; the program
 // is declared first so that it outlives every use of those tables. A deep
-// tree is taken apart on the pipeline stack too.
+// tree is taken apart on the deep stack (runWithDeepStack) too.
 struct Parsed {
     Program program;
     std::unique_ptr<Parser> parser;

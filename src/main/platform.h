@@ -69,10 +69,6 @@ private:
     long handle_ = -1;
 };
 
-// Runs `work` on a new thread with a stack of `stackBytes` and waits for it
-// to end. False, with `work` not run, when no such thread can be started.
-// `work` must not let an exception out.
-bool runOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work);
 
 // Like run_command, with the child's standard output and error written to
 // `logPath` (created or emptied) and `extraEnvironment` (name and value

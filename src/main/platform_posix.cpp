@@ -12,7 +12,6 @@
 #include <iostream>
 #include <iterator>
 #include <langinfo.h>
-#include <pthread.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -331,26 +330,6 @@ void FileLock::release() {
     if (handle_ < 0) return;
     close(static_cast<int>(handle_));  // closing the only descriptor lets the lock go
     handle_ = -1;
-}
-
-namespace {
-
-void* runWork(void* work) {
-    (*static_cast<const std::function<void()>*>(work))();
-    return nullptr;
-}
-
-}  // namespace
-
-bool runOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return false;
-    pthread_t thread;
-    bool started = pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
-                   pthread_create(&thread, &attributes, runWork, const_cast<std::function<void()>*>(&work)) == 0;
-    pthread_attr_destroy(&attributes);
-    if (started) pthread_join(thread, nullptr);
-    return started;
 }
 
 std::optional<std::int64_t> modificationTime(const std::string& path) {

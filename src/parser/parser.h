@@ -42,8 +42,14 @@ public:
     Program parse();
 
     // How deep statements and expressions may nest (blocks, brackets,
-    // lambdas, prefix operators, imports) before the parse ends in ஒவெ-291.
-    static constexpr int kMaxNesting = 500;
+    // lambdas, prefix operators, imports, member and call chains) before the
+    // parse ends in ஒவெ-291. A bracket or a block takes two to three levels,
+    // so more than a thousand of either fit.
+    static constexpr int kMaxNesting = 4000;
+    // How many two-operand operators a chain written flat (a கூட்டு b
+    // கூட்டு c ...) may hold, with the chains around it, before the parse
+    // ends in ஒவெ-291. A chain is flat text but a tree as deep as it is long.
+    static constexpr int kMaxChainLinks = 50000;
 
 private:
     friend struct ParserTestAccess;  // the unit tests reach the cursor directly
@@ -58,6 +64,7 @@ private:
     int functionDepth = 0;
 
     int nestingDepth = 0;         // see kMaxNesting
+    int chainLinks = 0;           // see kMaxChainLinks
     int definitionsRecorded = 0;  // grows with every write of structs / abstractStructs
 
     // ---- cursor

@@ -265,7 +265,8 @@ void Parser::deepen(int& levels) {
 }
 
 // Left-associative: every further operator nests the tree one level deeper,
-// which counts towards the nesting limit.
+// which counts towards the chain limit (not the nesting limit: the text is
+// flat).
 ExprPtr Parser::parseLeftAssociative(const std::vector<std::string>& words, ExprPtr (Parser::*operand)(),
                                      bool logical) {
     ExprPtr left = (this->*operand)();
@@ -273,14 +274,15 @@ ExprPtr Parser::parseLeftAssociative(const std::vector<std::string>& words, Expr
     while (!is_at_end() && peek().type == TokenType::OPERATOR) {
         Token op = peek();
         if (!match(words)) break;
-        deepen(levels);
+        ++levels;
+        if (++chainLinks > kMaxChainLinks) பிழை("ஒவெ-291", peek().line);
         ExprPtr right = (this->*operand)();
         if (logical)
             left = withLine<LogicalExpression>(op.line, std::move(left), op, std::move(right));
         else
             left = withLine<BinaryExpression>(op.line, std::move(left), op, std::move(right));
     }
-    nestingDepth -= levels;
+    chainLinks -= levels;
     return left;
 }
 

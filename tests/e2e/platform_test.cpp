@@ -8,8 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <thread>
 #include <sys/wait.h>
@@ -140,19 +138,6 @@ TEST(ModificationTime, FollowsTheFile) {
     EXPECT_EQ(*second - *first, 2000000000);
     fs::remove(file);
     EXPECT_FALSE(modificationTime(file.string()).has_value());
-}
-
-// The work gets the stack asked for: 48 MB of locals would overflow the
-// usual 8 MB of a thread.
-TEST(ThreadWithStack, RunsTheWorkOnAStackOfThatSize) {
-    bool ran = false;
-    ASSERT_TRUE(runOnThreadWithStack(std::size_t(64) << 20, [&] {
-        volatile char locals[48 << 20];
-        locals[0] = 1;
-        locals[sizeof locals - 1] = 2;
-        ran = locals[0] + locals[sizeof locals - 1] == 3;
-    }));
-    EXPECT_TRUE(ran);
 }
 
 // A user's file that must stay as it is, in the scratch folder.

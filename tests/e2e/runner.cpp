@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,7 +40,7 @@ const auto kRunLimit = std::chrono::seconds(120);  // per phase; CTest allows 30
 // Files of the case folder that describe the run rather than belong to it.
 const std::vector<std::string> kControlFiles = {"stdout", "stderr", "status", "stdin", "args",
                                                 "folder", "env", "private_install", "bin", "install",
-                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை"};
+                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை", "memory"};
 
 // ---- small file helpers ------------------------------------------------------
 
@@ -151,6 +152,7 @@ struct Run {
     std::optional<fs::path> stdinFile;
     std::vector<std::pair<std::string, std::string>> env;
     std::string pathPrefix;   // folder put first on the search path, or empty
+    rlim_t addressSpace = 0;  // bytes of address space for the driver and all it starts, 0 for no limit
 };
 
 pid_t startDriver(const std::string& driver, const Run& run) {
@@ -171,6 +173,10 @@ pid_t startDriver(const std::string& driver, const Run& run) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     for (const auto& [name, value] : run.env) setenv(name.c_str(), value.c_str(), 1);
+    if (run.addressSpace > 0) {
+        struct rlimit limit = {run.addressSpace, run.addressSpace};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     if (!run.pathPrefix.empty()) {
         const char* path = std::getenv("PATH");
         setenv("PATH", (run.pathPrefix + ":" + (path ? path : "")).c_str(), 1);
@@ -320,6 +326,7 @@ Run Case::prepare(int index, const std::vector<std::string>& args) {
         layExecutables(folder / "bin", root / "bin");
         run.pathPrefix = (root / "bin").string();
     }
+    if (auto memory = control("memory")) run.addressSpace = std::stoull(linesOf(*memory).front()) << 20;
     if (auto env = control("env")) {
         for (const std::string& line : linesOf(*env)) {
             size_t equals = line.find('=');

@@ -118,9 +118,10 @@ TEST(Programs, TextLiteralsAndNamesThatLookLikeCpp) {
         "அச்சிடு \"ஒன்று\\nஇரண்டு\"\n"
         "அச்சிடு \"தத்தல்\\tமுடிவு\\\\\"\n"
         "அச்சிடு \"#ff0000\"\n"
+        // A map key is a text literal like any other: "\b" is one backspace.
         "அச்சிடு 'அ', {\"அ\\bஆ\": 1}\n"
         "ஒவ்வொன்றாக std இல் [1]:\n    அச்சிடு std\n",
-        "ஒன்று\nஇரண்டு\nதத்தல்\tமுடிவு\\\n#ff0000\nஅ{\"அ\\bஆ\": 1}\n1\n");
+        "ஒன்று\nஇரண்டு\nதத்தல்\tமுடிவு\\\n#ff0000\nஅ{\"அ\bஆ\": 1}\n1\n");
 }
 
 TEST(Programs, ElementRuntimeReportNamesTheSourcePathWithQuotes) {

@@ -41,10 +41,49 @@ TEST(Literals, WrittenAsCppValues) {
          "std::cout << fn_any_to_string(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})) << std::endl;"},
         {"அச்சிடு {\"அ\": 1}\n",
          "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})) << std::endl;"},
+        // Keys keep their escapes exactly as the text literal that reads them does.
+        {"அச்சிடு {\"\\\\\": 1, \"x\\ny\": 2, \"\\q\": 3}\n",
+         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
+         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})) << std::endl;"},
         {"அச்சிடு()\n", "std::cout << std::endl;"},
         {"அச்சிடு 1, 2\n", "std::cout << fn_any_to_string(1LL) << fn_any_to_string(2LL) << std::endl;"},
     };
     expectFirstStatements(cases, std::size(cases));
+}
+
+// "[1, 1, ..., 1]" with `count` elements, or "{"k0": 1, ...}".
+std::string repeatedList(size_t count) {
+    std::string text = "[";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", 1" : "1");
+    return text + "]";
+}
+
+std::string repeatedMap(size_t count) {
+    std::string text = "{";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+    return text + "}";
+}
+
+TEST(Literals, LongListsAndMapsOneElementPerStatement) {
+    std::string braced = firstStatement("அச்சிடு " + repeatedList(64) + "\n");
+    EXPECT_NE(braced.find("std::vector<std::any>({std::any(1LL), "), std::string::npos) << braced;
+
+    std::string list = firstStatement("அச்சிடு " + repeatedList(65) + "\n");
+    EXPECT_EQ(list.find("std::vector<std::any>({"), std::string::npos) << list;
+    EXPECT_NE(list.find("[&]() { std::vector<std::any> _kv_list; _kv_list.reserve(65); "
+                        "_kv_list.push_back(std::any(1LL)); _kv_list.push_back(std::any(1LL)); "),
+              std::string::npos) << list;
+    EXPECT_NE(list.find("_kv_list.push_back(std::any(1LL)); return _kv_list; }()"), std::string::npos) << list;
+
+    std::string bracedMap = firstStatement("அச்சிடு " + repeatedMap(64) + "\n");
+    EXPECT_NE(bracedMap.find("std::map<std::string, std::any>({{\"k0\", std::any(1LL)}, "), std::string::npos);
+
+    // Keys are written as text literals, like the braced form's.
+    std::string map = firstStatement("அச்சிடு {\"a\\nb\": 0, " + repeatedMap(65).substr(1) + "\n");
+    EXPECT_NE(map.find("[&]() { std::map<std::string, std::any> _kv_map; _kv_map.emplace(\"a\\nb\", std::any(0LL)); "
+                       "_kv_map.emplace(\"k0\", std::any(1LL)); "),
+              std::string::npos) << map;
+    EXPECT_NE(map.find("_kv_map.emplace(\"k64\", std::any(1LL)); return _kv_map; }()"), std::string::npos) << map;
 }
 
 TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
@@ -75,7 +114,8 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு அ வகு 2\n", "fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL))"},
         {"அச்சிடு அ சமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சமம்\")"},
         {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சிறிதுசமம்\")"},
-        {"அச்சிடு அ இணை 2\n", "std::string(fn_any_to_string(global_vars[\"அ\"]) + fn_any_to_string(2LL))"},
+        {"அச்சிடு அ இணை 2\n",
+         "fn_join_text(fn_any_to_string(global_vars[\"அ\"]), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
         {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
         {"அச்சிடு அ இடதுஇருமை 2\n",
          "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(global_vars[\"அ\"]))) << (2LL & 63))"},
@@ -167,7 +207,7 @@ TEST(Statements, SwitchTryWaitReturn) {
          "    try {\n"
          "        (void)0;\n"
          "    } catch (const std::exception& _error) {\n"
-         "        global_vars[\"பி\"] = std::any(std::string(_error.what()));\n"
+         "        global_vars[\"பி\"] = std::any(fn_error_text(_error));\n"
          "        std::cout << fn_any_to_string(global_vars[\"பி\"]) << std::endl;\n"
          "    }\n"},
         {"காத்திரு 0.5\n",

@@ -85,6 +85,13 @@ const TokenCase TOKEN_CASES[] = {
     // A broken byte inside a comment cannot swallow the line end after it.
     {"BrokenByteInLineComment", "ஃ \xE0\nx\n", {{ID, "x", 2}, {NL, "\\n", 2}, {EOF_, "", 3}}},
     {"CommentMarkInsideWord", "அஃது அஃ", {{ID, "அஃது", 1}, {ID, "அஃ", 1}, {EOF_, "", 1}}},
+    // The cosine built-in is the one name that may hold a grantha letter.
+    {"BuiltinWithGranthaLetter", "காஸ்(0) காஸ்",
+     {{ID, "காஸ்", 1}, {LP, "(", 1}, {NUM, "0", 1}, {RP, ")", 1}, {ID, "காஸ்", 1}, {EOF_, "", 1}}},
+    // What the C++ compiler takes in an identifier stays in a word: a
+    // combining mark after the first character, Latin letters, emoji.
+    {"CharactersTheCompilerTakes", "a\xCC\x80 \xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80 ௳",
+     {{ID, "a\xCC\x80", 1}, {ID, "\xC3\xA9t\xC3\xA9", 1}, {ID, "\xF0\x9F\x98\x80", 1}, {ID, "௳", 1}, {EOF_, "", 1}}},
     {"Identifiers", "_x1 abc பிட", {{ID, "_x1", 1}, {ID, "abc", 1}, {ID, "பிட", 1}, {EOF_, "", 1}}},
     {"DottedWords", "நிகழ்நேர.தரவுசேர்(நிகழ்நேர .x நிகழ்நேர.அ.ப",
      {{TokenType::RTDB_INSERT, "நிகழ்நேர.தரவுசேர்", 1}, {LP, "(", 1}, {ID, "நிகழ்நேர", 1}, {DOT, ".", 1},
@@ -296,8 +303,27 @@ TEST(LexicalFaults, ReportCodeAndLine) {
         {"அா", "ஒவெ-114", 1, nullptr},
         {"ராஜா", "ஒவெ-115", 1, nullptr},
         {"எலிவேஷன்", "ஒவெ-115", 1, nullptr},
+        // Only the built-in's whole name passes: longer, shorter or other words do not.
+        {"காஸ்அ", "ஒவெ-115", 1, nullptr},
+        {"அகாஸ்", "ஒவெ-115", 1, nullptr},
+        {"காஸ", "ஒவெ-115", 1, nullptr},
+        {"a\nகாஸ்_1 = 2", "ஒவெ-115", 2, nullptr},
+        {"காஸ்(ஸ)", "ஒவெ-115", 1, nullptr},
         {"அ\xE2\x80\x8Dஆ", "ஒவெ-117", 1, nullptr},
         {"அ\xE2\x80\x8F", "ஒவெ-117", 1, nullptr},
+        // Blanks and line breaks beyond ASCII inside a word, and characters the
+        // C++ compiler takes in no identifier, are reported, never written out.
+        {"அ\xC2\xA0ஆ = 1", "ஒவெ-117", 1, nullptr},
+        {"அ\xC2\x85", "ஒவெ-117", 1, nullptr},
+        {"x\nஅ\xE2\x80\xA8ஆ", "ஒவெ-117", 2, nullptr},
+        {"\xE3\x80\x80அ", "ஒவெ-117", 1, nullptr},
+        {"அ\xC2\xAB", "ஒவெ-101", 1, nullptr},
+        {"a\xC3\x97b", "ஒவெ-101", 1, nullptr},
+        {"அ\xE2\x86\x90", "ஒவெ-101", 1, nullptr},
+        {"\xCC\x80அ", "ஒவெ-101", 1, nullptr},
+        {"அ\xED\xA0\x80", "ஒவெ-101", 1, nullptr},
+        {"அ\xC0\x80", "ஒவெ-101", 1, nullptr},
+        {"அ\xF4\x90\x80\x80", "ஒவெ-101", 1, nullptr},
         {"a\nஃஃ never closed\nmore", "ஒவெ-118", 2, nullptr},
         // Broken text and NUL bytes are reported where they stand.
         {"a\n\xE0" "a", "ஒவெ-101", 2, nullptr},

@@ -340,3 +340,56 @@ TEST(PageAndScroll, StateChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Built-in arguments and members of the wrong kind throw the coded error,
+// which carries the call's place and reads as the catalogue's message.
+TEST(WrongKind, ArgumentsAndAppendThrowTheCodedMismatchWithItsPlace) {
+    struct Row {
+        const char* name;
+        std::function<void()> call;
+        std::string text;
+    };
+    const std::string mismatch = "பொருந்தாத தரவு வகை (Type Mismatch).";
+    const Row rows[] = {
+        {"text from a number", [] { fn_text_arg(std::any(5LL), "f.கொவுரை", 7); }, mismatch},
+        {"text from a letter", [] { fn_text_arg(std::any(_KovuraiChar{"அ"}), "f.கொவுரை", 7); }, mismatch},
+        {"time from a text", [] { fn_time_arg(std::any(std::string("x")), "f.கொவுரை", 7); }, mismatch},
+        {"number from a text", [] { fn_number_arg(std::any(std::string("1")), "f.கொவுரை", 7); },
+         "பொருந்தாத தரவு வகை (Type Mismatch)!"},
+        {"append to a text", [] { std::any text = std::string("அ"); fn_list_append(text, 1LL, "f.கொவுரை", 7); },
+         mismatch},
+        {"append to nothing", [] { fn_list_append(std::any(), 1LL, "f.கொவுரை", 7); }, mismatch},
+    };
+    for (const Row& row : rows) {
+        try {
+            row.call();
+            ADD_FAILURE() << row.name << ": nothing thrown";
+        } catch (const KovuraiCodedError& error) {
+            EXPECT_EQ(error.what(), row.text) << row.name;
+            EXPECT_EQ(error.code, "ஒவெ-303") << row.name;
+            EXPECT_EQ(error.file, "f.கொவுரை") << row.name;
+            EXPECT_EQ(error.line, 7) << row.name;
+        }
+    }
+}
+
+TEST(WrongKind, RightKindsPassAndAppendToAValueLeavesNoTrace) {
+    EXPECT_EQ(fn_text_arg(std::any(std::string("அ")), "f", 1), "அ");
+    EXPECT_EQ(fn_number_arg(std::any(2), "f", 1), 2.0L);
+    std::any list = List{1LL};
+    fn_list_append(list, 2LL, "f", 1);
+    EXPECT_EQ(str(list), "[1, 2]");
+    EXPECT_FALSE(fn_list_append(List{1LL}, 2LL, "f", 1).has_value());
+}
+
+TEST(WrongKind, TheCatchReadsLibraryFailuresAsCatalogueMessages) {
+    EXPECT_EQ(fn_error_text(std::bad_any_cast()), "பொருந்தாத தரவு வகை (Type Mismatch).");
+    EXPECT_EQ(fn_error_text(std::bad_alloc()), "மெமரி பற்றாக்குறை (Out of Memory).");
+    EXPECT_EQ(fn_error_text(std::length_error("basic_string")), "மெமரி பற்றாக்குறை (Out of Memory).");
+    EXPECT_EQ(fn_error_text(std::runtime_error("சுழியத்தால் (0) வகுக்க முடியாது!")), "சுழியத்தால் (0) வகுக்க முடியாது!");
+    EXPECT_EQ(fn_join_text("அ", "ஆ", "f", 1), "அஆ");
+}
+
+}  // namespace

@@ -41,6 +41,7 @@ std::string outcome(const std::function<std::any()>& operation) {
 
 const std::string kDivision = "throws சுழியத்தால் (0) வகுக்க முடியாது!";
 const std::string kMismatch = "throws பொருந்தாத தரவு வகை (Type Mismatch)!";
+const std::string kOverflow = "throws எண் எல்லை மீறல் (Overflow).";
 
 struct TextCase {
     const char* name;
@@ -178,7 +179,8 @@ TEST(ValueArithmetic, DynamicOperationsOnEveryMixOfNumbers) {
         {"1/int 0", [] { return fn_div_any(1LL, 0); }, kDivision},
         {"text/0", [] { return fn_div_any(text("a"), 0LL); }, kDivision},
         {"text/2", [] { return fn_div_any(text("a"), 2LL); }, "throws bad_any_cast"},
-        {"min/-1", [] { return fn_div_any(LLONG_MIN, -1LL); }, kDivision},
+        {"min/-1", [] { return fn_div_any(LLONG_MIN, -1LL); }, kOverflow},
+        {"min/int -1", [] { return fn_div_any(LLONG_MIN, -1); }, kOverflow},
         {"3+4", [] { return fn_add_any(3LL, 4LL); }, "எண் |7"},
         {"int 3+4", [] { return fn_add_any(3, 4LL); }, "எண் |7"},
         {"1+2.5", [] { return fn_add_any(1LL, 2.5L); }, "தசம_எண்|3.500000"},
@@ -218,7 +220,7 @@ TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
         {"neg", [] { return std::any(fn_int_neg(7)); }, "எண் |-7"},
         {"div", [] { return std::any(fn_int_div(-9, 2)); }, "எண் |-4"},
         {"div by 0", [] { return std::any(fn_int_div(1, 0)); }, kDivision},
-        {"min div -1", [] { return std::any(fn_int_div(LLONG_MIN, -1)); }, kDivision},
+        {"min div -1", [] { return std::any(fn_int_div(LLONG_MIN, -1)); }, kOverflow},
         {"mod", [] { return std::any(fn_int_mod(9, -4)); }, "எண் |1"},
         {"mod by 0", [] { return std::any(fn_int_mod(1, 0)); }, kDivision},
         {"min mod -1", [] { return std::any(fn_int_mod(LLONG_MIN, -1)); }, "எண் |0"},

@@ -1,0 +1,109 @@
+// Long operator chains and deep nesting: the chain written one statement per
+// link, its operand tests as before, and the deepest input the parser lets
+// through translated on the deep stack without running out of it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <string>
+
+#include "deep_stack.h"
+#include "generator_fixture.h"
+#include "parser.h"
+
+namespace {
+
+std::string repeat(const std::string& unit, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
+}
+
+// "1" and `links` times " கூட்டு 1".
+std::string sumOf(int links) { return "1" + repeat(" கூட்டு 1", links); }
+
+TEST(LongChains, PastSixtyFourLinksOneStatementPerLink) {
+    std::string nested = firstStatement("அச்சிடு " + sumOf(64) + "\n");
+    EXPECT_EQ(nested.find("_kv_chain"), std::string::npos) << nested;
+    EXPECT_NE(nested.find(repeat("fn_add_any(std::any(", 64) + "1LL), std::any(1LL))"), std::string::npos);
+
+    std::string flat = firstStatement("அச்சிடு " + sumOf(65) + "\n");
+    EXPECT_EQ(flat, "std::cout << fn_any_to_string([&]() { std::any _kv_chain = std::any(1LL); " +
+                        repeat("_kv_chain = std::any(fn_add_any(std::any(_kv_chain), std::any(1LL))); ", 64) +
+                        "return fn_add_any(std::any(_kv_chain), std::any(1LL)); }()) << std::endl;");
+
+    // Each link keeps its own form; the typed forms of certain numbers give
+    // way to the dynamic ones, since the value so far is dynamic.
+    std::string mixed = firstStatement("அச்சிடு 1" + repeat(" கழி 1", 64) + " இணை \"அ\" சமம் \"ஆ\"\n");
+    EXPECT_NE(mixed.find("_kv_chain = std::any(fn_sub_any(std::any(_kv_chain), std::any(1LL))); "), std::string::npos)
+        << mixed;
+    EXPECT_NE(mixed.find("_kv_chain = std::any(fn_join_text(fn_any_to_string(_kv_chain), "
+                         "fn_any_to_string(std::string(u8\"அ\")), \"சோதனை.கொவுரை\", 1)); "
+                         "return fn_compare_any(std::any(_kv_chain), std::any(std::string(u8\"ஆ\")), \"சமம்\"); }()"),
+              std::string::npos)
+        << mixed;
+}
+
+TEST(LongChains, OperandTestsReportAsInShortChains) {
+    struct Row {
+        const char* name;
+        std::string source;
+        const char* code;
+    };
+    const Row rows[] = {
+        {"text and number first", "\nஅ = \"அ\" கூட்டு 1" + repeat(" கூட்டு 1", 70) + "\n", "ஒவெ-303"},
+        {"text and number last", "\nஅ = " + sumOf(70) + " கூட்டு \"அ\"\n", "ஒவெ-303"},
+        {"division by zero inside", "\nஅ = " + sumOf(40) + " வகு 0" + repeat(" கூட்டு 1", 40) + "\n", "ஒவெ-301"},
+        {"list in arithmetic", "\nஅ = [1] கழி 1" + repeat(" கூட்டு 1", 70) + "\n", "ஒவெ-304"},
+    };
+    for (const Row& row : rows) {
+        RunResult run = generateInChild(row.source);
+        EXPECT_EQ(run.status, 1) << row.name;
+        EXPECT_NE(run.out.find(row.code), std::string::npos) << row.name << "\n" << run.out;
+        EXPECT_NE(run.out.find("வரி 2"), std::string::npos) << row.name << "\n" << run.out;
+    }
+}
+
+// The exit status of `work` run in a child process (128 + the signal when
+// it was killed), its output thrown away.
+int statusInChild(const std::function<void()>& work) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(DeepInput, TheDeepestTheParserAllowsTranslatesOnTheDeepStack) {
+    struct Row {
+        const char* name;
+        std::string source;
+    };
+    const int brackets = Parser::kMaxNesting / 2 - 10;
+    const Row rows[] = {
+        {"longest chain", "அ = " + sumOf(Parser::kMaxChainLinks) + "\nஅச்சிடு அ\n"},
+        {"deepest brackets", "அ = " + repeat("(", brackets) + sumOf(3) + repeat(")", brackets) + "\n"},
+        {"chains in deep brackets", "அ = " + repeat("(1 கழி 1 கூட்டு ", brackets) + "1" + repeat(")", brackets) + "\n"},
+    };
+    for (const Row& row : rows) {
+        std::string cpp;
+        int status = statusInChild([&] {
+            runWithDeepStack([&] {
+                std::string text = generateCpp(row.source);
+                if (text.find("int main()") == std::string::npos) _exit(2);
+            });
+        });
+        EXPECT_EQ(status, 0) << row.name;
+    }
+}
+
+}  // namespace
