@@ -123,6 +123,8 @@ bool staysInProject(const std::string& path) {
     return true;
 }
 
+// The drawing layer reads "nav.PNG" as it reads "nav.png": the suffix is
+// matched in any case of its ASCII letters.
 bool hasPreloadSuffix(const std::string& path) {
     std::string lower = path;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -78,6 +78,23 @@ TEST(ImagePaths, MediaAndListWidgets) {
     }
 }
 
+// A bottom bar's icons wherever the bar stands: inside an alert, and each
+// of an item's image children (the item shows the last).
+TEST(ImagePaths, BottomBarIconsInsideOtherWidgets) {
+    Parsed parsed = parseProgram(
+        "வலைதளம் (\n"
+        "    தலைமை()\n"
+        "    குமரி(\n"
+        "        எச்சரிக்கை(காட்சி_பெயர் : \"அ\", அடிப்பகுதி(அடி_உருப்படி(படம்(பாதை : \"one.png\"), "
+        "படம்(பாதை : \"two.PNG\"), உரை(\"இ\"))))\n"
+        "    )\n"
+        "    வரையறை()\n"
+        ")\n");
+    std::set<std::string> paths;
+    for (const auto& statement : parsed.program.statements) collectImagePaths(statement.get(), paths);
+    EXPECT_EQ(paths, (std::set<std::string>{"one.png", "two.PNG"}));
+}
+
 TEST(ImagePaths, NullAndOtherStatementsAddNothing) {
     std::set<std::string> paths;
     collectImagePaths(nullptr, paths);

@@ -51,11 +51,6 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
          withName(idRecord, "இ") + "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
              "    } // End Visibility Check for \"காட்டு\"\n"},
         {"a name that is no text literal is ignored", "தெரியாதவகை(காட்சி_பெயர் : பெயர்)", ""},
-        {"an alert shows only while its flag is true, and only its flag is a modal",
-         "எச்சரிக்கை(காட்சி_பெயர் : \"எ\")",
-         "    // --- Visibility Check for: \"எ\" ---\n    g_alert_names.insert(\"எ\");\n"
-         "    if (global_vars.count(\"எ\") && global_vars[\"எ\"].type() == typeid(bool) && "
-         "std::any_cast<bool>(global_vars[\"எ\"]) == true) {\n    } // End Visibility Check for \"எ\"\n"},
         {"a line break and quote marks in a name stay inside literals and comments",
          "தெரியாதவகை(காட்சி_பெயர் : \"அ\nஆ\\\")",
          "    // --- Visibility Check for: \"அ\\nஆ\\\\\" ---\n" + withName(VISIBLE_IF, "அ\\nஆ\\\\") +
@@ -63,11 +58,25 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(rootOf(c.widget), c.expected) << c.name;
+
+    // An alert shows only while its flag is true, and only its flag is a
+    // modal; its own text stands inside the wrapper.
+    const std::string alertHead =
+        "    // --- Visibility Check for: \"எ\" ---\n    g_alert_names.insert(\"எ\");\n"
+        "    if (global_vars.count(\"எ\") && global_vars[\"எ\"].type() == typeid(bool) && "
+        "std::any_cast<bool>(global_vars[\"எ\"]) == true) {\n    {\n";
+    const std::string alertEnd = "    }\n    } // End Visibility Check for \"எ\"\n";
+    std::string alert = rootOf("எச்சரிக்கை(காட்சி_பெயர் : \"எ\")");
+    EXPECT_EQ(alert.substr(0, alertHead.size()), alertHead);
+    ASSERT_GE(alert.size(), alertEnd.size());
+    EXPECT_EQ(alert.substr(alert.size() - alertEnd.size()), alertEnd);
 }
 
-TEST(WidgetFrame, ChildlessKindsOfLaterFamiliesWriteNothing) {
-    for (const char* widget : {"தகவல்பட்டை(\"அ\")"})
-        EXPECT_EQ(rootOf(widget), "") << widget;
+// Every kind of the table has its emitter: none of them writes nothing.
+TEST(WidgetFrame, EveryKindWritesItsBlock) {
+    for (const char* widget : {"தகவல்பட்டை(\"அ\")", "அளவி()", "தேர்வுபெட்டி(\"அ\")", "கடவுமறை()", "மாற்றி()",
+                               "படம்(\"p.png\")"})
+        EXPECT_NE(rootOf(widget), "") << widget;
 }
 
 TEST(WidgetFrame, ComposesIntoFilesThatCompile) {

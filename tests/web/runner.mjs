@@ -22,6 +22,7 @@
 // Each step is an object with one key, its kind:
 //   { "waitFor": "<page expression>" }     until the expression is true
 //   { "frames": n }                        until n more frames of the program are drawn
+//   { "wait": ms }                         that many milliseconds pass
 //   { "page": "<page name>" }              a generated page shows that page of its program
 //                                          (the test hook), then 2 frames pass
 //   { "move": [x, y], "steps": n }         the pointer moves there (in n steps, default 1)
@@ -57,7 +58,8 @@
 //   values { "<reported name>": 3, "<other>": [min, max] }   (harness programs)
 //   texts  { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] }   (a case's own check)
 //          texts the last whole frame drew, and texts it did not
-// Page expressions may also read window.kovuraiTexts.last (that frame's fillText records),
+// Page expressions may also read window.kovuraiTexts.last (that frame's fillText records;
+// also window.kovuraiTexts.frame),
 // window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
 // (the latest record of that text, or null).
 // Text is checked through the record of fillText calls, never through glyph pixels.
@@ -135,7 +137,7 @@ export function serve(root) {
 function recordFrames() {
     const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [] });
     const all = [];
-    window.kovuraiTexts = { get last() { return k.lastText; } };
+    window.kovuraiTexts = { get last() { return k.lastText; }, get frame() { return k.lastText; } };
     window.kovuraiFillText = all;
     window.kovuraiLastText = (text) => {
         for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
@@ -304,6 +306,7 @@ async function checkShownTexts(page, expected, failures) {
 const STEPS = {
     waitFor: (run, expr) => run.page.waitForFunction(expr, null, { timeout: run.timeout }),
     frames: (run, count) => waitFrames(run, count),
+    wait: (run, ms) => run.page.waitForTimeout(ms),
     page: (run, name) => showPage(run, name),
     move: (run, [x, y], step) => run.page.mouse.move(x, y, { steps: step.steps || 1 }),
     click: (run, [x, y]) => run.page.mouse.click(x, y),

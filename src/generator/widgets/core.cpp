@@ -40,10 +40,10 @@ const WidgetKind WIDGET_KINDS[] = {
     {"அட்டை", nullptr, emitCard},               // card
     {"சுழல்_காட்டி", nullptr, emitSpinner},     // spinner
     {"முன்னேற்றவரி", nullptr, emitProgressBar}, // progress bar
-    {"தகவல்பட்டை", nullptr, nullptr},           // info bar
-    {"எச்சரிக்கை", nullptr, nullptr},           // alert
-    {"அடிப்பகுதி", nullptr, nullptr},           // bottom bar
-    {"தத்தல்", nullptr, nullptr},               // tabs
+    {"தகவல்பட்டை", nullptr, emitInfoBar},       // info bar
+    {"எச்சரிக்கை", nullptr, emitAlert},         // alert
+    {"அடிப்பகுதி", nullptr, emitBottomBar},     // bottom bar
+    {"தத்தல்", nullptr, emitTabs},              // tabs
     {"பக்கம்", nullptr, emitPage},              // page
     {"இவெ", nullptr, emitSpacer},               // spacer
     {"அடுக்கி", nullptr, emitStack},            // stack
@@ -59,7 +59,7 @@ const WidgetKind WIDGET_KINDS[] = {
     {"உரைபெட்டி", nullptr, emitTextField},      // text field
     {"பட்டியல்_உருப்படி", nullptr, emitListTile}, // list tile
     {"கடவுமறை", nullptr, emitPasswordField},    // password field
-    {"அறிவிப்பு_பட்டை", nullptr, nullptr},      // snack bar
+    {"அறிவிப்பு_பட்டை", nullptr, emitSnackBar}, // snack bar
 };
 
 const char* const ALERT_KIND = "எச்சரிக்கை";
@@ -201,8 +201,8 @@ const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([](
 
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
-    if (widget->widgetType == SNACK_BAR_KIND && !statementParts && findKind(SNACK_BAR_KIND)->emit)
-        generateWidgetCode(widget, "0.0f", "0.0f");
+    if (widget->widgetType == SNACK_BAR_KIND && !statementParts)
+        writeSnackBarAction(*this, *widget);
     else
         out << EMPTY_FUNCTION_VALUE;
 }

@@ -259,3 +259,11 @@ void emitProgressBar(Generator& g, const WidgetNode& widget, const Origin& origi
 void emitListView(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitGridView(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitListTile(Generator& g, const WidgetNode& widget, const Origin& origin);
+// overlays.cpp
+void emitInfoBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitAlert(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin);
+void emitSnackBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+// The snack bar as a value: a function that arms the frame tail's manager.
+void writeSnackBarAction(Generator& g, const WidgetNode& bar);
