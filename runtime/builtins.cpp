@@ -269,8 +269,9 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
 
 // ----- members -------------------------------------------------------------
 // The members and the closure lock run on every member read and method
-// call, so they take the path as a view: a text is made only for a report.
-std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, const std::string& prop, std::string_view file,
+// call, so they take the member name and the path as views: a text is made
+// only for a new member or a report.
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
@@ -278,13 +279,34 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, const std::str
     return found->second;
 }
 
-std::any fn_set_property(const std::any& obj, const std::string& prop, std::any val, std::string_view file,
+// The method a call names, as the function of the written arity (else
+// report ஒவெ-332). It comes back as a copy of the function alone, not of the
+// value holding it, so the callee lives for the whole call even when the
+// method replaces itself on its object. Emitted as
+//   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
+template <typename Function>
+Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                      int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    auto found = obj->properties.find(prop);
+    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    const Function* function = std::any_cast<Function>(&found->second);
+    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
+    return *function;
+}
+
+// The value is stored as a copy and given back (moved) as the write's value.
+std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line) {
     if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     const std::shared_ptr<_StructBase>& object = std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     try {
-        object->properties[prop] = val;
+        auto found = object->properties.find(prop);
+        if (found == object->properties.end())
+            object->properties.emplace(std::string(prop), val);
+        else
+            found->second = val;
     } catch (const std::exception&) {
         kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     }

@@ -11,9 +11,10 @@ struct _KovuraiChar {
 };
 
 // The base of every object: its fields and bound methods by member name.
-// Objects travel inside std::any as std::shared_ptr<_StructBase>.
+// Objects travel inside std::any as std::shared_ptr<_StructBase>. Members
+// are found by a view of their name, so a read or a write makes no text.
 struct _StructBase {
-    std::map<std::string, std::any> properties;
+    std::map<std::string, std::any, std::less<>> properties;
     virtual ~_StructBase() = default;
 };
 

@@ -222,14 +222,12 @@ const char* const GUARDED_CALL =
     "return (*_kv_fn)(@A); })()";
 
 // A method call: the object is held for the whole call, so a method closure
-// (which does not own its object) always finds it. "@O" is the object.
+// (which does not own its object) always finds it; the method is copied
+// alone, so it outlives a call that replaces it. "@O" is the object.
 const char* const METHOD_CALL =
     "([&]() -> std::any { g_current_call_line = @L; "
     "std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>(@O); "
-    "std::any _kv_callee = fn_get_property(_kv_self, \"@M\", \"@F\", @L); "
-    "auto* _kv_fn = std::any_cast<std::function<std::any(@T)>>(&_kv_callee); "
-    "if (!_kv_fn) { kovurai_runtime_error(\"ஒவெ-332\", \"@F\", @L); return std::any(); } "
-    "return (*_kv_fn)(@A); })()";
+    "return fn_method_of<std::function<std::any(@T)>>(_kv_self, \"@M\", \"@F\", @L)(@A); })()";
 
 std::string countDetail(const std::string& name, size_t expected, size_t given) {
     return "'" + name + "' " + std::to_string(expected) + " உள்ளீடுகளை ஏற்கும், ஆனால் " +

@@ -211,7 +211,7 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
 TEST(CallsStructures, MethodCallHoldsItsObject) {
     std::string cpp = generateCpp(SHAPES);
     EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>("
-                       "global_vars[\"ச\"]); std::any _kv_callee = fn_get_property(_kv_self, \"பரப்பு\""),
+                       "global_vars[\"ச\"]); return fn_method_of<std::function<std::any()>>(_kv_self, \"பரப்பு\""),
               std::string::npos)
         << cpp;
 }

@@ -215,6 +215,23 @@ TEST(Members, GetSetAndWeakMethodBinding) {
     EXPECT_TRUE(watch.expired()) << "an object is freed when its last holder drops it";
 }
 
+// A method that replaces itself (or is replaced) during its own call runs on
+// to its end with its own state; the next call finds the new value.
+TEST(Members, MethodReplacedDuringItsCall) {
+    auto object = std::make_shared<_StructBase>();
+    const std::string word(40, 'w');  // held outside the closure's small buffer
+    object->properties["சொல்"] = std::function<std::any(std::any)>([object, word](std::any next) {
+        fn_set_property(std::any(object), "சொல்", next, "p", 1);
+        return std::any(word);
+    });
+    std::any replacement = std::function<std::any(std::any)>([](std::any) { return std::any(std::string("புதியது")); });
+    using Method = std::function<std::any(std::any)>;
+    EXPECT_EQ(str(fn_method_of<Method>(object, "சொல்", "p", 1)(replacement)), word);
+    EXPECT_EQ(str(fn_method_of<Method>(object, "சொல்", "p", 1)(std::any())), "புதியது");
+    EXPECT_EQ(str(fn_set_property(std::any(object), "சொல்", 5LL, "p", 1)), "5") << "an existing member is replaced";
+    EXPECT_EQ(str(fn_get_property(object, "சொல்", "p", 1)), "5");
+}
+
 TEST(Numbers, CeilingFloorAndTheirLimits) {
     EXPECT_EQ(fn_மேல்எண்(2.1L), 3);
     EXPECT_EQ(fn_கீழ்எண்(2.1L), 2);

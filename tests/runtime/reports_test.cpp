@@ -180,6 +180,20 @@ TEST_F(Reports, EachFaultOfTheBuiltinsHasItsCode) {
         {"member write on a number", [] { fn_set_property(1LL, "x", 1LL, "p.கொ", 12); }, "ஒவெ-324", "p.கொ", 12},
         {"member write on no object", [&] { fn_set_property(emptyObject, "x", 1LL, "p.கொ", 13); },
          "ஒவெ-313", "p.கொ", 13},
+        {"method of no object", [&] { fn_method_of<std::function<std::any()>>(emptyObject, "x", "p.கொ", 24); },
+         "ஒவெ-313", "p.கொ", 24},
+        {"missing method", [&] { fn_method_of<std::function<std::any()>>(object, "x", "p.கொ", 25); },
+         "ஒவெ-324", "p.கொ", 25},
+        {"method that is a number", [] {
+             auto holder = std::make_shared<_StructBase>();
+             holder->properties["x"] = 1LL;
+             fn_method_of<std::function<std::any()>>(holder, "x", "p.கொ", 26);
+         }, "ஒவெ-332", "p.கொ", 26},
+        {"method of another arity", [] {
+             auto holder = std::make_shared<_StructBase>();
+             holder->properties["x"] = std::function<std::any()>([] { return std::any(); });
+             fn_method_of<std::function<std::any(std::any)>>(holder, "x", "p.கொ", 27);
+         }, "ஒவெ-332", "p.கொ", 27},
         {"method of a freed object", [] {
              std::weak_ptr<_StructBase> gone;
              { gone = std::make_shared<_StructBase>(); }
