@@ -188,44 +188,24 @@ std::unique_ptr<WidgetNode> Parser::parseGenericWidget() {
     PropertyMap& properties = parts.properties;
     StmtList children;
     int positional = 0;
-    int depth = 0;
 
-    while (!check(TokenType::RPAREN) && !is_at_end()) {
-        skipNewlines();
-        handleIndentation(depth);
-        if (check(TokenType::RPAREN) || is_at_end()) break;
-        if (check(TokenType::COMMA)) {
-            advance();
-            continue;
-        }
+    readItemList(word.line, [&](int&) {
         const Token& token = peek();
         if (const GenericClause* clause = genericClause(token)) {
             (this->*clause->read)(parts);
             if (clause->breaksAfter) skipNewlines();
-            skipCommaIfAny();
-            continue;
-        }
-
-        if (isOneOf(token.type, GENERIC_PROPERTY_KINDS) && nextIsColon()) {
+        } else if (isOneOf(token.type, GENERIC_PROPERTY_KINDS) && nextIsColon()) {
             readKeyItem(properties, token.value);
             skipNewlines();
-            skipCommaIfAny();
         } else if (isWord(token, "அடையாளம்")) {
             readKeyItem(properties, key::ID_TAMIL);
             skipNewlines();
-            skipCommaIfAny();
         } else if (isWidgetToken(token) || isOneOf(token.type, {TokenType::HEADER, TokenType::BODY, TokenType::PAGE})) {
             children.push_back(parseWidget());
         } else {
             readPositionalArgument(properties, positional);
         }
-        if (check(TokenType::COMMA)) {
-            advance();
-            skipNewlines();
-            if (check(TokenType::RPAREN)) break;
-        }
-    }
-    consume(TokenType::RPAREN, "ஒவெ-204", word.line);
+    });
 
     auto widget = std::make_unique<WidgetNode>(word.value, std::move(properties), std::move(children), parts.alignment);
     widget->textStyle = parts.textStyle;
