@@ -18,13 +18,7 @@ float easeInCubic(float t) { return t * t * t; }
 float easeOutCubic(float t) { return (t - 1) * (t - 1) * (t - 1) + 1; }
 float easeInOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : 4 * (t - 1) * (t - 1) * (t - 1) + 1; }
 
-struct AnimationState {
-    double startTime = 0.0;        // seconds
-    bool isRunning = false;
-    float currentProgress = 0.0f;  // 0 to 1
-    bool hasTriggered = false;     // the node has been in view once
-};
-
+// (AnimationState, the progress of one animated node, is a type of the header.)
 std::map<unsigned long long, AnimationState> g_animationStates;  // by node number
 
 namespace OrivelCurves {

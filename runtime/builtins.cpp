@@ -193,9 +193,9 @@ std::string fn_முழுவதும்(std::tm* t) {
 }
 
 // ----- input and length ----------------------------------------------------
-// Shows the prompt, reads one line (without its line break); the empty text
+// Shows the prompt (none unless given), reads one line (without its line break); the empty text
 // at the end of input.
-std::any fn_உள்ளீடு(std::string prompt = "") {
+std::any fn_உள்ளீடு(std::string prompt) {
     std::cout << prompt << std::flush;
     std::string line;
     if (!std::getline(std::cin, line)) return std::string();
@@ -245,8 +245,9 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 }
 
 // The element of a map (created empty when missing; a key that is not a
-// text is taken by its text form) or of a list, for writing through.
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0) {
+// text is taken by its text form) or of a list, for writing through. An
+// element assignment passes no path and line (the header's defaults).
+std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file, int line) {
     if (obj.type() == typeid(std::map<std::string, std::any>)) {
         const std::string name = key.type() == typeid(std::string) ? std::any_cast<const std::string&>(key)
                                                                     : fn_any_to_string(key);
@@ -262,7 +263,7 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
 }
 
 // The same on a temporary: the element comes back as a copy.
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0) {
+std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file, int line) {
     std::any target = std::move(obj);
     return fn_index_ref(target, key, file, line);
 }
@@ -279,21 +280,7 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_vi
     return found->second;
 }
 
-// The method a call names, as the function of the written arity (else
-// report ஒவெ-332). It comes back as a copy of the function alone, not of the
-// value holding it, so the callee lives for the whole call even when the
-// method replaces itself on its object. Emitted as
-//   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
-template <typename Function>
-Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
-                      int line) {
-    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    auto found = obj->properties.find(prop);
-    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const Function* function = std::any_cast<Function>(&found->second);
-    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
-    return *function;
-}
+// (fn_method_of, the method a call names, is a template of the header.)
 
 // The value is stored as a copy and given back (moved) as the write's value.
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,

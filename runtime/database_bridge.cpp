@@ -5,75 +5,73 @@
 // backslash and quote, control characters as escapes); `json` writes a value
 // as JSON by its kind.
 #ifdef __EMSCRIPTEN__
-struct _KovuraiRtdbText {
-    static std::string quoted(const std::string& text, char quote) {
-        static const char hex[] = "0123456789abcdef";
-        std::string out;
-        for (unsigned char c : text) {
-            if (c == '\\' || c == static_cast<unsigned char>(quote)) {
-                out += '\\';
-                out += static_cast<char>(c);
-            } else if (c == '\n') {
-                out += "\\n";
-            } else if (c == '\r') {
-                out += "\\r";
-            } else if (c == '\t') {
-                out += "\\t";
-            } else if (c < 0x20 || c == 0x7f) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += static_cast<char>(c);
-            }
+std::string _KovuraiRtdbText::quoted(const std::string& text, char quote) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\\' || c == static_cast<unsigned char>(quote)) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
         }
-        return out;
     }
+    return out;
+}
 
-    // The shortest of 15 or 17 significant digits that reads back the same;
-    // null for a value JSON cannot hold.
-    static std::string number(long double value) {
-        if (!std::isfinite(value)) return "null";
-        std::ostringstream text;
-        text.imbue(std::locale::classic());
-        text << std::setprecision(15) << static_cast<double>(value);
-        std::istringstream back(text.str());
-        back.imbue(std::locale::classic());
-        double read = 0;
-        back >> read;
-        if (read != static_cast<double>(value)) {
-            text.str("");
-            text << std::setprecision(17) << static_cast<double>(value);
-        }
-        return text.str();
+// The shortest of 15 or 17 significant digits that reads back the same;
+// null for a value JSON cannot hold.
+std::string _KovuraiRtdbText::number(long double value) {
+    if (!std::isfinite(value)) return "null";
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(15) << static_cast<double>(value);
+    std::istringstream back(text.str());
+    back.imbue(std::locale::classic());
+    double read = 0;
+    back >> read;
+    if (read != static_cast<double>(value)) {
+        text.str("");
+        text << std::setprecision(17) << static_cast<double>(value);
     }
+    return text.str();
+}
 
-    static std::string json(const std::any& value) {
-        if (!value.has_value()) return "null";
-        if (value.type() == typeid(long long)) return std::to_string(std::any_cast<long long>(value));
-        if (value.type() == typeid(int)) return std::to_string(std::any_cast<int>(value));
-        if (value.type() == typeid(long double)) return number(std::any_cast<long double>(value));
-        if (value.type() == typeid(double)) return number(std::any_cast<double>(value));
-        if (value.type() == typeid(float)) return number(std::any_cast<float>(value));
-        if (value.type() == typeid(bool)) return std::any_cast<bool>(value) ? "true" : "false";
-        if (value.type() == typeid(std::vector<std::any>)) {
-            std::string out = "[";
-            for (const std::any& element : std::any_cast<const std::vector<std::any>&>(value)) {
-                if (out.size() > 1) out += ", ";
-                out += json(element);
-            }
-            return out + "]";
+std::string _KovuraiRtdbText::json(const std::any& value) {
+    if (!value.has_value()) return "null";
+    if (value.type() == typeid(long long)) return std::to_string(std::any_cast<long long>(value));
+    if (value.type() == typeid(int)) return std::to_string(std::any_cast<int>(value));
+    if (value.type() == typeid(long double)) return number(std::any_cast<long double>(value));
+    if (value.type() == typeid(double)) return number(std::any_cast<double>(value));
+    if (value.type() == typeid(float)) return number(std::any_cast<float>(value));
+    if (value.type() == typeid(bool)) return std::any_cast<bool>(value) ? "true" : "false";
+    if (value.type() == typeid(std::vector<std::any>)) {
+        std::string out = "[";
+        for (const std::any& element : std::any_cast<const std::vector<std::any>&>(value)) {
+            if (out.size() > 1) out += ", ";
+            out += json(element);
         }
-        if (value.type() == typeid(std::map<std::string, std::any>)) {
-            std::string out = "{";
-            for (const auto& entry : std::any_cast<const std::map<std::string, std::any>&>(value)) {
-                if (out.size() > 1) out += ", ";
-                out += "\"" + quoted(entry.first, '"') + "\": " + json(entry.second);
-            }
-            return out + "}";
-        }
-        return "\"" + quoted(fn_any_to_string(value), '"') + "\"";
+        return out + "]";
     }
-};
+    if (value.type() == typeid(std::map<std::string, std::any>)) {
+        std::string out = "{";
+        for (const auto& entry : std::any_cast<const std::map<std::string, std::any>&>(value)) {
+            if (out.size() > 1) out += ", ";
+            out += "\"" + quoted(entry.first, '"') + "\": " + json(entry.second);
+        }
+        return out + "}";
+    }
+    return "\"" + quoted(fn_any_to_string(value), '"') + "\"";
+}
 #endif
 

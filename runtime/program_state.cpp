@@ -10,34 +10,11 @@ bool g_inside_overlay = false;                      // the deferred overlays are
 std::any fn_return_value;
 std::vector<std::function<void()>> g_overlays;      // drawing deferred to the end of a frame
 
-// The coded runtime report: prints the box and ends the program with status 1.
-[[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line);
-
 // --- CALL-DEPTH GUARD ---
-// Every function body the generator writes opens with a CallTracker named
-// _tracker, built from the source path:  CallTracker _tracker("<path>");
-// Every call of a program function or of a function value first sets
-// g_current_call_line to the line of the call, so a depth report names it.
+// The depth and the line of the latest call; CallTracker (in the header)
+// counts the depth and reports a call past MAX_CALL_DEPTH.
 int g_call_depth = 0;
 int g_current_call_line = 0;
-extern const int MAX_CALL_DEPTH = 150;
-
-struct CallTracker {
-    const char* file;  // the source path, a literal of the generated file
-
-    explicit CallTracker(const char* f) : file(f) {
-        ++g_call_depth;
-        if (g_call_depth > MAX_CALL_DEPTH) {
-            g_call_depth = 0;
-            kovurai_runtime_error("ஒவெ-335", file, g_current_call_line);
-        }
-    }
-    ~CallTracker() { --g_call_depth; }
-
-    CallTracker(const CallTracker&) = delete;
-    CallTracker& operator=(const CallTracker&) = delete;
-};
 
 float திரை_அகலம் = 1280.0f;
 float திரை_உயரம் = 720.0f;
-

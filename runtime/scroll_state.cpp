@@ -1,8 +1,5 @@
 // --- SCROLL AND UPDATE STATE ---
-struct WidgetPos {
-    float x = 0;
-    float y = 0;
-};
+// (WidgetPos is a type of the header.)
 
 std::map<std::string, WidgetPos> g_widgetPositions;  // last drawn corner of each widget with an id
 std::map<std::string, float> id_map;

@@ -11,39 +11,9 @@
 #include <climits>
 #include <stdexcept>
 
-std::string fn_முழுவதும்(std::tm* t);
-
 // ----- kinds ---------------------------------------------------------------
-inline bool fn_is_integer(const std::any& v) {
-    return std::any_cast<long long>(&v) != nullptr || std::any_cast<int>(&v) != nullptr;
-}
-
-inline bool fn_is_number(const std::any& v) {
-    return fn_is_integer(v) || std::any_cast<long double>(&v) != nullptr;
-}
-
-// The value of an integer (a long long, or an int widened).
-inline long long fn_integer_of(const std::any& v) {
-    if (const long long* value = std::any_cast<long long>(&v)) return *value;
-    return std::any_cast<int>(v);
-}
-
-// The value of a number as a decimal.
-inline long double fn_decimal_of(const std::any& v) {
-    if (const long double* value = std::any_cast<long double>(&v)) return *value;
-    return static_cast<long double>(fn_integer_of(v));
-}
-
-inline bool fn_is_time(const std::any& v) {
-    return v.type() == typeid(_KovuraiTime) || v.type() == typeid(std::tm*);
-}
-
-// The broken-down time a time value holds, or nullptr.
-inline std::tm* fn_held_time(const std::any& v) {
-    if (const _KovuraiTime* owned = std::any_cast<_KovuraiTime>(&v)) return owned->get();
-    if (std::tm* const* borrowed = std::any_cast<std::tm*>(&v)) return *borrowed;
-    return nullptr;
-}
+// The kind tests (fn_is_integer, fn_is_number, fn_held_time, fn_text_of...)
+// are inline functions of the header.
 
 // The broken-down time of a time value; anything else (and a time that holds
 // nothing) throws std::bad_any_cast, which the language's try/catch catches.
@@ -53,24 +23,6 @@ std::tm* fn_time_of(const std::any& v) {
     std::tm* time = fn_held_time(v);
     if (time == nullptr) throw std::bad_any_cast();
     return time;
-}
-
-inline bool fn_is_text_like(const std::any& v) {
-    return v.type() == typeid(std::string) || v.type() == typeid(_KovuraiChar) ||
-           v.type() == typeid(char);
-}
-
-inline std::string fn_text_of(const std::any& v) {
-    if (v.type() == typeid(_KovuraiChar)) return std::any_cast<const _KovuraiChar&>(v).val;
-    if (v.type() == typeid(char)) return std::string(1, std::any_cast<char>(v));
-    return std::any_cast<const std::string&>(v);
-}
-
-inline bool fn_is_function(const std::any& v) {
-    return v.type() == typeid(std::function<std::any(std::any)>) ||
-           v.type() == typeid(std::function<std::any(std::any, std::any)>) ||
-           v.type() == typeid(std::function<std::any(std::any, std::any, std::any)>) ||
-           v.type() == typeid(std::function<std::any()>);
 }
 
 // ----- thrown errors -------------------------------------------------------
@@ -411,7 +363,8 @@ std::string fn_resolve_module_path(const std::string& module_name) {
 // ----- conversion and logic ------------------------------------------------
 // A whole text that reads as an integer gives a long long, else one that
 // reads as a decimal a long double; numbers come back unchanged; anything
-// else is report ஒவெ-302 at the source path the generator writes in.
+// else is report ஒவெ-302 at the program's source path
+// (kovurai_program_file, which the generated file defines).
 std::any fn_cast_to_number(const std::any& val, int line_num) {
     if (val.type() == typeid(std::string)) {
         const std::string& text = std::any_cast<const std::string&>(val);
@@ -427,14 +380,10 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
             if (used == text.size()) return number;
         } catch (const std::exception&) {
         }
-        // @splice cast_error_text
-        kovurai_runtime_error("ஒவெ-302", "", line_num);
-        // @end
+        kovurai_runtime_error("ஒவெ-302", kovurai_program_file, line_num);
     }
     if (fn_is_number(val)) return val;
-    // @splice cast_error_end
-    kovurai_runtime_error("ஒவெ-302", "", line_num);
-    // @end
+    kovurai_runtime_error("ஒவெ-302", kovurai_program_file, line_num);
 }
 
 // False, zero, the empty text, the empty letter and the zero byte; every

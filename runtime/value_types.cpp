@@ -1,29 +1,9 @@
 // --- VALUE TYPES ---
-#include <exception>
-#include <stdexcept>
-#include <string_view>
+// _KovuraiChar, _StructBase and _KovuraiTime are types of the header; here
+// are the runtime error box and the errors a program may catch.
 #include <sys/stat.h>
 
-// A letter value: one letter as UTF-8 text (a Tamil letter holds several
-// bytes, a letter taken out of a text holds one).
-struct _KovuraiChar {
-    std::string val;
-};
-
-// The base of every object: its fields and bound methods by member name.
-// Objects travel inside std::any as std::shared_ptr<_StructBase>. Members
-// are found by a view of their name, so a read or a write makes no text.
-struct _StructBase {
-    std::map<std::string, std::any, std::less<>> properties;
-    virtual ~_StructBase() = default;
-};
-
-// A time value owns its broken-down time, so making a new one never changes
-// an old one. Made by fn_time_now(); read through fn_time_of().
-using _KovuraiTime = std::shared_ptr<std::tm>;
-
 #include "error_codes.h"
-#include "error_handler.h"
 
 // --- RUNTIME ERROR REPORT ---
 namespace kovurai_report {
@@ -89,14 +69,7 @@ inline std::string sourceLine(const std::string& file, int line) {
 // language's try block the catch receives the text (the catalogue's message
 // unless one is given); when nothing catches it, the program ends with the
 // boxed report of its code at the line of the call.
-struct KovuraiCodedError : std::runtime_error {
-    std::string code;
-    std::string file;
-    int line;
-    KovuraiCodedError(const std::string& code, std::string_view file, int line, const std::string& text)
-        : std::runtime_error(text), code(code), file(file), line(line) {}
-};
-
+// (KovuraiCodedError is a type of the header.)
 [[noreturn]] void fn_throw_coded(const std::string& code, std::string_view file, int line) {
     throw KovuraiCodedError(code, file, line, பிழை_அகராதி.at(code).விளக்கம்);
 }

@@ -3,13 +3,8 @@
 // clip and hover state that page code shares, two small helpers of the
 // widget code, and the snack bar that the frame tail draws.
 // (g_mouseClicked is defined in every build, with the scroll state.)
+// (The GL, GLFW and NanoVG includes stand in the header.)
 #ifdef __EMSCRIPTEN__
-#include <GL/glew.h>
-#include <GLFW/glfw3.h>
-#include <emscripten.h>
-#define NANOVG_GLES2_IMPLEMENTATION
-#include "nanovg_gl.h"
-
 NVGcontext* vg = NULL;
 GLFWwindow* window = NULL;
 
@@ -31,10 +26,7 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h) {
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
 
-struct TextParts {
-    std::string prefix, suffix;
-};
-
+// (TextParts is a type of the header.)
 // The text before the first ASCII digit and the text after the last one;
 // without a digit, the whole text and an empty suffix.
 TextParts splitText(std::string s) {
@@ -50,14 +42,8 @@ NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
     return nvgRGBAf(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }
 
-// A snack-bar entry of global_vars; a missing entry, or one of another
-// type, gives the fallback.
-template <typename T>
-T _KovuraiSnackBarValue(const char* key, T fallback) {
-    auto found = global_vars.find(key);
-    if (found == global_vars.end() || found->second.type() != typeid(T)) return fallback;
-    return std::any_cast<T>(found->second);
-}
+// (_KovuraiSnackBarValue, a snack-bar entry of global_vars, is a template
+// of the header.)
 
 // The global snack bar, while "active_sb" is true: it slides to 40 px from
 // the top, stays until 2500 ms after it was shown (whatever the widget's own

@@ -5,8 +5,6 @@
 // reported on the page's console and goes no further: it never unwinds into
 // the page script that called.
 #ifdef __EMSCRIPTEN__
-void நகர்த்து(std::string id);
-
 std::map<int, std::function<void()>> g_rtdb_callbacks;  // database reads waiting, by callback number
 int g_rtdb_cb_counter = 0;                              // the last callback number handed out
 

@@ -5,13 +5,8 @@
 //
 // Text from the program reaches the page's scripts only as arguments
 // (UTF8ToString), never as script source. The scripts hold no backslash.
+// The page's includes stand in the header.
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-#include <emscripten/val.h>
-#include <emscripten/bind.h>
-#include <cstring>
-#include "nanovg.h"
 #define NANOSVG_IMPLEMENTATION
 #include "nanosvg.h"
 #define NANOSVGRAST_IMPLEMENTATION
@@ -136,9 +131,10 @@ EM_JS(void, _KovuraiJsDrawText,
           ctx.restore();
       });
 
+// The weight "400", no underline, no font file, full opacity and no offset
+// unless given (the header holds the defaults).
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
-                   const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
-                   float alpha = 1.0f, float offsetY = 0.0f) {
+                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
     _KovuraiJsDrawText(x, y, text ? text : "", color ? color : "black", fontSize, align ? align : "left",
                        fontWeight ? fontWeight : "400", isUnderline ? 1 : 0, fontPath ? fontPath : "", alpha,
                        offsetY);

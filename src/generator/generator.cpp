@@ -69,8 +69,9 @@ static const std::set<std::string> RESERVED_LOCAL_NAMES = {
     "stdin", "stdout", "stderr", "errno", "assert", "offsetof", "unix", "linux", "major", "minor",
 };
 
-// Every "fn_" name the prelude defines or mentions: a user function's C++
-// name ("fn_" + its name) must be none of them.
+// Every "fn_" name the runtime declares, defines or mentions (its header,
+// the definitions in its object, the sections around a program's code): a
+// user function's C++ name ("fn_" + its name) must be none of them.
 static const std::set<std::string>& preludeFunctionNames() {
     static const std::set<std::string> names = [] {
         std::set<std::string> found;
@@ -555,10 +556,13 @@ std::string Generator::startPage() const {
     return page.empty() ? "home" : page;
 }
 
-void Generator::writeStandardIncludes() {
-    for (std::string_view header : prelude::standard_headers)
-        out << "#include <" << header << ">\n";
-    out << "\n";
+// The head of every generated file: the runtime's header, then the values
+// the runtime takes from this program (the start page; the source path that
+// the conversion errors name).
+void Generator::writePreludeHead() {
+    out << "#include \"" << prelude::header_name << "\"\n\n";
+    out << "std::string g_currentPage = \"" << escape_cpp_string(startPage()) << "\"; // the page shown first\n";
+    out << "const char* const kovurai_program_file = \"" << fileLiteral() << "\"; // the program's source\n\n";
 }
 
 // The function definitions that become free functions of the generated
@@ -724,23 +728,7 @@ void Generator::writeWebTail() {
 
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
-    std::string path = fileLiteral();
-    SpliceTexts splices = {
-        {"start_page", "std::string g_currentPage = \"" + escape_cpp_string(startPage()) +
-                           "\"; // the page shown first\n\n"},
-        {"cast_error_text", "        kovurai_runtime_error(\"ஒவெ-302\", \"" + path + "\", line_num);\n"},
-        {"cast_error_end", "    kovurai_runtime_error(\"ஒவெ-302\", \"" + path + "\", line_num);\n"},
-    };
-
-    writeStandardIncludes();
-    // Every section up to the frame tail; the tail and the web main close a
-    // web program's file (writeWebTail).
-    for (const prelude::Section* section : prelude::sections) {
-        if (section == &prelude::frame_tail)
-            break;
-        writeSection(out, *section, splices);
-    }
-
+    writePreludeHead();
     writePrototypes();
     writeStructures();
     writeFunctions();

@@ -238,7 +238,7 @@ public:
 
 private:
     // ----- file assembly (generator.cpp) ----------------------------------
-    void writeStandardIncludes();
+    void writePreludeHead();
     void writePrototypes();
     void writeStructures();
     void writeFunctions();

@@ -118,6 +118,7 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     const std::string finalProgram = workFolder + "/கொவுரை_செயலி";
     const std::string tempProgram = workFolder + "/kovurai_temp_app";
     const std::string object = library + "/error_handler_native_linux.o";
+    const std::string runtimeObject = library + "/kovurai_prelude_native_linux.o";
 
     // The line is typed only for a person watching; then g++ starts first.
     const bool typed = !announce.empty() && standardOutputIsTerminal();
@@ -137,13 +138,14 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     // Whatever sits at the temporary name (a symbolic link, an earlier
     // leftover) goes first, so that the linker makes a fresh file.
     fs::remove(tempProgram, error);
+    // The runtime's header comes first, from its precompiled form in the
+    // install tree (the generated file's own include of it then costs
+    // nothing), and the runtime object links beside the diagnostics. A
+    // missing header or object fails the compile, with g++ naming the file.
     std::vector<std::string> compile = {
-        "g++", source, object, "-o", tempProgram, "-std=c++17", optimisationFor(source), "-I" + include,
-        "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
-    // The standard headers first, from their precompiled form in the
-    // install tree; the generated file includes them again at no cost.
-    const std::string standard = include + "/kovurai_standard.h";
-    if (fs::exists(standard, error)) compile.insert(compile.begin() + 1, {"-include", standard});
+        "g++", "-include", include + "/kovurai_prelude.h", source, runtimeObject, object, "-o", tempProgram,
+        "-std=c++17", optimisationFor(source), "-I" + include, "-I" + include + "/nanovg", "-static",
+        "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
     // gold links a static program in half the time of the default linker.
     if (onSearchPath("ld.gold")) compile.push_back("-fuse-ld=gold");
     int status = announced ? run_command(compile)

@@ -21,8 +21,8 @@ struct NativeResult {
 // same folder meanwhile waits, so each runs the program it built.
 FileLock lockWorkFolder(const WorkFolder& work);
 
-// Compiles the generated file with g++ against the diagnostics object,
-// showing `announce` (when not empty) first: typed out while g++ runs when
+// Compiles the generated file with g++ against the runtime and diagnostics
+// objects, showing `announce` (when not empty) first: typed out while g++ runs when
 // standard output is a terminal, g++'s own output shown after the line;
 // otherwise printed at once.
 // puts the program in place of the previous one (renamed into place; a

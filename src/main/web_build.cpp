@@ -360,6 +360,7 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
     std::vector<std::string> args = {compilerOf(paths.installFolder),
                                      source,
                                      library + "/error_handler_web.o",
+                                     library + "/kovurai_prelude_web.o",
                                      library + "/nanovg_web.o",
                                      "-I" + include,
                                      "-I" + include + "/nanovg",

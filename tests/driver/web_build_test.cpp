@@ -249,7 +249,7 @@ TEST(Emcc, ArgumentVector) {
         emccArguments(paths, "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", {"--preload-file", "a.png"}, "/p/out/index.js");
     const std::vector<std::string> expected = {
         "em++", "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", "/opt/ஒவெ/திரட்டு/error_handler_web.o",
-        "/opt/ஒவெ/திரட்டு/nanovg_web.o", "-I/opt/ஒவெ/உள்ளடக்கம்", "-I/opt/ஒவெ/உள்ளடக்கம்/nanovg",
+        "/opt/ஒவெ/திரட்டு/kovurai_prelude_web.o", "/opt/ஒவெ/திரட்டு/nanovg_web.o", "-I/opt/ஒவெ/உள்ளடக்கம்", "-I/opt/ஒவெ/உள்ளடக்கம்/nanovg",
         "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
         "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "--preload-file", "a.png", "-o", "/p/out/index.js"};
     EXPECT_EQ(args, expected);

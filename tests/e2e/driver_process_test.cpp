@@ -401,4 +401,66 @@ TEST(DriverConsole, CompilingLineIsPrintedAtOnceElsewhere) {
     EXPECT_EQ(readAll(driver.err).rfind("stand-in compiler: no\n", 0), 0u) << readAll(driver.err);
 }
 
+// ---- the install tree -------------------------------------------------------------
+
+// A copy of the driver in a folder of its own, beside links to every file of
+// the install tree's include and library folders but those left out.
+fs::path plantInstallTree(const fs::path& root, const std::vector<std::string>& leftOut) {
+    const fs::path driver(KOVURAI_DRIVER);
+    fs::create_directories(root);
+    fs::copy_file(driver, root / driver.filename());
+    for (const char* folder : {"உள்ளடக்கம்", "திரட்டு"}) {
+        fs::create_directories(root / folder);
+        for (const auto& entry : fs::directory_iterator(driver.parent_path() / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end())
+                fs::create_symlink(entry.path(), root / folder / name);
+        }
+    }
+    return root / driver.filename();
+}
+
+// A program builds from the install tree's include and library folders
+// alone: the runtime's header and its object. Without either, the build
+// fails loudly (g++ names the missing file, then the driver's red line) and
+// nothing runs.
+TEST(DriverInstallTree, TheRuntimeHeaderAndObjectAreAllABuildNeeds) {
+    struct Case {
+        std::vector<std::string> leftOut;
+        std::string named;  // in g++'s message; empty when the build succeeds
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"kovurai_prelude_native_linux.o"}, "kovurai_prelude_native_linux.o"},
+        {{"kovurai_prelude.h", "kovurai_prelude.h.gch"}, "kovurai_prelude.h"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.path / "run";
+        fs::create_directories(folder);
+        writeFile(folder / "முதன்மை.கொவுரை", "அச்சிடு \"சரி\"\nஅ = எண்(\"x\")\n");
+        Launch launch{folder, {"முதன்மை.கொவுரை"}};
+        launch.executable = plantInstallTree(scratch.path / "install", c.leftOut).string();
+        Driver driver = start(launch);
+        const std::optional<int> status = finish(driver);
+        const std::string err = readAll(driver.err);
+        if (c.named.empty()) {
+            // The start page and the source path reach the runtime object:
+            // the conversion error's box names the file and the line.
+            EXPECT_EQ(status, 1);
+            const std::string output = programOutput(driver);
+            EXPECT_EQ(output.rfind("சரி\n", 0), 0u) << output << err;
+            EXPECT_NE(output.find("ஒவெ-302"), std::string::npos) << output;
+            EXPECT_NE(output.find(": முதன்மை.கொவுரை\n"), std::string::npos) << output;
+            EXPECT_NE(output.find("    02 |  அ = எண்(\"x\")\n"), std::string::npos) << output;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << c.named;
+        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+        EXPECT_NE(err.find("தொகுப்பதில் சிக்கல்"), std::string::npos) << err;
+        EXPECT_EQ(programOutput(driver).find("சரி"), std::string::npos) << c.named;
+        EXPECT_FALSE(fs::exists(folder / kWork / kProgram)) << c.named;
+    }
+}
+
 }  // namespace

@@ -18,16 +18,13 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& part
 
 TEST(Assembly, ConsoleProgramOrder) {
     std::string text = generateCpp("அச்சிடு 1\nசெயல் பின்(அ):\n    திரும்பு அ\nகட்டமைப்பு புள்ளி:\n    x = 0\n");
-    EXPECT_EQ(text.rfind("#include <iostream>\n#include <string>\n#include <iomanip>\n", 0), 0u);
+    EXPECT_EQ(text.rfind("#include \"kovurai_prelude.h\"\n\n"
+                         "std::string g_currentPage = \"home\"; // the page shown first\n"
+                         "const char* const kovurai_program_file = \"சோதனை.கொவுரை\"; // the program's source\n\n",
+                         0),
+              0u)
+        << text.substr(0, 300);
     expectInOrder(text, {
-                            "#include <cstdlib>\n\n",
-                            "std::map<std::string, std::any> global_vars;",
-                            "struct CallTracker",
-                            "std::string g_currentPage = \"home\";",
-                            "g_inputValues",
-                            "struct _KovuraiChar",
-                            "#include \"error_codes.h\"",
-                            "fn_cast_to_number",
                             "std::any fn_பின்(std::any அ);\n",  // prototype
                             "struct புள்ளி : public _StructBase",
                             "std::any fn_பின்(std::any அ) {",
@@ -36,13 +33,18 @@ TEST(Assembly, ConsoleProgramOrder) {
                             "return 0;\n}\n",
                         });
     EXPECT_EQ(text.substr(text.size() - 12), "return 0;\n}\n");
+    // The runtime itself is the header's and the object's: none of it is
+    // written into the file.
+    for (const char* definition : {"std::map<std::string, std::any> global_vars;", "struct CallTracker",
+                                   "struct _KovuraiChar", "#include <iostream>", "fn_cast_to_number"})
+        EXPECT_EQ(text.find(definition), std::string::npos) << definition;
 }
 
 TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     const std::string path = "dir\\with \"quotes\" $(rm -rf x);\nline.கொவுரை";
     const std::string escaped = "dir\\\\with \\\"quotes\\\" $(rm -rf x);\\nline.கொவுரை";
     std::string text = generateCpp("செயல் f():\n    அச்சிடு [1][0]\n", path);
-    EXPECT_NE(text.find("kovurai_runtime_error(\"ஒவெ-302\", \"" + escaped + "\", line_num);"), std::string::npos);
+    EXPECT_NE(text.find("const char* const kovurai_program_file = \"" + escaped + "\";"), std::string::npos);
     EXPECT_NE(text.find("CallTracker _tracker(\"" + escaped + "\");"), std::string::npos);
     EXPECT_NE(text.find("fn_எடு(std::vector<std::any>({std::any(1LL)}), std::any(0LL), \"" + escaped + "\", 2)"),
               std::string::npos);

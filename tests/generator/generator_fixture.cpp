@@ -167,6 +167,7 @@ static RunResult compileIn(const TempFolder& folder, const std::string& cpp) {
     std::string file = folder.path + "/program.cpp";
     std::ofstream(file, std::ios::binary) << cpp;
     return runProgram({CXX_COMPILER, "-std=c++17", "-w", "-I", INCLUDE_DIR, file,
+                       std::string(LIB_DIR) + "/kovurai_prelude_native_linux.o",
                        std::string(LIB_DIR) + "/error_handler_native_linux.o", "-o", folder.path + "/program"});
 }
 

@@ -221,6 +221,11 @@ std::string fn_any_to_string(const std::any& v) {
     return "[வேறு]";
 }
 void emscripten_run_script(const char* script) { std::cout << script << "\n\x1e\n"; }
+struct _KovuraiRtdbText {  // as kovurai_prelude.h declares it
+    static std::string quoted(const std::string& text, char quote);
+    static std::string number(long double value);
+    static std::string json(const std::any& value);
+};
 #include ")" KOVURAI_TEST_RUNTIME_DIR R"(/database_bridge.cpp"
 int main() {
     global_vars["பாதை"] = std::string("users/a'b\\c\nd\r\x01\"q");

@@ -1,6 +1,7 @@
-// The prelude text that the generator writes: its sections in order, the
-// splice points inside them, and the text with the generator's splices
-// filled in, built by the real compiler and run as a generated program is.
+// The runtime as the generator and the build see it: its files in order,
+// the splice points of the two sections written around a program's code,
+// and a program written the generator's way (the header, its values, its
+// code) built against the install tree's header and objects and run.
 #include "prelude_text.h"
 
 #include <fcntl.h>
@@ -21,49 +22,38 @@ std::vector<std::string> spliceNames(const prelude::Section& section) {
     return names;
 }
 
-TEST(PreludeText, SectionsComeInTheOrderOfTheGeneratedFile) {
+TEST(PreludeText, TheHeaderTheDefinitionsThenTheSectionsAroundAProgram) {
     std::vector<std::string> names;
     for (const prelude::Section* section : prelude::sections) names.emplace_back(section->name);
     EXPECT_EQ(names, (std::vector<std::string>{
-                         "web_head", "program_state", "navigation", "input_state", "web_exports",
-                         "value_types", "value_ops", "text_ops", "animation", "builtins", "scroll_state",
-                         "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
+                         "kovurai_prelude", "web_head", "program_state", "navigation", "input_state",
+                         "web_exports", "value_types", "value_ops", "text_ops", "animation", "builtins",
+                         "scroll_state", "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
+    EXPECT_EQ(prelude::header_name, "kovurai_prelude.h");
 }
 
-TEST(PreludeText, SplicePointsAndTheTextAroundThem) {
+TEST(PreludeText, OnlyTheSectionsAroundAProgramHoldSplicePoints) {
     using Names = std::vector<std::string>;
-    EXPECT_EQ(spliceNames(prelude::navigation), (Names{"start_page", ""}));
-    EXPECT_EQ(spliceNames(prelude::value_ops), (Names{"cast_error_text", "cast_error_end", ""}));
     EXPECT_EQ(spliceNames(prelude::frame_tail), (Names{"frame_head", ""}));
     EXPECT_EQ(spliceNames(prelude::web_main), (Names{"web_main_open", "window_create", ""}));
     for (const prelude::Section* section : prelude::sections) {
-        if (section == &prelude::navigation || section == &prelude::value_ops || section == &prelude::frame_tail ||
-            section == &prelude::web_main)
-            continue;
+        if (section == &prelude::frame_tail || section == &prelude::web_main) continue;
         EXPECT_EQ(spliceNames(*section), Names{""}) << section->name;
     }
-
-    const std::string_view head = prelude::navigation.pieces[0].text;
-    EXPECT_EQ(head, "// --- NAVIGATION STATE ---\n");
-    const std::string_view afterPage = prelude::navigation.pieces[1].text;
-    EXPECT_EQ(afterPage.find("std::string g_currentPage"), std::string_view::npos) << "the placeholder is left out";
-    EXPECT_NE(afterPage.find("void செல்க(std::string pageName)"), std::string_view::npos);
-
-    // The two cast reports stand at the places the generator's lines fit:
-    // inside the text branch, and at the very end of the function.
-    const auto& cast = prelude::value_ops.pieces;
-    EXPECT_EQ(cast[0].text.substr(cast[0].text.size() - 10), "        }\n");
-    EXPECT_EQ(cast[1].text, "    }\n    if (fn_is_number(val)) return val;\n");
-    EXPECT_EQ(cast[2].text.substr(0, 2), "}\n");
-
     for (const prelude::Section* section : prelude::sections) {
         for (const prelude::Piece& piece : section->pieces) {
             EXPECT_EQ(piece.text.find("@splice"), std::string_view::npos) << section->name;
             EXPECT_EQ(piece.text.find("@end"), std::string_view::npos) << section->name;
-            EXPECT_EQ(piece.text.find("#include <iostream>"), std::string_view::npos)
-                << "the generator writes the standard includes";
         }
     }
+    // The program's values are the generated file's: the runtime only
+    // declares them.
+    const std::string_view header = prelude::kovurai_prelude.pieces[0].text;
+    EXPECT_NE(header.find("extern std::string g_currentPage;"), std::string_view::npos);
+    EXPECT_NE(header.find("extern const char* const kovurai_program_file;"), std::string_view::npos);
+    for (const prelude::Section* section : prelude::sections)
+        EXPECT_EQ(section->pieces[0].text.find("std::string g_currentPage ="), std::string_view::npos)
+            << section->name;
 }
 
 // Inline page scripts become C++ strings, which would cut a backslash
@@ -120,11 +110,12 @@ std::string cppQuoted(const std::string& text) {
     return out;
 }
 
-// Builds the generated file with the real compiler and the diagnostics.
+// Builds the generated file with the real compiler against the install
+// tree alone: its include folder, the runtime object and the diagnostics.
 int buildNatively(const std::string& program, const std::string& app, const std::string& out,
                   const std::string& err) {
-    return run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_DIAG_OBJECT, "-I",
-                KOVURAI_TEST_INCLUDE_DIR},
+    return run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_PRELUDE_OBJECT,
+                KOVURAI_TEST_DIAG_OBJECT, "-I", KOVURAI_TEST_INCLUDE_DIR},
                out, err);
 }
 
@@ -138,37 +129,23 @@ std::string filledIn(const prelude::Section& section, const std::map<std::string
     return text;
 }
 
-// The prelude as the generator writes it, with its own splice texts, up to
-// the frame tail.
-std::string assembledPrelude(const std::string& startPage, const std::string& sourcePath) {
-    const char* headers[] = {"iostream", "string", "iomanip", "cmath", "thread", "chrono",
-                             "ctime", "any", "vector", "map", "set", "memory",
-                             "functional", "algorithm", "sstream", "fstream", "cstdio", "cstdlib"};
-    std::string text;
-    for (const char* header : headers) text += std::string("#include <") + header + ">\n";
-    text += "\n";
-    const std::string report = "kovurai_runtime_error(\"ஒவெ-302\", \"" + cppQuoted(sourcePath) + "\", line_num);\n";
-    const std::map<std::string, std::string> splices = {
-        {"start_page", "std::string g_currentPage = \"" + startPage + "\"; // start page\n\n"},
-        {"cast_error_text", "        " + report},
-        {"cast_error_end", "    " + report},
-    };
-    for (const prelude::Section* section : prelude::sections) {
-        if (section == &prelude::frame_tail) break;
-        text += filledIn(*section, splices);
-    }
-    return text;
+// The head of a generated file: the runtime's header and the program's
+// values, the source path escaped as the generator escapes it.
+std::string programHead(const std::string& startPage, const std::string& sourcePath) {
+    return "#include \"kovurai_prelude.h\"\n\n"
+           "std::string g_currentPage = \"" + startPage + "\";\n"
+           "const char* const kovurai_program_file = \"" + cppQuoted(sourcePath) + "\";\n\n";
 }
 
 // A web program as the generator writes it around its page blocks: the
-// prelude, init_globals, the opened frame, the tail and the web main.
+// head, init_globals, the opened frame, the tail and the web main.
 std::string assembledWebProgram(const std::string& initBody) {
     const std::map<std::string, std::string> splices = {
         {"frame_head", ""},
         {"web_main_open", "int main() {\n"},
         {"window_create", "    window = glfwCreateWindow((int)1280, (int)720, \"t\", NULL, NULL);\n"},
     };
-    return assembledPrelude("home", "x.கொவுரை") + "void init_globals() {\n" + initBody + "}\n\n" +
+    return programHead("home", "x.கொவுரை") + "void init_globals() {\n" + initBody + "}\n\n" +
            "#ifdef __EMSCRIPTEN__\nvoid render_frame() {\n" + filledIn(prelude::frame_tail, splices) +
            filledIn(prelude::web_main, splices);
 }
@@ -178,7 +155,7 @@ TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
     const std::string source = folder.file("மூலம் \"1\\.கொவுரை");
     writeWholeFile(source, "அ = 1\nஆ = எண்(\"abc\")\n");
     const std::string program = folder.file("generated.cpp");
-    writeWholeFile(program, assembledPrelude("முகப்பு", source) +
+    writeWholeFile(program, programHead("முகப்பு", source) +
                                 "void init_globals() {\n}\n\n"
                                 "int main(int argc, char**) {\n"
                                 "    std::cout << g_currentPage << std::endl;\n"
@@ -195,7 +172,7 @@ TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
     const std::string box = readWholeFile(out);
     EXPECT_EQ(box.rfind("முகப்பு\n\n", 0), 0u) << box;
     EXPECT_NE(box.find("ஒவெ-302"), std::string::npos) << box;
-    EXPECT_NE(box.find(": " + source + "\n"), std::string::npos) << "the spliced path, unescaped";
+    EXPECT_NE(box.find(": " + source + "\n"), std::string::npos) << "the program's path, unescaped";
     EXPECT_NE(box.find("    02 |  ஆ = எண்(\"abc\")\n"), std::string::npos) << box;
 
     EXPECT_EQ(run({app, "throw"}, out, err), 1) << "an uncaught exception ends with status 1";

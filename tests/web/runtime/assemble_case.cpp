@@ -1,6 +1,5 @@
 // Writes the C++ file of one browser case the way the generator writes a web
-// program: the standard headers and the prelude sections with their splices,
-// the translation of a few language statements (optional), the case's own
+// program: the runtime's header and the program's values, the translation of a few language statements (optional), the case's own
 // init_globals and frame head with its page code, then the prelude's frame
 // tail and web main.
 //
@@ -60,20 +59,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Splices splices = {
-        {"start_page", "std::string g_currentPage = \"home\"; // the page shown first\n\n"},
-        {"cast_error_text", "        kovurai_runtime_error(\"ஒவெ-302\", \"case\", line_num);\n"},
-        {"cast_error_end", "    kovurai_runtime_error(\"ஒவெ-302\", \"case\", line_num);\n"},
         {"frame_head", ""},
         {"web_main_open", "int main() {\n"},
         {"window_create", "    window = glfwCreateWindow((int)1280, (int)720, \"case\", NULL, NULL);\n"},
     };
     std::ostringstream out;
-    for (std::string_view header : prelude::standard_headers) out << "#include <" << header << ">\n";
-    out << "\n";
-    for (const prelude::Section* section : prelude::sections) {
-        if (section == &prelude::frame_tail) break;
-        writeSection(out, *section, splices);
-    }
+    out << "#include \"" << prelude::header_name << "\"\n\n"
+        << "std::string g_currentPage = \"home\"; // the page shown first\n"
+        << "const char* const kovurai_program_file = \"case\";\n\n";
     if (argc > 3) out << translatedStatements(argv[3]);
     out << readFile(argv[2]);
     writeSection(out, prelude::frame_tail, splices);

@@ -1,0 +1,425 @@
+// kovurai_prelude.h: what a generated program sees of its runtime.
+//
+// Every generated file opens with #include "kovurai_prelude.h". The header
+// declares the runtime, grouped by the section files under runtime/ that
+// define it: the types, the globals (extern), the functions (with their
+// default arguments), and the small inline functions and templates that
+// emitted code calls in its inner loops. The definitions are compiled once,
+// when the toolchain is built, into the object a program links:
+// kovurai_prelude_native_linux.o, and kovurai_prelude_web.o for web builds.
+//
+// The generated file itself defines the values that differ from program to
+// program: g_currentPage (the start page) and kovurai_program_file (the
+// source path the conversion errors name).
+//
+// The install tree keeps this header precompiled at each optimisation level
+// native builds use (kovurai_prelude.h.gch).
+#ifndef KOVURAI_PRELUDE_H
+#define KOVURAI_PRELUDE_H
+
+#include <iostream>
+#include <string>
+#include <iomanip>
+#include <cmath>
+#include <thread>
+#include <chrono>
+#include <ctime>
+#include <any>
+#include <vector>
+#include <map>
+#include <set>
+#include <memory>
+#include <functional>
+#include <algorithm>
+#include <sstream>
+#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
+// ----- web_head.cpp ----------------------------------------------------------
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+#include <emscripten/bind.h>
+#include <cstring>
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include "nanovg.h"
+#include "nanovg_gl.h"
+
+int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h);
+// The text layer: scripts of the page (EM_JS), declared as EM_JS declares them.
+extern "C" void setupAndClearTextLayer() EM_IMPORT(setupAndClearTextLayer);
+void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
+                   const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
+                   float alpha = 1.0f, float offsetY = 0.0f);
+float getTextWidth(const char* text, float fontSize);
+bool _KovuraiTextLayerExists();
+#endif
+
+// ----- program_state.cpp -----------------------------------------------------
+extern std::map<std::string, std::any> global_vars;
+extern std::map<std::string, std::string> g_inputErrors;
+extern std::map<std::string, bool> g_kaatchi_nilai;
+extern std::set<std::string> g_alert_names;
+extern bool g_block_background_clicks;
+extern bool g_inside_overlay;
+extern std::any fn_return_value;
+extern std::vector<std::function<void()>> g_overlays;
+
+// The coded runtime report: prints the box and ends the program with status 1.
+[[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line);
+
+// The call-depth guard. Every function body the generator writes opens with
+// a CallTracker named _tracker, built from the source path:
+//   CallTracker _tracker("<path>");
+// Every call of a program function or of a function value first sets
+// g_current_call_line to the line of the call, so a depth report names it.
+extern int g_call_depth;
+extern int g_current_call_line;
+inline const int MAX_CALL_DEPTH = 150;
+
+struct CallTracker {
+    const char* file;  // the source path, a literal of the generated file
+
+    explicit CallTracker(const char* f) : file(f) {
+        ++g_call_depth;
+        if (g_call_depth > MAX_CALL_DEPTH) {
+            g_call_depth = 0;
+            kovurai_runtime_error("ஒவெ-335", file, g_current_call_line);
+        }
+    }
+    ~CallTracker() { --g_call_depth; }
+
+    CallTracker(const CallTracker&) = delete;
+    CallTracker& operator=(const CallTracker&) = delete;
+};
+
+extern float திரை_அகலம்;
+extern float திரை_உயரம்;
+
+// ----- navigation.cpp --------------------------------------------------------
+extern std::string g_currentPage;  // defined by the generated file: its start page
+void செல்க(std::string pageName);
+
+// ----- input_state.cpp -------------------------------------------------------
+extern std::map<std::string, std::string> g_inputValues;
+extern std::map<std::string, int> g_inputCursorPos;
+extern std::string g_focusedInput;
+extern std::map<std::string, bool> g_inputSelected;
+
+// ----- web_exports.cpp -------------------------------------------------------
+#ifdef __EMSCRIPTEN__
+extern std::map<int, std::function<void()>> g_rtdb_callbacks;
+extern int g_rtdb_cb_counter;
+#endif
+
+// ----- value_types.cpp -------------------------------------------------------
+// A letter value: one letter as UTF-8 text (a Tamil letter holds several
+// bytes, a letter taken out of a text holds one).
+struct _KovuraiChar {
+    std::string val;
+};
+
+// The base of every object: its fields and bound methods by member name.
+// Objects travel inside std::any as std::shared_ptr<_StructBase>. Members
+// are found by a view of their name, so a read or a write makes no text.
+struct _StructBase {
+    std::map<std::string, std::any, std::less<>> properties;
+    virtual ~_StructBase() = default;
+};
+
+// A time value owns its broken-down time, so making a new one never changes
+// an old one. Made by fn_time_now(); read through fn_time_of().
+using _KovuraiTime = std::shared_ptr<std::tm>;
+
+// The diagnostics' reporter. Its catalogue (error_codes.h) stays with the
+// runtime object: building the table costs every file that includes it.
+#include "error_handler.h"
+
+// A value of the wrong kind given to a built-in or a member: inside the
+// language's try block the catch receives the text (the catalogue's message
+// unless one is given); when nothing catches it, the program ends with the
+// boxed report of its code at the line of the call.
+struct KovuraiCodedError : std::runtime_error {
+    std::string code;
+    std::string file;
+    int line;
+    KovuraiCodedError(const std::string& code, std::string_view file, int line, const std::string& text)
+        : std::runtime_error(text), code(code), file(file), line(line) {}
+};
+
+[[noreturn]] void fn_throw_coded(const std::string& code, std::string_view file, int line);
+std::string fn_error_text(const std::exception& error);
+[[noreturn]] void kovurai_uncaught_exception();
+
+// ----- value_ops.cpp ---------------------------------------------------------
+// The source path the conversion errors name; defined by the generated file.
+extern const char* const kovurai_program_file;
+
+// The kinds of a value, told apart by their exact held type. The numbers
+// are long long and int (both integers) and long double (decimal).
+inline bool fn_is_integer(const std::any& v) {
+    return std::any_cast<long long>(&v) != nullptr || std::any_cast<int>(&v) != nullptr;
+}
+
+inline bool fn_is_number(const std::any& v) {
+    return fn_is_integer(v) || std::any_cast<long double>(&v) != nullptr;
+}
+
+// The value of an integer (a long long, or an int widened).
+inline long long fn_integer_of(const std::any& v) {
+    if (const long long* value = std::any_cast<long long>(&v)) return *value;
+    return std::any_cast<int>(v);
+}
+
+// The value of a number as a decimal.
+inline long double fn_decimal_of(const std::any& v) {
+    if (const long double* value = std::any_cast<long double>(&v)) return *value;
+    return static_cast<long double>(fn_integer_of(v));
+}
+
+inline bool fn_is_time(const std::any& v) {
+    return v.type() == typeid(_KovuraiTime) || v.type() == typeid(std::tm*);
+}
+
+// The broken-down time a time value holds, or nullptr.
+inline std::tm* fn_held_time(const std::any& v) {
+    if (const _KovuraiTime* owned = std::any_cast<_KovuraiTime>(&v)) return owned->get();
+    if (std::tm* const* borrowed = std::any_cast<std::tm*>(&v)) return *borrowed;
+    return nullptr;
+}
+
+inline bool fn_is_text_like(const std::any& v) {
+    return v.type() == typeid(std::string) || v.type() == typeid(_KovuraiChar) ||
+           v.type() == typeid(char);
+}
+
+inline std::string fn_text_of(const std::any& v) {
+    if (v.type() == typeid(_KovuraiChar)) return std::any_cast<const _KovuraiChar&>(v).val;
+    if (v.type() == typeid(char)) return std::string(1, std::any_cast<char>(v));
+    return std::any_cast<const std::string&>(v);
+}
+
+inline bool fn_is_function(const std::any& v) {
+    return v.type() == typeid(std::function<std::any(std::any)>) ||
+           v.type() == typeid(std::function<std::any(std::any, std::any)>) ||
+           v.type() == typeid(std::function<std::any(std::any, std::any, std::any)>) ||
+           v.type() == typeid(std::function<std::any()>);
+}
+
+std::tm* fn_time_of(const std::any& v);
+[[noreturn]] void fn_throw_division_by_zero();
+[[noreturn]] void fn_throw_type_mismatch();
+[[noreturn]] void fn_throw_overflow();
+
+std::string fn_any_to_string(const std::any& val);
+std::string fn_any_to_json(const std::any& val);
+std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு);
+long double fn_get_double(const std::any& a);
+bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
+
+long long fn_index(long long val);
+long long fn_index(int val);
+long long fn_index(const std::any& val);
+
+std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
+
+long long fn_int_add(long long a, long long b);
+long long fn_int_sub(long long a, long long b);
+long long fn_int_mul(long long a, long long b);
+long long fn_int_neg(long long a);
+long long fn_int_div(long long a, long long b);
+long long fn_int_mod(long long a, long long b);
+long double fn_dec_mod(long double a, long double b);
+
+std::any fn_div_any(const std::any& left, const std::any& right);
+std::any fn_add_any(const std::any& left, const std::any& right);
+std::any fn_sub_any(const std::any& left, const std::any& right);
+std::any fn_mul_any(const std::any& left, const std::any& right);
+std::any fn_mod_any(const std::any& left, const std::any& right);
+std::any fn_neg_any(const std::any& val);
+long double fn_as_decimal(const std::any& val);
+
+std::string fn_resolve_module_path(const std::string& module_name);
+std::any fn_cast_to_number(const std::any& val, int line_num);
+std::any fn_logic_not(const std::any& val);
+bool fn_truth(bool condition);
+bool fn_truth(const std::any& condition);
+
+// ----- text_ops.cpp ----------------------------------------------------------
+void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line);
+
+// ----- animation.cpp ---------------------------------------------------------
+float lerp(float start, float target, float progress);
+float easeLinear(float t);
+float easeInQuad(float t);
+float easeOutQuad(float t);
+float easeInOutQuad(float t);
+float easeInCubic(float t);
+float easeOutCubic(float t);
+float easeInOutCubic(float t);
+
+struct AnimationState {
+    double startTime = 0.0;        // seconds
+    bool isRunning = false;
+    float currentProgress = 0.0f;  // 0 to 1
+    bool hasTriggered = false;     // the node has been in view once
+};
+
+extern std::map<unsigned long long, AnimationState> g_animationStates;  // by node number
+
+std::function<float(float)> பெறு_அசைவூட்ட_வளைவு(const std::string& curveName);
+std::function<float(float)> getEasingFunction(const std::string& curveName);
+float _KovuraiProgressStep(float durationMs);
+void updateAnimationProgress(unsigned long long nodeId, float duration);
+float applyAnimation(unsigned long long nodeId, float duration, const std::string& curve, float startValue,
+                     float targetValue);
+float updateProgress(unsigned long long id, std::string condition, bool active, float y, float winH,
+                     float durationMs);
+float getCurveValue(std::string name, float t);
+
+// ----- builtins.cpp ----------------------------------------------------------
+std::string fn_text_arg(const std::any& value, std::string_view file, int line);
+long double fn_number_arg(const std::any& value, std::string_view file, int line);
+std::tm* fn_time_arg(const std::any& value, std::string_view file, int line);
+std::any& fn_global_ref(const std::string& name, std::string_view file, int line);
+
+std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line);
+std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line);
+
+std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line);
+std::any fn_கோப்பு_படி(std::string path, std::string file, int line);
+std::any fn_கோப்பு_சேர்(std::string path, std::string content, std::string file, int line);
+std::any fn_கோப்பு_அழி(std::string path);
+std::any fn_கோப்பு_உள்ளதா(std::string path);
+
+std::any fn_பிளவு(std::string s, std::string delim);
+std::any fn_பதில்(std::string s, std::string find, std::string replace);
+std::any fn_பெரியஎ(std::string s);
+std::any fn_சிறியஎ(std::string s);
+std::any fn_சுத்தம்(std::string s);
+
+std::any fn_time_now();
+std::string fn_நேரம்_உருவாக்கு(std::tm* t, const char* format);
+std::string fn_தேதி(std::tm* t);
+std::string fn_நேரம்(std::tm* t);
+std::string fn_முழுவதும்(std::tm* t);
+
+std::any fn_உள்ளீடு(std::string prompt = "");
+long long fn_நீளம்(const std::any& val);
+
+std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line);
+std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
+std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
+
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                         int line);
+
+// The method a call names, as the function of the written arity (else
+// report ஒவெ-332). It comes back as a copy of the function alone, not of the
+// value holding it, so the callee lives for the whole call even when the
+// method replaces itself on its object. Emitted as
+//   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
+template <typename Function>
+Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                      int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    auto found = obj->properties.find(prop);
+    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    const Function* function = std::any_cast<Function>(&found->second);
+    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
+    return *function;
+}
+
+std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
+                         int line);
+std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line);
+
+long long fn_மேல்எண்(long double val);
+long long fn_கீழ்எண்(long double val);
+long long fn_சீரற்ற_எண்(const std::any& low, const std::any& high);
+
+std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line);
+std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line);
+
+// ----- scroll_state.cpp ------------------------------------------------------
+struct WidgetPos {
+    float x = 0;
+    float y = 0;
+};
+
+extern std::map<std::string, WidgetPos> g_widgetPositions;
+extern std::map<std::string, float> id_map;
+extern std::string g_scrollToId;
+extern float targetScrollY;
+extern float currentScrollY;
+extern bool g_mouseClicked;
+
+void நகர்த்து(std::string id);
+std::any fn_நகர்த்து(std::any id_any);
+void updateUI();
+
+// ----- web_boilerplate.cpp ---------------------------------------------------
+#ifdef __EMSCRIPTEN__
+extern NVGcontext* vg;
+extern GLFWwindow* window;
+
+extern float g_currentClipX;
+extern float g_currentClipY;
+extern float g_currentClipW;
+extern float g_currentClipH;
+bool _KovuraiOutsideClip(float x, float y, float w, float h);
+
+extern bool g_isHoveringH;
+extern bool g_nextHoveringH;
+
+struct TextParts {
+    std::string prefix, suffix;
+};
+
+TextParts splitText(std::string s);
+NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t);
+
+// A snack-bar entry of global_vars; a missing entry, or one of another
+// type, gives the fallback.
+template <typename T>
+T _KovuraiSnackBarValue(const char* key, T fallback) {
+    auto found = global_vars.find(key);
+    if (found == global_vars.end() || found->second.type() != typeid(T)) return fallback;
+    return std::any_cast<T>(found->second);
+}
+
+void _KovuraiSnackBarFrame(float winWidth);
+
+// Scripts of the page (EM_JS), declared as EM_JS declares them.
+extern "C" void _KovuraiSweepInputs() EM_IMPORT(_KovuraiSweepInputs);
+extern "C" void _KovuraiPlaceAnimatedImage(const char* idText, const char* pathText, float x, float y, float w,
+                                           float h, float r, int hover) EM_IMPORT(_KovuraiPlaceAnimatedImage);
+extern "C" void _KovuraiGuardKeys() EM_IMPORT(_KovuraiGuardKeys);
+extern "C" void _KovuraiStylePage() EM_IMPORT(_KovuraiStylePage);
+extern "C" void _KovuraiCreateTextLayer() EM_IMPORT(_KovuraiCreateTextLayer);
+extern "C" void _KovuraiListenToPointer() EM_IMPORT(_KovuraiListenToPointer);
+#endif
+
+// ----- database_bridge.cpp ---------------------------------------------------
+#ifdef __EMSCRIPTEN__
+// The escaping the database operations use when they build their scripts at
+// run time: `quoted` writes a text as the contents of a JavaScript or JSON
+// string closed by `quote`; `json` writes a value as JSON by its kind.
+struct _KovuraiRtdbText {
+    static std::string quoted(const std::string& text, char quote);
+    static std::string number(long double value);
+    static std::string json(const std::any& value);
+};
+#endif
+
+// ----- frame_tail.cpp and web_main.cpp ---------------------------------------
+// Written into the generated file around the program's own code.
+void init_globals();
+
+#endif  // KOVURAI_PRELUDE_H
