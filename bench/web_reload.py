@@ -98,6 +98,7 @@ def main():
             for _ in range(3):
                 start = time.monotonic()
                 subprocess.run(["em++", generated, os.path.join(library, "error_handler_web.o"),
+                                os.path.join(library, "kovurai_prelude_web.o"),
                                 os.path.join(library, "nanovg_web.o"), "-I" + include,
                                 "-I" + os.path.join(include, "nanovg"), "-std=c++17", "-O1", "-fexceptions",
                                 "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",

@@ -168,6 +168,10 @@ TEST(Names, UserFunctionsNeverTakePreludeFunctions) {
     EXPECT_EQ(g.functionName("any_to_string"), "fn__u_any_to_string");
     EXPECT_EQ(g.functionName("add_any"), "fn__u_add_any");
     EXPECT_EQ(g.functionName("_x"), "fn__u__x");
+    // Names of the runtime's header and of its object alone count too.
+    EXPECT_EQ(g.functionName("is_integer"), "fn__u_is_integer");
+    EXPECT_EQ(g.functionName("is_bad_path"), "fn__u_is_bad_path");
+    EXPECT_EQ(g.functionName("clamp_to_integer"), "fn__u_clamp_to_integer");
 }
 
 }  // namespace

@@ -132,4 +132,16 @@ TEST(Programs, ElementRuntimeReportNamesTheSourcePathWithQuotes) {
     EXPECT_NE(run.out.find(path), std::string::npos) << run.out;
 }
 
+// Functions named like the runtime's own: one of the header's inline
+// helpers (fn_is_integer), one the runtime object keeps to itself
+// (fn_is_bad_path) and a built-in (fn_any_to_string). Each gets a name of
+// its own, so the program compiles and links against the runtime object.
+TEST(Programs, FunctionsNamedLikeTheRuntimesOwnBuildAndRun) {
+    expectRun("செயல் is_integer(அ):\n    திரும்பு அ கூட்டு 1\n"
+              "செயல் is_bad_path(அ):\n    திரும்பு அ கூட்டு 2\n"
+              "செயல் any_to_string(அ):\n    திரும்பு அ கூட்டு 3\n"
+              "அச்சிடு is_integer(1), is_bad_path(1), any_to_string(1)\n",
+              "234\n");
+}
+
 }  // namespace

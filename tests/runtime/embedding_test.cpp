@@ -112,9 +112,10 @@ std::string cppQuoted(const std::string& text) {
 
 // Builds the generated file with the real compiler against the install
 // tree alone: its include folder, the runtime object and the diagnostics.
+// At every level the header's precompiled form reaches.
 int buildNatively(const std::string& program, const std::string& app, const std::string& out,
-                  const std::string& err) {
-    return run({KOVURAI_TEST_CXX, "-std=c++17", "-o", app, program, KOVURAI_TEST_PRELUDE_OBJECT,
+                  const std::string& err, const std::string& level = "-O0") {
+    return run({KOVURAI_TEST_CXX, "-std=c++17", level, "-o", app, program, KOVURAI_TEST_PRELUDE_OBJECT,
                 KOVURAI_TEST_DIAG_OBJECT, "-I", KOVURAI_TEST_INCLUDE_DIR},
                out, err);
 }
@@ -166,18 +167,21 @@ TEST(PreludeText, FilledInItBuildsAndRunsAsAProgram) {
     const std::string app = folder.file("app");
     const std::string out = folder.file("out");
     const std::string err = folder.file("err");
-    ASSERT_EQ(buildNatively(program, app, out, err), 0) << readWholeFile(err);
+    for (const char* level : {"-O0", "-O1", "-O2"}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(buildNatively(program, app, out, err, level), 0) << readWholeFile(err);
 
-    EXPECT_EQ(run({app}, out, err), 1);
-    const std::string box = readWholeFile(out);
-    EXPECT_EQ(box.rfind("முகப்பு\n\n", 0), 0u) << box;
-    EXPECT_NE(box.find("ஒவெ-302"), std::string::npos) << box;
-    EXPECT_NE(box.find(": " + source + "\n"), std::string::npos) << "the program's path, unescaped";
-    EXPECT_NE(box.find("    02 |  ஆ = எண்(\"abc\")\n"), std::string::npos) << box;
+        EXPECT_EQ(run({app}, out, err), 1);
+        const std::string box = readWholeFile(out);
+        EXPECT_EQ(box.rfind("முகப்பு\n\n", 0), 0u) << box;
+        EXPECT_NE(box.find("ஒவெ-302"), std::string::npos) << box;
+        EXPECT_NE(box.find(": " + source + "\n"), std::string::npos) << "the program's path, unescaped";
+        EXPECT_NE(box.find("    02 |  ஆ = எண்(\"abc\")\n"), std::string::npos) << box;
 
-    EXPECT_EQ(run({app, "throw"}, out, err), 1) << "an uncaught exception ends with status 1";
-    EXPECT_EQ(readWholeFile(out), "முகப்பு\n");
-    EXPECT_EQ(readWholeFile(err), "சுழியத்தால் (0) வகுக்க முடியாது!\n");
+        EXPECT_EQ(run({app, "throw"}, out, err), 1) << "an uncaught exception ends with status 1";
+        EXPECT_EQ(readWholeFile(out), "முகப்பு\n");
+        EXPECT_EQ(readWholeFile(err), "சுழியத்தால் (0) வகுக்க முடியாது!\n");
+    }
 }
 
 // Built natively, a web program runs its database and logic sections, says
