@@ -12,8 +12,9 @@
 // program: g_currentPage (the start page) and kovurai_program_file (the
 // source path the conversion errors name).
 //
-// The install tree keeps this header precompiled at each optimisation level
-// native builds use (kovurai_prelude.h.gch).
+// The install tree keeps this header precompiled for native builds at -O0,
+// -O1 and -O2 (kovurai_prelude.h.gch/); the driver compiles a generated file
+// with -include of it.
 #ifndef KOVURAI_PRELUDE_H
 #define KOVURAI_PRELUDE_H
 
