@@ -18,7 +18,8 @@ if(NOT KOVURAI_EMXX OR NOT TARGET kovurai_nanovg_web OR NOT TARGET kovurai_prelu
 endif()
 
 set(KOVURAI_WEB_PCH_HEADER ${KOVURAI_INCLUDE_DIR}/kovurai_web.h)
-set(KOVURAI_WEB_PCH_AFTER kovurai_web_header kovurai_prelude_text_gen kovurai_error_handler_install kovurai_nanovg_web)
+set(KOVURAI_WEB_PCH_AFTER
+    kovurai_web_header kovurai_prelude_text_gen kovurai_error_handler_install kovurai_nanovg_web)
 set(KOVURAI_WEB_PCH ${KOVURAI_INCLUDE_DIR}/kovurai_web.pch)
 set(KOVURAI_WEB_PCH_FLAGS -std=c++17 -O1 -fexceptions -I${KOVURAI_INCLUDE_DIR} -I${KOVURAI_INCLUDE_DIR}/nanovg)
 
@@ -32,7 +33,8 @@ add_custom_target(kovurai_web_header DEPENDS ${KOVURAI_INCLUDE_DIR}/kovurai_web.
 # any of them makes the header again. Written under a fresh name first: a
 # build that stops half-way never leaves a broken header in place.
 add_custom_command(OUTPUT ${KOVURAI_WEB_PCH}
-  COMMAND ${KOVURAI_EMXX} ${KOVURAI_WEB_PCH_FLAGS} -x c++-header ${KOVURAI_WEB_PCH_HEADER} -MD -MF ${CMAKE_BINARY_DIR}/kovurai_web.pch.d -MT ${KOVURAI_WEB_PCH} -o ${KOVURAI_WEB_PCH}.new
+  COMMAND ${KOVURAI_EMXX} ${KOVURAI_WEB_PCH_FLAGS} -x c++-header ${KOVURAI_WEB_PCH_HEADER}
+          -MD -MF ${CMAKE_BINARY_DIR}/kovurai_web.pch.d -MT ${KOVURAI_WEB_PCH} -o ${KOVURAI_WEB_PCH}.new
   COMMAND ${CMAKE_COMMAND} -E rename ${KOVURAI_WEB_PCH}.new ${KOVURAI_WEB_PCH}
   DEPENDS ${KOVURAI_WEB_PCH_HEADER}
   DEPFILE ${CMAKE_BINARY_DIR}/kovurai_web.pch.d
