@@ -4,8 +4,11 @@
 Starts the real driver on a small web program in a temporary folder, saves
 five edits and times each from the save until /version on 127.0.0.1:6931
 answers the next number (the page's script reloads within 500 ms of that),
-then times em++ alone on the same generated file with the same options.
-Prints the figures and never fails on them.
+then times em++ alone on the same generated file with the driver's options,
+with the install tree's precompiled headers (as the driver runs it when they
+are there) and without them, in turns. Prints the figures and the target
+(half the edit-to-reload time of 4.72 s measured before the speed work) and
+never fails on them.
 
     bench/web_reload.py [build folder]   (default: build, else the first build-*)
 """
@@ -21,6 +24,7 @@ import urllib.request
 
 BASE = "http://127.0.0.1:6931"
 EDITS = 5
+TARGET = 4.72 / 2
 
 
 def find_driver(repo, given):
@@ -93,29 +97,39 @@ def main():
             generated = os.path.join(folder, ".நிலையற்ற", "வலை_வெளியீடு.cpp")
             include = os.path.join(install, "உள்ளடக்கம்")
             library = os.path.join(install, "திரட்டு")
+            pch = os.path.join(include, "kovurai_web.pch")
             compile_env = dict(env, NODE_PATH=env.get("NODE_PATH", "/usr/share/nodejs"))
-            bare = []
+            line = [generated, os.path.join(library, "error_handler_web.o"),
+                    os.path.join(library, "kovurai_prelude_web.o"), os.path.join(library, "nanovg_web.o"),
+                    "-I" + include, "-I" + os.path.join(include, "nanovg"),
+                    "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1",
+                    "-sALLOW_MEMORY_GROWTH=1", "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap",
+                    "-o", os.path.join(folder, "bare.js")]
+            kinds = {"with": ["em++", "-include-pch", pch] + line, "without": ["em++"] + line}
+            if not os.path.exists(pch):
+                del kinds["with"]
+            bare = {kind: [] for kind in kinds}
             for _ in range(3):
-                start = time.monotonic()
-                subprocess.run(["em++", generated, os.path.join(library, "error_handler_web.o"),
-                                os.path.join(library, "kovurai_prelude_web.o"),
-                                os.path.join(library, "nanovg_web.o"), "-I" + include,
-                                "-I" + os.path.join(include, "nanovg"), "-std=c++17", "-O1", "-fexceptions",
-                                "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
-                                "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "-o", os.path.join(folder, "bare.js")],
-                               cwd=folder, env=compile_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                bare.append(time.monotonic() - start)
+                for kind, command in kinds.items():
+                    start = time.monotonic()
+                    subprocess.run(command, cwd=folder, env=compile_env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    bare[kind].append(time.monotonic() - start)
             lines = sum(1 for _ in open(generated, encoding="utf-8"))
         finally:
             run.send_signal(signal.SIGINT)
             run.wait(timeout=10)
 
     latency = statistics.median(latencies)
-    compiler = statistics.median(bare)
     print(f"web road, a generated file of {lines} lines, em++ -O1")
     print(f"  edit to new version (median of {EDITS}): {latency:.2f} s   "
-          f"(the page reloads within 0.5 s after that)")
-    print(f"  em++ alone (median of 3):            {compiler:.2f} s   ({100 * compiler / latency:.0f}% of the edit)")
+          f"(target {TARGET:.2f} s; the page reloads within 0.5 s after that)")
+    for kind, times in bare.items():
+        compiler = statistics.median(times)
+        print(f"  em++ alone, {kind + ' the precompiled headers:':31s} {compiler:.2f} s   "
+              f"(median of 3, {100 * compiler / latency:.0f}% of the edit)")
+    if "with" not in bare:
+        print("  (the install tree has no kovurai_web.pch: the driver builds without it)")
     print("  each edit: " + ", ".join(f"{t:.2f}" for t in latencies) + " s")
     return 0
 

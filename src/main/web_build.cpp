@@ -1,6 +1,7 @@
 // The web road of the driver: page, em++ build, publishing, watch loop.
 #include "web_build.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,10 @@ const char* const kOutputFolder = "வெளியீடு";
 const char* const kStagingFolder = "வெளியீடு_புதிது";
 const char* const kWebSource = "வலை_வெளியீடு.cpp";
 const char* const kBuildLog = "வலை_தொகுப்பு.log";
+// The headers every generated file includes, precompiled by em++ in the
+// include folder with the compile options of the em++ line below.
+const char* const kPrecompiledHeader = "kovurai_web.pch";
+const char* const kIncludePch = "-include-pch";
 const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
 const std::string kRule(55, '-');
@@ -372,9 +377,20 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
                                      "-sFULL_ES2=1",
                                      "-sALLOW_MEMORY_GROWTH=1",
                                      "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"};
+    // The precompiled headers go before the source; a build without them
+    // reads the same headers from the generated file's own includes.
+    const std::string precompiled = include + "/" + kPrecompiledHeader;
+    if (fileExists(precompiled)) args.insert(args.begin() + 1, {kIncludePch, precompiled});
     args.insert(args.end(), preload.begin(), preload.end());
     args.insert(args.end(), {"-o", output});
     return args;
+}
+
+bool dropPrecompiledHeader(std::vector<std::string>& args) {
+    auto found = std::find(args.begin(), args.end(), kIncludePch);
+    if (found == args.end() || found + 1 == args.end()) return false;
+    args.erase(found, found + 2);
+    return true;
 }
 
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
@@ -408,11 +424,15 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     const std::string staging = paths.workFolder + "/" + kStagingFolder;
     const std::string output = paths.projectFolder + "/" + kOutputFolder;
     const std::string logPath = paths.workFolder + "/" + kBuildLog;
-    bool built = prepareStaging(staging) &&
-                 run_command_logged(emccArguments(paths, getSafeMinGWPath(source), preload,
-                                                  getSafeMinGWPath(staging) + "/index.js"),
-                                    logPath, compilerEnvironment()) == 0 &&
-                 fileExists(staging + "/index.js");
+    std::vector<std::string> emcc =
+        emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
+    auto runEmcc = [&] {
+        return prepareStaging(staging) && run_command_logged(emcc, logPath, compilerEnvironment()) == 0 &&
+               fileExists(staging + "/index.js");
+    };
+    // em++ refuses a precompiled header made by another em++ or before one
+    // of its headers changed; the build then goes on as if there were none.
+    bool built = runEmcc() || (dropPrecompiledHeader(emcc) && runEmcc());
     if (built) {
         std::error_code error;
         fs::create_directories(output, error);

@@ -62,9 +62,13 @@ struct WebBuildPaths {
     std::string projectFolder;  // the current folder, served by the preview server
 };
 
-// The whole em++ command line that builds `source` into `output` (index.js).
+// The whole em++ command line that builds `source` into `output` (index.js),
+// reading the headers from the include folder's kovurai_web.pch when it is there.
 std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
                                        const std::vector<std::string>& preload, const std::string& output);
+
+// Takes the precompiled header out of an em++ line; false when it had none.
+bool dropPrecompiledHeader(std::vector<std::string>& args);
 
 // One full web build: the generated text into வலை_வெளியீடு.cpp, em++ into a
 // staging folder, which takes the place of வெளியீடு on success; then the

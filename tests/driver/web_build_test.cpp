@@ -1,6 +1,8 @@
 // The web build's pieces without em++: header properties, the paths that
 // are preloaded, the page made from the template, and em++'s arguments.
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,104 @@ TEST(Emcc, SdkBesideTheDriverGoesFirst) {
     install.write("emsdk/upstream/emscripten/em++", "");
     WebBuildPaths paths{install.str(), "/w", "/p"};
     EXPECT_EQ(emccArguments(paths, "s.cpp", {}, "o.js").front(), install.str() + "/emsdk/upstream/emscripten/em++");
+}
+
+// The precompiled headers go first when the include folder holds them, and
+// come out again whole.
+TEST(Emcc, PrecompiledHeaderWhenInstalled) {
+    ScratchFolder install;
+    WebBuildPaths paths{install.str(), "/w", "/p"};
+    const std::vector<std::string> plain = emccArguments(paths, "s.cpp", {}, "o.js");
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), "-include-pch"), 0);
+
+    install.write("உள்ளடக்கம்/kovurai_web.pch", "pch");
+    std::vector<std::string> args = emccArguments(paths, "s.cpp", {}, "o.js");
+    ASSERT_EQ(args.size(), plain.size() + 2);
+    EXPECT_EQ(args[1], "-include-pch");
+    EXPECT_EQ(args[2], install.str() + "/உள்ளடக்கம்/kovurai_web.pch");
+    EXPECT_TRUE(dropPrecompiledHeader(args));
+    EXPECT_EQ(args, plain);
+    EXPECT_FALSE(dropPrecompiledHeader(args));
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A stand-in em++ beside the driver that notes each command line in
+// calls.txt, refuses a precompiled header or fails outright when told to,
+// and otherwise writes the file after -o.
+struct StandInInstall {
+    ScratchFolder install;
+    ScratchFolder project;
+    StandInInstall(bool withPch, bool refusesPch, bool fails) {
+        install.write("உள்ளடக்கம்/template.html", "<html><body></body></html>");
+        if (withPch) install.write("உள்ளடக்கம்/kovurai_web.pch", "pch");
+        const std::string refuse = refusesPch ? "1" : "0";
+        fs::path emxx = install.write(
+            "emsdk/upstream/emscripten/em++",
+            "#!/bin/sh\n"
+            "echo \"$*\" >> \"" + install.str() + "/calls.txt\"\n" +
+            (fails ? "echo 'error: the program does not compile'; exit 1\n" : "") +
+            "out=\n"
+            "for arg; do\n"
+            "  if [ \"$arg\" = -include-pch ] && [ " + refuse + " = 1 ]; then\n"
+            "    echo 'fatal error: PCH file refused'; exit 1\n"
+            "  fi\n"
+            "  if [ \"$prev\" = -o ]; then out=$arg; fi\n"
+            "  prev=$arg\n"
+            "done\n"
+            "echo built > \"$out\"\n");
+        fs::permissions(emxx, fs::perms::owner_all);
+        fs::create_directories(project.path / ".work");
+    }
+    WebBuildPaths paths() const { return {install.str(), project.str() + "/.work", project.str()}; }
+    std::vector<std::string> calls() const {
+        std::vector<std::string> lines;
+        std::istringstream text(readAll(install.path / "calls.txt"));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+// A header em++ refuses costs one failed run: the build goes on without it,
+// and the log holds the run that counts. Without a header, one run; a
+// program that does not compile fails both runs and is reported once.
+TEST(WebBuild, RefusedPrecompiledHeaderBuildsWithoutIt) {
+    struct Row {
+        bool withPch;
+        bool refusesPch;
+        bool fails;
+        size_t runs;
+    };
+    const Row rows[] = {
+        {true, true, false, 2}, {true, false, false, 1}, {false, true, false, 1}, {true, false, true, 2}};
+    Parsed parsed = parseProgram("வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n)\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.withPch) + std::to_string(row.refusesPch) + std::to_string(row.fails));
+        StandInInstall stand(row.withPch, row.refusesPch, row.fails);
+        testing::internal::CaptureStdout();
+        bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
+        std::string output = testing::internal::GetCapturedStdout();
+        std::vector<std::string> calls = stand.calls();
+        ASSERT_EQ(calls.size(), row.runs);
+        EXPECT_EQ(calls.front().find("-include-pch") != std::string::npos, row.withPch);
+        EXPECT_EQ(calls.back().find("-include-pch") != std::string::npos,
+                  row.withPch && !row.refusesPch && !row.fails);
+        const std::string log = readAll(stand.project.path / ".work/வலை_தொகுப்பு.log");
+        if (row.fails) {
+            EXPECT_FALSE(built);
+            EXPECT_EQ(log, "error: the program does not compile\n");
+            EXPECT_EQ(countOf(output, "(ஒவெ-404)"), 1u) << output;
+            EXPECT_EQ(countOf(output, "    error: the program does not compile\n"), 1u) << output;
+        } else {
+            EXPECT_TRUE(built) << output;
+            EXPECT_EQ(readAll(stand.project.path / "வெளியீடு/index.js"), "built\n");
+            EXPECT_EQ(log, "");
+        }
+    }
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ bool relinkAt(const std::string& level, const Program& program, const WebBuildPa
                                                   paths.projectFolder + "/" + kOutputFolder + "/index.js");
     for (std::string& arg : args)
         if (arg.size() == 3 && arg.compare(0, 2, "-O") == 0) arg = level;
+    dropPrecompiledHeader(args);  // made at the web build's own level only
     const std::string log = paths.workFolder + "/relink.log";
     if (run_command_logged(args, log, {}) != 0) return fail("em++ at " + level + " failed; see " + log);
     return true;
