@@ -2,6 +2,16 @@
 // Every top-level variable of the program, by its name in the language, and
 // the user-interface state that page code shares between widgets and frames.
 std::map<std::string, std::any> global_vars;
+
+// A top-level variable through its slot: the first use looks the name up
+// (making the entry, as global_vars[name] does) and keeps the entry's
+// address, which never changes, since no entry is ever erased. Emitted for
+// every read and write of a top-level variable:
+//   std::any* _kv_g_<name> = nullptr;  ...  fn_global(_kv_g_<name>, "<name>")
+inline std::any& fn_global(std::any*& slot, const char* name) {
+    if (slot == nullptr) slot = &global_vars[name];
+    return *slot;
+}
 std::map<std::string, std::string> g_inputErrors;   // error text under each text input
 std::map<std::string, bool> g_kaatchi_nilai;
 std::set<std::string> g_alert_names;                // truth values that show modal widgets

@@ -224,10 +224,7 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
     return false;
 }
 
-// The operator is taken as a view, so the word an emitted comparison passes
-// is not copied on every call.
-bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
-    const KovuraiCompare kind = fn_compare_operator(op);
+bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
     if (fn_is_number(left) && fn_is_number(right)) {
         const long double a = fn_decimal_of(left);
         const long double b = fn_decimal_of(right);
@@ -246,6 +243,32 @@ bool fn_compare_any(const std::any& left, const std::any& right, std::string_vie
     if (left.type() == typeid(bool) && right.type() == typeid(bool))
         return fn_compare_equality(std::any_cast<bool>(left), std::any_cast<bool>(right), kind);
     return false;
+}
+
+// The comparisons the program writes name their operator:
+//   fn_compare_any(<a>, <b>, KovuraiCompare::Less)
+// Two integers are compared as they are: a long double holds every long
+// long exactly, so the result is the one of the decimal comparison.
+inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiCompare kind) {
+    const long long* a = std::any_cast<long long>(&left);
+    const long long* b = std::any_cast<long long>(&right);
+    if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
+    switch (kind) {
+        case KovuraiCompare::Equal: return *a == *b;
+        case KovuraiCompare::NotEqual: return *a != *b;
+        case KovuraiCompare::Greater: return *a > *b;
+        case KovuraiCompare::Less: return *a < *b;
+        case KovuraiCompare::GreaterEqual: return *a >= *b;
+        case KovuraiCompare::LessEqual: return *a <= *b;
+        case KovuraiCompare::Unknown: return false;
+    }
+    return false;
+}
+
+// The same with the operator as its symbol or word ("==", "சமம்"), as the
+// widgets and the list removal pass it.
+bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
+    return fn_compare_values(left, right, fn_compare_operator(op));
 }
 
 // ----- indexes and counts --------------------------------------------------

@@ -211,8 +211,7 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
     const std::string& member = set->name.value;
     auto view = dynamic_cast<const VariableAccess*>(object);
     if (view && view->name == "காட்சி_நிலை") {
-        out << "(global_vars[\"" << escape_cpp_string(member) << "\"] = std::any(" << expressionText(set->value.get())
-            << "))";
+        out << "(" << globalText(member) << " = std::any(" << expressionText(set->value.get()) << "))";
         return;
     }
     VarType type = inferExpressionType(object);
