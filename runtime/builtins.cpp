@@ -295,11 +295,21 @@ Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view 
     return *function;
 }
 
+// The object a member read or a method call is made on: the object of a
+// method as it is, any other value taken out of its std::any (anything but
+// an object throws std::bad_any_cast). Emitted as
+//   fn_get_property(fn_object_of(<value>), "<member>", "<path>", <line>)
+inline const std::shared_ptr<_StructBase>& fn_object_of(const std::shared_ptr<_StructBase>& object) {
+    return object;
+}
+
+inline const std::shared_ptr<_StructBase>& fn_object_of(const std::any& value) {
+    return std::any_cast<const std::shared_ptr<_StructBase>&>(value);
+}
+
 // The value is stored as a copy and given back (moved) as the write's value.
-std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
-                         int line) {
-    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const std::shared_ptr<_StructBase>& object = std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                         std::string_view file, int line) {
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     try {
         auto found = object->properties.find(prop);
@@ -311,6 +321,13 @@ std::any fn_set_property(const std::any& obj, std::string_view prop, std::any va
         kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     }
     return val;
+}
+
+// The same on a value, which must hold an object (else report ஒவெ-324).
+std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
+                         int line) {
+    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return fn_set_property(std::any_cast<const std::shared_ptr<_StructBase>&>(obj), prop, std::move(val), file, line);
 }
 
 // The object a method closure is bound to. A closure keeps only a weak

@@ -190,7 +190,7 @@ void Generator::visitGetExpression(const GetExpression* get) {
     }
     if (type != VarType::OBJECT)
         பிழை("ஒவெ-304", get->line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
-    out << "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" << expressionText(object) << "), \""
+    out << "fn_get_property(fn_object_of(" << expressionText(object) << "), \""
         << escape_cpp_string(member) << "\", \"" << fileLiteral() << "\", " << get->line << ")";
 }
 
@@ -198,8 +198,7 @@ std::string Generator::memberReferenceText(const GetExpression* get) {
     checkPrivateMember(get->object.get(), get->name.value, get->line);
     std::string file = fileLiteral();
     std::string line = std::to_string(get->line);
-    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = "
-           "std::any_cast<std::shared_ptr<_StructBase>>(" +
+    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = fn_object_of(" +
            expressionText(get->object.get()) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
            "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(get->name.value) +
            "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +

@@ -102,7 +102,7 @@ const EmitCase EMIT_CASES[] = {
     {"FunctionShadowsBuiltin", "செயல் என்னவகை(x, y):\n    திரும்பு 1\nஅச்சிடு என்னவகை(1, 2)\n",
      "(g_current_call_line = 3, fn_என்னவகை(std::any(1LL), std::any(2LL)))"},
     {"PrivateFieldThroughSelf", PRIVATE_STRUCT "க = கணக்கு()\n",
-     "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(தான்), \"இருப்பு\""},
+     "fn_get_property(fn_object_of(தான்), \"இருப்பு\""},
     // calls through values
     {"NestedFunctionCalledThroughValue",
      "செயல் வெளி(n):\n    செயல் உள்(m):\n        திரும்பு m\n    திரும்பு உள்(n)\n",
@@ -210,7 +210,7 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
 
 TEST(CallsStructures, MethodCallHoldsItsObject) {
     std::string cpp = generateCpp(SHAPES);
-    EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>("
+    EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = fn_object_of("
                        "fn_global(_kv_g_ச, \"ச\")); return fn_method_of<std::function<std::any()>>(_kv_self, \"பரப்பு\""),
               std::string::npos)
         << cpp;
@@ -233,7 +233,7 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     EXPECT_NE(cpp.find("fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4)"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(fn_global(_kv_g_இ, \"இ\")), "
+    EXPECT_NE(cpp.find("fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
                        "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)"),
               std::string::npos)
         << cpp;
