@@ -279,22 +279,6 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_vi
     return found->second;
 }
 
-// The method a call names, as the function of the written arity (else
-// report ஒவெ-332). It comes back as a copy of the function alone, not of the
-// value holding it, so the callee lives for the whole call even when the
-// method replaces itself on its object. Emitted as
-//   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
-template <typename Function>
-Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
-                      int line) {
-    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    auto found = obj->properties.find(prop);
-    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const Function* function = std::any_cast<Function>(&found->second);
-    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
-    return *function;
-}
-
 // The object a member read or a method call is made on: the object of a
 // method as it is, any other value taken out of its std::any (anything but
 // an object throws std::bad_any_cast). Emitted as
@@ -332,13 +316,68 @@ std::any fn_set_property(const std::any& obj, std::string_view prop, std::any va
 
 // The object a method closure is bound to. A closure keeps only a weak
 // reference, so an object dies with its last holder; calling a method taken
-// out of an object that no longer exists is report ஒவெ-313. Emitted as
-//   std::weak_ptr<_StructBase> _self = temp_obj;  ... [_self](...) {
-//   return fn_S_M(fn_lock_object(_self, "<path>", <line>), ...); }
+// out of an object that no longer exists is report ஒவெ-313. Called by
+// the closure's call (KovuraiMethod, below).
 std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line) {
     std::shared_ptr<_StructBase> object = self.lock();
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     return object;
+}
+
+// The closure a new object keeps for each of its methods: the method
+// function, through fn_method_trampoline so that the methods of one arity
+// share one type, and a weak reference to the object. Emitted as
+//   std::function<std::any(std::any)>(KovuraiMethod<std::any(std::any)>{
+//       &fn_method_trampoline<&fn_S_M, std::any>, temp_obj, "<path>", <line>})
+template <typename Signature>
+struct KovuraiMethod;
+
+template <typename... Args>
+struct KovuraiMethod<std::any(Args...)> {
+    std::any (*call)(std::shared_ptr<_StructBase>, Args...);
+    std::weak_ptr<_StructBase> self;
+    const char* file;  // where the method is defined, for the report of
+    int line;          // an object that no longer exists
+
+    std::any operator()(Args... args) const { return call(fn_lock_object(self, file, line), std::move(args)...); }
+};
+
+template <auto Method, typename... Args>
+std::any fn_method_trampoline(std::shared_ptr<_StructBase> self, Args... args) {
+    return Method(std::move(self), args...);
+}
+
+// What a method call calls: a method bound to its object, taken out with
+// its weak reference, or a copy of any other function value. Either way
+// the callee lives for the whole call, even when the call replaces the
+// member it was taken from.
+template <typename Function>
+struct KovuraiMethodCall;
+
+template <typename... Args>
+struct KovuraiMethodCall<std::function<std::any(Args...)>> {
+    KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
+    std::function<std::any(Args...)> other;
+
+    std::any operator()(Args... args) const {
+        return bound.call != nullptr ? bound(std::move(args)...) : other(std::move(args)...);
+    }
+};
+
+// The method a call names, as the function of the written arity (else
+// report ஒவெ-332). Emitted as
+//   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
+template <typename Function>
+KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop,
+                                         std::string_view file, int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    auto found = obj->properties.find(prop);
+    if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    const Function* function = std::any_cast<Function>(&found->second);
+    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
+    using Bound = decltype(KovuraiMethodCall<Function>::bound);
+    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
+    return {{}, *function};
 }
 
 // ----- numbers -------------------------------------------------------------

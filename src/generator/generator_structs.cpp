@@ -139,20 +139,15 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
     // A method closure holds its object weakly: an object never keeps itself
     // alive, so it is freed when its last holder lets go.
     for (const FunctionDefinitionStatement* method : emittedMethods(structure)) {
-        std::string types, params, args;
-        for (size_t i = 1; i < method->params.size(); ++i) {
-            std::string param = localName(method->params[i].name.value);
-            const char* separator = i > 1 ? ", " : "";
-            types += separator + std::string("std::any");
-            params += separator + ("std::any " + param);
-            args += ", " + param;
-        }
+        std::string types;
+        for (size_t i = 1; i < method->params.size(); ++i)
+            types += (i > 1 ? ", " : "") + std::string("std::any");
+        std::string signature = "std::any(" + types + ")";
         indent();
-        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value)
-            << "\"] = std::any(std::function<std::any(" << types << ")>([_kv_self = std::weak_ptr<_StructBase>("
-            << objectName << ")](" << params << ") { return " << methodFunctionName(structName, method->name.value)
-            << "(fn_lock_object(_kv_self, \"" << fileLiteral() << "\", " << method->name.line << ")" << args
-            << "); }));\n";
+        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value) << "\"] = std::any(std::function<"
+            << signature << ">(KovuraiMethod<" << signature << ">{&fn_method_trampoline<&"
+            << methodFunctionName(structName, method->name.value) << (types.empty() ? "" : ", " + types) << ">, "
+            << objectName << ", \"" << fileLiteral() << "\", " << method->name.line << "}));\n";
     }
 }
 

@@ -191,10 +191,10 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
     size_t root = cpp.find("temp_obj->properties[\"பெயர்\"] = std::any(std::string(u8\"வடிவம்\"));");
     size_t inherited = cpp.find("temp_obj->properties[\"பரப்பு\"] = std::any(std::function<std::any()>("
-                                "[_kv_self = std::weak_ptr<_StructBase>(temp_obj)]() { return "
-                                "fn_வடிவம்_பரப்பு(fn_lock_object(_kv_self");
+                                "KovuraiMethod<std::any()>{&fn_method_trampoline<&fn_வடிவம்_பரப்பு>, temp_obj, "
+                                "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
-    size_t overriding = cpp.find("return fn_செவ்வகம்_பரப்பு(fn_lock_object(_kv_self");
+    size_t overriding = cpp.find("{&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, temp_obj, ");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), "
                                   "std::any(4LL));");
     ASSERT_NE(root, std::string::npos) << cpp;
