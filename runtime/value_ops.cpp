@@ -281,11 +281,11 @@ inline long long fn_clamp_to_integer(long double v) {
     return static_cast<long long>(v);
 }
 
-long long fn_index(long long val) {
+inline long long fn_index(long long val) {
     return val;
 }
 
-long long fn_index(int val) {
+inline long long fn_index(int val) {
     return val;
 }
 
@@ -312,19 +312,19 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
 // products and negations wrap around (two's complement); a zero divisor
 // throws the catchable division error and the smallest integer divided by
 // -1 the catchable overflow error; a remainder by -1 is 0. Emitted where both operands are known integers.
-long long fn_int_add(long long a, long long b) {
+inline long long fn_int_add(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
 }
 
-long long fn_int_sub(long long a, long long b) {
+inline long long fn_int_sub(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
 }
 
-long long fn_int_mul(long long a, long long b) {
+inline long long fn_int_mul(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
 }
 
-long long fn_int_neg(long long a) {
+inline long long fn_int_neg(long long a) {
     return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
 }
 
@@ -367,7 +367,7 @@ std::any fn_div_any(const std::any& left, const std::any& right) {
 }
 
 // Two numbers add; anything else joins the two text forms.
-std::any fn_add_any(const std::any& left, const std::any& right) {
+std::any fn_add_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_add(fn_integer_of(left), fn_integer_of(right));
     if (fn_is_number(left) && fn_is_number(right)) return fn_decimal_of(left) + fn_decimal_of(right);
@@ -375,18 +375,41 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
 }
 
 // A non-number is the catchable type-mismatch error.
-std::any fn_sub_any(const std::any& left, const std::any& right) {
+std::any fn_sub_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_sub(fn_integer_of(left), fn_integer_of(right));
     if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
     return fn_decimal_of(left) - fn_decimal_of(right);
 }
 
-std::any fn_mul_any(const std::any& left, const std::any& right) {
+std::any fn_mul_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_mul(fn_integer_of(left), fn_integer_of(right));
     if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
     return fn_decimal_of(left) * fn_decimal_of(right);
+}
+
+// The sum, difference and product the program writes: two integers held
+// as long long take the typed operation at once, inline; any other pair
+// the whole dynamic operation above.
+template <long long (*Integers)(long long, long long), std::any (*Values)(const std::any&, const std::any&)>
+inline std::any fn_integers_first(const std::any& left, const std::any& right) {
+    const long long* a = std::any_cast<long long>(&left);
+    const long long* b = std::any_cast<long long>(&right);
+    if (a != nullptr && b != nullptr) return Integers(*a, *b);
+    return Values(left, right);
+}
+
+inline std::any fn_add_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_add, fn_add_values>(left, right);
+}
+
+inline std::any fn_sub_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_sub, fn_sub_values>(left, right);
+}
+
+inline std::any fn_mul_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_mul, fn_mul_values>(left, right);
 }
 
 // The divisor is tested first, as in division.
@@ -479,7 +502,7 @@ std::any fn_logic_not(const std::any& val) {
 // The truth of a condition of any kind, always the opposite of the not
 // operator. Written for every condition of if, while and the conditional
 // expression:  if (fn_truth(<condition>)) ...
-bool fn_truth(bool condition) {
+inline bool fn_truth(bool condition) {
     return condition;
 }
 
