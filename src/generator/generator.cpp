@@ -61,7 +61,7 @@ static const std::set<std::string> RESERVED_LOCAL_NAMES = {
     "setupAndClearTextLayer", "drawFixedText", "drawWebText", "getTextWidth", "copyToClipboard",
     "setupClipboardListener", "set_input_value", "clear_input_error", "on_paste_text",
     "key_callback", "scroll_logic", "ErrorHandler", "பிழை_அகராதி", "பிழைதகவல்", "பிழைவகை",
-    "emscripten", "prelude",
+    "emscripten", "prelude", "KovuraiMethod", "KovuraiCompare",
     // locals of the emitted code
     "temp_obj", "pair", "e", "path_str", "json_data", "script", "cb_id", "winWidth", "winHeight",
     "mx", "my", "forcedW", "forcedH", "maxW", "maxH", "bgSet", "line_num",
