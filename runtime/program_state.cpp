@@ -12,6 +12,7 @@ inline std::any& fn_global(std::any*& slot, const char* name) {
     if (slot == nullptr) slot = &global_vars[name];
     return *slot;
 }
+
 std::map<std::string, std::string> g_inputErrors;   // error text under each text input
 std::map<std::string, bool> g_kaatchi_nilai;
 std::set<std::string> g_alert_names;                // truth values that show modal widgets
