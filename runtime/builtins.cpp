@@ -291,27 +291,55 @@ inline const std::shared_ptr<_StructBase>& fn_object_of(const std::any& value) {
     return std::any_cast<const std::shared_ptr<_StructBase>&>(value);
 }
 
-// The value is stored as a copy and given back (moved) as the write's value.
-std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
-                         std::string_view file, int line) {
+// A member write: the value is stored (a missing member is added), moved
+// or copied as the caller gives it; running out of memory on the way is
+// report ஒவெ-324.
+template <typename Value>
+void fn_put_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, Value&& val,
+                     std::string_view file, int line) {
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     try {
         auto found = object->properties.find(prop);
         if (found == object->properties.end())
-            object->properties.emplace(std::string(prop), val);
+            object->properties.emplace(std::string(prop), std::forward<Value>(val));
         else
-            found->second = val;
+            found->second = std::forward<Value>(val);
     } catch (const std::exception&) {
         kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     }
+}
+
+// The object of a member write on a value, which must hold one (else
+// report ஒவெ-324).
+inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
+    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
+}
+
+// A member write whose value nothing reads (a member write statement): the
+// value is moved in. Emitted as
+//   fn_store_property(<object>, "<member>", std::any(<value>), "<path>", <line>)
+void fn_store_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                       std::string_view file, int line) {
+    fn_put_property(object, prop, std::move(val), file, line);
+}
+
+void fn_store_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+}
+
+// A member write whose value is read: the value is stored as a copy and
+// given back (moved) as the write's value.
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                         std::string_view file, int line) {
+    fn_put_property(object, prop, val, file, line);
     return val;
 }
 
-// The same on a value, which must hold an object (else report ஒவெ-324).
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line) {
-    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    return fn_set_property(std::any_cast<const std::shared_ptr<_StructBase>&>(obj), prop, std::move(val), file, line);
+    fn_put_property(fn_written_object(obj, file, line), prop, val, file, line);
+    return val;
 }
 
 // The object a method closure is bound to. A closure keeps only a weak

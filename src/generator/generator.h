@@ -204,6 +204,9 @@ public:
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void visitGetExpression(const GetExpression* get);
     void visitSetMemberExpression(const SetMemberExpression* set);
+    // A member write; when its value is not used (a statement) the value is
+    // stored without being given back.
+    void writeMemberWrite(const SetMemberExpression* set, bool valueUsed);
     // An assignable place (std::any&) for the member read `get` of an
     // object, reporting ஒவெ-324 when the object lacks the member.
     std::string memberReferenceText(const GetExpression* get);

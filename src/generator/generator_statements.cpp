@@ -411,10 +411,13 @@ void Generator::visitPrintStatement(const PrintStatement* statement) {
 }
 
 void Generator::visitExpressionStatement(const ExpressionStatement* statement) {
-    if (auto assignment = dynamic_cast<const AssignmentExpression*>(statement->expression.get()))
+    const Expression* expression = statement->expression.get();
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(expression))
         writeAssignment(assignment, false);
+    else if (auto set = dynamic_cast<const SetMemberExpression*>(expression))
+        writeMemberWrite(set, false);
     else
-        visitExpression(statement->expression.get());
+        visitExpression(expression);
 }
 
 void Generator::visitBreakStatement(const BreakStatement*) { out << "break"; }

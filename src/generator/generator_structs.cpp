@@ -200,7 +200,9 @@ std::string Generator::memberReferenceText(const GetExpression* get) {
            line + "); return _kv_at->second; })()";
 }
 
-void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
+void Generator::visitSetMemberExpression(const SetMemberExpression* set) { writeMemberWrite(set, true); }
+
+void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed) {
     const Expression* object = set->object.get();
     const std::string& member = set->name.value;
     auto view = dynamic_cast<const VariableAccess*>(object);
@@ -214,6 +216,8 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
     checkPrivateMember(object, member, set->line);
     int line = set->line > 0 ? set->line : set->name.line;
     std::string objectText = expressionText(object);
-    out << "fn_set_property(" << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
+    // A write whose value nothing reads stores the value without giving
+    // it back.
+    out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
         << expressionText(set->value.get()) << "), \"" << fileLiteral() << "\", " << line << ")";
 }

@@ -229,8 +229,14 @@ TEST(CallsStructures, InheritedConstructorIsTheParents) {
 TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     std::string cpp = generateCpp(
         "கட்டமைப்பு அ:\n    மதிப்பு = 0\n"
-        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\n");
-    EXPECT_NE(cpp.find("fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4)"),
+        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\n");
+    // a write statement stores the value; a write inside an expression
+    // gives it back
+    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
+              std::string::npos)
+        << cpp;
+    EXPECT_NE(cpp.find("std::cout << fn_any_to_string(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
+                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)) << std::endl;"),
               std::string::npos)
         << cpp;
     EXPECT_NE(cpp.find("fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "

@@ -199,11 +199,16 @@ TEST(ValueObjects, ObjectOfAMethodOrOfAValue) {
     EXPECT_THROW(fn_object_of(std::any()), std::bad_any_cast);
     EXPECT_EQ(std::any_cast<long long>(fn_set_property(self, "அ", 1LL, "", 0)), 1LL);
     EXPECT_EQ(std::any_cast<long long>(fn_set_property(held, "ஆ", 2LL, "", 0)), 2LL);
-    EXPECT_EQ(object->properties.size(), 2u);
-    EXPECT_EQ(std::any_cast<long long>(fn_get_property(fn_object_of(held), "அ", "", 0)), 1LL);
+    fn_store_property(self, "இ", 3LL, "", 0);
+    fn_store_property(held, "அ", text("மாற்றம்"), "", 0);
+    EXPECT_EQ(object->properties.size(), 3u);
+    EXPECT_EQ(fn_any_to_string(object->properties.at("இ")), "3");
+    EXPECT_EQ(fn_any_to_string(fn_get_property(fn_object_of(held), "அ", "", 0)), "மாற்றம்");
     // An empty object and a value that is no object end the program.
     EXPECT_EXIT(fn_set_property(std::shared_ptr<_StructBase>(), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
     EXPECT_EXIT(fn_set_property(std::any(1LL), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_store_property(std::shared_ptr<_StructBase>(), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_store_property(std::any(1LL), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
 }
 
 TEST(ValueIndex, IntegersAndTruncatedDecimals) {
