@@ -280,31 +280,39 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_vi
     return found->second;
 }
 
-// (fn_method_of, the method a call names, is a template of the header.)
+// (fn_object_of, fn_put_property, fn_written_object and fn_method_of with
+// the method closures it hands out are inline in the header.)
 
-// The value is stored as a copy and given back (moved) as the write's value.
+// A member write whose value nothing reads (a member write statement): the
+// value is moved in. Emitted as
+//   fn_store_property(<object>, "<member>", std::any(<value>), "<path>", <line>)
+void fn_store_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                       std::string_view file, int line) {
+    fn_put_property(object, prop, std::move(val), file, line);
+}
+
+void fn_store_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+}
+
+// A member write whose value is read: the value is stored as a copy and
+// given back (moved) as the write's value.
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                         std::string_view file, int line) {
+    fn_put_property(object, prop, val, file, line);
+    return val;
+}
+
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line) {
-    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const std::shared_ptr<_StructBase>& object = std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
-    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    try {
-        auto found = object->properties.find(prop);
-        if (found == object->properties.end())
-            object->properties.emplace(std::string(prop), val);
-        else
-            found->second = val;
-    } catch (const std::exception&) {
-        kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    }
+    fn_put_property(fn_written_object(obj, file, line), prop, val, file, line);
     return val;
 }
 
 // The object a method closure is bound to. A closure keeps only a weak
 // reference, so an object dies with its last holder; calling a method taken
-// out of an object that no longer exists is report ஒவெ-313. Emitted as
-//   std::weak_ptr<_StructBase> _self = temp_obj;  ... [_self](...) {
-//   return fn_S_M(fn_lock_object(_self, "<path>", <line>), ...); }
+// out of an object that no longer exists is report ஒவெ-313. Called by
+// the closure's call (KovuraiMethod, in the header).
 std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line) {
     std::shared_ptr<_StructBase> object = self.lock();
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);

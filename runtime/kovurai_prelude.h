@@ -64,6 +64,17 @@ bool _KovuraiTextLayerExists();
 
 // ----- program_state.cpp -----------------------------------------------------
 extern std::map<std::string, std::any> global_vars;
+
+// A top-level variable through its slot: the first use looks the name up
+// (making the entry, as global_vars[name] does) and keeps the entry's
+// address, which never changes, since no entry is ever erased. Emitted for
+// every read and write of a top-level variable:
+//   std::any* _kv_g_<name> = nullptr;  ...  fn_global(_kv_g_<name>, "<name>")
+inline std::any& fn_global(std::any*& slot, const char* name) {
+    if (slot == nullptr) slot = &global_vars[name];
+    return *slot;
+}
+
 extern std::map<std::string, std::string> g_inputErrors;
 extern std::map<std::string, bool> g_kaatchi_nilai;
 extern std::set<std::string> g_alert_names;
@@ -222,26 +233,95 @@ std::string fn_any_to_string(const std::any& val);
 std::string fn_any_to_json(const std::any& val);
 std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு);
 long double fn_get_double(const std::any& a);
+// The six comparison operators; the runtime also reads them by symbol and
+// by word (fn_compare_any with a text operator).
+enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
+
+bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
-long long fn_index(long long val);
-long long fn_index(int val);
+// The comparisons the program writes name their operator:
+//   fn_compare_any(<a>, <b>, KovuraiCompare::Less)
+// Two integers are compared as they are: a long double holds every long
+// long exactly, so the result is the one of the decimal comparison.
+inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiCompare kind) {
+    const long long* a = std::any_cast<long long>(&left);
+    const long long* b = std::any_cast<long long>(&right);
+    if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
+    switch (kind) {
+        case KovuraiCompare::Equal: return *a == *b;
+        case KovuraiCompare::NotEqual: return *a != *b;
+        case KovuraiCompare::Greater: return *a > *b;
+        case KovuraiCompare::Less: return *a < *b;
+        case KovuraiCompare::GreaterEqual: return *a >= *b;
+        case KovuraiCompare::LessEqual: return *a <= *b;
+        case KovuraiCompare::Unknown: return false;
+    }
+    return false;
+}
+
+
+inline long long fn_index(long long val) {
+    return val;
+}
+
+inline long long fn_index(int val) {
+    return val;
+}
+
 long long fn_index(const std::any& val);
 
 std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
 
-long long fn_int_add(long long a, long long b);
-long long fn_int_sub(long long a, long long b);
-long long fn_int_mul(long long a, long long b);
-long long fn_int_neg(long long a);
+// Sums, differences, products and negations of integers wrap around.
+inline long long fn_int_add(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
+}
+
+inline long long fn_int_sub(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
+}
+
+inline long long fn_int_mul(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
+}
+
+inline long long fn_int_neg(long long a) {
+    return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
+}
+
 long long fn_int_div(long long a, long long b);
 long long fn_int_mod(long long a, long long b);
 long double fn_dec_mod(long double a, long double b);
 
 std::any fn_div_any(const std::any& left, const std::any& right);
-std::any fn_add_any(const std::any& left, const std::any& right);
-std::any fn_sub_any(const std::any& left, const std::any& right);
-std::any fn_mul_any(const std::any& left, const std::any& right);
+std::any fn_add_values(const std::any& left, const std::any& right);
+std::any fn_sub_values(const std::any& left, const std::any& right);
+std::any fn_mul_values(const std::any& left, const std::any& right);
+
+// The sum, difference and product the program writes: two integers held
+// as long long take the typed operation at once, inline; any other pair
+// the whole dynamic operation above.
+template <long long (*Integers)(long long, long long), std::any (*Values)(const std::any&, const std::any&)>
+inline std::any fn_integers_first(const std::any& left, const std::any& right) {
+    const long long* a = std::any_cast<long long>(&left);
+    const long long* b = std::any_cast<long long>(&right);
+    if (a != nullptr && b != nullptr) return Integers(*a, *b);
+    return Values(left, right);
+}
+
+inline std::any fn_add_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_add, fn_add_values>(left, right);
+}
+
+inline std::any fn_sub_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_sub, fn_sub_values>(left, right);
+}
+
+inline std::any fn_mul_any(const std::any& left, const std::any& right) {
+    return fn_integers_first<fn_int_mul, fn_mul_values>(left, right);
+}
+
 std::any fn_mod_any(const std::any& left, const std::any& right);
 std::any fn_neg_any(const std::any& val);
 long double fn_as_decimal(const std::any& val);
@@ -249,7 +329,10 @@ long double fn_as_decimal(const std::any& val);
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);
 std::any fn_logic_not(const std::any& val);
-bool fn_truth(bool condition);
+inline bool fn_truth(bool condition) {
+    return condition;
+}
+
 bool fn_truth(const std::any& condition);
 
 // ----- text_ops.cpp ----------------------------------------------------------
@@ -321,25 +404,107 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);
 
+// The object a member read or a method call is made on: the object of a
+// method as it is, any other value taken out of its std::any (anything but
+// an object throws std::bad_any_cast). Emitted as
+//   fn_get_property(fn_object_of(<value>), "<member>", "<path>", <line>)
+inline const std::shared_ptr<_StructBase>& fn_object_of(const std::shared_ptr<_StructBase>& object) {
+    return object;
+}
+
+inline const std::shared_ptr<_StructBase>& fn_object_of(const std::any& value) {
+    return std::any_cast<const std::shared_ptr<_StructBase>&>(value);
+}
+
+// A member write: the value is stored (a missing member is added), moved
+// or copied as the caller gives it; running out of memory on the way is
+// report ஒவெ-324.
+template <typename Value>
+void fn_put_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, Value&& val,
+                     std::string_view file, int line) {
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    try {
+        auto found = object->properties.find(prop);
+        if (found == object->properties.end())
+            object->properties.emplace(std::string(prop), std::forward<Value>(val));
+        else
+            found->second = std::forward<Value>(val);
+    } catch (const std::exception&) {
+        kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    }
+}
+
+// The object of a member write on a value, which must hold one (else
+// report ஒவெ-324).
+inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
+    if (obj.type() != typeid(std::shared_ptr<_StructBase>)) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return std::any_cast<const std::shared_ptr<_StructBase>&>(obj);
+}
+
+void fn_store_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                       std::string_view file, int line);
+void fn_store_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file, int line);
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string_view prop, std::any val,
+                         std::string_view file, int line);
+std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
+                         int line);
+std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line);
+
+// The closure a new object keeps for each of its methods: the method
+// function, through fn_method_trampoline so that the methods of one arity
+// share one type, and a weak reference to the object. Emitted as
+//   std::function<std::any(std::any)>(KovuraiMethod<std::any(std::any)>{
+//       &fn_method_trampoline<&fn_S_M, std::any>, temp_obj, "<path>", <line>})
+template <typename Signature>
+struct KovuraiMethod;
+
+template <typename... Args>
+struct KovuraiMethod<std::any(Args...)> {
+    std::any (*call)(std::shared_ptr<_StructBase>, Args...);
+    std::weak_ptr<_StructBase> self;
+    const char* file;  // where the method is defined, for the report of
+    int line;          // an object that no longer exists
+
+    std::any operator()(Args... args) const { return call(fn_lock_object(self, file, line), std::move(args)...); }
+};
+
+template <auto Method, typename... Args>
+std::any fn_method_trampoline(std::shared_ptr<_StructBase> self, Args... args) {
+    return Method(std::move(self), args...);
+}
+
+// What a method call calls: a method bound to its object, taken out with
+// its weak reference, or a copy of any other function value. Either way
+// the callee lives for the whole call, even when the call replaces the
+// member it was taken from.
+template <typename Function>
+struct KovuraiMethodCall;
+
+template <typename... Args>
+struct KovuraiMethodCall<std::function<std::any(Args...)>> {
+    KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
+    std::function<std::any(Args...)> other;
+
+    std::any operator()(Args... args) const {
+        return bound.call != nullptr ? bound(std::move(args)...) : other(std::move(args)...);
+    }
+};
+
 // The method a call names, as the function of the written arity (else
-// report ஒவெ-332). It comes back as a copy of the function alone, not of the
-// value holding it, so the callee lives for the whole call even when the
-// method replaces itself on its object. Emitted as
+// report ஒவெ-332). Emitted as
 //   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
 template <typename Function>
-Function fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
-                      int line) {
+KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj, std::string_view prop,
+                                         std::string_view file, int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     const Function* function = std::any_cast<Function>(&found->second);
     if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
-    return *function;
+    using Bound = decltype(KovuraiMethodCall<Function>::bound);
+    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
+    return {{}, *function};
 }
-
-std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
-                         int line);
-std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line);
 
 long long fn_மேல்எண்(long double val);
 long long fn_கீழ்எண்(long double val);

@@ -2,6 +2,7 @@
 // Every top-level variable of the program, by its name in the language, and
 // the user-interface state that page code shares between widgets and frames.
 std::map<std::string, std::any> global_vars;
+
 std::map<std::string, std::string> g_inputErrors;   // error text under each text input
 std::map<std::string, bool> g_kaatchi_nilai;
 std::set<std::string> g_alert_names;                // truth values that show modal widgets

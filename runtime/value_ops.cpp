@@ -146,8 +146,7 @@ long double fn_get_double(const std::any& a) {
 // ----- comparison ----------------------------------------------------------
 // The six comparison operators, by symbol and by word. Numbers take all six;
 // texts, letters and truth values only the first two.
-enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
-
+// (KovuraiCompare, the operators, is in the header.)
 struct KovuraiCompareName {
     std::string_view symbol;
     std::string_view word;
@@ -176,10 +175,7 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
     return false;
 }
 
-// The operator is taken as a view, so the word an emitted comparison passes
-// is not copied on every call.
-bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
-    const KovuraiCompare kind = fn_compare_operator(op);
+bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
     if (fn_is_number(left) && fn_is_number(right)) {
         const long double a = fn_decimal_of(left);
         const long double b = fn_decimal_of(right);
@@ -200,6 +196,12 @@ bool fn_compare_any(const std::any& left, const std::any& right, std::string_vie
     return false;
 }
 
+// The same with the operator as its symbol or word ("==", "சமம்"), as the
+// widgets and the list removal pass it.
+bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
+    return fn_compare_values(left, right, fn_compare_operator(op));
+}
+
 // ----- indexes and counts --------------------------------------------------
 // A decimal as an integer, truncated toward zero; NaN gives 0 and a decimal
 // beyond the integer range the nearest end of it.
@@ -208,14 +210,6 @@ inline long long fn_clamp_to_integer(long double v) {
     if (v >= 9223372036854775808.0L) return LLONG_MAX;
     if (v <= -9223372036854775808.0L) return LLONG_MIN;
     return static_cast<long long>(v);
-}
-
-long long fn_index(long long val) {
-    return val;
-}
-
-long long fn_index(int val) {
-    return val;
 }
 
 long long fn_index(const std::any& val) {
@@ -241,22 +235,7 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
 // products and negations wrap around (two's complement); a zero divisor
 // throws the catchable division error and the smallest integer divided by
 // -1 the catchable overflow error; a remainder by -1 is 0. Emitted where both operands are known integers.
-long long fn_int_add(long long a, long long b) {
-    return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
-}
-
-long long fn_int_sub(long long a, long long b) {
-    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
-}
-
-long long fn_int_mul(long long a, long long b) {
-    return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
-}
-
-long long fn_int_neg(long long a) {
-    return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
-}
-
+// (The sum, difference, product and negation are inline in the header.)
 long long fn_int_div(long long a, long long b) {
     if (b == 0) fn_throw_division_by_zero();
     if (a == LLONG_MIN && b == -1) fn_throw_overflow();
@@ -296,7 +275,7 @@ std::any fn_div_any(const std::any& left, const std::any& right) {
 }
 
 // Two numbers add; anything else joins the two text forms.
-std::any fn_add_any(const std::any& left, const std::any& right) {
+std::any fn_add_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_add(fn_integer_of(left), fn_integer_of(right));
     if (fn_is_number(left) && fn_is_number(right)) return fn_decimal_of(left) + fn_decimal_of(right);
@@ -304,14 +283,14 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
 }
 
 // A non-number is the catchable type-mismatch error.
-std::any fn_sub_any(const std::any& left, const std::any& right) {
+std::any fn_sub_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_sub(fn_integer_of(left), fn_integer_of(right));
     if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
     return fn_decimal_of(left) - fn_decimal_of(right);
 }
 
-std::any fn_mul_any(const std::any& left, const std::any& right) {
+std::any fn_mul_values(const std::any& left, const std::any& right) {
     if (fn_is_integer(left) && fn_is_integer(right))
         return fn_int_mul(fn_integer_of(left), fn_integer_of(right));
     if (!fn_is_number(left) || !fn_is_number(right)) fn_throw_type_mismatch();
@@ -404,11 +383,8 @@ std::any fn_logic_not(const std::any& val) {
 
 // The truth of a condition of any kind, always the opposite of the not
 // operator. Written for every condition of if, while and the conditional
-// expression:  if (fn_truth(<condition>)) ...
-bool fn_truth(bool condition) {
-    return condition;
-}
-
+// expression:  if (fn_truth(<condition>)) ... (the truth of a bool is
+// inline in the header).
 bool fn_truth(const std::any& condition) {
     return !fn_is_falsy(condition);
 }

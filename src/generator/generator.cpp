@@ -61,7 +61,7 @@ static const std::set<std::string> RESERVED_LOCAL_NAMES = {
     "setupAndClearTextLayer", "drawFixedText", "drawWebText", "getTextWidth", "copyToClipboard",
     "setupClipboardListener", "set_input_value", "clear_input_error", "on_paste_text",
     "key_callback", "scroll_logic", "ErrorHandler", "பிழை_அகராதி", "பிழைதகவல்", "பிழைவகை",
-    "emscripten", "prelude",
+    "emscripten", "prelude", "KovuraiMethod", "KovuraiCompare",
     // locals of the emitted code
     "temp_obj", "pair", "e", "path_str", "json_data", "script", "cb_id", "winWidth", "winHeight",
     "mx", "my", "forcedW", "forcedH", "maxW", "maxH", "bgSet", "line_num",
@@ -408,10 +408,19 @@ static VarType builtinCallTypeAfterStructs(const std::string& name) {
     return found == AFTER_STRUCTS.end() ? VarType::ANY : found->second;
 }
 
-bool is_comparison_word(const std::string& word) {
-    static const std::set<std::string> WORDS = {"சமம்", "சமமில்லை", "பெரிது", "சிறிது", "பெரிதுசமம்", "சிறிதுசமம்"};
-    return WORDS.count(word) > 0;
+// The comparison words and the runtime's name of each operator.
+static const std::map<std::string, std::string>& comparisonKinds() {
+    static const std::map<std::string, std::string> KINDS = {
+        {"சமம்", "KovuraiCompare::Equal"},         {"சமமில்லை", "KovuraiCompare::NotEqual"},
+        {"பெரிது", "KovuraiCompare::Greater"},      {"சிறிது", "KovuraiCompare::Less"},
+        {"பெரிதுசமம்", "KovuraiCompare::GreaterEqual"}, {"சிறிதுசமம்", "KovuraiCompare::LessEqual"},
+    };
+    return KINDS;
 }
+
+bool is_comparison_word(const std::string& word) { return comparisonKinds().count(word) > 0; }
+
+std::string comparison_kind(const std::string& word) { return comparisonKinds().at(word); }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
     auto chained = chainTypes.find(expression);
@@ -611,6 +620,18 @@ static std::vector<const FunctionDefinitionStatement*> topLevelFunctions(const P
     return found;
 }
 
+// One slot per top-level variable the program names, each bound to the
+// variable's entry of global_vars the first time the program reaches it
+// (fn_global), so that a variable is looked up by its name once.
+std::string Generator::globalSlotDeclarations() const {
+    if (globalSlots.empty())
+        return "";
+    std::string text = "// --- VARIABLE SLOTS ---\n";
+    for (const auto& [name, slot] : globalSlots)
+        text += "std::any* " + slot + " = nullptr;\n";
+    return text + "\n";
+}
+
 // Prototypes of every method and top-level function, so that any function
 // may call one written after it.
 void Generator::writePrototypes() {
@@ -729,6 +750,10 @@ void Generator::writeWebTail() {
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
     writePreludeHead();
+
+    // The slots of the program's variables are known only once everything
+    // is translated; they stand before the prototypes.
+    std::streampos slotsAt = out.tellp();
     writePrototypes();
     writeStructures();
     writeFunctions();
@@ -737,5 +762,7 @@ std::string Generator::generate() {
         writeWebTail();
     else
         writeConsoleMain();
-    return out.str();
+    std::string text = out.str();
+    text.insert(static_cast<size_t>(slotsAt), globalSlotDeclarations());
+    return text;
 }

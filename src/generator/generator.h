@@ -60,6 +60,10 @@ std::string ascii_digits(const std::string& number);
 // "பெரிதுசமம்", "சிறிதுசமம்").
 bool is_comparison_word(const std::string& word);
 
+// The runtime's name of the operator of a comparison word, as emitted
+// comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
+std::string comparison_kind(const std::string& word);
+
 class Generator {
 public:
     // ----- state of one build -------------------------------------------
@@ -90,6 +94,13 @@ public:
     // The locals among localVars that are counters of a counting loop (C++
     // long long, not std::any): an assignment to one stores a whole number.
     std::map<std::string, bool> countingLoopVars;
+    // The top-level variables named so far, each with the C++ name of its
+    // slot (a std::any* bound to its entry of global_vars on first use);
+    // generate declares the slots before the prototypes.
+    std::map<std::string, std::string> globalSlots;
+    // The declarations of those slots, written by generate before the
+    // prototypes.
+    std::string globalSlotDeclarations() const;
 
     Generator(const Program& program,
               const std::map<std::string, std::vector<Param>>& functionSignatures,
@@ -163,6 +174,9 @@ public:
     void visitBooleanLiteral(const BooleanLiteral* literal);
     void visitVariableAccess(const VariableAccess* access);
     void visitAssignmentExpression(const AssignmentExpression* assignment);
+    // An assignment; when its value is not used (an assignment statement)
+    // the variable is not read again after it.
+    void writeAssignment(const AssignmentExpression* assignment, bool valueUsed);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
@@ -177,13 +191,22 @@ public:
     void visitLambdaExpression(const LambdaExpression* lambda);
     // The C++ text of a variable as a stored value: the local's name or its
     // entry of global_vars (no check of தான்/self).
-    std::string variableText(const std::string& name) const;
+    std::string variableText(const std::string& name);
+    // The entry of global_vars of a top-level variable, through its slot:
+    // "fn_global(<slot>, \"<name>\")".
+    std::string globalText(const std::string& name);
+    // Whether the variable's C++ text is a std::any (a global entry, or a
+    // local other than a loop counter and the object of a method).
+    bool holdsDynamicValue(const std::string& name) const;
 
     // ----- structures and objects (generator_structs.cpp) -----------------
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void visitGetExpression(const GetExpression* get);
     void visitSetMemberExpression(const SetMemberExpression* set);
+    // A member write; when its value is not used (a statement) the value is
+    // stored without being given back.
+    void writeMemberWrite(const SetMemberExpression* set, bool valueUsed);
     // An assignable place (std::any&) for the member read `get` of an
     // object, reporting ஒவெ-324 when the object lacks the member.
     std::string memberReferenceText(const GetExpression* get);

@@ -226,7 +226,7 @@ const char* const GUARDED_CALL =
 // alone, so it outlives a call that replaces it. "@O" is the object.
 const char* const METHOD_CALL =
     "([&]() -> std::any { g_current_call_line = @L; "
-    "std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>(@O); "
+    "std::shared_ptr<_StructBase> _kv_self = fn_object_of(@O); "
     "return fn_method_of<std::function<std::any(@T)>>(_kv_self, \"@M\", \"@F\", @L)(@A); })()";
 
 std::string countDetail(const std::string& name, size_t expected, size_t given) {

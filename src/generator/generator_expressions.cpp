@@ -186,16 +186,66 @@ void Generator::visitBooleanLiteral(const BooleanLiteral* literal) {
 
 // ---------------------------------------------------------------- variables
 
-std::string Generator::variableText(const std::string& name) const {
+// A name made only of ASCII letters, digits and "_" and of letters of the
+// Tamil block (U+0B80 to U+0BFF, E0 AE xx and E0 AF xx in UTF-8) is part of
+// its slot's C++ name; any other name has a numbered slot.
+static bool isPlainName(const std::string& name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = name[i];
+        if (c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            continue;
+        unsigned char second = i + 2 < name.size() ? name[i + 1] : 0;
+        unsigned char third = i + 2 < name.size() ? name[i + 2] : 0;
+        if (c != 0xe0 || (second != 0xae && second != 0xaf) || third < 0x80 || third > 0xbf)
+            return false;
+        i += 2;
+    }
+    return !name.empty();
+}
+
+std::string Generator::globalText(const std::string& name) {
+    auto slot = globalSlots.find(name);
+    if (slot == globalSlots.end()) {
+        std::string cppName = isPlainName(name) ? "_kv_g_" + name : "_kv_g" + std::to_string(globalSlots.size());
+        slot = globalSlots.emplace(name, cppName).first;
+    }
+    return "fn_global(" + slot->second + ", \"" + escape_cpp_string(name) + "\")";
+}
+
+std::string Generator::variableText(const std::string& name) {
     if (localVars.count(name))
         return localName(name);
-    return "global_vars[\"" + escape_cpp_string(name) + "\"]";
+    return globalText(name);
 }
 
 void Generator::visitVariableAccess(const VariableAccess* access) {
     if ((access->name == "தான்" || access->name == "self") && currentStruct.empty())
         பிழை("ஒவெ-325", access->line, "");
     out << variableText(access->name);
+}
+
+// Whether evaluating the expression leaves every variable as it is and runs
+// none of the program's code: literals, variables, lambdas, and operators,
+// elements and members over such.
+static bool hasNoEffects(const Expression* e) {
+    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
+        dynamic_cast<const LambdaExpression*>(e))
+        return true;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return hasNoEffects(grouping->inner.get());
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return hasNoEffects(unary->operand.get());
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return hasNoEffects(binary->left.get()) && hasNoEffects(binary->right.get());
+    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
+        return hasNoEffects(logical->left.get()) && hasNoEffects(logical->right.get());
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return hasNoEffects(index->object.get()) && hasNoEffects(index->index.get());
+    if (auto get = dynamic_cast<const GetExpression*>(e))
+        return hasNoEffects(get->object.get());
+    return false;
 }
 
 static bool isConstantName(const std::string& name) {
@@ -252,12 +302,16 @@ static const Expression* inPlaceJoinPart(const std::string& name, const Expressi
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
+    writeAssignment(assignment, true);
+}
+
+void Generator::writeAssignment(const AssignmentExpression* assignment, bool valueUsed) {
     const std::string& name = assignment->name;
     if (isConstantName(name) && varTypes.count(name))
         பிழை("ஒவெ-315", assignment->line, "");
-    std::string target = (!currentFunction.empty() && localVars.count(name))
-                             ? localName(name)
-                             : "global_vars[\"" + escape_cpp_string(name) + "\"]";
+    std::string target = (!currentFunction.empty() && localVars.count(name)) ? localName(name) : globalText(name);
+    // The value of an assignment is the variable itself, read again after it.
+    std::string value = valueUsed ? ", " + target + ")" : ")";
     VarType valueType = inferExpressionType(assignment->value.get());
     varTypes[name] = valueType;
 
@@ -269,7 +323,7 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
     if (appended && !countingLoopVars.count(name)) {
         out << "(fn_append_text(" << target << ", fn_any_to_string(";
         visitExpression(appended);
-        out << "), \"" << fileLiteral() << "\", " << assignment->line << "), " << target << ")";
+        out << "), \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
         return;
     }
     out << "(" << target << " = ";
@@ -297,8 +351,10 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
         out << (asItIs ? "" : ")");
     } else if (const char* operation = compoundOperation(word)) {
         // Any mix of integers and decimals; a zero divisor is the catchable
-        // division error.
-        out << operation << "(std::any(" << target << "), std::any(";
+        // division error. The variable is read in place when the value
+        // cannot change it first.
+        bool inPlace = hasNoEffects(assignment->value.get()) && holdsDynamicValue(name);
+        out << operation << "(" << (inPlace ? target : "std::any(" + target + ")") << ", std::any(";
         visitExpression(assignment->value.get());
         out << "))";
     } else if (const char* op = bitwiseCompoundOperator(word)) {
@@ -308,7 +364,7 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* assignment
     } else {
         mapOperator(word);  // reports the unknown word
     }
-    out << ", " << target << ")";
+    out << value;
 }
 
 // ---------------------------------------------------------------- operators
@@ -375,14 +431,32 @@ static VarType certainNumberKind(const Expression* e) {
     return VarType::NONE;
 }
 
-// Writes "fn(std::any(A), std::any(B)" + rest + ")".
+bool Generator::holdsDynamicValue(const std::string& name) const {
+    if (!localVars.count(name))
+        return true;  // an entry of global_vars
+    return !countingLoopVars.count(name) && !(name == "தான்" || name == "self");
+}
+
+// An operand of a runtime operation (which takes its operands as constant
+// references). A variable that holds a std::any is passed as it is, not
+// copied, when the other operand can change no variable before the
+// operation reads it; anything else is made a std::any.
+static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
+    auto variable = dynamic_cast<const VariableAccess*>(operand);
+    bool asItIs = variable && g.holdsDynamicValue(variable->name) && hasNoEffects(other);
+    g.out << (asItIs ? "" : "std::any(");
+    g.visitExpression(operand);
+    g.out << (asItIs ? "" : ")");
+}
+
+// Writes "fn(A, B" + rest + ")", each operand as writeOperand writes it.
 static void writeDynamicCall(Generator& g, const char* function, const Expression* a, const Expression* b,
                              const std::string& rest = "") {
-    g.out << function << "(std::any(";
-    g.visitExpression(a);
-    g.out << "), std::any(";
-    g.visitExpression(b);
-    g.out << ")" << rest << ")";
+    g.out << function << "(";
+    writeOperand(g, a, b);
+    g.out << ", ";
+    writeOperand(g, b, a);
+    g.out << rest << ")";
 }
 
 static void writeArithmetic(Generator& g, const ArithmeticForm& form, const BinaryExpression* binary) {
@@ -485,7 +559,7 @@ void Generator::writeBinaryExpression(const BinaryExpression* binary) {
     } else if (word == "வகு") {
         writeDynamicCall(*this, "fn_div_any", binary->left.get(), binary->right.get());
     } else if (is_comparison_word(word)) {
-        writeDynamicCall(*this, "fn_compare_any", binary->left.get(), binary->right.get(), ", \"" + word + "\"");
+        writeDynamicCall(*this, "fn_compare_any", binary->left.get(), binary->right.get(), ", " + comparison_kind(word));
     } else if (const ArithmeticForm* form = arithmeticForm(word)) {
         writeArithmetic(*this, *form, binary);
     } else {

@@ -359,7 +359,7 @@ void Generator::visitSwitchStatement(const SwitchStatement* statement) {
         indent();
         out << (first ? "if (" : "else if (") << "fn_compare_any(_switch_val, std::any(";
         visitExpression(branch.value.get());
-        out << "), \"==\")) {\n";
+        out << "), KovuraiCompare::Equal)) {\n";
         visitBlockStatement(branch.body.get());
         indent();
         out << "}\n";
@@ -385,7 +385,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     out << "} catch (const std::exception& _error) {\n";
     indentLevel++;
     indent();
-    out << "global_vars[\"" << escape_cpp_string(statement->errorName) << "\"] = std::any(fn_error_text(_error));\n";
+    out << globalText(statement->errorName) << " = std::any(fn_error_text(_error));\n";
     visitBlockStatement(statement->catchBlock.get());
     indentLevel--;
     indent();
@@ -411,7 +411,13 @@ void Generator::visitPrintStatement(const PrintStatement* statement) {
 }
 
 void Generator::visitExpressionStatement(const ExpressionStatement* statement) {
-    visitExpression(statement->expression.get());
+    const Expression* expression = statement->expression.get();
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(expression))
+        writeAssignment(assignment, false);
+    else if (auto set = dynamic_cast<const SetMemberExpression*>(expression))
+        writeMemberWrite(set, false);
+    else
+        visitExpression(expression);
 }
 
 void Generator::visitBreakStatement(const BreakStatement*) { out << "break"; }

@@ -139,20 +139,15 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
     // A method closure holds its object weakly: an object never keeps itself
     // alive, so it is freed when its last holder lets go.
     for (const FunctionDefinitionStatement* method : emittedMethods(structure)) {
-        std::string types, params, args;
-        for (size_t i = 1; i < method->params.size(); ++i) {
-            std::string param = localName(method->params[i].name.value);
-            const char* separator = i > 1 ? ", " : "";
-            types += separator + std::string("std::any");
-            params += separator + ("std::any " + param);
-            args += ", " + param;
-        }
+        std::string types;
+        for (size_t i = 1; i < method->params.size(); ++i)
+            types += (i > 1 ? ", " : "") + std::string("std::any");
+        std::string signature = "std::any(" + types + ")";
         indent();
-        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value)
-            << "\"] = std::any(std::function<std::any(" << types << ")>([_kv_self = std::weak_ptr<_StructBase>("
-            << objectName << ")](" << params << ") { return " << methodFunctionName(structName, method->name.value)
-            << "(fn_lock_object(_kv_self, \"" << fileLiteral() << "\", " << method->name.line << ")" << args
-            << "); }));\n";
+        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value) << "\"] = std::any(std::function<"
+            << signature << ">(KovuraiMethod<" << signature << ">{&fn_method_trampoline<&"
+            << methodFunctionName(structName, method->name.value) << (types.empty() ? "" : ", " + types) << ">, "
+            << objectName << ", \"" << fileLiteral() << "\", " << method->name.line << "}));\n";
     }
 }
 
@@ -190,7 +185,7 @@ void Generator::visitGetExpression(const GetExpression* get) {
     }
     if (type != VarType::OBJECT)
         பிழை("ஒவெ-304", get->line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
-    out << "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" << expressionText(object) << "), \""
+    out << "fn_get_property(fn_object_of(" << expressionText(object) << "), \""
         << escape_cpp_string(member) << "\", \"" << fileLiteral() << "\", " << get->line << ")";
 }
 
@@ -198,21 +193,21 @@ std::string Generator::memberReferenceText(const GetExpression* get) {
     checkPrivateMember(get->object.get(), get->name.value, get->line);
     std::string file = fileLiteral();
     std::string line = std::to_string(get->line);
-    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = "
-           "std::any_cast<std::shared_ptr<_StructBase>>(" +
+    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = fn_object_of(" +
            expressionText(get->object.get()) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
            "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(get->name.value) +
            "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +
            line + "); return _kv_at->second; })()";
 }
 
-void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
+void Generator::visitSetMemberExpression(const SetMemberExpression* set) { writeMemberWrite(set, true); }
+
+void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed) {
     const Expression* object = set->object.get();
     const std::string& member = set->name.value;
     auto view = dynamic_cast<const VariableAccess*>(object);
     if (view && view->name == "காட்சி_நிலை") {
-        out << "(global_vars[\"" << escape_cpp_string(member) << "\"] = std::any(" << expressionText(set->value.get())
-            << "))";
+        out << "(" << globalText(member) << " = std::any(" << expressionText(set->value.get()) << "))";
         return;
     }
     VarType type = inferExpressionType(object);
@@ -221,6 +216,8 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* set) {
     checkPrivateMember(object, member, set->line);
     int line = set->line > 0 ? set->line : set->name.line;
     std::string objectText = expressionText(object);
-    out << "fn_set_property(" << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
+    // A write whose value nothing reads stores the value without giving
+    // it back.
+    out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
         << expressionText(set->value.get()) << "), \"" << fileLiteral() << "\", " << line << ")";
 }

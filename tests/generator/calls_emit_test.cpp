@@ -31,7 +31,7 @@ TEST_P(CallsEmit, WritesFragment) {
 
 const EmitCase EMIT_CASES[] = {
     // built-ins
-    {"LengthIsAnInteger", "அ = [1, 2]\nஅச்சிடு நீளம்(அ)\n", "std::any((long long)fn_நீளம்(global_vars[\"அ\"]))"},
+    {"LengthIsAnInteger", "அ = [1, 2]\nஅச்சிடு நீளம்(அ)\n", "std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, \"அ\")))"},
     {"InputWithoutPrompt", "அ = உள்ளீடு()\n", "fn_உள்ளீடு(\"\")"},
     {"InputWithPrompt", "அ = உள்ளீடு(\"பெயர்? \")\n",
      "fn_உள்ளீடு(fn_text_arg(std::string(u8\"பெயர்? \"), \"சோதனை.கொவுரை\", 1))"},
@@ -50,12 +50,12 @@ const EmitCase EMIT_CASES[] = {
     {"FileReadCarriesPathAndLine", "அ = கோப்பு_படி(\"x.txt\")\n",
      "fn_கோப்பு_படி( fn_text_arg(std::string(u8\"x.txt\"), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1)"},
     {"ElementReadWrapsIndex", "அ = [1]\nஅச்சிடு எடு(அ, 0)\n",
-     "fn_எடு( std::any(global_vars[\"அ\"]), std::any(0LL), \"சோதனை.கொவுரை\", 2)"},
+     "fn_எடு( std::any(fn_global(_kv_g_அ, \"அ\")), std::any(0LL), \"சோதனை.கொவுரை\", 2)"},
     {"RemovalWorksOnTheVariable", "அ = [1]\nநீக்கு(அ, 1)\n",
-     "fn_நீக்கு(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+     "fn_நீக்கு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
     {"DateNowOwnsItsTime", "அச்சிடு தேதி()\n", "std::any(fn_தேதி(fn_time_of(fn_time_now())))"},
     {"DateOfValue", "நே = இப்போதுநேரம்()\nஅச்சிடு முழுவதும்(நே)\n",
-     "std::any(fn_முழுவதும்(fn_time_arg(global_vars[\"நே\"], \"சோதனை.கொவுரை\", 2)))"},
+     "std::any(fn_முழுவதும்(fn_time_arg(fn_global(_kv_g_நே, \"நே\"), \"சோதனை.கொவுரை\", 2)))"},
     {"ClockIsANewTime", "நே = இப்போதுநேரம்()\n", "std::any(fn_time_now())"},
     {"ReplaceLeadingBlank", "அச்சிடு பதில்(\"ab\", \"a\", \"c\")\n",
      "fn_பதில்( fn_text_arg(std::string(u8\"ab\"), \"சோதனை.கொவுரை\", 1), fn_text_arg(std::string(u8\"a\"), \"சோதனை.கொவுரை\", 1), "
@@ -69,7 +69,7 @@ const EmitCase EMIT_CASES[] = {
      "fn_கோப்பு_அழி( fn_text_arg(std::string(u8\"x.txt\"), \"சோதனை.கொவுரை\", 1))"},
     {"FileExists", "அச்சிடு கோப்பு_உள்ளதா(\"x.txt\")\n",
      "fn_கோப்பு_உள்ளதா( fn_text_arg(std::string(u8\"x.txt\"), \"சோதனை.கொவுரை\", 1))"},
-    {"TimeOfValue", "நே = இப்போதுநேரம்()\nஅச்சிடு நேரம்(நே)\n", "std::any(fn_நேரம்(fn_time_arg(global_vars[\"நே\"], \"சோதனை.கொவுரை\", 2)))"},
+    {"TimeOfValue", "நே = இப்போதுநேரம்()\nஅச்சிடு நேரம்(நே)\n", "std::any(fn_நேரம்(fn_time_arg(fn_global(_kv_g_நே, \"நே\"), \"சோதனை.கொவுரை\", 2)))"},
     {"FullNow", "அச்சிடு முழுவதும்()\n", "std::any(fn_முழுவதும்(fn_time_of(fn_time_now())))"},
     {"ClockIgnoresArguments", "நே = இப்போதுநேரம்(1, 2)\n", "std::any(fn_time_now())"},
     {"SineTakesAnyNumber", "அச்சிடு சைன்(0)\n", "std::any(std::sin(fn_number_arg(0LL, \"சோதனை.கொவுரை\", 1)))"},
@@ -79,18 +79,18 @@ const EmitCase EMIT_CASES[] = {
     {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "if (fn_is_integer(_kv_v))"},
     {"Scroll", "நகர்த்து(\"மேல்\")\n", "fn_நகர்த்து(std::string(u8\"மேல்\"))"},
     {"PutIntoVariable", "அ = [1]\nவை(அ, 0, 2)\n",
-     "(fn_index_ref(global_vars[\"அ\"], std::any(0LL), \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
+     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
     {"PageChange", "செல்க(\"முகப்பு\")\n",
      "(g_currentPage = fn_text_arg(std::string(u8\"முகப்பு\"), \"சோதனை.கொவுரை\", 1), g_mouseClicked = false)"},
     {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n", "std::any(nullptr)"},
     // element writes carry the real path and line
     {"ElementWrite", "அ = [1, 2]\nஅ[1] = 5\n",
-     "(fn_index_ref(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
-     "(fn_index_ref(fn_index_ref(global_vars[\"அ\"], std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(0LL), "
+     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(0LL), "
      "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
-     "(fn_index_ref(fn_index_ref(global_vars[\"அ\"], std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(1LL), "
+     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(1LL), "
      "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
     // program functions
     {"FunctionCallSetsLine", "செயல் f(x):\n    திரும்பு x\n\nஅச்சிடு f(1)\n",
@@ -102,7 +102,7 @@ const EmitCase EMIT_CASES[] = {
     {"FunctionShadowsBuiltin", "செயல் என்னவகை(x, y):\n    திரும்பு 1\nஅச்சிடு என்னவகை(1, 2)\n",
      "(g_current_call_line = 3, fn_என்னவகை(std::any(1LL), std::any(2LL)))"},
     {"PrivateFieldThroughSelf", PRIVATE_STRUCT "க = கணக்கு()\n",
-     "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(தான்), \"இருப்பு\""},
+     "fn_get_property(fn_object_of(தான்), \"இருப்பு\""},
     // calls through values
     {"NestedFunctionCalledThroughValue",
      "செயல் வெளி(n):\n    செயல் உள்(m):\n        திரும்பு m\n    திரும்பு உள்(n)\n",
@@ -110,7 +110,7 @@ const EmitCase EMIT_CASES[] = {
     {"CallThroughVariableIsGuarded", "வ = x => x\nஅச்சிடு வ(2)\n",
      "std::any_cast<std::function<std::any(std::any)>>(&_kv_callee)"},
     {"CallThroughGrouping", "வ = x => x\nஅ = (வ)(3)\n",
-     "std::any_cast<std::function<std::any(std::any)>>((global_vars[\"வ\"]))(std::any(3LL))"},
+     "std::any_cast<std::function<std::any(std::any)>>((fn_global(_kv_g_வ, \"வ\")))(std::any(3LL))"},
     {"TextWithPlaceMarksIsKept",
      "கட்டமைப்பு அ:\n    செயல் துவக்கம்(தான், x):\n        விடு\n    செயல் ம(தான், y):\n        திரும்பு y\n"
      "அச்சிடு அ(\"o@L@0\").ம(\"a@F\")\n",
@@ -125,16 +125,16 @@ const EmitCase EMIT_CASES[] = {
     {"InputLengthMember", "அ = [1]\nஅச்சிடு அ.நீளம்\n", "std::any((long long)g_inputValues[\"அ\"].length())"},
     // time values
     {"TimeYear", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.ஆண்டு\n",
-     "((long long)fn_time_of(global_vars[\"நே\"])->tm_year + 1900)"},
+     "((long long)fn_time_of(fn_global(_kv_g_நே, \"நே\"))->tm_year + 1900)"},
     {"TimeMonth", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.மாதம்\n", "->tm_mon + 1)"},
     {"TimeFormatterMember", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.தேதி()\n",
-     "std::any(fn_தேதி(fn_time_arg(global_vars[\"நே\"], \"சோதனை.கொவுரை\", 2)))"},
+     "std::any(fn_தேதி(fn_time_arg(fn_global(_kv_g_நே, \"நே\"), \"சோதனை.கொவுரை\", 2)))"},
     {"ClockSeconds", "அச்சிடு நேரம்.வினாடிகள்()\n",
      "std::any((long double)std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())"
      ".count())"},
     // lists
     {"ListAppend", "அ = []\nஅ.சேர்(1)\n",
-     "fn_list_append(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
     // structure types: a Tamil name as written, an ASCII name (it could meet
     // any name of the C library) prefixed, and methods after their type
     {"TamilStructureTypeAsWritten", "கட்டமைப்பு பெட்டி:\n    அ = 1\nப = பெட்டி()\n",
@@ -148,7 +148,7 @@ const EmitCase EMIT_CASES[] = {
     {"MethodNamedLikeAPreludeFunction", "கட்டமைப்பு சீரற்ற:\n    செயல் எண்(தான்):\n        திரும்பு 1\n",
      "std::any fn__m_சீரற்ற_எண்(std::shared_ptr<_StructBase> "},
     // view state
-    {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n", "(global_vars[\"எண்ணிக்கை\"] = std::any(3LL))"},
+    {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n", "(fn_global(_kv_g_எண்ணிக்கை, \"எண்ணிக்கை\") = std::any(3LL))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CallsEmit, ::testing::ValuesIn(EMIT_CASES),
@@ -191,10 +191,10 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
     size_t root = cpp.find("temp_obj->properties[\"பெயர்\"] = std::any(std::string(u8\"வடிவம்\"));");
     size_t inherited = cpp.find("temp_obj->properties[\"பரப்பு\"] = std::any(std::function<std::any()>("
-                                "[_kv_self = std::weak_ptr<_StructBase>(temp_obj)]() { return "
-                                "fn_வடிவம்_பரப்பு(fn_lock_object(_kv_self");
+                                "KovuraiMethod<std::any()>{&fn_method_trampoline<&fn_வடிவம்_பரப்பு>, temp_obj, "
+                                "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
-    size_t overriding = cpp.find("return fn_செவ்வகம்_பரப்பு(fn_lock_object(_kv_self");
+    size_t overriding = cpp.find("{&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, temp_obj, ");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), "
                                   "std::any(4LL));");
     ASSERT_NE(root, std::string::npos) << cpp;
@@ -210,8 +210,8 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
 
 TEST(CallsStructures, MethodCallHoldsItsObject) {
     std::string cpp = generateCpp(SHAPES);
-    EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = std::any_cast<std::shared_ptr<_StructBase>>("
-                       "global_vars[\"ச\"]); return fn_method_of<std::function<std::any()>>(_kv_self, \"பரப்பு\""),
+    EXPECT_NE(cpp.find("std::shared_ptr<_StructBase> _kv_self = fn_object_of("
+                       "fn_global(_kv_g_ச, \"ச\")); return fn_method_of<std::function<std::any()>>(_kv_self, \"பரப்பு\""),
               std::string::npos)
         << cpp;
 }
@@ -229,11 +229,17 @@ TEST(CallsStructures, InheritedConstructorIsTheParents) {
 TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     std::string cpp = generateCpp(
         "கட்டமைப்பு அ:\n    மதிப்பு = 0\n"
-        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\n");
-    EXPECT_NE(cpp.find("fn_set_property(global_vars[\"இ\"], \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4)"),
+        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\n");
+    // a write statement stores the value; a write inside an expression
+    // gives it back
+    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(global_vars[\"இ\"]), "
+    EXPECT_NE(cpp.find("std::cout << fn_any_to_string(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
+                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)) << std::endl;"),
+              std::string::npos)
+        << cpp;
+    EXPECT_NE(cpp.find("fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
                        "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)"),
               std::string::npos)
         << cpp;

@@ -40,6 +40,38 @@ TEST(Assembly, ConsoleProgramOrder) {
         EXPECT_EQ(text.find(definition), std::string::npos) << definition;
 }
 
+// Every top-level variable the program names, wherever it is read or
+// written (main, functions, catch names, the view state), has one slot,
+// declared after the prelude and before the prototypes; a name that is not
+// plain ASCII or Tamil letters has a numbered slot. The file compiles.
+TEST(Assembly, OneSlotPerVariableBeforeThePrototypes) {
+    std::string text = generateCpp(
+        "செயல் f():\n    திரும்பு உள்ளே\n"
+        "அ = 1\nஅ = அ கூட்டு 1\nx_1 = அ\nஅé = 2\nமுயற்சி:\n    அச்சிடு 1\nபிடி (பி):\n    அச்சிடு பி\n"
+        "காட்சி_நிலை.நிலை_ம = 3\n");
+    expectInOrder(text, {
+                            "const char* const kovurai_program_file",
+                            "// --- VARIABLE SLOTS ---\n",
+                            "std::any* _kv_g_x_1 = nullptr;\n",
+                            "std::any* _kv_g_அ = nullptr;\n",
+                            "std::any* _kv_g3 = nullptr;\n",  // அé, the fourth name met
+                            "std::any* _kv_g_உள்ளே = nullptr;\n",
+                            "std::any* _kv_g_நிலை_ம = nullptr;\n",
+                            "std::any* _kv_g_பி = nullptr;\n\n",
+                            "std::any fn_f();\n",
+                            "return std::any(fn_global(_kv_g_உள்ளே, \"உள்ளே\"));",
+                            "(fn_global(_kv_g_அ, \"அ\") = std::any(1LL));",
+                            "(fn_global(_kv_g3, \"அé\") = std::any(2LL));",
+                            "fn_global(_kv_g_பி, \"பி\") = std::any(fn_error_text(_error));",
+                            "(fn_global(_kv_g_நிலை_ம, \"நிலை_ம\") = std::any(3LL));",
+                        });
+    EXPECT_EQ(text.find("std::any* _kv_g_அ = nullptr;", text.find("std::any* _kv_g_அ = nullptr;") + 1),
+              std::string::npos);
+    EXPECT_EQ(text.find("global_vars[\"", text.find("// --- VARIABLE SLOTS ---")), std::string::npos);
+    RunResult built = compileOnly(text);
+    EXPECT_EQ(built.status, 0) << built.err;
+}
+
 TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     const std::string path = "dir\\with \"quotes\" $(rm -rf x);\nline.கொவுரை";
     const std::string escaped = "dir\\\\with \\\"quotes\\\" $(rm -rf x);\\nline.கொவுரை";

@@ -155,7 +155,7 @@ TEST(Names, UserLocalsNeverTakeReservedNames) {
     EXPECT_EQ(g.localName("அளவு"), "அளவு");
     EXPECT_EQ(g.localName("count"), "count");
     for (const char* reserved : {"int", "global_vars", "_tracker", "_u_x", "fn_x", "std", "e", "pair", "stdout",
-                                 "CallTracker", "M_PI", "temp_obj"})
+                                 "CallTracker", "M_PI", "temp_obj", "KovuraiMethod", "KovuraiCompare"})
         EXPECT_EQ(g.localName(reserved), std::string("_u_") + reserved) << reserved;
     // Two different names never meet in one C++ name.
     EXPECT_NE(g.localName("_u_int"), g.localName("int"));
@@ -167,6 +167,7 @@ TEST(Names, UserFunctionsNeverTakePreludeFunctions) {
     EXPECT_EQ(g.functionName("கணக்கு"), "fn_கணக்கு");
     EXPECT_EQ(g.functionName("any_to_string"), "fn__u_any_to_string");
     EXPECT_EQ(g.functionName("add_any"), "fn__u_add_any");
+    EXPECT_EQ(g.functionName("global"), "fn__u_global");
     EXPECT_EQ(g.functionName("_x"), "fn__u__x");
     // Names of the runtime's header and of its object alone count too.
     EXPECT_EQ(g.functionName("is_integer"), "fn__u_is_integer");

@@ -88,14 +88,14 @@ TEST(Literals, LongListsAndMapsOneElementPerStatement) {
 
 TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
-        {"அ = 5\n", "(global_vars[\"அ\"] = std::any(5LL), global_vars[\"அ\"]);"},
-        {"அ = [1]\n", "(global_vars[\"அ\"] = std::vector<std::any>({std::any(1LL)}), global_vars[\"அ\"]);"},
-        {"அ கூட்டிசேர் 2\n", "(global_vars[\"அ\"] = fn_add_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
-        {"அ ஒன்றுகழி 1\n", "(global_vars[\"அ\"] = fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)), global_vars[\"அ\"]);"},
-        {"அ வகுசேர் 2\n", "(global_vars[\"அ\"] = fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
-        {"அ மீதிசேர் 2\n", "(global_vars[\"அ\"] = fn_mod_any(std::any(global_vars[\"அ\"]), std::any(2LL)), global_vars[\"அ\"]);"},
+        {"அ = 5\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(5LL));"},
+        {"அ = [1]\n", "(fn_global(_kv_g_அ, \"அ\") = std::vector<std::any>({std::any(1LL)}));"},
+        {"அ கூட்டிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ ஒன்றுகழி 1\n", "(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)));"},
+        {"அ வகுசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ மீதிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
         {"அ பெஇசேர் 6\n",
-         "(global_vars[\"அ\"] = std::any(std::any_cast<long long>(global_vars[\"அ\"]) & std::any_cast<long long>(std::any(6LL))), global_vars[\"அ\"]);"},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL))));"},
     };
     expectFirstStatements(cases, std::size(cases));
 }
@@ -107,28 +107,28 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
         {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
         {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
-        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)))"},
-        {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(std::any(global_vars[\"அ\"]), std::any(global_vars[\"ஆ\"]))"},
-        {"அச்சிடு அ மீதி 3\n", "fn_mod_any(std::any(global_vars[\"அ\"]), std::any(3LL))"},
+        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))"},
+        {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))"},
+        {"அச்சிடு அ மீதி 3\n", "fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(3LL))"},
         {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
-        {"அச்சிடு அ வகு 2\n", "fn_div_any(std::any(global_vars[\"அ\"]), std::any(2LL))"},
-        {"அச்சிடு அ சமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சமம்\")"},
-        {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(std::any(global_vars[\"அ\"]), std::any(2LL), \"சிறிதுசமம்\")"},
+        {"அச்சிடு அ வகு 2\n", "fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))"},
+        {"அச்சிடு அ சமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::Equal)"},
+        {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::LessEqual)"},
         {"அச்சிடு அ இணை 2\n",
-         "fn_join_text(fn_any_to_string(global_vars[\"அ\"]), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
+         "fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
         {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
         {"அச்சிடு அ இடதுஇருமை 2\n",
-         "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(global_vars[\"அ\"]))) << (2LL & 63))"},
+         "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(fn_global(_kv_g_அ, \"அ\")))) << (2LL & 63))"},
         {"அச்சிடு குறை 5\n", "fn_any_to_string(-(5LL))"},
-        {"அச்சிடு குறை அ\n", "fn_any_to_string(fn_neg_any(std::any(global_vars[\"அ\"])))"},
+        {"அச்சிடு குறை அ\n", "fn_any_to_string(fn_neg_any(std::any(fn_global(_kv_g_அ, \"அ\"))))"},
         {"அச்சிடு குறை (2 கழி 3)\n", "fn_any_to_string(fn_int_neg((fn_int_sub(2LL, 3LL))))"},
         {"அச்சிடு கழி 2.5\n", "fn_any_to_string(-(2.5L))"},
-        {"அச்சிடு மிகை அ\n", "fn_sub_any(std::any(global_vars[\"அ\"]), std::any(0LL))"},
-        {"அச்சிடு இல்லை அ\n", "fn_logic_not(global_vars[\"அ\"])"},
+        {"அச்சிடு மிகை அ\n", "fn_sub_any(std::any(fn_global(_kv_g_அ, \"அ\")), std::any(0LL))"},
+        {"அச்சிடு இல்லை அ\n", "fn_logic_not(fn_global(_kv_g_அ, \"அ\"))"},
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
-         "(fn_truth(global_vars[\"அ\"]) && fn_compare_any(std::any(global_vars[\"ஆ\"]), std::any(1LL), \"சமம்\"))"},
-        {"அச்சிடு அ[1]\n", "fn_எடு(global_vars[\"அ\"], std::any(1LL), \"சோதனை.கொவுரை\", 1)"},
+         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
+        {"அச்சிடு அ[1]\n", "fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1)"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
@@ -139,29 +139,29 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
-        {"அ = அ இணை 2\n", "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1));"},
+        {"அ = அ இணை 2\n", "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை ஆ\n",
-         "(fn_append_text(global_vars[\"அ\"], fn_any_to_string(global_vars[\"ஆ\"]), \"சோதனை.கொவுரை\", 1), global_vars[\"அ\"]);"},
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை அ\n",
-         "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"அ\"]), "
-         "fn_any_to_string(global_vars[\"அ\"]), \"சோதனை.கொவுரை\", 1)), global_vars[\"அ\"]);"},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
+         "fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1)));"},
         {"அ = ஆ இணை \"x\"\n",
-         "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"ஆ\"]), "
-         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)), global_vars[\"அ\"]);"},
-        {"அ = அ இணை நீளம்(அ)\n", "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(global_vars[\"அ\"]), "},
-        {"அ = அ இணை அ இணை \"x\"\n", "(global_vars[\"அ\"] = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
+         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)));"},
+        {"அ = அ இணை நீளம்(அ)\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        {"அ = அ இணை அ இணை \"x\"\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
     };
     expectInMain(cases, std::size(cases));
 }
 
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
-        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(std::any(global_vars[\"அ\"]), std::any(1LL), \"சமம்\")) {\n"},
-        {"எனில் அ:\n    விடு\n", "if (fn_truth(global_vars[\"அ\"])) {\n        (void)0;\n    }\n"},
-        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(std::any(global_vars[\"அ\"]), std::any(1LL)))) {"},
+        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal)) {\n"},
+        {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
+        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
-        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(global_vars[\"அ\"]) || fn_truth(global_vars[\"ஆ\"]))) {\n        continue;\n"},
+        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_global(_kv_g_அ, \"அ\")) || fn_truth(fn_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -169,9 +169,9 @@ TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
 TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
     std::string body = mainBody("எனில் அ:\n    அச்சிடு 1\nஇல்லைஎனில் ஆ:\n    அச்சிடு 2\nஇல்லை:\n    அச்சிடு 3\n");
     EXPECT_EQ(body,
-              "    if (fn_truth(global_vars[\"அ\"])) {\n"
+              "    if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n"
               "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
-              "    } else     if (fn_truth(global_vars[\"ஆ\"])) {\n"
+              "    } else     if (fn_truth(fn_global(_kv_g_ஆ, \"ஆ\"))) {\n"
               "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
               "    } else {\n"
               "        std::cout << fn_any_to_string(3LL) << std::endl;\n"
@@ -183,7 +183,7 @@ TEST(Loops, CountingAndForEachForms) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
          "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
-         "for (long long இ = fn_index(1LL); இ < fn_index(global_vars[\"அ\"]); ++இ) {"},
+         "for (long long இ = fn_index(1LL); இ < fn_index(fn_global(_kv_g_அ, \"அ\")); ++இ) {"},
         // The iterable is held by value: a literal or a call compiles.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
          "    {\n"
@@ -212,24 +212,24 @@ TEST(Statements, SwitchTryWaitReturn) {
     const Case cases[] = {
         {"தேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை 2:\n        அச்சிடு 2\n    மற்றவை:\n        அச்சிடு 0\n",
          "    {\n"
-         "        auto _switch_val = global_vars[\"அ\"];\n"
-         "        if (fn_compare_any(_switch_val, std::any(1LL), \"==\")) {\n"
+         "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n"
+         "        if (fn_compare_any(_switch_val, std::any(1LL), KovuraiCompare::Equal)) {\n"
          "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
          "        }\n"
-         "        else if (fn_compare_any(_switch_val, std::any(2LL), \"==\")) {\n"
+         "        else if (fn_compare_any(_switch_val, std::any(2LL), KovuraiCompare::Equal)) {\n"
          "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
          "        }\n"
          "        else {\n"
          "        std::cout << fn_any_to_string(0LL) << std::endl;\n"
          "        }\n"
          "    }\n"},
-        {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = global_vars[\"அ\"];\n        {\n"},
+        {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n        {\n"},
         {"முயற்சி:\n    விடு\nபிடி (பி):\n    அச்சிடு பி\n",
          "    try {\n"
          "        (void)0;\n"
          "    } catch (const std::exception& _error) {\n"
-         "        global_vars[\"பி\"] = std::any(fn_error_text(_error));\n"
-         "        std::cout << fn_any_to_string(global_vars[\"பி\"]) << std::endl;\n"
+         "        fn_global(_kv_g_பி, \"பி\") = std::any(fn_error_text(_error));\n"
+         "        std::cout << fn_any_to_string(fn_global(_kv_g_பி, \"பி\")) << std::endl;\n"
          "    }\n"},
         {"காத்திரு 0.5\n",
          "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(0.5L) * 1000)));"},
@@ -255,7 +255,7 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
     const char* nested =
         "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
         "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
-        "        return std::any(fn_add_any(std::any(அ), std::any(ஆ)));\n"
+        "        return std::any(fn_add_any(அ, ஆ));\n"
         "\n"
         "        return std::any();\n"
         "    }));\n";
@@ -264,9 +264,8 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
 
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
-              "(global_vars[\"இரு\"] = std::function<std::any(std::any)>([=](std::any x) { "
-              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(std::any(x), std::any(2LL))); }), "
-              "global_vars[\"இரு\"]);");
+              "(fn_global(_kv_g_இரு, \"இரு\") = std::function<std::any(std::any)>([=](std::any x) { "
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(x, std::any(2LL))); }));");
 }
 
 TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {
@@ -287,15 +286,15 @@ TEST(Functions, AssignmentsInsideBodies) {
                                    "        இ கூட்டிசேர் 2\n        இ இடதுஇசேர் 70\n        இ வலதுஇசேர் 1\n        இ பெஇசேர் 3\n"
                                    "    ஒவ்வொன்றாக எ இல் [1]:\n        எ = 6\n");
     const char* fragments[] = {
-        "    (ப = std::any(1LL), ப);\n",                          // a parameter is a C++ local
-        "    (global_vars[\"க\"] = std::any(2LL), global_vars[\"க\"]);\n",  // no other function locals
-        "(இ = fn_index(std::any(5LL)), இ);",                      // a loop counter stays a whole number
-        "(இ = fn_index(fn_add_any(std::any(இ), std::any(2LL))), இ);",
+        "    (ப = std::any(1LL));\n",                             // a parameter is a C++ local
+        "    (fn_global(_kv_g_க, \"க\") = std::any(2LL));\n",  // no other function locals
+        "(இ = fn_index(std::any(5LL)));",                         // a loop counter stays a whole number
+        "(இ = fn_index(fn_add_any(std::any(இ), std::any(2LL))));",
         // a shift of a counter counts modulo 64 on the unsigned bits
-        "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)), இ);",
-        "(இ = இ >> (fn_index(std::any(1LL)) & 63), இ);",
-        "(இ = இ & fn_index(std::any(3LL)), இ);",
-        "(எ = std::any(6LL), எ);",
+        "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
+        "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
+        "(இ = இ & fn_index(std::any(3LL)));",
+        "(எ = std::any(6LL));",
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));

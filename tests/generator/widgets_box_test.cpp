@@ -76,7 +76,7 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
          "பெட்டி(அழுத்தினால் : மாற்று)",
          {"        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n",
           "        bool isBoxClicked = (boxMx >= boxX && boxMx <= boxX + boxW && boxMy >= boxY && boxMy <= boxY + boxH "
-          "&& g_mouseClicked);\n        if (isBoxClicked) {\n            std::any callback = global_vars[\"மாற்று\"];\n"
+          "&& g_mouseClicked);\n        if (isBoxClicked) {\n            std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\");\n"
           "            try {\n"},
          {}},
         {"an animation moves the fill toward the hover colour when it has no colour target",

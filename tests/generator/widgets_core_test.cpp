@@ -87,9 +87,9 @@ TEST(WidgetFrame, ComposesIntoFilesThatCompile) {
 
 TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyFunctionValue) {
     const std::string empty = "std::any(std::function<std::any()>([]() { return std::any(); }))";
-    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(global_vars[\"x\"] = std::any(" + empty + "), global_vars[\"x\"]);");
+    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(fn_global(_kv_g_x, \"x\") = std::any(" + empty + "));");
     EXPECT_EQ(firstStatement("x = உரை(\"அ\", ID : \"i\")\n"),
-              "(global_vars[\"x\"] = std::any(" + empty + "), global_vars[\"x\"]);");
+              "(fn_global(_kv_g_x, \"x\") = std::any(" + empty + "));");
     // A console program holding one runs, and calling it does nothing.
     RunResult run = buildAndRun("x = பெட்டி()\nx()\nஅச்சிடு(\"சரி\")\n");
     EXPECT_EQ(run.status, 0) << run.err;

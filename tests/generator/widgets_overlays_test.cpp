@@ -161,7 +161,7 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
          "அடிப்பகுதி(அடிப்பகுதிதேர்வு : 2, அழுத்தினால் : செயல், அடி_உருப்படி(உரை(\"அ\")))",
          {"        int currentIndex = (int)2;\n",
           "            if (clickedIdx >= 0 && clickedIdx < itemCount) {\n"
-          "                std::any callback = global_vars[\"செயல்\"];\n"},
+          "                std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {"currentIndex = clicked"}},
         {"a background from a colour literal in the style group only",
          "அடிப்பகுதி(எச்சரிக்கை_பாணி(பின்னணி : நிறம்.சிவப்பு))", {"int br=255, bg=0, bb=0, ba=255;"}, {}},
@@ -202,7 +202,7 @@ TEST(TabsWidget, SelectedIndexKeptAndCursorMoved) {
          "தத்தல்(தத்தல்_தேர்வு : 2, அழுத்தினால் : செயல், எச்சரிக்கை_பாணி(பின்னணி : \"#00FF00\"), "
          "தத்தல்_உருப்படி(\"அ\"))",
          {"static int curTabIdx_1 = 2;", "int br=0, bg=255, bb=0, ba=255;",
-          "                curTabIdx = clickedTab;\n                std::any callback = global_vars[\"செயல்\"];\n"},
+          "                curTabIdx = clickedTab;\n                std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {}},
         {"inside a column the bar moves the column's cursor by its own height, before the column's step",
          "நெடுவரிசை(தத்தல்(தத்தல்_உருப்படி(\"அ\")), உரை(\"ஆ\"))",
@@ -242,7 +242,7 @@ TEST(SnackBarWidget, ActionArmsTheManager) {
          "std::any(fn_any_to_string(std::string(u8\"சேமித்தது\")))", "255, 0, 0"},
         {"no message and no widget: the fixed text; the default background", "அறிவிப்பு_பட்டை()", fixed, "51, 51, 51"},
         {"a background held in a variable keeps the node's background", "அறிவிப்பு_பட்டை(செய்தி : பெயர், பின்னணி : நிறமாறி)",
-         "std::any(fn_any_to_string(global_vars[\"பெயர்\"]))", "51, 51, 51"},
+         "std::any(fn_any_to_string(fn_global(_kv_g_பெயர், \"பெயர்\")))", "51, 51, 51"},
         {"a colour name as a text literal", "அறிவிப்பு_பட்டை(பின்னணி : \"நீலம்\")", fixed, "0, 0, 255"},
         {"a colour literal by name", "அறிவிப்பு_பட்டை(பின்னணி : நிறம்.பச்சை)", fixed, "0, 255, 0"},
         {"a widget as the message: its text", "அறிவிப்பு_பட்டை(செய்தி : உரை(\"வணக்கம்\"))",

@@ -112,7 +112,7 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
         {"the callback form of a click",
          "பொத்தான்(\"அ\", அழுத்தினால் : செயல்_மதிப்பு)",
          {"            if (g_mouseClicked) {\n"
-          "                std::any callback = global_vars[\"செயல்_மதிப்பு\"];\n"
+          "                std::any callback = fn_global(_kv_g_செயல்_மதிப்பு, \"செயல்_மதிப்பு\");\n"
           "                try {\n"
           "                    if (callback.type() == typeid(std::function<std::any()>)) {\n"
           "                        std::any_cast<std::function<std::any()>>(callback)();\n"
@@ -121,7 +121,7 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
           "            }\n"},
          {}},
         {"on-press statements", "பொத்தான்(\"அ\", அழுத்தினால்(\n        அச்சிடு(\"ஆ\")\n        எண்ணிக்கை = 1\n    ))",
-         {"            if (g_mouseClicked) {\n                std::cout", "\n                ", "global_vars[\"எண்ணிக்கை\"]"},
+         {"            if (g_mouseClicked) {\n                std::cout", "\n                ", "fn_global(_kv_g_எண்ணிக்கை, \"எண்ணிக்கை\")"},
          {"callback"}},
         {"a click is logic code: a text beginning with # is a text there",
          "பொத்தான்(\"அ\", அழுத்தினால்(\n        அச்சிடு(\"#FF0000\")\n    ))",

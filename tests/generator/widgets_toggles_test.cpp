@@ -41,7 +41,7 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
           "drawFixedText(cbX, cbY + cb_h + 6, g_inputErrors[\"ஒப்பு\"].c_str(), \"#F44336\", 12.0f, \"left\");"},
          {}},
         {"an id that is no text literal binds nothing", "தேர்வுபெட்டி(அடையாளம் : பெயர்)", {"checked_1 = !checked_1;"},
-         {"global_vars[\"பெயர்\"] =", "g_inputErrors"}},
+         {"fn_global(_kv_g_பெயர், \"பெயர்\") =", "g_inputErrors"}},
         {"a text child: measured at its size, drawn 12 px after the box as a child of its own",
          "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", உரைபாணி(அளவு : 20)), உரை(\"இரண்டாம்\"))",
          {"        std::string _cbTxt = fn_any_to_string(std::string(u8\"ஏற்கிறேன்\"));\n"
@@ -86,17 +86,17 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
          {"fn_compare_any", "callback"}},
         {"a value pair: compared every frame; a click runs the change and assigns nothing",
          "வட்டத்தேர்வு(\"அ\", மதிப்பு : \"அ\", குழு_மதிப்பு : தேர்வு, மாறியதால் : மாற்று)",
-         {"        if (fn_compare_any(std::string(u8\"அ\"), global_vars[\"தேர்வு\"], \"==\")) {\n"
+         {"        if (fn_compare_any(std::string(u8\"அ\"), fn_global(_kv_g_தேர்வு, \"தேர்வு\"), \"==\")) {\n"
           "            isSelected = true;\n        }\n",
-          "        if (isClicked && isHover) {\n            std::any callback = global_vars[\"மாற்று\"]; try { if "
+          "        if (isClicked && isHover) {\n            std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\"); try { if "
           "(callback.type() == typeid(std::function<std::any()>)) { "
           "std::any_cast<std::function<std::any()>>(callback)(); } } catch(...) {}\n        }\n"},
-         {"demoState_", "global_vars[\"தேர்வு\"] ="}},
+         {"demoState_", "fn_global(_kv_g_தேர்வு, \"தேர்வு\") ="}},
         {"a change without a group value never runs", "வட்டத்தேர்வு(மாறியதால் : மாற்று)",
          {"demoState_1 = !demoState_1;", "u8\"\""}, {"callback"}},
         {"a group value alone keeps the own toggle, and runs the change",
          "வட்டத்தேர்வு(குழு_மதிப்பு : 1, மாறியதால் : மாற்று)",
-         {"static bool demoState_1", "std::any callback = global_vars[\"மாற்று\"];", "demoState_1 = !demoState_1;"},
+         {"static bool demoState_1", "std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\");", "demoState_1 = !demoState_1;"},
          {"fn_compare_any"}},
         {"disabled whatever the value: drawn, never clicked",
          "வட்டத்தேர்வு(\"அ\", செயலிழப்பு : பொய், தேர்வு_நிறம் : \"#000000\")",
@@ -128,7 +128,7 @@ TEST(SwitchWidget, StateColoursAndChange) {
         {"the on colour from a colour literal, the off colour from a member read; the change over five lines",
          "மாற்றி(ஆரம்ப_நிலை : மெய், இயங்கும்_நிறம் : \"#FF000080\", முடங்கிய_நிறம் : தட்டு.நீலம், மாறியதால் : கவனி)",
          {"static bool isOn_1 = true;", "        onR=255; onG=0; onB=0; onA=128;\n        offR=0; offG=0; offB=255; offA=255;\n",
-          "            isOn_1 = !isOn_1;\n            std::any callback = global_vars[\"கவனி\"];\n            try {\n"
+          "            isOn_1 = !isOn_1;\n            std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");\n            try {\n"
           "                if (callback.type() == typeid(std::function<std::any()>)) {\n"},
          {}},
         {"an off colour as a colour literal, an on colour as text: both stay light grey and blue",
@@ -157,7 +157,7 @@ TEST(SliderWidget, RangeDragAndThumb) {
           "bool isHover = (mx >= slX - 10 && mx <= slX + slW + 10 && my >= slY - 10 && my <= slY + slH + 10);",
           "        if (isMouseDown && isHover) {\n            float normalized = slW > 0.0f ? (mx - slX) / slW : 0.0f;\n",
           "            currentVal_1 = minVal + (normalized * (maxVal - minVal));\n"
-          "            std::any callback = global_vars[\"கவனி\"]; try {",
+          "            std::any callback = fn_global(_kv_g_கவனி, \"கவனி\"); try {",
           "float ratio = (maxVal > minVal && slW > 0.0f) ? (val - minVal) / (maxVal - minVal) : 0.0f;",
           "nvgCircle(vg, thumbX, trackY, 15.0f);", "std::string valStr = std::to_string((int)val);",
           "drawFixedText(thumbX, trackY - 25, valStr.c_str(), \"#000000\", 12.0, \"center\");"},
@@ -191,7 +191,7 @@ TEST(DropDownWidget, ItemsOverlayAndPick) {
           "        if (isOpen_1) {\n        g_overlays.push_back([=]() mutable {\n            float itemH = 40.0f;\n"
           "            float menuH = items.size() * itemH;\n            float menuY = ddY + ddH + 4;\n",
           "                    if (isClicked) {\n                        selectedIndex_1 = i;\n"
-          "                        isOpen_1 = false;\n                        std::any callback = global_vars[\"கவனி\"];",
+          "                        isOpen_1 = false;\n                        std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");",
           "(int)i == selectedIndex_1 ? \"#2196F3\" : \"#333333\"",
           "            if (g_mouseClicked && !isHoverBox && !(mx >= ddX && mx <= ddX + ddW && my >= menuY && my <= "
           "menuY + menuH)) {\n                isOpen_1 = false;\n            }\n        });\n        }\n    }\n"},

@@ -20,7 +20,12 @@ namespace {
 // The emitted text of every top-level statement of the source, at one level
 // of indentation (as inside main); the database section of a web
 // application through visitDatabaseManagerNode, as init_globals writes it.
-std::string emitted(const std::string& source) {
+struct Emitted {
+    std::string text;
+    std::string slots;  // the declarations of the variable slots the text uses
+};
+
+Emitted emittedParts(const std::string& source) {
     Parsed parsed = parseSource(source);
     Generator generator(parsed.program, parsed.parser->functions, parsed.parser->structs,
                         parsed.parser->abstractStructs, source, "சோதனை.கொவுரை");
@@ -33,8 +38,10 @@ std::string emitted(const std::string& source) {
             generator.visitStatement(statement.get());
         }
     }
-    return generator.out.str();
+    return {generator.out.str(), generator.globalSlotDeclarations()};
 }
+
+std::string emitted(const std::string& source) { return emittedParts(source).text; }
 
 // The text without the escaping helper that opens each operation block
 // (checked by running it, below).
@@ -55,7 +62,7 @@ const char* const FAILURE = "console.error('🔥 ஒரிவெல் இயக
 TEST(DatabaseTranslation, Delete) {
     EXPECT_EQ(withoutHelper(emitted("நிகழ்நேர.தரவுஅழி(பாதை)\n")),
               std::string("    #ifdef __EMSCRIPTEN__\n{\n"
-                          "        std::string path_str = fn_any_to_string(global_vars[\"பாதை\"]);\n"
+                          "        std::string path_str = fn_any_to_string(fn_global(_kv_g_பாதை, \"பாதை\"));\n"
                           "        std::string script = \"try { window.db.ref('\" + _KovuraiRtdbText::quoted(path_str, '\\'') + "
                           "\"').remove().then(function() { console.log('✅ தரவு வெற்றிகரமாக அழிக்கப்பட்டது!'); })"
                           ".catch(function(error) { console.error('❌ ஃபயர்பேஸ் பிழை:', error); }); } catch (e) { ") +
@@ -71,10 +78,10 @@ TEST(DatabaseTranslation, InsertAndUpdate) {
     std::string insert = withoutHelper(emitted("நிகழ்நேர.தரவுசேர்(பாதை) { பெயர் : பெயர், \"வயது\" : 20 }\n"));
     EXPECT_EQ(insert,
               std::string("    #ifdef __EMSCRIPTEN__\n{\n"
-                          "        std::string path_str = fn_any_to_string(global_vars[\"பாதை\"]);\n"
+                          "        std::string path_str = fn_any_to_string(fn_global(_kv_g_பாதை, \"பாதை\"));\n"
                           "        std::string json_data = \"{\";\n"
                           "        json_data += \"\\\"பெயர்\\\": \";\n"
-                          "        json_data += \"\\\"\" + _KovuraiRtdbText::quoted(fn_any_to_string(global_vars[\"பெயர்\"]), '\"') + \"\\\"\";\n"
+                          "        json_data += \"\\\"\" + _KovuraiRtdbText::quoted(fn_any_to_string(fn_global(_kv_g_பெயர், \"பெயர்\")), '\"') + \"\\\"\";\n"
                           "        json_data += \", \";\n"
                           "        json_data += \"\\\"வயது\\\": \";\n"
                           "        json_data += \"\\\"\" + _KovuraiRtdbText::quoted(fn_any_to_string(20LL), '\"') + \"\\\"\";\n"
@@ -109,10 +116,10 @@ TEST(DatabaseTranslation, InsertAndUpdate) {
 TEST(DatabaseTranslation, ReadWithItsCallback) {
     std::string read = withoutHelper(emitted("நிகழ்நேர.தரவுபடி(பாதை) {\n    முடிந்தது = 1\n}\n"));
     std::string head = "#ifdef __EMSCRIPTEN__\n{\n"
-                       "        std::string path_str = fn_any_to_string(global_vars[\"பாதை\"]);\n"
+                       "        std::string path_str = fn_any_to_string(fn_global(_kv_g_பாதை, \"பாதை\"));\n"
                        "        int cb_id = ++g_rtdb_cb_counter;\n"
                        "        g_rtdb_callbacks[cb_id] = [=]() mutable {\n"
-                       "            (global_vars[\"முடிந்தது\"] = std::any(1LL), global_vars[\"முடிந்தது\"]);\n"
+                       "            (fn_global(_kv_g_முடிந்தது, \"முடிந்தது\") = std::any(1LL));\n"
                        "        };\n"
                        "        std::string script = \"try { window.db.ref('\" + _KovuraiRtdbText::quoted(path_str, '\\'') + "
                        "\"').once('value').then(function(snapshot) { var data = snapshot.val(); ";
@@ -182,7 +189,7 @@ TEST(DatabaseTranslation, LoaderInInitGlobals) {
     size_t init = text.find("void init_globals() {\n    #ifdef __EMSCRIPTEN__\n    // 🔥 பயர்பேஸ் Realtime");
     ASSERT_NE(init, std::string::npos);
     size_t loader = text.find("appId: 'a'", init);
-    size_t logic = text.find("global_vars[\"அ\"]", init);
+    size_t logic = text.find("fn_global(_kv_g_அ, \"அ\")", init);
     EXPECT_NE(loader, std::string::npos);
     EXPECT_NE(logic, std::string::npos);
     EXPECT_LT(loader, logic);
@@ -220,6 +227,10 @@ std::string fn_any_to_string(const std::any& v) {
     if (v.type() == typeid(bool)) return std::any_cast<bool>(v) ? "மெய்" : "பொய்";
     return "[வேறு]";
 }
+std::any& fn_global(std::any*& slot, const char* name) {
+    if (slot == nullptr) slot = &global_vars[name];
+    return *slot;
+}
 void emscripten_run_script(const char* script) { std::cout << script << "\n\x1e\n"; }
 struct _KovuraiRtdbText {  // as kovurai_prelude.h declares it
     static std::string quoted(const std::string& text, char quote);
@@ -227,7 +238,9 @@ struct _KovuraiRtdbText {  // as kovurai_prelude.h declares it
     static std::string json(const std::any& value);
 };
 #include ")" KOVURAI_TEST_RUNTIME_DIR R"(/database_bridge.cpp"
-int main() {
+)";
+
+const char* const HARNESS_MAIN = R"(int main() {
     global_vars["பாதை"] = std::string("users/a'b\\c\nd\r\x01\"q");
     global_vars["பெயர்"] = std::string("x\", \"admin\": true, \"y\": \"");
     global_vars["வயது"] = 20LL;
@@ -264,13 +277,13 @@ TEST(DatabaseTranslation, EmittedBlocksCompileAndKeepRunTimeTextAsData) {
     ASSERT_NE(mkdtemp(folderTemplate), nullptr);
     std::string folder = folderTemplate;
 
-    std::string blocks = emitted(
+    Emitted blocks = emittedParts(
         "நிகழ்நேர.தரவுசேர்(பாதை) { பெயர் : பெயர், \"வயது\" : வயது, \"கு'றி\\ப்பு\" : \"உரை\", வண்ணம் : \"#00ff00\" }\n"
         "நிகழ்நேர.தரவுமாற்று(பாதை) { பெயர் : பெயர், வயது : வயது, தொகை : தொகை, செயலில் : செயலில், "
         "பட்டியல் : பட்டியல், வரைபடம் : வரைபடம், செய்தி : \"அ\\nஆ\" }\n"
         "நிகழ்நேர.தரவுஅழி(பாதை)\n"
         "நிகழ்நேர.தரவுபடி(பாதை) {\n    முடிந்தது = 1\n}\n");
-    std::ofstream(folder + "/blocks.cpp") << HARNESS_HEAD << blocks
+    std::ofstream(folder + "/blocks.cpp") << HARNESS_HEAD << blocks.slots << HARNESS_MAIN << blocks.text
                                           << "    std::cerr << g_rtdb_callbacks.size();\n    return 0;\n}\n";
     std::ofstream(folder + "/harness.js") << NODE_HARNESS;
 

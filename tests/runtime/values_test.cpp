@@ -148,6 +148,69 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
             << fn_any_to_string(c.left) << " " << c.op << " " << fn_any_to_string(c.right);
 }
 
+// The named operators the generator writes give what the words give, for
+// every pair of a grid of kinds (integers at the ends of their range
+// included, which the integer path compares without a decimal).
+TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
+    const std::any values[] = {LLONG_MAX,   LLONG_MAX - 1, LLONG_MIN, -1LL,        0LL,    2LL,
+                               2,           2.0L,          2.5L,      -0.0L,       text("2"), text("அ"),
+                               letter("அ"), 'x',           true,      false,       List{},  std::any()};
+    const std::pair<const char*, KovuraiCompare> operators[] = {
+        {"சமம்", KovuraiCompare::Equal},         {"சமமில்லை", KovuraiCompare::NotEqual},
+        {"பெரிது", KovuraiCompare::Greater},      {"சிறிது", KovuraiCompare::Less},
+        {"பெரிதுசமம்", KovuraiCompare::GreaterEqual}, {"சிறிதுசமம்", KovuraiCompare::LessEqual},
+    };
+    for (const std::any& left : values)
+        for (const std::any& right : values)
+            for (const auto& [word, kind] : operators)
+                EXPECT_EQ(fn_compare_any(left, right, kind), fn_compare_any(left, right, std::string_view(word)))
+                    << fn_any_to_string(left) << " " << word << " " << fn_any_to_string(right);
+    EXPECT_TRUE(fn_compare_any(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Greater));
+    EXPECT_FALSE(fn_compare_any(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Equal));
+    EXPECT_FALSE(fn_compare_any(3LL, 2LL, KovuraiCompare::Unknown));
+}
+
+// A slot binds to its variable's entry on first use, making the entry as a
+// look-up by name does, and keeps reaching the same entry.
+TEST(ValueGlobals, SlotsBindOnFirstUseAndStayOnTheirEntry) {
+    std::any* slot = nullptr;
+    EXPECT_EQ(global_vars.count("_kv_test_slot"), 0u);
+    EXPECT_FALSE(fn_global(slot, "_kv_test_slot").has_value());
+    ASSERT_EQ(global_vars.count("_kv_test_slot"), 1u);
+    EXPECT_EQ(slot, &global_vars["_kv_test_slot"]);
+    fn_global(slot, "_kv_test_slot") = 5LL;
+    for (int i = 0; i < 100; ++i) global_vars["_kv_test_other_" + std::to_string(i)] = i;
+    EXPECT_EQ(std::any_cast<long long>(global_vars.at("_kv_test_slot")), 5LL);
+    global_vars["_kv_test_slot"] = text("பின்");
+    EXPECT_EQ(fn_any_to_string(fn_global(slot, "_kv_test_slot")), "பின்");
+    std::any* again = nullptr;
+    EXPECT_EQ(&fn_global(again, "_kv_test_slot"), slot);
+}
+
+// A member read takes the object of a method as it is and any other value
+// out of its std::any; a value that holds no object throws.
+TEST(ValueObjects, ObjectOfAMethodOrOfAValue) {
+    auto object = std::make_shared<_StructBase>();
+    std::shared_ptr<_StructBase> self = object;
+    std::any held = self;
+    EXPECT_EQ(&fn_object_of(self), &self);
+    EXPECT_EQ(fn_object_of(held).get(), object.get());
+    EXPECT_THROW(fn_object_of(std::any(1LL)), std::bad_any_cast);
+    EXPECT_THROW(fn_object_of(std::any()), std::bad_any_cast);
+    EXPECT_EQ(std::any_cast<long long>(fn_set_property(self, "அ", 1LL, "", 0)), 1LL);
+    EXPECT_EQ(std::any_cast<long long>(fn_set_property(held, "ஆ", 2LL, "", 0)), 2LL);
+    fn_store_property(self, "இ", 3LL, "", 0);
+    fn_store_property(held, "அ", text("மாற்றம்"), "", 0);
+    EXPECT_EQ(object->properties.size(), 3u);
+    EXPECT_EQ(fn_any_to_string(object->properties.at("இ")), "3");
+    EXPECT_EQ(fn_any_to_string(fn_get_property(fn_object_of(held), "அ", "", 0)), "மாற்றம்");
+    // An empty object and a value that is no object end the program.
+    EXPECT_EXIT(fn_set_property(std::shared_ptr<_StructBase>(), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_set_property(std::any(1LL), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_store_property(std::shared_ptr<_StructBase>(), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_store_property(std::any(1LL), "அ", 1LL, "", 3), ::testing::ExitedWithCode(1), "");
+}
+
 TEST(ValueIndex, IntegersAndTruncatedDecimals) {
     EXPECT_EQ(fn_index(5LL), 5);
     EXPECT_EQ(fn_index(6), 6);

@@ -48,7 +48,7 @@ std::string translatedStatements(const std::string& path) {
     Generator generator(program, parser.functions, parser.structs, parser.abstractStructs, source, path);
     generator.indentLevel = 1;
     for (const StmtPtr& statement : program.statements) generator.visitStatement(statement.get());
-    return "void case_statements() {\n" + generator.out.str() + "}\n\n";
+    return generator.globalSlotDeclarations() + "void case_statements() {\n" + generator.out.str() + "}\n\n";
 }
 
 }  // namespace
