@@ -223,17 +223,41 @@ void Lexer::skipWhitespace() {
     while (!atEnd(pos) && isBlank(peek())) advance();
 }
 
+// The bytes that may follow a lead byte as the second of a well-formed
+// sequence, where it is narrower than 0x80 to 0xBF: an overlong form, a
+// surrogate or a code point beyond U+10FFFF is no character.
+namespace {
+
+struct SecondByteRange {
+    unsigned char lead, low, high;
+};
+
+const SecondByteRange NARROW_SECOND_BYTES[] = {
+    {0xE0, 0xA0, 0xBF},  // below U+0800: overlong
+    {0xED, 0x80, 0x9F},  // U+D800 to U+DFFF: surrogates
+    {0xF0, 0x90, 0xBF},  // below U+10000: overlong
+    {0xF4, 0x80, 0x8F},  // beyond U+10FFFF
+};
+
+}  // namespace
+
 // The length of the well-formed UTF-8 sequence at `at`, or 0 for a NUL
-// byte, a stray continuation byte, a byte that begins no sequence, or a
-// lead byte without all of its continuation bytes.
+// byte, a stray continuation byte, a byte that begins no sequence (C0, C1
+// and F5 to FF only begin overlong or out-of-range forms), a lead byte
+// without all of its continuation bytes, or a second byte out of its
+// lead's range.
 int Lexer::validSequenceLength(int at) const {
     unsigned char lead = byteOf(source, static_cast<std::size_t>(at));
-    if (lead == 0 || (lead >= 0x80 && lead <= 0xBF) || lead >= 0xF8) return 0;
+    if (lead == 0 || (lead >= 0x80 && lead <= 0xC1) || lead >= 0xF5) return 0;
     int length = getUTF8SequenceLength(source[at]);
     for (int i = 1; i < length; ++i) {
         if (atEnd(at + i)) return 0;
         unsigned char next = byteOf(source, static_cast<std::size_t>(at + i));
-        if (next < 0x80 || next > 0xBF) return 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (i == 1)
+            for (const SecondByteRange& range : NARROW_SECOND_BYTES)
+                if (range.lead == lead) low = range.low, high = range.high;
+        if (next < low || next > high) return 0;
     }
     return length;
 }

@@ -324,6 +324,12 @@ TEST(LexicalFaults, ReportCodeAndLine) {
         {"அ\xED\xA0\x80", "ஒவெ-101", 1, nullptr},
         {"அ\xC0\x80", "ஒவெ-101", 1, nullptr},
         {"அ\xF4\x90\x80\x80", "ஒவெ-101", 1, nullptr},
+        // Overlong forms of name characters (ſ, அ) and of text, never written out.
+        {"சாவ\xE0\x85\xBF", "ஒவெ-101", 1, nullptr},
+        {"\xF0\x80\xAE\x85", "ஒவெ-101", 1, nullptr},
+        {"\"\xC1\xBF\"", "ஒவெ-101", 1, nullptr},
+        {"\"\xED\xA0\x80\"", "ஒவெ-101", 1, nullptr},
+        {"\"\xF5\x80\x80\x80\"", "ஒவெ-101", 1, nullptr},
         {"a\nஃஃ never closed\nmore", "ஒவெ-118", 2, nullptr},
         // Broken text and NUL bytes are reported where they stand.
         {"a\n\xE0" "a", "ஒவெ-101", 2, nullptr},
