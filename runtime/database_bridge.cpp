@@ -4,29 +4,11 @@
 // JavaScript or JSON string closed by `quote` (a backslash before every
 // backslash and quote, control characters as escapes); `json` writes a value
 // as JSON by its kind.
+#include "script_text.h"
+
 #ifdef __EMSCRIPTEN__
 std::string _KovuraiRtdbText::quoted(const std::string& text, char quote) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c == '\\' || c == static_cast<unsigned char>(quote)) {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7f) {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return kovurai_script_quoted(text, quote);
 }
 
 // The shortest of 15 or 17 significant digits that reads back the same;

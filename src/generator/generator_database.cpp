@@ -14,37 +14,11 @@
 #include <vector>
 
 #include "generator.h"
+#include "script_text.h"
 
 namespace {
 
 // ---------------------------------------------------------------- compile-time escaping
-
-// A text as the contents of a JavaScript or JSON string closed by `quote`:
-// a backslash before every backslash and quote, control characters as
-// escapes. The emitted helper below does the same at run time.
-std::string scriptStringContents(const std::string& text, char quote) {
-    static const char HEX[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c == '\\' || c == static_cast<unsigned char>(quote)) {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7f) {
-            out += "\\u00";
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 // A text as a C++ string literal, quotes included.
 std::string cppLiteral(const std::string& text) { return "\"" + escape_cpp_string(text) + "\""; }
@@ -166,12 +140,12 @@ void writeJsonData(Generator& g, const MapLiteral* data, bool everyValueQuoted) 
         }
         first = false;
         g.indent();
-        out << "json_data += " << cppLiteral("\"" + scriptStringContents(entry.first, '"') + "\": ") << ";\n";
+        out << "json_data += " << cppLiteral("\"" + kovurai_script_quoted(entry.first, '"') + "\": ") << ";\n";
         g.indent();
         // A text that begins with "#" is read as a colour; here it is the text.
         auto colour = dynamic_cast<const ColorExpression*>(entry.second.get());
         if (colour && colour->isHex) {
-            out << "json_data += " << cppLiteral("\"" + scriptStringContents(colour->hex, '"') + "\"") << ";\n";
+            out << "json_data += " << cppLiteral("\"" + kovurai_script_quoted(colour->hex, '"') + "\"") << ";\n";
             continue;
         }
         bool quoted = everyValueQuoted || dynamic_cast<const StringLiteral*>(entry.second.get());
@@ -265,7 +239,7 @@ void Generator::visitFirebaseConfigNode(const FirebaseConfigNode* config) {
         if (found != config->settings.end())
             if (auto text = dynamic_cast<const StringLiteral*>(found->second.get())) value = text->value;
         loader += std::string("                ") + FIREBASE_FIELDS[i].field + ": '" +
-                  scriptStringContents(value, '\'') + (i + 1 < fieldCount ? "'," : "'");
+                  kovurai_script_quoted(value, '\'') + (i + 1 < fieldCount ? "'," : "'");
     }
     loader += "            };"
               "            if (!firebase.apps.length) {"

@@ -26,8 +26,8 @@ const char* const kOutputFolder = "வெளியீடு";
 const char* const kStagingFolder = "வெளியீடு_புதிது";
 const char* const kWebSource = "வலை_வெளியீடு.cpp";
 const char* const kBuildLog = "வலை_தொகுப்பு.log";
-// The headers every generated file includes, precompiled by em++ in the
-// include folder with the compile options of the em++ line below.
+// The runtime's header, which every generated file includes, precompiled by
+// em++ in the include folder with the compile options of the em++ line below.
 const char* const kPrecompiledHeader = "kovurai_web.pch";
 const char* const kIncludePch = "-include-pch";
 const std::uintmax_t kIconLimit = 1024 * 1024;
@@ -377,8 +377,8 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
                                      "-sFULL_ES2=1",
                                      "-sALLOW_MEMORY_GROWTH=1",
                                      "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"};
-    // The precompiled headers go before the source; a build without them
-    // reads the same headers from the generated file's own includes.
+    // The precompiled header goes before the source; a build without it
+    // reads the same header from the generated file's own include.
     const std::string precompiled = include + "/" + kPrecompiledHeader;
     if (fileExists(precompiled)) args.insert(args.begin() + 1, {kIncludePch, precompiled});
     args.insert(args.end(), preload.begin(), preload.end());
