@@ -260,18 +260,17 @@ TEST(Numbers, RandomStaysInItsBoundsAndRefusesReversedOnes) {
 }
 
 TEST(Numbers, RandomIsSeededOncePerRun) {
-    // Two runs (two children) draw their first number from a wide range.
-    TempFolder folder;
+    // Two runs of a program draw their first number from a wide range. The
+    // runs are fresh processes: a child forked from this test binary would
+    // inherit an engine that an earlier test here has already seeded.
     std::string draws[2];
     for (std::string& draw : draws) {
-        const std::string file = folder.file("draw");
-        EXPECT_EXIT(
-            {
-                std::ofstream(file) << fn_சீரற்ற_எண்(0LL, LLONG_MAX);
-                std::_Exit(0);
-            },
-            ::testing::ExitedWithCode(0), "");
-        draw = readWholeFile(file);
+        FILE* run = popen(KOVURAI_RANDOM_DRAW, "r");
+        ASSERT_NE(run, nullptr);
+        char line[64] = {};
+        if (!fgets(line, sizeof line, run)) line[0] = '\0';
+        ASSERT_EQ(pclose(run), 0);
+        draw = line;
     }
     EXPECT_FALSE(draws[0].empty());
     EXPECT_NE(draws[0], draws[1]);
