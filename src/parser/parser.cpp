@@ -35,12 +35,15 @@ const std::set<TokenType> WIDGET_TOKEN_TYPES = {
     TokenType::LIST_TILE,  TokenType::SEARCH_BAR,
 };
 
-// Identifier words that begin a widget too.
+// Identifier words that begin a widget too. Those the lexer leaves names
+// (மடிப்பு and the last five) begin one in a container's list only before
+// their "(" (Parser::childWidgetAhead), so a variable of that name stays one.
 const std::set<std::string> WIDGET_WORDS = {
     "பெட்டி",       "மடிப்பு",        "விரிவாக்கம்",  "நெகிழ்வு",   "அட்டை",
     "அட்டை_பாணி",  "வெற்றிடம்",     "பட்டியல்_காட்சி", "கட்டம்_காட்சி", "தேடுபொறி",
     "பட்டியல்_உருப்படி", "உரைபொத்தான்", "உரை",          "உள்_இவெ",    "உள்_இவே",
     "பெட்டி_பாணி", "அறிவிப்பு_பட்டை", "தேடல்_பட்டை", "தேடல்_பாணி",
+    "பிரிப்பான்",    "சுழல்_காட்டி",   "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை",
 };
 
 // Kinds besides the widget words that may stand as a name.

@@ -259,4 +259,8 @@ private:
     void readKeyItem(PropertyMap& properties, const std::string& key);
     bool readAnimationItem(std::unique_ptr<AnimationNode>& animation);
     void readChildItem(StmtList& children, int& lastLine, bool guarded);
+    // Where a list mixes child widgets with other items, every container
+    // asks this one test and reads the child through readChildWidget.
+    bool childWidgetAhead() const;
+    bool readChildWidget(StmtList& children);
 };

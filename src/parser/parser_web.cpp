@@ -148,6 +148,29 @@ void Parser::readChildItem(StmtList& children, int& lastLine, bool guarded) {
     children.push_back(std::move(child));
 }
 
+// A widget word begins a child widget wherever a list may hold one beside
+// other items. A word that stands for something else there too begins one
+// only when its "(" follows (past line ends): பக்கம் and the identifier
+// widget words may be names of variables, and பங்கு is also the key of a
+// flex share.
+bool Parser::childWidgetAhead() const {
+    const Token& word = tokens[current];
+    switch (word.type) {
+        case TokenType::PAGE:
+        case TokenType::SHARE: return widgetCallAhead();
+        case TokenType::IDENTIFIER: return isWidgetToken(word) && widgetCallAhead();
+        default: return isWidgetToken(word);
+    }
+}
+
+// A child widget, read and appended when one begins here; false otherwise,
+// with nothing read.
+bool Parser::readChildWidget(StmtList& children) {
+    if (!childWidgetAhead()) return false;
+    children.push_back(parseWidget());
+    return true;
+}
+
 void Parser::parseAlignmentClause(சீரமைப்பு_வகை& alignment) {
     advance();
     consume(TokenType::COLON, "ஒவெ-202");

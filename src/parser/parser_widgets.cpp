@@ -200,8 +200,10 @@ std::unique_ptr<WidgetNode> Parser::parseGenericWidget() {
         } else if (isWord(token, "அடையாளம்")) {
             readKeyItem(properties, key::ID_TAMIL);
             skipNewlines();
-        } else if (isWidgetToken(token) || isOneOf(token.type, {TokenType::HEADER, TokenType::BODY, TokenType::PAGE})) {
-            children.push_back(parseWidget());
+        } else if (readChildWidget(children)) {
+            return;
+        } else if (isOneOf(token.type, {TokenType::HEADER, TokenType::BODY})) {
+            children.push_back(parseWidget());  // a generic widget reads these section words as widgets too
         } else {
             readPositionalArgument(properties, positional);
         }
@@ -368,9 +370,7 @@ std::unique_ptr<WidgetNode> Parser::parseCard(int line) {
             parseAlignmentClause(alignment);
         else if (token.type == TokenType::IDENTIFIER && nextIsColon())
             readKeyItem(properties, token.value);
-        else if (isWidgetToken(token) || token.type == TokenType::PAGE)
-            children.push_back(parseWidget());
-        else
+        else if (!readChildWidget(children))
             advance();
     });
     auto card = std::make_unique<WidgetNode>("அட்டை", std::move(properties), std::move(children), alignment);
@@ -427,9 +427,7 @@ void Parser::readAlertArguments(int closeLine, PropertyMap& properties, StmtList
             parseKeyedStyleGroup(properties, ALERT_STYLE_KEY_KINDS);
         else if (token.type == TokenType::IDENTIFIER && nextIsColon())
             readKeyItem(properties, token.value);
-        else if (isWidgetToken(token))
-            children.push_back(parseWidget());
-        else
+        else if (!readChildWidget(children))
             advance();
     });
 }
@@ -500,13 +498,12 @@ std::unique_ptr<WidgetNode> Parser::parseExpanded(int line) {
     std::unique_ptr<AnimationNode> animation;
     readItemList(line, [&](int&) {
         const Token& token = peek();
-        if (readAnimationItem(animation)) return;
+        // A child first: பங்கு( … ) is a flexible child, பங்கு : n the share.
+        if (readAnimationItem(animation) || readChildWidget(children)) return;
         if (token.type == TokenType::SHARE)
             readKeyItem(properties, key::FLEX);
         else if (token.type == TokenType::IDENTIFIER && nextIsColon())
             readKeyItem(properties, token.value);
-        else if (isWidgetToken(token) || token.type == TokenType::PAGE)
-            children.push_back(parseWidget());
         else
             advance();
     });
@@ -522,7 +519,7 @@ std::unique_ptr<WidgetNode> Parser::parseFlexible(int line) {
     int flex = 1;
     readItemList(line, [&](int&) {
         const Token& token = peek();
-        if (readAnimationItem(animation)) return;
+        if (readAnimationItem(animation) || readChildWidget(children)) return;  // a child first, as in parseExpanded
         if (token.type == TokenType::SHARE || token.type == TokenType::RATIO) {
             // The share sets the factor only; it is not kept as a property.
             advance();
@@ -531,8 +528,6 @@ std::unique_ptr<WidgetNode> Parser::parseFlexible(int line) {
             if (auto number = dynamic_cast<NumberLiteral*>(share.get())) flex = wholeNumber(number->value);
         } else if (token.type == TokenType::IDENTIFIER && nextIsColon()) {
             readKeyItem(properties, token.value);
-        } else if (isWidgetToken(token) || token.type == TokenType::PAGE) {
-            children.push_back(parseWidget());
         } else {
             advance();
         }
@@ -691,7 +686,7 @@ void Parser::readContainerContents(int closeLine, bool boxStyleFirst, PropertyMa
                                    std::unique_ptr<AnimationNode>& animation) {
     readItemList(closeLine, [&](int&) {
         const Token& token = peek();
-        // பெட்டி_பாணி passes isWidgetToken: in the plain form it is a child.
+        // பெட்டி_பாணி begins a widget too: in the plain form it is a child.
         if (boxStyleFirst && token.type == TokenType::BOX_STYLE) {
             int groupLine = advance().line;
             consume(TokenType::LPAREN, "ஒவெ-203", groupLine);
@@ -702,8 +697,8 @@ void Parser::readContainerContents(int closeLine, bool boxStyleFirst, PropertyMa
                 else
                     advance();
             });
-        } else if (isWidgetToken(token) || token.type == TokenType::PAGE) {
-            children.push_back(parseWidget());
+        } else if (readChildWidget(children)) {
+            return;
         } else if (token.type == TokenType::RATIO) {
             readKeyItem(properties, key::RATIO);
         } else if (readAnimationItem(animation)) {
@@ -763,7 +758,7 @@ std::unique_ptr<WidgetNode> Parser::parseSnackBar(int line) {
 }
 
 void Parser::readSnackBarValue(SnackBarNode& node, const std::string& key) {
-    if (key == key::MESSAGE && isWidgetToken(peek())) {
+    if (key == key::MESSAGE && childWidgetAhead()) {
         std::unique_ptr<WidgetNode> message = parseWidget();
         node.content = message.get();
         node.children.push_back(std::move(message));
