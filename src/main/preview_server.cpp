@@ -1,8 +1,8 @@
 // The preview server. Cpp-httplib gives the listening socket, the accept
-// loop and the pool of threads that handle connections side by side; the
-// reading of a request head, the routing and the answers, byte for byte,
-// are this unit's own (httplib would reorder and add headers, and answer
-// long or odd requests differently).
+// loop and the pool of threads that answer connections side by side; the
+// reading of request heads (head_reader), the routing and the answers,
+// byte for byte, are this unit's own (httplib would reorder and add
+// headers, and answer long or odd requests differently).
 #include "preview_server.h"
 
 #include <httplib.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -30,7 +30,9 @@ std::mutex& g_web_html_mutex = *new std::mutex();
 namespace {
 
 const size_t kHeadLimit = 8 * 1024;
-const int kHeadDeadlineMs = 2000;
+const std::chrono::milliseconds kHeadDeadline(2000);
+// How long an answered connection is read from before it is closed.
+const std::chrono::milliseconds kDrainTime(500);
 const int kSendTimeoutSeconds = 2;
 const size_t kFileChunk = 64 * 1024;
 const char* const kNotFoundBody = "404 - பக்கம் காணவில்லை";
@@ -117,26 +119,21 @@ void answer(int socket, const Route& route, const std::string& projectFolder) {
     sendText(socket, notFoundAnswer());
 }
 
-// Ends the answer, then reads what the client still sends for a moment
-// (half a second at most), so that closing with unread bytes does not
-// reset the answer away.
-void finish(int socket) {
-    using Clock = std::chrono::steady_clock;
-    shutdown(socket, SHUT_WR);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(500);
-    char sink[4096];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd waiting{socket, POLLIN, 0};
-        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
-        if (recv(socket, sink, sizeof sink, 0) <= 0) break;
-    }
-    close(socket);
-}
+// Workers answer on a pool of their own; the accepting thread hands each
+// new connection straight to the head reader (a moment's work), so httplib
+// is given a queue that runs that job at once where it is.
+struct HandOnAtOnce : httplib::TaskQueue {
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
+};
 
 class PreviewServer : public httplib::Server {
 public:
-    explicit PreviewServer(std::string projectFolder) : projectFolder(std::move(projectFolder)) {
+    explicit PreviewServer(std::string projectFolder)
+        : projectFolder(std::move(projectFolder)),
+          workers(CPPHTTPLIB_THREAD_POOL_COUNT),
+          heads(kHeadLimit, kHeadDeadline, kDrainTime,
+                [this](int socket, RequestHead head) { workers.enqueue([this, socket, head] { serve(socket, head); }); }) {
         // Only the address may be reused: a second driver must not share the port.
         set_socket_options([](socket_t socket) {
             int on = 1;
@@ -144,26 +141,52 @@ public:
         });
         set_read_timeout(kSendTimeoutSeconds, 0);
         set_write_timeout(kSendTimeoutSeconds, 0);
+        new_task_queue = [] { return new HandOnAtOnce(); };
+    }
+    // httplib's pool must be shut before it goes.
+    ~PreviewServer() override { workers.shutdown(); }
+
+    // Binds 127.0.0.1 and the port (any free one for 0); the port, or -1.
+    int bind(int port) {
+        int bound = port;
+        if (port == 0)
+            bound = bind_to_any_port("127.0.0.1");
+        else if (!bind_to_port("127.0.0.1", port))
+            bound = -1;
+        if (bound <= 0) return -1;
+        // httplib listens with a backlog of 5; a burst of connections (a
+        // page and its files, a reload) should wait in the kernel instead,
+        // so the backlog is widened to the system's largest.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
     }
 
 private:
     std::string projectFolder;
+    httplib::ThreadPool workers;
+    HeadReader heads;
 
     bool process_and_close_socket(socket_t socket) override {
-        serveConnection(socket, projectFolder);
+        heads.readHead(socket);
         return true;
+    }
+
+    void serve(int socket, const RequestHead& head) {
+        answerRequest(socket, head, projectFolder);
+        shutdown(socket, SHUT_WR);
+        heads.closeAfterDrain(socket);
     }
 };
 
 // The server lives as long as the process (see g_web_html).
 int startServer(int port, const std::string& projectFolder) {
+    raiseOpenFileLimit();
     auto* server = new PreviewServer(projectFolder);
-    int bound = port;
-    if (port == 0)
-        bound = server->bind_to_any_port("127.0.0.1");
-    else if (!server->bind_to_port("127.0.0.1", port))
-        bound = -1;
-    if (bound <= 0) return -1;
+    int bound = server->bind(port);
+    if (bound <= 0) {
+        delete server;
+        return -1;
+    }
     std::thread([server] { server->listen_after_bind(); }).detach();
     return bound;
 }
@@ -255,36 +278,6 @@ std::string tooLargeAnswer() {
     return "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-RequestHead readRequestHead(int socket, size_t limit, int deadlineMs) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
-    RequestHead head;
-    char buffer[4096];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return {RequestHead::cut, head.text};
-        pollfd waiting{socket, POLLIN, 0};
-        int ready = poll(&waiting, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return {RequestHead::cut, head.text};
-        size_t room = limit + 4 - head.text.size();
-        ssize_t got = recv(socket, buffer, std::min(room, sizeof buffer), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return {RequestHead::cut, head.text};
-        head.text.append(buffer, static_cast<size_t>(got));
-        size_t crlf = head.text.find("\r\n\r\n");
-        size_t lf = head.text.find("\n\n");
-        size_t end = std::min(crlf == std::string::npos ? std::string::npos : crlf + 4,
-                              lf == std::string::npos ? std::string::npos : lf + 2);
-        if (end != std::string::npos && end <= limit) {
-            head.text.resize(end);
-            head.status = RequestHead::complete;
-            return head;
-        }
-        if (head.text.size() >= limit) return {RequestHead::tooLarge, head.text};
-    }
-}
-
 std::optional<RequestLine> parseRequestLine(const std::string& head) {
     std::string line = head.substr(0, head.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -295,14 +288,9 @@ std::optional<RequestLine> parseRequestLine(const std::string& head) {
     return RequestLine{line.substr(0, first), line.substr(first + 1, second - first - 1)};
 }
 
-void serveConnection(int socket, const std::string& projectFolder) {
+void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder) {
     timeval timeout{kSendTimeoutSeconds, 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    RequestHead head = readRequestHead(socket, kHeadLimit, kHeadDeadlineMs);
-    if (head.status == RequestHead::cut) {
-        close(socket);  // nothing complete came: no answer
-        return;
-    }
     if (head.status == RequestHead::tooLarge) {
         sendText(socket, tooLargeAnswer());
     } else if (std::optional<RequestLine> line = parseRequestLine(head.text)) {
@@ -310,7 +298,6 @@ void serveConnection(int socket, const std::string& projectFolder) {
     } else {
         sendText(socket, badRequestAnswer());
     }
-    finish(socket);
 }
 
 bool startLocalServer(int port, const std::string& projectFolder) {
@@ -320,3 +307,10 @@ bool startLocalServer(int port, const std::string& projectFolder) {
 }
 
 int startLocalServerOnAnyPort(const std::string& projectFolder) { return startServer(0, projectFolder); }
+
+void raiseOpenFileLimit() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}

@@ -3,7 +3,9 @@
 //
 // The server listens on the loopback address only, reads each request head
 // within a deadline and a size limit, answers it and closes the connection.
-// Connections are handled side by side, so an idle client stalls no other.
+// Heads are gathered by one reader thread for every connection at once and
+// answered side by side by a pool of workers, so idle or slow clients stall
+// no other.
 #pragma once
 
 #include <atomic>
@@ -11,6 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+
+#include "head_reader.h"
 
 // The live-reload counter: the page's script reloads when it grows.
 extern std::atomic<int> g_appVersion;
@@ -60,16 +64,6 @@ std::string tooLargeAnswer();
 
 // ---- the request head ------------------------------------------------------------
 
-struct RequestHead {
-    enum Status { complete, tooLarge, cut } status = cut;
-    std::string text;  // up to and with the blank line when complete
-};
-
-// Reads from `socket` until the blank line that ends the head, at most
-// `limit` bytes, within `deadlineMs` milliseconds in all. A peer that sends
-// nothing, stops early or closes gives `cut`.
-RequestHead readRequestHead(int socket, size_t limit, int deadlineMs);
-
 // The method and the raw path of a head's request line; nullopt when the
 // line does not hold them.
 struct RequestLine {
@@ -78,8 +72,8 @@ struct RequestLine {
 };
 std::optional<RequestLine> parseRequestLine(const std::string& head);
 
-// Answers one connection and closes it.
-void serveConnection(int socket, const std::string& projectFolder);
+// Sends the answer to a complete (or too large) head; the caller closes.
+void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder);
 
 // ---- the server --------------------------------------------------------------------
 
@@ -90,3 +84,8 @@ bool startLocalServer(int port, const std::string& projectFolder);
 
 // For tests: serves on an ephemeral loopback port; returns the port, or -1.
 int startLocalServerOnAnyPort(const std::string& projectFolder);
+
+// Raises this process's soft limit of open files to its hard limit: each
+// open connection takes one, and the usual soft limit of 1024 is fewer than
+// the connections the server is meant to hold at once.
+void raiseOpenFileLimit();

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "driver_process.h"
+#include "preview_server.h"
 #include "raw_http.h"
 
 namespace {
@@ -267,6 +269,30 @@ TEST(WebRoad, AFailedFirstBuildThenAGoodOne) {
     saveSource(project.source(), webSource("நல்லது"));
     ASSERT_TRUE(driver.waitFor(kUpdated, 120, false, mark)) << driver.output().substr(mark) << driver.errors();
     EXPECT_EQ(bodyOf(get(kPort, "/version")), "2");
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
+// The driver's own server, started with a soft limit of 256 open files:
+// while a thousand idle connections are open, /version and the page
+// answer at once.
+TEST(WebRoad, ServesThroughAThousandIdleConnections) {
+    Project project;
+    std::ofstream(project.folder / "em++-fails") << "";
+    DriverProcess driver(project.folder, {"-c", "ulimit -Sn 256 && exec \"$0\" முதன்மை.கொவுரை", KOVURAI_DRIVER},
+                         project.bin.string(), realCompiler(), "/bin/sh");
+    ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
+        << driver.output() << driver.errors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    raiseOpenFileLimit();  // the thousand connections' own ends
+    OpenConnections idle(kPort, 1000);
+    ASSERT_EQ(idle.sockets.size(), 1000u);
+    Timings timings = timeRequests(kPort, {"/version", "/"}, 5);
+    std::cout << "the driver with 1000 idle connections: median " << timings.median << " ms, slowest "
+              << timings.slowest << " ms, " << timings.failed << " unanswered\n";
+    EXPECT_EQ(timings.failed, 0);
+    EXPECT_LT(timings.median, 100);
+    EXPECT_LT(timings.slowest, 1000);
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 
