@@ -7,17 +7,20 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "command_line.h"
 
@@ -36,6 +39,10 @@ const std::chrono::milliseconds kDrainTime(500);
 const int kSendTimeoutSeconds = 2;
 const size_t kFileChunk = 64 * 1024;
 const char* const kNotFoundBody = "404 - பக்கம் காணவில்லை";
+const char* const kForbiddenBody = "403 - அனுமதி மறுக்கப்பட்டது";
+// The names a request may give as its host (a page of another site that
+// rebinds its own name to this machine still sends that name).
+const char* const kLoopbackNames[] = {"127.0.0.1", "localhost", "[::1]"};
 
 struct MediaType {
     const char* suffix;
@@ -117,6 +124,67 @@ void answer(int socket, const Route& route, const std::string& projectFolder) {
         break;
     }
     sendText(socket, notFoundAnswer());
+}
+
+bool isDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// The header lines of a head: after the request line, up to the blank
+// line, each without its line end.
+std::vector<std::string> headerLines(const std::string& head) {
+    std::vector<std::string> lines;
+    std::istringstream text(head);
+    std::string line;
+    std::getline(text, line);  // the request line
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The values of the head's Host headers, the name in any case. A folded
+// line (one that starts with a blank) after a Host header continues it and
+// counts as one more value, so a host is never taken from half a header.
+std::vector<std::string> hostValues(const std::string& head) {
+    std::vector<std::string> hosts;
+    bool afterHost = false;
+    for (const std::string& line : headerLines(head)) {
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (afterHost) hosts.push_back("");
+            continue;
+        }
+        size_t colon = line.find(':');
+        afterHost = colon != std::string::npos && lowerCase(line.substr(0, colon)) == "host";
+        if (afterHost) hosts.push_back(trimmed(line.substr(colon + 1)));
+    }
+    return hosts;
+}
+
+// A loopback name, then nothing or ":" and a port of digits.
+bool isLoopbackHost(const std::string& host) {
+    const std::string lower = lowerCase(host);
+    for (const char* name : kLoopbackNames) {
+        const std::string loopback = name;
+        if (lower.compare(0, loopback.size(), loopback) != 0) continue;
+        const std::string rest = lower.substr(loopback.size());
+        return rest.empty() || (rest[0] == ':' && isDigits(rest.substr(1)));
+    }
+    return false;
 }
 
 // Workers answer on a pool of their own; the accepting thread hands each
@@ -272,6 +340,12 @@ std::string notFoundAnswer() {
     return "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+std::string forbiddenAnswer() {
+    const std::string body = kForbiddenBody;
+    return "HTTP/1.1 403 Forbidden\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
 std::string badRequestAnswer() { return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"; }
 
 std::string tooLargeAnswer() {
@@ -288,13 +362,22 @@ std::optional<RequestLine> parseRequestLine(const std::string& head) {
     return RequestLine{line.substr(0, first), line.substr(first + 1, second - first - 1)};
 }
 
+bool hostIsLoopback(const std::string& head) {
+    const std::vector<std::string> hosts = hostValues(head);
+    if (hosts.empty()) return true;
+    return hosts.size() == 1 && isLoopbackHost(hosts[0]);
+}
+
 void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder) {
     timeval timeout{kSendTimeoutSeconds, 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (head.status == RequestHead::tooLarge) {
         sendText(socket, tooLargeAnswer());
     } else if (std::optional<RequestLine> line = parseRequestLine(head.text)) {
-        answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
+        if (hostIsLoopback(head.text))
+            answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
+        else
+            sendText(socket, forbiddenAnswer());
     } else {
         sendText(socket, badRequestAnswer());
     }

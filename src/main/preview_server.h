@@ -5,7 +5,8 @@
 // within a deadline and a size limit, answers it and closes the connection.
 // Heads are gathered by one reader thread for every connection at once and
 // answered side by side by a pool of workers, so idle or slow clients stall
-// no other.
+// no other. Only requests that name this machine's loopback as their host
+// reach the project's files.
 #pragma once
 
 #include <atomic>
@@ -57,8 +58,10 @@ std::optional<OpenedFile> openProjectFile(const std::string& path, const std::st
 std::string versionHead(size_t bodyLength);
 std::string pageHead(size_t bodyLength);
 std::string fileHead(const std::string& mediaType, std::uint64_t bodyLength);
-// A whole answer without a body of its own kind: 404 with its body, 400, 431.
+// A whole answer without a body of its own kind: 404 and 403 with their
+// bodies, 400, 431.
 std::string notFoundAnswer();
+std::string forbiddenAnswer();
 std::string badRequestAnswer();
 std::string tooLargeAnswer();
 
@@ -71,6 +74,14 @@ struct RequestLine {
     std::string path;
 };
 std::optional<RequestLine> parseRequestLine(const std::string& head);
+
+// True when the head's Host header names this machine's loopback:
+// 127.0.0.1, localhost (in any case) or [::1], each with or without a port.
+// A head without a Host header is taken as loopback too (raw tools and
+// scripts send none, every browser sends one, so no page elsewhere can
+// leave it out); two Host headers are ambiguous, and so is a Host line
+// folded onto the next: false.
+bool hostIsLoopback(const std::string& head);
 
 // Sends the answer to a complete (or too large) head; the caller closes.
 void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder);

@@ -274,8 +274,9 @@ TEST(WebRoad, AFailedFirstBuildThenAGoodOne) {
 
 // The driver's own server, started with a soft limit of 256 open files:
 // while a thousand idle connections are open, /version and the page
-// answer at once.
-TEST(WebRoad, ServesThroughAThousandIdleConnections) {
+// answer at once; a request that names another host gets the forbidden
+// answer and no file, loopback names get the file.
+TEST(WebRoad, ServesThroughIdleConnectionsAndOnlyToLoopbackNames) {
     Project project;
     std::ofstream(project.folder / "em++-fails") << "";
     DriverProcess driver(project.folder, {"-c", "ulimit -Sn 256 && exec \"$0\" முதன்மை.கொவுரை", KOVURAI_DRIVER},
@@ -283,6 +284,21 @@ TEST(WebRoad, ServesThroughAThousandIdleConnections) {
     ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
         << driver.output() << driver.errors();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const std::string file =
+        "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\nblank";
+    const std::string forbidden = "HTTP/1.1 403 Forbidden\r\nContent-Length: 67\r\nConnection: close\r\n\r\n"
+                                  "403 - அனுமதி மறுக்கப்பட்டது";
+    const std::pair<std::string, std::string> hosts[] = {
+        {"Host: 127.0.0.1:6931\r\n", file},
+        {"Host: localhost:6931\r\n", file},
+        {"Host: [::1]:6931\r\n", file},
+        {"", file},
+        {"Host: attacker.example:6931\r\n", forbidden},
+        {"Host: 127.0.0.1:6931\r\nHost: attacker.example:6931\r\n", forbidden},
+    };
+    for (const auto& [headers, answer] : hosts)
+        EXPECT_EQ(exchange(kPort, {"GET /a%20b.png HTTP/1.1\r\n" + headers + "\r\n"}), answer) << headers;
 
     raiseOpenFileLimit();  // the thousand connections' own ends
     OpenConnections idle(kPort, 1000);

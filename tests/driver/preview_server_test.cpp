@@ -1,5 +1,5 @@
 // The preview server's pieces (decoding, media types, routing, the file
-// rules, the request head) and the server itself on an
+// rules, the request head, the Host rule) and the server itself on an
 // ephemeral loopback port, seen through raw sockets, also with a thousand
 // idle or slow connections open.
 #include <poll.h>
@@ -209,10 +209,44 @@ TEST(RequestHeadReader, AnIdlePeerEndsAtTheDeadline) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
 }
 
+TEST(HostHeader, OnlyLoopbackNames) {
+    const std::pair<std::string, bool> rows[] = {
+        {"", true},  // no Host header: raw tools send none
+        {"Host: 127.0.0.1\r\n", true},
+        {"Host: 127.0.0.1:6931\r\n", true},
+        {"Host: localhost\r\n", true},
+        {"Host: localhost:6931\r\n", true},
+        {"Host: [::1]\r\n", true},
+        {"Host: [::1]:6931\r\n", true},
+        {"host: LocalHost:6931\r\n", true},
+        {"HOST:\t127.0.0.1:80 \r\n", true},
+        {"Host: 127.0.0.1\n", true},
+        {"X-Forwarded-Host: attacker.example\r\nHost: 127.0.0.1\r\n", true},
+        {"Host: attacker.example:6931\r\n", false},
+        {"Host: attacker.example\r\n", false},
+        {"Host: 127.0.0.1.attacker.example\r\n", false},
+        {"Host: localhost.attacker.example:6931\r\n", false},
+        {"Host: 127.0.0.1:6931@attacker.example\r\n", false},
+        {"Host: 127.0.0.2\r\n", false},
+        {"Host: 0.0.0.0:6931\r\n", false},
+        {"Host: [::1]x\r\n", false},
+        {"Host: 127.0.0.1:69a1\r\n", false},
+        {"Host: \r\n", false},
+        {"Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n", false},  // two: ambiguous
+        {"Host: 127.0.0.1\r\nhost: attacker.example\r\n", false},
+        {"Host: 127.0.0.1\r\n attacker.example\r\n", false},  // folded onto the next line
+    };
+    for (const auto& [headers, loopback] : rows)
+        EXPECT_EQ(hostIsLoopback("GET / HTTP/1.1\r\n" + headers + "\r\nHost: after.the.head\r\n"), loopback)
+            << headers;
+}
+
 // ---- the server on an ephemeral port ----------------------------------------------
 
 const std::string kNotFound =
     "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n404 - பக்கம் காணவில்லை";
+const std::string kForbidden =
+    "HTTP/1.1 403 Forbidden\r\nContent-Length: 67\r\nConnection: close\r\n\r\n403 - அனுமதி மறுக்கப்பட்டது";
 const std::string kTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -314,6 +348,30 @@ TEST_F(Server, AClientLeavingMidDownloadLeavesTheServerServing) {
     close(socket);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+// Every route from loopback names, with or without a port, and from none;
+// the forbidden answer, and no file, for any other name and for two.
+TEST_F(Server, OnlyLoopbackNamesReachTheFiles) {
+    ASSERT_GT(port, 0);
+    const std::string file = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\nblank";
+    const std::pair<std::string, bool> rows[] = {
+        {"", true},
+        {"Host: 127.0.0.1\r\n", true},
+        {"host: localhost:6931\r\n", true},
+        {"HOST: [::1]:6931\r\n", true},
+        {"Host: attacker.example:6931\r\n", false},
+        {"Host: 127.0.0.1.attacker.example\r\n", false},
+        {"Host: 127.0.0.1\r\nHost: attacker.example\r\n", false},
+    };
+    for (const auto& [headers, loopback] : rows) {
+        EXPECT_EQ(exchange(port, {"GET /a+b.png HTTP/1.1\r\n" + headers + "\r\n"}), loopback ? file : kForbidden)
+            << headers;
+        for (const char* path : {"/version", "/", "/index.js"}) {
+            std::string answer = exchange(port, {"GET " + std::string(path) + " HTTP/1.1\r\n" + headers + "\r\n"});
+            EXPECT_EQ(answer == kForbidden, !loopback) << path << " " << headers;
+        }
+    }
 }
 
 // The listening socket's backlog as the kernel reports it (ss, the queue
