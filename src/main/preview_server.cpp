@@ -1,23 +1,26 @@
 // The preview server. Cpp-httplib gives the listening socket, the accept
-// loop and the pool of threads that handle connections side by side; the
-// reading of a request head, the routing and the answers, byte for byte,
-// are this unit's own (httplib would reorder and add headers, and answer
-// long or odd requests differently).
+// loop and the pool of threads that answer connections side by side; the
+// reading of request heads (head_reader), the routing and the answers,
+// byte for byte, are this unit's own (httplib would reorder and add
+// headers, and answer long or odd requests differently).
 #include "preview_server.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
-#include <poll.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "command_line.h"
 
@@ -30,10 +33,16 @@ std::mutex& g_web_html_mutex = *new std::mutex();
 namespace {
 
 const size_t kHeadLimit = 8 * 1024;
-const int kHeadDeadlineMs = 2000;
+const std::chrono::milliseconds kHeadDeadline(2000);
+// How long an answered connection is read from before it is closed.
+const std::chrono::milliseconds kDrainTime(500);
 const int kSendTimeoutSeconds = 2;
 const size_t kFileChunk = 64 * 1024;
 const char* const kNotFoundBody = "404 - பக்கம் காணவில்லை";
+const char* const kForbiddenBody = "403 - அனுமதி மறுக்கப்பட்டது";
+// The names a request may give as its host (a page of another site that
+// rebinds its own name to this machine still sends that name).
+const char* const kLoopbackNames[] = {"127.0.0.1", "localhost", "[::1]"};
 
 struct MediaType {
     const char* suffix;
@@ -117,26 +126,82 @@ void answer(int socket, const Route& route, const std::string& projectFolder) {
     sendText(socket, notFoundAnswer());
 }
 
-// Ends the answer, then reads what the client still sends for a moment
-// (half a second at most), so that closing with unread bytes does not
-// reset the answer away.
-void finish(int socket) {
-    using Clock = std::chrono::steady_clock;
-    shutdown(socket, SHUT_WR);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(500);
-    char sink[4096];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd waiting{socket, POLLIN, 0};
-        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
-        if (recv(socket, sink, sizeof sink, 0) <= 0) break;
-    }
-    close(socket);
+bool isDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// The header lines of a head: after the request line, up to the blank
+// line, each without its line end.
+std::vector<std::string> headerLines(const std::string& head) {
+    std::vector<std::string> lines;
+    std::istringstream text(head);
+    std::string line;
+    std::getline(text, line);  // the request line
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The values of the head's Host headers, the name in any case. A folded
+// line (one that starts with a blank) after a Host header continues it and
+// counts as one more value, so a host is never taken from half a header.
+std::vector<std::string> hostValues(const std::string& head) {
+    std::vector<std::string> hosts;
+    bool afterHost = false;
+    for (const std::string& line : headerLines(head)) {
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (afterHost) hosts.push_back("");
+            continue;
+        }
+        size_t colon = line.find(':');
+        afterHost = colon != std::string::npos && lowerCase(line.substr(0, colon)) == "host";
+        if (afterHost) hosts.push_back(trimmed(line.substr(colon + 1)));
+    }
+    return hosts;
+}
+
+// A loopback name, then nothing or ":" and a port of digits.
+bool isLoopbackHost(const std::string& host) {
+    const std::string lower = lowerCase(host);
+    for (const char* name : kLoopbackNames) {
+        const std::string loopback = name;
+        if (lower.compare(0, loopback.size(), loopback) != 0) continue;
+        const std::string rest = lower.substr(loopback.size());
+        return rest.empty() || (rest[0] == ':' && isDigits(rest.substr(1)));
+    }
+    return false;
+}
+
+// Workers answer on a pool of their own; the accepting thread hands each
+// new connection straight to the head reader (a moment's work), so httplib
+// is given a queue that runs that job at once where it is.
+struct HandOnAtOnce : httplib::TaskQueue {
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
+};
 
 class PreviewServer : public httplib::Server {
 public:
-    explicit PreviewServer(std::string projectFolder) : projectFolder(std::move(projectFolder)) {
+    explicit PreviewServer(std::string projectFolder)
+        : projectFolder(std::move(projectFolder)),
+          workers(CPPHTTPLIB_THREAD_POOL_COUNT),
+          heads(kHeadLimit, kHeadDeadline, kDrainTime,
+                [this](int socket, RequestHead head) { workers.enqueue([this, socket, head] { serve(socket, head); }); }) {
         // Only the address may be reused: a second driver must not share the port.
         set_socket_options([](socket_t socket) {
             int on = 1;
@@ -144,26 +209,52 @@ public:
         });
         set_read_timeout(kSendTimeoutSeconds, 0);
         set_write_timeout(kSendTimeoutSeconds, 0);
+        new_task_queue = [] { return new HandOnAtOnce(); };
+    }
+    // httplib's pool must be shut before it goes.
+    ~PreviewServer() override { workers.shutdown(); }
+
+    // Binds 127.0.0.1 and the port (any free one for 0); the port, or -1.
+    int bind(int port) {
+        int bound = port;
+        if (port == 0)
+            bound = bind_to_any_port("127.0.0.1");
+        else if (!bind_to_port("127.0.0.1", port))
+            bound = -1;
+        if (bound <= 0) return -1;
+        // httplib listens with a backlog of 5; a burst of connections (a
+        // page and its files, a reload) should wait in the kernel instead,
+        // so the backlog is widened to the system's largest.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
     }
 
 private:
     std::string projectFolder;
+    httplib::ThreadPool workers;
+    HeadReader heads;
 
     bool process_and_close_socket(socket_t socket) override {
-        serveConnection(socket, projectFolder);
+        heads.readHead(socket);
         return true;
+    }
+
+    void serve(int socket, const RequestHead& head) {
+        answerRequest(socket, head, projectFolder);
+        shutdown(socket, SHUT_WR);
+        heads.closeAfterDrain(socket);
     }
 };
 
 // The server lives as long as the process (see g_web_html).
 int startServer(int port, const std::string& projectFolder) {
+    raiseOpenFileLimit();
     auto* server = new PreviewServer(projectFolder);
-    int bound = port;
-    if (port == 0)
-        bound = server->bind_to_any_port("127.0.0.1");
-    else if (!server->bind_to_port("127.0.0.1", port))
-        bound = -1;
-    if (bound <= 0) return -1;
+    int bound = server->bind(port);
+    if (bound <= 0) {
+        delete server;
+        return -1;
+    }
     std::thread([server] { server->listen_after_bind(); }).detach();
     return bound;
 }
@@ -249,40 +340,16 @@ std::string notFoundAnswer() {
     return "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+std::string forbiddenAnswer() {
+    const std::string body = kForbiddenBody;
+    return "HTTP/1.1 403 Forbidden\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
 std::string badRequestAnswer() { return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"; }
 
 std::string tooLargeAnswer() {
     return "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-}
-
-RequestHead readRequestHead(int socket, size_t limit, int deadlineMs) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
-    RequestHead head;
-    char buffer[4096];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return {RequestHead::cut, head.text};
-        pollfd waiting{socket, POLLIN, 0};
-        int ready = poll(&waiting, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return {RequestHead::cut, head.text};
-        size_t room = limit + 4 - head.text.size();
-        ssize_t got = recv(socket, buffer, std::min(room, sizeof buffer), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return {RequestHead::cut, head.text};
-        head.text.append(buffer, static_cast<size_t>(got));
-        size_t crlf = head.text.find("\r\n\r\n");
-        size_t lf = head.text.find("\n\n");
-        size_t end = std::min(crlf == std::string::npos ? std::string::npos : crlf + 4,
-                              lf == std::string::npos ? std::string::npos : lf + 2);
-        if (end != std::string::npos && end <= limit) {
-            head.text.resize(end);
-            head.status = RequestHead::complete;
-            return head;
-        }
-        if (head.text.size() >= limit) return {RequestHead::tooLarge, head.text};
-    }
 }
 
 std::optional<RequestLine> parseRequestLine(const std::string& head) {
@@ -295,22 +362,25 @@ std::optional<RequestLine> parseRequestLine(const std::string& head) {
     return RequestLine{line.substr(0, first), line.substr(first + 1, second - first - 1)};
 }
 
-void serveConnection(int socket, const std::string& projectFolder) {
+bool hostIsLoopback(const std::string& head) {
+    const std::vector<std::string> hosts = hostValues(head);
+    if (hosts.empty()) return true;
+    return hosts.size() == 1 && isLoopbackHost(hosts[0]);
+}
+
+void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder) {
     timeval timeout{kSendTimeoutSeconds, 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    RequestHead head = readRequestHead(socket, kHeadLimit, kHeadDeadlineMs);
-    if (head.status == RequestHead::cut) {
-        close(socket);  // nothing complete came: no answer
-        return;
-    }
     if (head.status == RequestHead::tooLarge) {
         sendText(socket, tooLargeAnswer());
     } else if (std::optional<RequestLine> line = parseRequestLine(head.text)) {
-        answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
+        if (hostIsLoopback(head.text))
+            answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
+        else
+            sendText(socket, forbiddenAnswer());
     } else {
         sendText(socket, badRequestAnswer());
     }
-    finish(socket);
 }
 
 bool startLocalServer(int port, const std::string& projectFolder) {
@@ -320,3 +390,10 @@ bool startLocalServer(int port, const std::string& projectFolder) {
 }
 
 int startLocalServerOnAnyPort(const std::string& projectFolder) { return startServer(0, projectFolder); }
+
+void raiseOpenFileLimit() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}

@@ -3,7 +3,10 @@
 //
 // The server listens on the loopback address only, reads each request head
 // within a deadline and a size limit, answers it and closes the connection.
-// Connections are handled side by side, so an idle client stalls no other.
+// Heads are gathered by one reader thread for every connection at once and
+// answered side by side by a pool of workers, so idle or slow clients stall
+// no other. Only requests that name this machine's loopback as their host
+// reach the project's files.
 #pragma once
 
 #include <atomic>
@@ -11,6 +14,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+
+#include "head_reader.h"
 
 // The live-reload counter: the page's script reloads when it grows.
 extern std::atomic<int> g_appVersion;
@@ -53,22 +58,14 @@ std::optional<OpenedFile> openProjectFile(const std::string& path, const std::st
 std::string versionHead(size_t bodyLength);
 std::string pageHead(size_t bodyLength);
 std::string fileHead(const std::string& mediaType, std::uint64_t bodyLength);
-// A whole answer without a body of its own kind: 404 with its body, 400, 431.
+// A whole answer without a body of its own kind: 404 and 403 with their
+// bodies, 400, 431.
 std::string notFoundAnswer();
+std::string forbiddenAnswer();
 std::string badRequestAnswer();
 std::string tooLargeAnswer();
 
 // ---- the request head ------------------------------------------------------------
-
-struct RequestHead {
-    enum Status { complete, tooLarge, cut } status = cut;
-    std::string text;  // up to and with the blank line when complete
-};
-
-// Reads from `socket` until the blank line that ends the head, at most
-// `limit` bytes, within `deadlineMs` milliseconds in all. A peer that sends
-// nothing, stops early or closes gives `cut`.
-RequestHead readRequestHead(int socket, size_t limit, int deadlineMs);
 
 // The method and the raw path of a head's request line; nullopt when the
 // line does not hold them.
@@ -78,8 +75,16 @@ struct RequestLine {
 };
 std::optional<RequestLine> parseRequestLine(const std::string& head);
 
-// Answers one connection and closes it.
-void serveConnection(int socket, const std::string& projectFolder);
+// True when the head's Host header names this machine's loopback:
+// 127.0.0.1, localhost (in any case) or [::1], each with or without a port.
+// A head without a Host header is taken as loopback too (raw tools and
+// scripts send none, every browser sends one, so no page elsewhere can
+// leave it out); two Host headers are ambiguous, and so is a Host line
+// folded onto the next: false.
+bool hostIsLoopback(const std::string& head);
+
+// Sends the answer to a complete (or too large) head; the caller closes.
+void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder);
 
 // ---- the server --------------------------------------------------------------------
 
@@ -90,3 +95,8 @@ bool startLocalServer(int port, const std::string& projectFolder);
 
 // For tests: serves on an ephemeral loopback port; returns the port, or -1.
 int startLocalServerOnAnyPort(const std::string& projectFolder);
+
+// Raises this process's soft limit of open files to its hard limit: each
+// open connection takes one, and the usual soft limit of 1024 is fewer than
+// the connections the server is meant to hold at once.
+void raiseOpenFileLimit();

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "driver_process.h"
+#include "preview_server.h"
 #include "raw_http.h"
 
 namespace {
@@ -267,6 +269,46 @@ TEST(WebRoad, AFailedFirstBuildThenAGoodOne) {
     saveSource(project.source(), webSource("நல்லது"));
     ASSERT_TRUE(driver.waitFor(kUpdated, 120, false, mark)) << driver.output().substr(mark) << driver.errors();
     EXPECT_EQ(bodyOf(get(kPort, "/version")), "2");
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
+// The driver's own server, started with a soft limit of 256 open files:
+// while a thousand idle connections are open, /version and the page
+// answer at once; a request that names another host gets the forbidden
+// answer and no file, loopback names get the file.
+TEST(WebRoad, ServesThroughIdleConnectionsAndOnlyToLoopbackNames) {
+    Project project;
+    std::ofstream(project.folder / "em++-fails") << "";
+    DriverProcess driver(project.folder, {"-c", "ulimit -Sn 256 && exec \"$0\" முதன்மை.கொவுரை", KOVURAI_DRIVER},
+                         project.bin.string(), realCompiler(), "/bin/sh");
+    ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
+        << driver.output() << driver.errors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const std::string file =
+        "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\nblank";
+    const std::string forbidden = "HTTP/1.1 403 Forbidden\r\nContent-Length: 67\r\nConnection: close\r\n\r\n"
+                                  "403 - அனுமதி மறுக்கப்பட்டது";
+    const std::pair<std::string, std::string> hosts[] = {
+        {"Host: 127.0.0.1:6931\r\n", file},
+        {"Host: localhost:6931\r\n", file},
+        {"Host: [::1]:6931\r\n", file},
+        {"", file},
+        {"Host: attacker.example:6931\r\n", forbidden},
+        {"Host: 127.0.0.1:6931\r\nHost: attacker.example:6931\r\n", forbidden},
+    };
+    for (const auto& [headers, answer] : hosts)
+        EXPECT_EQ(exchange(kPort, {"GET /a%20b.png HTTP/1.1\r\n" + headers + "\r\n"}), answer) << headers;
+
+    raiseOpenFileLimit();  // the thousand connections' own ends
+    OpenConnections idle(kPort, 1000);
+    ASSERT_EQ(idle.sockets.size(), 1000u);
+    Timings timings = timeRequests(kPort, {"/version", "/"}, 5);
+    std::cout << "the driver with 1000 idle connections: median " << timings.median << " ms, slowest "
+              << timings.slowest << " ms, " << timings.failed << " unanswered\n";
+    EXPECT_EQ(timings.failed, 0);
+    EXPECT_LT(timings.median, 100);
+    EXPECT_LT(timings.slowest, 1000);
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 

@@ -1,10 +1,17 @@
 // The preview server's pieces (decoding, media types, routing, the file
-// rules, the request head) and the server itself on an ephemeral loopback
-// port, seen through raw sockets.
+// rules, the request head, the Host rule) and the server itself on an
+// ephemeral loopback port, seen through raw sockets, also with a thousand
+// idle or slow connections open.
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -131,11 +138,20 @@ TEST(RequestLine, MethodAndRawPath) {
     }
 }
 
-// The head read from one end of a socket pair while a writer feeds the other.
+// What a head reader makes of one end of a socket pair while a writer feeds
+// the other: the head it hands on, or `cut` when it closes its end instead.
 RequestHead headFrom(const std::vector<std::string>& pieces, bool closeAfter, size_t limit, int deadlineMs,
                      int gapMs = 0) {
     int ends[2];
     socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+    std::promise<RequestHead> handed;
+    std::future<RequestHead> handedOn = handed.get_future();
+    HeadReader reader(limit, std::chrono::milliseconds(deadlineMs), std::chrono::milliseconds(100),
+                      [&](int socket, RequestHead head) {
+                          handed.set_value(std::move(head));
+                          close(socket);
+                      });
+    reader.readHead(ends[0]);
     std::thread writer([&] {
         for (const std::string& piece : pieces) {
             if (gapMs) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
@@ -143,9 +159,22 @@ RequestHead headFrom(const std::vector<std::string>& pieces, bool closeAfter, si
         }
         if (closeAfter) shutdown(ends[1], SHUT_WR);
     });
-    RequestHead head = readRequestHead(ends[0], limit, deadlineMs);
+    RequestHead head;
+    const auto giveUp = Clock::now() + std::chrono::milliseconds(deadlineMs + 3000);
+    while (Clock::now() < giveUp) {
+        if (handedOn.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready) {
+            head = handedOn.get();
+            break;
+        }
+        // The reader writes nothing: its end readable means closed. The head
+        // is set before its socket closes, so a handed one is seen first.
+        pollfd peer{ends[1], POLLIN, 0};
+        if (poll(&peer, 1, 0) > 0 && handedOn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            head.status = RequestHead::cut;
+            break;
+        }
+    }
     writer.join();
-    close(ends[0]);
     close(ends[1]);
     return head;
 }
@@ -180,10 +209,46 @@ TEST(RequestHeadReader, AnIdlePeerEndsAtTheDeadline) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
 }
 
+TEST(HostHeader, OnlyLoopbackNames) {
+    const std::pair<std::string, bool> rows[] = {
+        {"", true},  // no Host header: raw tools send none
+        {"Host: 127.0.0.1\r\n", true},
+        {"Host: 127.0.0.1:6931\r\n", true},
+        {"Host: localhost\r\n", true},
+        {"Host: localhost:6931\r\n", true},
+        {"Host: [::1]\r\n", true},
+        {"Host: [::1]:6931\r\n", true},
+        {"host: LocalHost:6931\r\n", true},
+        {"HOST:\t127.0.0.1:80 \r\n", true},
+        {"Host: 127.0.0.1\n", true},
+        {"X-Forwarded-Host: attacker.example\r\nHost: 127.0.0.1\r\n", true},
+        {"Host: attacker.example:6931\r\n", false},
+        {"Host: attacker.example\r\n", false},
+        {"Host: 127.0.0.1.attacker.example\r\n", false},
+        {"Host: localhost.attacker.example:6931\r\n", false},
+        {"Host: 127.0.0.1:6931@attacker.example\r\n", false},
+        {"Host: 127.0.0.2\r\n", false},
+        {"Host: 0.0.0.0:6931\r\n", false},
+        {"Host: [::1]x\r\n", false},
+        {"Host: 127.0.0.1:69a1\r\n", false},
+        {"Host: \r\n", false},
+        {"Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n", false},  // two: ambiguous
+        {"Host: 127.0.0.1\r\nhost: attacker.example\r\n", false},
+        {"Host: 127.0.0.1\r\n attacker.example\r\n", false},  // folded onto the next line
+    };
+    for (const auto& [headers, loopback] : rows)
+        EXPECT_EQ(hostIsLoopback("GET / HTTP/1.1\r\n" + headers + "\r\nHost: after.the.head\r\n"), loopback)
+            << headers;
+}
+
 // ---- the server on an ephemeral port ----------------------------------------------
 
 const std::string kNotFound =
     "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n404 - பக்கம் காணவில்லை";
+const std::string kForbidden =
+    "HTTP/1.1 403 Forbidden\r\nContent-Length: 67\r\nConnection: close\r\n\r\n403 - அனுமதி மறுக்கப்பட்டது";
+const std::string kTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 class Server : public ::testing::Test {
 protected:
@@ -233,8 +298,7 @@ TEST_F(Server, AnswersByteForByte) {
         {"GET /../x HTTP/1.1\r\n\r\n", kNotFound},
         {"GET /%E0%AE HTTP/1.1\r\n\r\n", kNotFound},
         {"GET /version\r\n\r\n", "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
-        {"GET /" + std::string(10 * 1024, 'a') + " HTTP/1.1\r\n\r\n",
-         "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"GET /" + std::string(10 * 1024, 'a') + " HTTP/1.1\r\n\r\n", kTooLarge},
     };
     for (const Row& row : rows) EXPECT_EQ(exchange(port, {row.request}), row.answer) << row.request.substr(0, 60);
     g_appVersion = 1;
@@ -284,6 +348,119 @@ TEST_F(Server, AClientLeavingMidDownloadLeavesTheServerServing) {
     close(socket);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+// Every route from loopback names, with or without a port, and from none;
+// the forbidden answer, and no file, for any other name and for two.
+TEST_F(Server, OnlyLoopbackNamesReachTheFiles) {
+    ASSERT_GT(port, 0);
+    const std::string file = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\nConnection: close\r\n\r\nblank";
+    const std::pair<std::string, bool> rows[] = {
+        {"", true},
+        {"Host: 127.0.0.1\r\n", true},
+        {"host: localhost:6931\r\n", true},
+        {"HOST: [::1]:6931\r\n", true},
+        {"Host: attacker.example:6931\r\n", false},
+        {"Host: 127.0.0.1.attacker.example\r\n", false},
+        {"Host: 127.0.0.1\r\nHost: attacker.example\r\n", false},
+    };
+    for (const auto& [headers, loopback] : rows) {
+        EXPECT_EQ(exchange(port, {"GET /a+b.png HTTP/1.1\r\n" + headers + "\r\n"}), loopback ? file : kForbidden)
+            << headers;
+        for (const char* path : {"/version", "/", "/index.js"}) {
+            std::string answer = exchange(port, {"GET " + std::string(path) + " HTTP/1.1\r\n" + headers + "\r\n"});
+            EXPECT_EQ(answer == kForbidden, !loopback) << path << " " << headers;
+        }
+    }
+}
+
+// The listening socket's backlog as the kernel reports it (ss, the queue
+// size of a listening socket); at least ten connections wait there.
+TEST_F(Server, ListensWithABacklogOfAtLeastTen) {
+    ASSERT_GT(port, 0);
+    FILE* ss = popen(("ss -Hltn 'sport = :" + std::to_string(port) + "' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(ss, nullptr);
+    char line[512] = "";
+    bool read = std::fgets(line, sizeof line, ss) != nullptr;
+    pclose(ss);
+    if (!read) GTEST_SKIP() << "ss is not there";
+    std::istringstream fields(line);
+    std::string state;
+    long queued = -1, backlog = -1;
+    fields >> state >> queued >> backlog;
+    EXPECT_EQ(state, "LISTEN");
+    EXPECT_GE(backlog, 10);
+}
+
+// ---- many connections at once -----------------------------------------------------
+
+void printTimings(const char* what, const Timings& timings) {
+    std::cout << what << ": median " << timings.median << " ms, slowest " << timings.slowest << " ms, "
+              << timings.failed << " unanswered\n";
+}
+
+// A thousand connections that send nothing or part of a head hold no
+// worker: /version and the page answer at once while they are open, a head
+// over the limit still gets 431, and each of them is closed unanswered at
+// its deadline.
+TEST_F(Server, AThousandIdleConnectionsStallNoAnswer) {
+    ASSERT_GT(port, 0);
+    raiseOpenFileLimit();  // a thousand connections, both of their ends in this process
+    const auto opened = Clock::now();
+    OpenConnections silent(port, 500), partial(port, 500, "GET /vers");
+    ASSERT_EQ(silent.sockets.size() + partial.sockets.size(), 1000u);
+    Timings timings = timeRequests(port, {"/version", "/"}, 5);
+    printTimings("with 1000 idle connections", timings);
+    EXPECT_EQ(timings.failed, 0);
+    EXPECT_LT(timings.median, 100);
+    EXPECT_LT(timings.slowest, 1000);
+    EXPECT_EQ(exchange(port, {"GET /" + std::string(10 * 1024, 'a') + " HTTP/1.1\r\n\r\n"}, 0, 2000), kTooLarge);
+    EXPECT_LT(Clock::now() - opened, std::chrono::milliseconds(1900)) << "the idle ones were dropped early";
+
+    for (const OpenConnections* idle : {&silent, &partial})
+        for (int socket : idle->sockets)
+            ASSERT_EQ(readUntilClosed(socket, 5000), std::optional<std::string>(""));
+    EXPECT_GE(Clock::now() - opened, std::chrono::milliseconds(1900));
+    EXPECT_LT(Clock::now() - opened, std::chrono::milliseconds(8000));
+}
+
+// A thousand clients that send their heads a byte at a time hold no worker
+// either: the timed requests in between answer at once, the ten whose heads
+// end within the deadline are answered, and the rest are closed unanswered.
+TEST_F(Server, AThousandSlowClientsStallNoAnswer) {
+    ASSERT_GT(port, 0);
+    raiseOpenFileLimit();
+    const std::string finishing = "GET /version HTTP/1.1\r\n\r\n";
+    const std::string endless = "GET /version HTTP/1.1\r\nX-Slow: " + std::string(300, 'a');
+    const size_t answered = 10;
+    OpenConnections slow(port, 1000);
+    ASSERT_EQ(slow.sockets.size(), 1000u);
+    std::atomic<bool> stop{false};
+    std::thread dribbler([&] {
+        for (size_t at = 0; !stop && at < endless.size(); ++at) {
+            for (size_t i = 0; i < slow.sockets.size(); ++i) {
+                const std::string& text = i < answered ? finishing : endless;
+                if (at < text.size()) sendBytes(slow.sockets[i], text.substr(at, 1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Timings timings = timeRequests(port, {"/version", "/"}, 5);
+    printTimings("with 1000 slow clients", timings);
+    EXPECT_EQ(timings.failed, 0);
+    EXPECT_LT(timings.median, 100);
+    EXPECT_LT(timings.slowest, 1000);
+
+    for (size_t i = 0; i < slow.sockets.size(); ++i) {
+        std::optional<std::string> answer = readUntilClosed(slow.sockets[i], 5000);
+        if (i < answered)
+            EXPECT_EQ(answer.value_or("").substr(0, 15), "HTTP/1.1 200 OK") << i;
+        else
+            ASSERT_EQ(answer, std::optional<std::string>("")) << i;
+    }
+    stop = true;
+    dribbler.join();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <chrono>
 #include <netinet/in.h>
 #include <optional>
@@ -52,18 +53,58 @@ inline std::optional<std::string> readUntilClosed(int socket, int waitMs = 5000)
 }
 
 // Sends `pieces` with `gapMs` between them and returns the whole answer.
-inline std::string exchange(int port, const std::vector<std::string>& pieces, int gapMs = 0) {
+inline std::string exchange(int port, const std::vector<std::string>& pieces, int gapMs = 0, int waitMs = 5000) {
     int socket = connectLoopback(port);
     if (socket < 0) return "<no connection>";
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0 && gapMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
         sendBytes(socket, pieces[i]);
     }
-    std::string answer = readUntilClosed(socket).value_or("");
+    std::string answer = readUntilClosed(socket, waitMs).value_or("");
     close(socket);
     return answer;
 }
 
 inline std::string get(int port, const std::string& path, const std::string& method = "GET") {
     return exchange(port, {method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"});
+}
+
+// Connections that each sent `first` (nothing when empty) and then stay
+// open, unanswered, until the object goes.
+struct OpenConnections {
+    std::vector<int> sockets;
+    OpenConnections(int port, size_t count, const std::string& first = "") {
+        for (size_t i = 0; i < count; ++i) {
+            int socket = connectLoopback(port);
+            if (socket < 0) break;
+            if (!first.empty()) sendBytes(socket, first);
+            sockets.push_back(socket);
+        }
+    }
+    ~OpenConnections() {
+        for (int socket : sockets) close(socket);
+    }
+};
+
+// Timed GET requests for each path in turn, `rounds` times: the median and
+// the slowest time in milliseconds, and how many answers were not 200 OK
+// within `waitMs`.
+struct Timings {
+    double median = 0, slowest = 0;
+    int failed = 0;
+};
+inline Timings timeRequests(int port, const std::vector<std::string>& paths, int rounds, int waitMs = 2000) {
+    std::vector<double> times;
+    Timings timings;
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& path : paths) {
+            auto start = std::chrono::steady_clock::now();
+            std::string answer = exchange(port, {"GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"}, 0, waitMs);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (answer.compare(0, 15, "HTTP/1.1 200 OK") != 0) ++timings.failed;
+        }
+    std::sort(times.begin(), times.end());
+    timings.median = times[times.size() / 2];
+    timings.slowest = times.back();
+    return timings;
 }
