@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -41,6 +42,12 @@ const char* const kOutputFiles[] = {"index.html", "index.js", "index.wasm", "ind
 // reads pictures (SVG ones too) only from preloaded files.
 const char* const kPreloadSuffixes[] = {".png", ".jpg", ".jpeg", ".mp4", ".gif", ".svg",
                                         ".ttf", ".otf", ".woff", ".woff2"};
+
+// The two faces the web main loads (runtime/web_main.cpp), by their paths
+// in the preloaded project, and the toolchain's own Tamil face in the
+// install tree, preloaded at each of those paths the project leaves empty.
+const char* const kWebMainFaces[] = {"assets/font/Coiny-Regular.ttf", "assets/font/Tamil-Regular.ttf"};
+const char* const kToolchainFace = "எழுத்துருக்கள்/NotoSansTamil-Regular.ttf";
 
 // What an image widget without a text literal for its path shows.
 const char* const kDefaultImage = "logo.png";
@@ -143,6 +150,24 @@ std::string preloadName(const std::string& path) {
     std::string escaped;
     for (char c : path) escaped += c == '@' ? std::string("@@") : std::string(1, c);
     return escaped;
+}
+
+// True when nothing of the project stands at `path` (a link that leads
+// nowhere counts as something) and every folder on the way is a folder or
+// absent, so that em++ can place a file there: a file named like one of
+// the folders would make the page fail as it starts.
+bool freeInProject(const std::string& projectFolder, const std::string& path) {
+    const fs::path relative(path);
+    fs::path at(projectFolder);
+    std::error_code error;
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        at /= *part;
+        const bool last = std::next(part) == relative.end();
+        const fs::file_status status = last ? fs::symlink_status(at, error) : fs::status(at, error);
+        if (status.type() == fs::file_type::not_found) return true;
+        if (last || !fs::is_directory(status)) return false;
+    }
+    return false;
 }
 
 std::string outsideWarning(const std::string& path) {
@@ -358,6 +383,15 @@ std::vector<std::string> preloadArguments(const std::set<std::string>& paths, co
     return args;
 }
 
+std::vector<std::string> toolchainFaceArguments(const std::string& installFolder, const std::string& projectFolder) {
+    std::vector<std::string> args;
+    const std::string face = getSafeMinGWPath(installFolder) + "/" + kToolchainFace;
+    if (!fileExists(face)) return args;
+    for (const char* path : kWebMainFaces)
+        if (freeInProject(projectFolder, path)) args.insert(args.end(), {"--preload-file", preloadName(face) + "@" + path});
+    return args;
+}
+
 std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
                                        const std::vector<std::string>& preload, const std::string& output) {
     const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
@@ -382,6 +416,8 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
     const std::string precompiled = include + "/" + kPrecompiledHeader;
     if (fileExists(precompiled)) args.insert(args.begin() + 1, {kIncludePch, precompiled});
     args.insert(args.end(), preload.begin(), preload.end());
+    std::vector<std::string> faces = toolchainFaceArguments(paths.installFolder, paths.projectFolder);
+    args.insert(args.end(), faces.begin(), faces.end());
     args.insert(args.end(), {"-o", output});
     return args;
 }

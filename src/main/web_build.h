@@ -56,6 +56,12 @@ std::string fillTemplate(const std::string& page, const std::string& title, cons
 std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
                                           const std::string& projectFolder, std::vector<std::string>& warnings);
 
+// The toolchain's Tamil face (the install tree's எழுத்துருக்கள் folder),
+// preloaded at each of the web main's two font paths where the project has
+// no file of its own: "--preload-file" with "<face>@<path>" for each. None
+// when the install tree has no face.
+std::vector<std::string> toolchainFaceArguments(const std::string& installFolder, const std::string& projectFolder);
+
 struct WebBuildPaths {
     std::string installFolder;
     std::string workFolder;     // the work folder's short form
@@ -63,7 +69,8 @@ struct WebBuildPaths {
 };
 
 // The whole em++ command line that builds `source` into `output` (index.js),
-// reading the headers from the include folder's kovurai_web.pch when it is there.
+// reading the headers from the include folder's kovurai_web.pch when it is
+// there; the toolchain's face follows the preload arguments.
 std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
                                        const std::vector<std::string>& preload, const std::string& output);
 

@@ -282,6 +282,75 @@ TEST(Emcc, PrecompiledHeaderWhenInstalled) {
     EXPECT_FALSE(dropPrecompiledHeader(args));
 }
 
+// The preload arguments after the program's own, before "-o".
+std::vector<std::string> preloadsAfter(const std::vector<std::string>& args, const std::string& last) {
+    auto from = std::find(args.begin(), args.end(), last);
+    auto to = std::find(args.begin(), args.end(), "-o");
+    return from == args.end() ? std::vector<std::string>{} : std::vector<std::string>(from + 1, to);
+}
+
+// The toolchain's Tamil face fills each font path of the web main that the
+// project leaves empty, after the program's own preloads; a project's own
+// file, or anything em++ could not put a file beside, keeps it out.
+TEST(Emcc, ToolchainFaceWhereTheProjectHasNone) {
+    const std::string coiny = "assets/font/Coiny-Regular.ttf";
+    const std::string tamil = "assets/font/Tamil-Regular.ttf";
+    struct Row {
+        const char* name;
+        std::vector<std::string> files;  // "name" a file, "name/" a folder, "name>" a link that leads nowhere
+        std::vector<std::string> filled;
+    };
+    const Row rows[] = {
+        {"a new project", {}, {coiny, tamil}},
+        {"an assets folder without fonts", {"assets/x.png"}, {coiny, tamil}},
+        {"an empty font folder", {"assets/font/"}, {coiny, tamil}},
+        {"its own bold face", {"assets/font/Coiny-Regular.ttf"}, {tamil}},
+        {"its own regular face", {"assets/font/Tamil-Regular.ttf"}, {coiny}},
+        {"both faces of its own", {"assets/font/Coiny-Regular.ttf", "assets/font/Tamil-Regular.ttf"}, {}},
+        {"a folder where a face goes", {"assets/font/Tamil-Regular.ttf/"}, {coiny}},
+        {"a link that leads nowhere", {"assets/font/Coiny-Regular.ttf>"}, {tamil}},
+        {"a file named assets", {"assets"}, {}},
+        {"a file named font", {"assets/font"}, {}},
+    };
+    ScratchFolder install;
+    install.write("எழுத்துருக்கள்/NotoSansTamil-Regular.ttf", "face");
+    const std::string face = install.str() + "/எழுத்துருக்கள்/NotoSansTamil-Regular.ttf";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder project;
+        for (const std::string& file : row.files) {
+            if (file.back() == '/') fs::create_directories(project.path / file);
+            else if (file.back() == '>') {
+                fs::create_directories((project.path / file).parent_path());
+                fs::create_symlink(project.path / "nowhere", project.path / file.substr(0, file.size() - 1));
+            } else
+                project.write(file, "own");
+        }
+        WebBuildPaths paths{install.str(), "/w", project.str()};
+        std::vector<std::string> expected;
+        for (const std::string& path : row.filled) expected.insert(expected.end(), {"--preload-file", face + "@" + path});
+        EXPECT_EQ(preloadsAfter(emccArguments(paths, "s.cpp", {"--preload-file", "a.png"}, "o.js"), "a.png"), expected);
+    }
+
+    // No face in the install tree: nothing is added.
+    ScratchFolder bare;
+    ScratchFolder project;
+    EXPECT_EQ(preloadsAfter(emccArguments({bare.str(), "/w", project.str()}, "s.cpp", {"--preload-file", "a.png"}, "o.js"),
+                            "a.png"),
+              std::vector<std::string>{});
+}
+
+// An install folder whose path holds "@" writes it "@@" for em++.
+TEST(Emcc, ToolchainFaceInAFolderNamedWithAnAt) {
+    ScratchFolder root;
+    root.write("ஒவெ@1/எழுத்துருக்கள்/NotoSansTamil-Regular.ttf", "face");
+    ScratchFolder project;
+    WebBuildPaths paths{root.str() + "/ஒவெ@1", "/w", project.str()};
+    std::vector<std::string> args = preloadsAfter(emccArguments(paths, "s.cpp", {"--preload-file", "a.png"}, "o.js"), "a.png");
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[1], root.str() + "/ஒவெ@@1/எழுத்துருக்கள்/NotoSansTamil-Regular.ttf@assets/font/Coiny-Regular.ttf");
+}
+
 size_t countOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
