@@ -427,7 +427,9 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     std::vector<std::string> emcc =
         emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
     auto runEmcc = [&] {
-        return prepareStaging(staging) && run_command_logged(emcc, logPath, compilerEnvironment()) == 0 &&
+        std::error_code error;
+        fs::remove(logPath, error);
+        return prepareStaging(staging) && run_command_to_log(emcc, logPath, {}, compilerEnvironment()) == 0 &&
                fileExists(staging + "/index.js");
     };
     // em++ refuses a precompiled header made by another em++ or before one

@@ -33,12 +33,14 @@ TEST(WebPch, TheDriversLineReadsIt) {
     WebBuildPaths paths{kInstall, work.str(), work.str()};
     std::vector<std::string> args = emccArguments(paths, source.string(), {}, work.str() + "/index.js");
     const std::string log = work.str() + "/em++.log";
-    EXPECT_EQ(run_command_logged(args, log, kNodeModules), 0) << readAll(log);
+    EXPECT_EQ(run_command_to_log(args, log, {}, kNodeModules), 0) << readAll(log);
     EXPECT_TRUE(fs::exists(work.path / "index.js"));
 
     // Without the header the same file does not build: the first run used it.
     ASSERT_TRUE(dropPrecompiledHeader(args));
-    EXPECT_NE(run_command_logged(args, log, kNodeModules), 0);
+    fs::remove(log);
+    EXPECT_NE(run_command_to_log(args, log, {}, kNodeModules), 0);
+    EXPECT_NE(readAll(log).find("error: "), std::string::npos);
 }
 
 // An install tree whose header em++ refuses (here a file that is not one):
