@@ -120,7 +120,9 @@ bool isColourWord(const std::string& text) {
     return true;
 }
 
-// True when `path` is a relative path that stays in the project folder.
+bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// True when `path` is a relative path that stays in the project folder as written.
 bool staysInProject(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
     for (const auto& part : fs::path(path))
@@ -138,15 +140,61 @@ bool hasPreloadSuffix(const std::string& path) {
     return false;
 }
 
-// em++ reads "@" in a preload argument as the start of the packed name.
+// A preload argument that packs the file under its own name: em++ would
+// otherwise pack a link under the name of the file it leads to. A "@" of
+// the path is written "@@", since a single one starts the packed name.
 std::string preloadName(const std::string& path) {
     std::string escaped;
     for (char c : path) escaped += c == '@' ? std::string("@@") : std::string(1, c);
-    return escaped;
+    return escaped + "@" + escaped;
 }
 
 std::string outsideWarning(const std::string& path) {
     return "\n⚠️ எச்சரிக்கை: " + path + " திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n";
+}
+
+std::string missingWarning(const std::string& path) {
+    return "\n⚠️ எச்சரிக்கை: " + path + " என்ற கோப்பு காணப்படவில்லை! \n";
+}
+
+enum class Place { inside, outside, missing };
+
+// Where `path` (taken from the project folder) leads once every symbolic
+// link on the way is followed: inside the project, outside it, or nowhere.
+Place placeOf(const std::string& projectFolder, const std::string& path) {
+    std::error_code error;
+    const fs::path project = fs::canonical(projectFolder, error);
+    if (error) return Place::missing;
+    const fs::path real = fs::canonical(fs::path(projectFolder) / path, error);
+    if (error) return Place::missing;
+    return startsWith(real.string(), project.string() + "/") ? Place::inside : Place::outside;
+}
+
+// A name em++ matches as it is: the wildcard characters of its exclude
+// patterns each stand inside brackets.
+std::string literalPattern(const std::string& name) {
+    std::string pattern;
+    for (char c : name) pattern += c == '*' || c == '?' || c == '[' ? std::string("[") + c + "]" : std::string(1, c);
+    return pattern;
+}
+
+// em++ reads every file of a preloaded folder through its links: each link
+// under assets/ that leads outside the project or nowhere is excluded, with
+// its warning.
+void excludeStrayLinks(const std::string& projectFolder, std::vector<std::string>& args,
+                       std::vector<std::string>& warnings) {
+    const fs::path project(projectFolder);
+    std::error_code error;
+    fs::recursive_directory_iterator walk(project / "assets", fs::directory_options::skip_permission_denied, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        std::error_code kindError;
+        if (!walk->is_symlink(kindError)) continue;
+        const std::string name = walk->path().lexically_relative(project).string();
+        const Place place = placeOf(projectFolder, name);
+        if (place == Place::inside) continue;
+        warnings.push_back(place == Place::outside ? outsideWarning(name) : missingWarning(name));
+        args.insert(args.end(), {"--exclude-file", literalPattern(name)});
+    }
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -292,14 +340,9 @@ std::string backgroundColour(const std::string& property) {
 }
 
 std::string iconReplacement(const std::string& iconPath, const std::string& projectFolder) {
-    if (iconPath.empty()) return kDefaultIcon;
+    if (iconPath.empty() || placeOf(projectFolder, iconPath) != Place::inside) return kDefaultIcon;
     std::error_code error;
-    const fs::path project = fs::canonical(projectFolder, error);
-    if (error) return kDefaultIcon;
-    const fs::path file = fs::canonical(fs::path(projectFolder) / iconPath, error);
-    if (error) return kDefaultIcon;
-    const std::string under = project.string() + "/";
-    if (file.string().compare(0, under.size(), under) != 0) return kDefaultIcon;
+    const fs::path file = fs::path(projectFolder) / iconPath;
     if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kIconLimit || error) return kDefaultIcon;
     std::optional<std::string> content = readWholeFile(file.string());
     if (!content) return kDefaultIcon;
@@ -337,23 +380,23 @@ std::string fillTemplate(const std::string& page, const std::string& title, cons
 std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
                                           const std::string& projectFolder, std::vector<std::string>& warnings) {
     std::vector<std::string> args;
-    const std::string project = projectFolder + "/";
-    if (fileExists(project + "assets")) args.insert(args.end(), {"--preload-file", "assets"});
+    const Place assets = placeOf(projectFolder, "assets");
+    if (assets == Place::outside) warnings.push_back(outsideWarning("assets"));
+    if (assets == Place::inside) {
+        args.insert(args.end(), {"--preload-file", preloadName("assets")});
+        excludeStrayLinks(projectFolder, args, warnings);
+    }
     for (const std::string& path : paths) {
-        if (path.compare(0, 7, "assets/") == 0 || !hasPreloadSuffix(path)) continue;
-        if (!staysInProject(path)) {
-            warnings.push_back(outsideWarning(path));
-            continue;
-        }
-        if (fileExists(project + path)) args.insert(args.end(), {"--preload-file", preloadName(path)});
+        if (startsWith(path, "assets/") || !hasPreloadSuffix(path)) continue;
+        const Place place = staysInProject(path) ? placeOf(projectFolder, path) : Place::outside;
+        if (place == Place::outside) warnings.push_back(outsideWarning(path));
+        if (place == Place::inside) args.insert(args.end(), {"--preload-file", preloadName(path)});
     }
     if (!video.empty()) {
-        if (!staysInProject(video))
-            warnings.push_back(outsideWarning(video));
-        else if (fileExists(project + video))
-            args.insert(args.end(), {"--preload-file", preloadName(video)});
-        else
-            warnings.push_back("\n⚠️ எச்சரிக்கை: " + video + " என்ற கோப்பு காணப்படவில்லை! \n");
+        const Place place = staysInProject(video) ? placeOf(projectFolder, video) : Place::outside;
+        if (place == Place::outside) warnings.push_back(outsideWarning(video));
+        if (place == Place::missing) warnings.push_back(missingWarning(video));
+        if (place == Place::inside) args.insert(args.end(), {"--preload-file", preloadName(video)});
     }
     return args;
 }

@@ -50,9 +50,12 @@ std::string fillTemplate(const std::string& page, const std::string& title, cons
 
 // ---- em++ -------------------------------------------------------------------------
 
-// The --preload-file arguments for the set of paths, the header's background
-// video and an `assets` folder in `projectFolder`, in that order; paths that
-// leave the project are left out with a warning in `warnings`.
+// The --preload-file arguments for an `assets` folder in `projectFolder`,
+// the set of paths and the header's background video, in that order, each
+// packed under its own name; paths that leave the project, as written or
+// through a symbolic link, are left out with a warning in `warnings`, and
+// so are links inside `assets` that lead outside it or nowhere
+// (--exclude-file).
 std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
                                           const std::string& projectFolder, std::vector<std::string>& warnings);
 

@@ -67,3 +67,9 @@ inline std::string exchange(int port, const std::vector<std::string>& pieces, in
 inline std::string get(int port, const std::string& path, const std::string& method = "GET") {
     return exchange(port, {method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"});
 }
+
+// The body of an answer (after the blank line).
+inline std::string bodyOf(const std::string& answer) {
+    size_t at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? "" : answer.substr(at + 4);
+}

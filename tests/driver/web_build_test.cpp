@@ -206,6 +206,66 @@ TEST(Template, LiveReloadScriptCarriesTheVersion) {
 
 // ---- em++ -------------------------------------------------------------------------
 
+// A file or folder that leads outside the project through a symbolic link
+// is left out with the warning a "../" path gets, a link inside assets/ by
+// an exclude pattern; links that stay inside the project are packed under
+// their own names, and a link that leads nowhere is left out with the
+// warning of a missing file.
+TEST(Preload, SymbolicLinksThatLeaveTheProject) {
+    ScratchFolder project;
+    ScratchFolder outside;
+    outside.write("secret.png", "secret");
+    outside.write("folder/s.png", "secret");
+    project.write("img/real.png", "real");
+    project.write("assets/a.png", "a");
+    project.write("assets/sub/b.png", "b");
+    const fs::path& p = project.path;
+    fs::create_symlink(outside.path / "secret.png", p / "secret.png");
+    fs::create_symlink("../" + outside.path.filename().string() + "/secret.png", p / "up.png");
+    fs::create_symlink(outside.path / "folder", p / "linked");
+    fs::create_symlink("img/real.png", p / "inside.png");
+    fs::create_symlink(outside.path / "secret.png", p / "assets/leak*.png");
+    fs::create_symlink(outside.path / "folder", p / "assets/sub/out");
+    fs::create_symlink("../img/real.png", p / "assets/ok.png");
+    fs::create_symlink("nowhere.png", p / "assets/dangling.png");
+    fs::create_symlink(outside.path / "secret.png", p / "video.mp4");
+    std::vector<std::string> warnings;
+    std::vector<std::string> args = preloadArguments({"secret.png", "up.png", "linked/s.png", "inside.png"},
+                                                     "video.mp4", project.str(), warnings);
+    std::vector<std::string> excluded;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--exclude-file") excluded.push_back(args[i + 1]);
+    std::sort(excluded.begin(), excluded.end());
+    EXPECT_EQ(excluded, (std::vector<std::string>{"assets/dangling.png", "assets/leak[*].png", "assets/sub/out"}));
+    std::vector<std::string> preloaded;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--preload-file") preloaded.push_back(args[i + 1]);
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"assets@assets", "inside.png@inside.png"}));
+
+    std::set<std::string> warned(warnings.begin(), warnings.end());
+    const char* const outsideOnes[] = {"assets/leak*.png", "assets/sub/out", "secret.png", "up.png", "linked/s.png",
+                                       "video.mp4"};
+    for (const char* name : outsideOnes)
+        EXPECT_EQ(warned.count(std::string("\n⚠️ எச்சரிக்கை: ") + name +
+                               " திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n"),
+                  1u)
+            << name;
+    EXPECT_EQ(warned.count("\n⚠️ எச்சரிக்கை: assets/dangling.png என்ற கோப்பு காணப்படவில்லை! \n"), 1u);
+    EXPECT_EQ(warnings.size(), 7u);
+}
+
+// An assets folder that is itself a link outside the project is left out whole.
+TEST(Preload, AssetsFolderLinkedFromOutside) {
+    ScratchFolder project;
+    ScratchFolder outside;
+    outside.write("a.png", "secret");
+    fs::create_symlink(outside.path, project.path / "assets");
+    std::vector<std::string> warnings;
+    EXPECT_TRUE(preloadArguments({}, "", project.str(), warnings).empty());
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"\n⚠️ எச்சரிக்கை: assets திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n"}));
+}
+
 TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     ScratchFolder project;
     for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt",
@@ -217,12 +277,17 @@ TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments(paths, "v.mp4", project.str(), warnings);
     // SVG pictures and suffixes in any case are preloaded too: the drawing
-    // layer reads pictures only from preloaded files.
-    const std::vector<std::string> expected = {"--preload-file", "a.png", "--preload-file", "a@@b.png",
-                                               "--preload-file", "b.png", "--preload-file", "fonts/x.ttf",
-                                               "--preload-file", "img/x.svg", "--preload-file", "m.Gif",
-                                               "--preload-file", "n.PNG", "--preload-file", "ப.png",
-                                               "--preload-file", "v.mp4"};
+    // layer reads pictures only from preloaded files. Each is packed under
+    // its own name ("@" written "@@").
+    const std::vector<std::string> expected = {"--preload-file", "a.png@a.png",
+                                               "--preload-file", "a@@b.png@a@@b.png",
+                                               "--preload-file", "b.png@b.png",
+                                               "--preload-file", "fonts/x.ttf@fonts/x.ttf",
+                                               "--preload-file", "img/x.svg@img/x.svg",
+                                               "--preload-file", "m.Gif@m.Gif",
+                                               "--preload-file", "n.PNG@n.PNG",
+                                               "--preload-file", "ப.png@ப.png",
+                                               "--preload-file", "v.mp4@v.mp4"};
     EXPECT_EQ(args, expected);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("../up.svg"), std::string::npos);
@@ -236,7 +301,7 @@ TEST(Preload, AssetsFolderFirstAndTheVideoWarnings) {
     project.write("a.png", "x");
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments({"a.png"}, "missing.mp4", project.str(), warnings);
-    EXPECT_EQ(args, (std::vector<std::string>{"--preload-file", "assets", "--preload-file", "a.png"}));
+    EXPECT_EQ(args, (std::vector<std::string>{"--preload-file", "assets@assets", "--preload-file", "a.png@a.png"}));
     EXPECT_EQ(warnings, (std::vector<std::string>{"\n⚠️ எச்சரிக்கை: missing.mp4 என்ற கோப்பு காணப்படவில்லை! \n"}));
 
     warnings.clear();
