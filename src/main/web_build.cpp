@@ -34,9 +34,6 @@ const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
 const std::string kRule(55, '-');
 
-// The files em++ writes; a stale index.html is removed with them.
-const char* const kOutputFiles[] = {"index.html", "index.js", "index.wasm", "index.data"};
-
 // Suffixes of the files preloaded by name, in any case: the drawing layer
 // reads pictures (SVG ones too) only from preloaded files.
 const char* const kPreloadSuffixes[] = {".png", ".jpg", ".jpeg", ".mp4", ".gif", ".svg",
@@ -226,16 +223,12 @@ bool pagePublished() {
     return !g_web_html.empty();
 }
 
-// The staging folder emptied of em++'s files, ready for a build.
-bool prepareStaging(const std::string& staging) {
+// A new, empty staging folder: whatever stood there (an earlier build's
+// folder, em++'s leftovers, a symbolic link) is removed, never followed.
+bool freshStaging(const std::string& staging) {
     std::error_code error;
-    fs::create_directories(staging, error);
-    if (!fs::is_directory(staging, error)) return false;
-    for (const char* name : kOutputFiles) {
-        fs::remove(fs::path(staging) / name, error);
-        if (error) return false;
-    }
-    return true;
+    fs::remove_all(staging, error);
+    return fs::create_directory(staging, error);
 }
 
 void reportBuildFailure(const std::string& logPath) {
@@ -436,12 +429,28 @@ bool dropPrecompiledHeader(std::vector<std::string>& args) {
     return true;
 }
 
+namespace {
+
+// One em++ run into a new staging folder, its output in the build log
+// (written under a fresh name and renamed into place); em++'s status, or
+// nullopt when the staging folder cannot be made.
+std::optional<int> runCompiler(const std::vector<std::string>& emcc, const std::string& staging,
+                               const std::string& logPath) {
+    if (!freshStaging(staging)) return std::nullopt;
+    const std::string fresh = freshNameFor(logPath);
+    std::error_code error;
+    fs::remove(fresh, error);
+    int status = run_command_to_log(emcc, fresh, {}, compilerEnvironment());
+    fs::rename(fresh, logPath, error);
+    if (error) fs::remove(fresh, error);
+    return status;
+}
+
+}  // namespace
+
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
     const std::string source = paths.workFolder + "/" + kWebSource;
-    {
-        std::ofstream file(source, std::ios::binary | std::ios::trunc);
-        file << generated;  // a file that cannot be written shows as a failed compile
-    }
+    replaceFile(source, generated);  // a file that cannot be written shows as a failed compile
     const std::string title = extractHeaderProperty(program, "இணைய_தலைப்பு");
     const std::string icon = extractHeaderProperty(program, "சின்னம்");
     const std::string background = extractHeaderProperty(program, "பின்னணி");
@@ -469,20 +478,12 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     const std::string logPath = paths.workFolder + "/" + kBuildLog;
     std::vector<std::string> emcc =
         emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
-    auto runEmcc = [&] {
-        std::error_code error;
-        fs::remove(logPath, error);
-        return prepareStaging(staging) && run_command_to_log(emcc, logPath, {}, compilerEnvironment()) == 0 &&
-               fileExists(staging + "/index.js");
-    };
+    auto runEmcc = [&] { return runCompiler(emcc, staging, logPath) == 0 && fileExists(staging + "/index.js"); };
     // em++ refuses a precompiled header made by another em++ or before one
     // of its headers changed; the build then goes on as if there were none.
     bool built = runEmcc() || (dropPrecompiledHeader(emcc) && runEmcc());
-    if (built) {
-        std::error_code error;
-        fs::create_directories(output, error);
-        built = exchangeFolders(staging, output);
-    }
+    // வெளியீடு is only ever a real folder of ours; the staging folder takes its place.
+    built = built && makeOwnFolder(output) && exchangeFolders(staging, output);
     if (!built) {
         // With no good build yet the browser still gets this page.
         if (!pagePublished()) publishPage(page);

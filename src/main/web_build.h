@@ -74,8 +74,9 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
 bool dropPrecompiledHeader(std::vector<std::string>& args);
 
 // One full web build: the generated text into வலை_வெளியீடு.cpp, em++ into a
-// staging folder, which takes the place of வெளியீடு on success; then the
-// page is published and g_appVersion raised. A failure keeps the last good
+// new staging folder, which takes the place of வெளியீடு on success; then
+// the page is published and g_appVersion raised. Every work file is written
+// under a fresh name and renamed into place. A failure keeps the last good
 // app and its version, and prints the red lines with em++'s log.
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths);
 

@@ -1,15 +1,73 @@
 // The real driver's work files on the web road, where the project folder
-// is not what a build expects: preloaded files that lead outside the
-// project. Each test holds port 6931 (a CTest resource lock).
+// is not what a build expects: symbolic links planted at the work paths,
+// preloaded files that lead outside the project. Each test holds port
+// 6931 (a CTest resource lock).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "raw_http.h"
 #include "web_project.h"
 
 namespace {
 
+const int kPort = 6931;
 const std::string kServing = "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...\n";
+const std::string kWork = ".நிலையற்ற";
+
+std::string webSource(const std::string& text) {
+    return "வலைதளம் (\n    தலைமை()\n    குமரி(உரை(\"" + text + "\"))\n    வரையறை()\n)\n";
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> kBuiltFiles = {"index.js", "index.wasm"};
+
+// A symbolic link at each path the web road writes, to a file or a folder
+// outside the project: a first build and a rebuild go on as if nothing
+// were there, the outside stays byte for byte, வெளியீடு is a real folder
+// holding em++'s files, and the server hands out ours.
+TEST(WebWorkFiles, LinksAtTheWorkPathsAreReplacedNotWrittenThrough) {
+    const std::pair<std::string, std::string> rows[] = {
+        {kWork + "/வலை_வெளியீடு.cpp", "users-file"},
+        {kWork + "/வலை_தொகுப்பு.log", "users-file"},
+        {kWork + "/வெளியீடு_புதிது", "users-folder"},
+        {"வெளியீடு", "users-folder"},
+    };
+    for (const auto& [planted, target] : rows) {
+        SCOPED_TRACE(planted);
+        WebProject project;
+        project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
+        project.outside.write("users-file", "பயனரின் கோப்பு\n");
+        project.outside.write("users-folder/index.js", "the user's own script\n");
+        fs::create_directories(project.folder / kWork);
+        fs::create_symlink(project.outside.path / target, project.folder / planted);
+
+        DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+        ASSERT_TRUE(driver.waitFor(kServing)) << driver.output() << driver.errors();
+        ASSERT_TRUE(rebuildsAfterSaving(driver, project.source(), webSource("இரண்டாம்")));
+
+        EXPECT_EQ(readAll(project.outside.path / "users-file"), "பயனரின் கோப்பு\n");
+        EXPECT_EQ(namesIn(project.outside.path / "users-folder"), std::vector<std::string>{"index.js"});
+        EXPECT_EQ(readAll(project.outside.path / "users-folder/index.js"), "the user's own script\n");
+        EXPECT_FALSE(fs::is_symlink(project.folder / "வெளியீடு"));
+        EXPECT_EQ(namesIn(project.folder / "வெளியீடு"), kBuiltFiles);
+        const std::string script = readAll(project.folder / "வெளியீடு/index.js");
+        EXPECT_NE(script.find("Module"), std::string::npos);
+        EXPECT_EQ(bodyOf(get(kPort, "/index.js")), script);
+        EXPECT_EQ(bodyOf(get(kPort, "/version")), "3");
+        EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+    }
+}
 
 // Preloaded files that lead outside the project through a symbolic link
 // (an image, a file inside assets/) are left out with their warning and

@@ -427,4 +427,52 @@ TEST(WebBuild, RefusedPrecompiledHeaderBuildsWithoutIt) {
     }
 }
 
+// Work files planted as symbolic links (the source, the log, the staging
+// folder, வெளியீடு itself) are replaced, never written through: the files
+// and folders outside the project stay byte for byte; and an earlier
+// build's leftovers in the staging folder never reach வெளியீடு.
+TEST(WebBuild, WorkFilesAreNeverAWayToWriteElsewhere) {
+    const std::pair<const char*, const char*> rows[] = {{".work/வலை_வெளியீடு.cpp", "users-file"},
+                                                        {".work/வலை_தொகுப்பு.log", "users-file"},
+                                                        {".work/வெளியீடு_புதிது", "folder"},
+                                                        {"வெளியீடு", "folder"}};
+    Parsed parsed = parseProgram("வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n)\n");
+    for (const auto& [planted, target] : rows) {
+        SCOPED_TRACE(planted);
+        StandInInstall stand(false, false, false);
+        ScratchFolder outside;
+        outside.write("users-file", "பயனரின் கோப்பு\n");
+        outside.write("folder/index.js", "the user's own script\n");
+        fs::create_symlink(outside.path / target, stand.project.path / planted);
+        testing::internal::CaptureStdout();
+        bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(built) << output;
+        EXPECT_EQ(readAll(outside.path / "users-file"), "பயனரின் கோப்பு\n");
+        EXPECT_EQ(readAll(outside.path / "folder/index.js"), "the user's own script\n");
+        std::vector<std::string> inFolder;
+        for (const auto& entry : fs::directory_iterator(outside.path / "folder"))
+            inFolder.push_back(entry.path().filename().string());
+        EXPECT_EQ(inFolder, std::vector<std::string>{"index.js"});
+        EXPECT_FALSE(fs::is_symlink(stand.project.path / "வெளியீடு"));
+        EXPECT_EQ(readAll(stand.project.path / "வெளியீடு/index.js"), "built\n");
+        EXPECT_EQ(readAll(stand.project.path / ".work/வலை_வெளியீடு.cpp"), "int main() {}\n");
+    }
+}
+
+TEST(WebBuild, TheStagingFolderStartsEmpty) {
+    StandInInstall stand(false, false, false);
+    stand.project.write(".work/வெளியீடு_புதிது/index.wasm.tmp1f80bdb", std::string(4096, 'w'));
+    stand.project.write(".work/வெளியீடு_புதிது/stray.txt", "stray");
+    stand.project.write(".work/வெளியீடு_புதிது/index.data", "old data");
+    Parsed parsed = parseProgram("வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n)\n");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(buildWebApp(parsed.program, "int main() {}\n", stand.paths()));
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> served;
+    for (const auto& entry : fs::directory_iterator(stand.project.path / "வெளியீடு"))
+        served.push_back(entry.path().filename().string());
+    EXPECT_EQ(served, std::vector<std::string>{"index.js"});
+}
+
 }  // namespace
