@@ -30,6 +30,11 @@ const char* const kBuildLog = "வலை_தொகுப்பு.log";
 // em++ in the include folder with the compile options of the em++ line below.
 const char* const kPrecompiledHeader = "kovurai_web.pch";
 const char* const kIncludePch = "-include-pch";
+// What em++ (clang) writes, on a line of its own, when it refuses a
+// precompiled header: a file that is not one, one made by another compiler
+// or with other options, one whose headers changed since.
+const char* const kRefusalLineStarts[] = {"error: ", "fatal error: "};
+const char* const kRefusalMarks[] = {"PCH file", "precompiled header", "AST file"};
 const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
 const std::string kRule(55, '-');
@@ -429,6 +434,18 @@ bool dropPrecompiledHeader(std::vector<std::string>& args) {
     return true;
 }
 
+bool refusedPrecompiledHeader(const std::string& log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        bool ownLine = false;
+        for (const char* start : kRefusalLineStarts) ownLine = ownLine || startsWith(line, start);
+        if (!ownLine) continue;
+        for (const char* mark : kRefusalMarks)
+            if (line.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
 namespace {
 
 // One em++ run into a new staging folder, its output in the build log
@@ -478,10 +495,13 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     const std::string logPath = paths.workFolder + "/" + kBuildLog;
     std::vector<std::string> emcc =
         emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
-    auto runEmcc = [&] { return runCompiler(emcc, staging, logPath) == 0 && fileExists(staging + "/index.js"); };
-    // em++ refuses a precompiled header made by another em++ or before one
-    // of its headers changed; the build then goes on as if there were none.
-    bool built = runEmcc() || (dropPrecompiledHeader(emcc) && runEmcc());
+    std::optional<int> status = runCompiler(emcc, staging, logPath);
+    // Once more without the precompiled header only when em++ said it
+    // refused it, so that a program that does not compile costs one run.
+    if (status && *status != 0 && refusedPrecompiledHeader(readWholeFile(logPath).value_or("")) &&
+        dropPrecompiledHeader(emcc))
+        status = runCompiler(emcc, staging, logPath);
+    bool built = status == 0 && fileExists(staging + "/index.js");
     // வெளியீடு is only ever a real folder of ours; the staging folder takes its place.
     built = built && makeOwnFolder(output) && exchangeFolders(staging, output);
     if (!built) {

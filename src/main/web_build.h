@@ -73,6 +73,11 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
 // Takes the precompiled header out of an em++ line; false when it had none.
 bool dropPrecompiledHeader(std::vector<std::string>& args);
 
+// True when em++'s output says it refused the precompiled header (a line
+// of its own, "error: " or "fatal error: ", about the PCH file), rather
+// than that the program does not compile.
+bool refusedPrecompiledHeader(const std::string& log);
+
 // One full web build: the generated text into வலை_வெளியீடு.cpp, em++ into a
 // new staging folder, which takes the place of வெளியீடு on success; then
 // the page is published and g_appVersion raised. Every work file is written

@@ -1,7 +1,7 @@
 // The real driver's work files on the web road, where the project folder
 // is not what a build expects: symbolic links planted at the work paths,
-// preloaded files that lead outside the project. Each test holds port
-// 6931 (a CTest resource lock).
+// preloaded files that lead outside the project, and a failing em++. Each
+// test holds port 6931 (a CTest resource lock).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +15,10 @@ namespace {
 
 const int kPort = 6931;
 const std::string kServing = "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...\n";
+const std::string kFailed = "\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n";
+const std::string kRedLines =
+    "\x1b[1;31m🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!\x1b[0m\n"
+    "\x1b[1;33m💡 குறிப்பு: உமது ஒரிவெலின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\x1b[0m\n";
 const std::string kWork = ".நிலையற்ற";
 
 std::string webSource(const std::string& text) {
@@ -67,6 +71,20 @@ TEST(WebWorkFiles, LinksAtTheWorkPathsAreReplacedNotWrittenThrough) {
         EXPECT_EQ(bodyOf(get(kPort, "/version")), "3");
         EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
     }
+}
+
+// A failing em++ runs once per build: the red lines once, em++ once.
+TEST(WebWorkFiles, AFailingCompilerRunsOnce) {
+    WebProject project;
+    project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
+    project.root.write("திட்டம்/em++-fails", "");
+    DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+    ASSERT_TRUE(driver.waitFor(kFailed)) << driver.output() << driver.errors();
+    EXPECT_EQ(project.compilerRuns(), 1u);
+    const std::string output = driver.output();
+    EXPECT_NE(output.find("\n" + kRedLines + "📄 em++ பதிவு: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("🔧"), std::string::npos) << output;
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 
 // Preloaded files that lead outside the project through a symbolic link
