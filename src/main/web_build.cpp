@@ -30,11 +30,16 @@ const char* const kBuildLog = "வலை_தொகுப்பு.log";
 // em++ in the include folder with the compile options of the em++ line below.
 const char* const kPrecompiledHeader = "kovurai_web.pch";
 const char* const kIncludePch = "-include-pch";
+// The runtime objects of the library folder that every web build links.
+const char* const kWebObjects[] = {"error_handler_web.o", "kovurai_prelude_web.o", "nanovg_web.o"};
 // What em++ (clang) writes, on a line of its own, when it refuses a
 // precompiled header: a file that is not one, one made by another compiler
 // or with other options, one whose headers changed since.
 const char* const kRefusalLineStarts[] = {"error: ", "fatal error: "};
 const char* const kRefusalMarks[] = {"PCH file", "precompiled header", "AST file"};
+// A web build writes about a megabyte (index.js and index.wasm of a small
+// application); less free space than that is a full disk.
+const std::uintmax_t kSpaceForABuild = 1024 * 1024;
 const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
 const std::string kRule(55, '-');
@@ -236,12 +241,68 @@ bool freshStaging(const std::string& staging) {
     return fs::create_directory(staging, error);
 }
 
-void reportBuildFailure(const std::string& logPath) {
-    std::cout << "\n"
-              << kRed << "🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!" << kReset << "\n"
+// ---- what stopped a build, and how to mend it ----------------------------------
+
+std::string missingCompilerLine() {
+    return "🔧 em++ கிடைக்கவில்லை: emscripten-ஐ நிறுவவும் (sudo apt-get install emscripten), "
+           "பிறகு கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).";
+}
+
+std::string missingObjectsLine(const std::string& library, const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return "🔧 வலை இயக்கக் கோப்பு இல்லை: " + library + " இல் " + list +
+           "; em++ உடன் கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).";
+}
+
+std::string fullDiskLine(const std::string& folder) {
+    return "🔧 வட்டு நிரம்பியுள்ளது: '" + folder + "' இல் எழுத இடமில்லை; இடத்தை விடுவித்துவிட்டு மீண்டும் சேமிக்கவும்.";
+}
+
+std::string unwritableLine(const std::string& folder) {
+    return "🔧 '" + folder + "' என்ற கோப்புறையில் எழுத முடியவில்லை; அதை எழுதக்கூடியதாக்கிவிட்டு மீண்டும் சேமிக்கவும்.";
+}
+
+// The line for an em++ that is not there or a runtime object the install
+// tree lacks; empty when both are in place.
+std::string missingToolLine(const std::string& installFolder, const std::string& compiler) {
+    if (compiler == "em++" && !onSearchPath("em++")) return missingCompilerLine();
+    const std::string library = getSafeMinGWPath(installFolder) + "/திரட்டு";
+    std::vector<std::string> missing;
+    for (const char* name : kWebObjects)
+        if (!fileExists(library + "/" + name)) missing.push_back(name);
+    return missing.empty() ? "" : missingObjectsLine(library, missing);
+}
+
+bool canWriteIn(const std::string& folder) {
+    const std::string probe = freshNameFor(folder + "/.எழுதும்_சோதனை");
+    std::error_code error;
+    fs::remove(probe, error);
+    bool written = writeNewFile(probe, "x");
+    fs::remove(probe, error);
+    return written;
+}
+
+// The line for a work folder whose disk is full or that cannot be written;
+// empty when files can be written there. `writeFailed`: a write of the
+// build's own failed already.
+std::string folderTroubleLine(const std::string& folder, bool writeFailed) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available < kSpaceForABuild) return fullDiskLine(folder);
+    if (writeFailed || !canWriteIn(folder)) return unwritableLine(folder);
+    return "";
+}
+
+void reportBuildFailure(const std::string& mend, bool compilerRan, const std::string& logPath) {
+    std::cout << "\n";
+    if (!mend.empty()) std::cout << mend << "\n";
+    std::cout << kRed << "🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!" << kReset << "\n"
               << kYellow << "💡 குறிப்பு: உமது ஒரிவெலின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்." << kReset << "\n";
-    std::cout << "📄 em++ பதிவு: " << logPath << "\n";
-    for (const std::string& line : lastLines(logPath, kLogLinesShown)) std::cout << "    " << line << "\n";
+    if (compilerRan) {
+        std::cout << "📄 em++ பதிவு: " << logPath << "\n";
+        for (const std::string& line : lastLines(logPath, kLogLinesShown)) std::cout << "    " << line << "\n";
+    }
     std::cout.flush();
 }
 
@@ -403,21 +464,11 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
                                        const std::vector<std::string>& preload, const std::string& output) {
     const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
     const std::string library = getSafeMinGWPath(paths.installFolder) + "/திரட்டு";
-    std::vector<std::string> args = {compilerOf(paths.installFolder),
-                                     source,
-                                     library + "/error_handler_web.o",
-                                     library + "/kovurai_prelude_web.o",
-                                     library + "/nanovg_web.o",
-                                     "-I" + include,
-                                     "-I" + include + "/nanovg",
-                                     "-std=c++17",
-                                     "-O1",
-                                     "-fexceptions",
-                                     "--bind",
-                                     "-sUSE_GLFW=3",
-                                     "-sFULL_ES2=1",
-                                     "-sALLOW_MEMORY_GROWTH=1",
-                                     "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"};
+    std::vector<std::string> args = {compilerOf(paths.installFolder), source};
+    for (const char* object : kWebObjects) args.push_back(library + "/" + object);
+    args.insert(args.end(), {"-I" + include, "-I" + include + "/nanovg", "-std=c++17", "-O1", "-fexceptions", "--bind",
+                             "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
+                             "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"});
     // The precompiled header goes before the source; a build without it
     // reads the same header from the generated file's own include.
     const std::string precompiled = include + "/" + kPrecompiledHeader;
@@ -448,6 +499,15 @@ bool refusedPrecompiledHeader(const std::string& log) {
 
 namespace {
 
+// What the em++ step of a build came to: the line saying what stopped it
+// and how to mend it (empty when em++ itself failed or nothing did), and
+// whether em++ ran, so that its log is worth showing.
+struct CompileResult {
+    bool built = false;
+    bool compilerRan = false;
+    std::string mend;
+};
+
 // One em++ run into a new staging folder, its output in the build log
 // (written under a fresh name and renamed into place); em++'s status, or
 // nullopt when the staging folder cannot be made.
@@ -463,11 +523,30 @@ std::optional<int> runCompiler(const std::vector<std::string>& emcc, const std::
     return status;
 }
 
+// em++ into the staging folder when the tools are there and the source was
+// written; once more without the precompiled header only when em++ said it
+// refused it, so that a program that does not compile costs one run.
+CompileResult compileApp(std::vector<std::string> emcc, const WebBuildPaths& paths, bool sourceWritten,
+                         const std::string& staging, const std::string& logPath) {
+    CompileResult result;
+    result.mend = missingToolLine(paths.installFolder, emcc.front());
+    if (!result.mend.empty()) return result;
+    std::optional<int> status;
+    if (sourceWritten) status = runCompiler(emcc, staging, logPath);
+    if (status && *status != 0 && refusedPrecompiledHeader(readWholeFile(logPath).value_or("")) &&
+        dropPrecompiledHeader(emcc))
+        status = runCompiler(emcc, staging, logPath);
+    result.compilerRan = status.has_value();
+    result.built = status == 0 && fileExists(staging + "/index.js");
+    if (!result.built) result.mend = folderTroubleLine(paths.workFolder, !status);
+    return result;
+}
+
 }  // namespace
 
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
     const std::string source = paths.workFolder + "/" + kWebSource;
-    replaceFile(source, generated);  // a file that cannot be written shows as a failed compile
+    const bool sourceWritten = replaceFile(source, generated);
     const std::string title = extractHeaderProperty(program, "இணைய_தலைப்பு");
     const std::string icon = extractHeaderProperty(program, "சின்னம்");
     const std::string background = extractHeaderProperty(program, "பின்னணி");
@@ -493,21 +572,15 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     const std::string staging = paths.workFolder + "/" + kStagingFolder;
     const std::string output = paths.projectFolder + "/" + kOutputFolder;
     const std::string logPath = paths.workFolder + "/" + kBuildLog;
-    std::vector<std::string> emcc =
+    const std::vector<std::string> emcc =
         emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
-    std::optional<int> status = runCompiler(emcc, staging, logPath);
-    // Once more without the precompiled header only when em++ said it
-    // refused it, so that a program that does not compile costs one run.
-    if (status && *status != 0 && refusedPrecompiledHeader(readWholeFile(logPath).value_or("")) &&
-        dropPrecompiledHeader(emcc))
-        status = runCompiler(emcc, staging, logPath);
-    bool built = status == 0 && fileExists(staging + "/index.js");
+    const CompileResult compiled = compileApp(emcc, paths, sourceWritten, staging, logPath);
     // வெளியீடு is only ever a real folder of ours; the staging folder takes its place.
-    built = built && makeOwnFolder(output) && exchangeFolders(staging, output);
+    const bool built = compiled.built && makeOwnFolder(output) && exchangeFolders(staging, output);
     if (!built) {
         // With no good build yet the browser still gets this page.
         if (!pagePublished()) publishPage(page);
-        reportBuildFailure(logPath);
+        reportBuildFailure(compiled.mend, compiled.compilerRan, logPath);
         return false;
     }
     publishPage(page);

@@ -82,7 +82,9 @@ bool refusedPrecompiledHeader(const std::string& log);
 // new staging folder, which takes the place of வெளியீடு on success; then
 // the page is published and g_appVersion raised. Every work file is written
 // under a fresh name and renamed into place. A failure keeps the last good
-// app and its version, and prints the red lines with em++'s log.
+// app and its version, and prints the red lines with em++'s log, after a
+// line saying how to mend what stopped the build when it was not the
+// program: em++ or a runtime object missing, a full or read-only folder.
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths);
 
 // ---- the road ----------------------------------------------------------------------

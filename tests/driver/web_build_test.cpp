@@ -532,4 +532,43 @@ TEST(WebBuild, TheStagingFolderStartsEmpty) {
     EXPECT_EQ(served, std::vector<std::string>{"index.js"});
 }
 
+// An install tree without its web objects, or with no em++ at all: one
+// line names what is missing and how to mend it, before the red lines;
+// em++ does not run and no log is shown.
+TEST(WebBuild, MissingToolsAreNamedBeforeTheRedLines) {
+    Parsed parsed = parseProgram(kWebApp);
+    {
+        StandInInstall stand(false, Compiler::builds, false);
+        stand.install.write("திரட்டு/error_handler_web.o", "object");
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(buildWebApp(parsed.program, "int main() {}\n", stand.paths()));
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(output.rfind("\n🔧 வலை இயக்கக் கோப்பு இல்லை: " + stand.install.str() +
+                                   "/திரட்டு இல் kovurai_prelude_web.o, nanovg_web.o; em++ உடன் கருவித்தொகுப்பை "
+                                   "மீண்டும் கட்டவும் (bash scripts/example.sh).\n\x1b[1;31m🚨 (ஒவெ-404)",
+                               0),
+                  0u)
+            << output;
+        EXPECT_EQ(output.find("📄"), std::string::npos) << output;
+        EXPECT_TRUE(stand.calls().empty());
+    }
+    {
+        StandInInstall stand(false, Compiler::builds);
+        fs::remove_all(stand.install.path / "emsdk");
+        ScratchFolder emptyFolder;
+        const std::string path = getEnvironment("PATH").value_or("");
+        setEnvironment("PATH", emptyFolder.str());
+        testing::internal::CaptureStdout();
+        bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
+        std::string output = testing::internal::GetCapturedStdout();
+        setEnvironment("PATH", path);
+        EXPECT_FALSE(built);
+        EXPECT_EQ(output.rfind("\n🔧 em++ கிடைக்கவில்லை: emscripten-ஐ நிறுவவும் (sudo apt-get install emscripten), "
+                               "பிறகு கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).\n\x1b[1;31m🚨 (ஒவெ-404)",
+                               0),
+                  0u)
+            << output;
+    }
+}
+
 }  // namespace
