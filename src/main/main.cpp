@@ -33,12 +33,11 @@ void printWebStartLines() {
               << "⌛ உங்கள் கொவுரை ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    " << std::flush;
 }
 
-// The folder வெளியீடு of the web road; false after a message when it cannot be made.
+// The folder வெளியீடு of the web road, a real folder of ours; false after a
+// message when it cannot be made.
 bool prepareOutputFolder() {
     const std::string folder = (fs::current_path() / "வெளியீடு").string();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && fs::is_directory(folder, error)) return true;
+    if (makeOwnFolder(folder)) return true;
     std::cerr << "பிழை: '" << folder << "' என்ற கோப்புறையை உருவாக்க முடியவில்லை!" << std::endl;
     return false;
 }

@@ -126,11 +126,15 @@ std::optional<WorkFolder> prepareWorkFolder() {
     return work;
 }
 
-bool writeGenerated(const std::string& path, const std::string& text) {
+std::string freshNameFor(const std::string& path) {
+    return path + "." + std::to_string(currentProcessId()) + ".tmp";
+}
+
+bool replaceFile(const std::string& path, const std::string& text) {
     // A fresh file of this process's own, renamed into place: whatever sat
     // at the path (a symbolic link, a file another build reads) is
     // replaced, never written through.
-    const std::string fresh = path + "." + std::to_string(currentProcessId()) + ".tmp";
+    const std::string fresh = freshNameFor(path);
     std::error_code error;
     fs::remove(fresh, error);
     bool written = writeNewFile(fresh, text);
@@ -138,10 +142,21 @@ bool writeGenerated(const std::string& path, const std::string& text) {
         fs::rename(fresh, path, error);
         written = !error;
     }
-    if (written) return true;
-    fs::remove(fresh, error);
+    if (!written) fs::remove(fresh, error);
+    return written;
+}
+
+bool writeGenerated(const std::string& path, const std::string& text) {
+    if (replaceFile(path, text)) return true;
     std::cerr << "Error: " << path << " என்ற கோப்பை உருவாக்க முடியவில்லை!" << std::endl;
     return false;
+}
+
+bool makeOwnFolder(const std::string& path) {
+    std::error_code error;
+    if (fs::is_symlink(path, error)) fs::remove(path, error);
+    fs::create_directory(path, error);
+    return fs::is_directory(fs::symlink_status(path, error));
 }
 
 void watchSource(const std::string& filename, const std::function<void()>& rebuild) {

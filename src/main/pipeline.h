@@ -76,9 +76,22 @@ struct WorkFolder {
 // cannot be made.
 std::optional<WorkFolder> prepareWorkFolder();
 
-// Puts a file holding `text` at `path` (written under a fresh name and
-// renamed into place); false after the driver's message when it cannot.
+// The name a file of this process's own is written under before it is
+// renamed to `path`.
+std::string freshNameFor(const std::string& path);
+
+// Puts a file holding `text` at `path`: written under its fresh name
+// (opened only where nothing is, never through a symbolic link) and renamed
+// into place. False, with nothing left at the fresh name, when it cannot.
+bool replaceFile(const std::string& path, const std::string& text);
+
+// replaceFile; false after the driver's message when it cannot.
 bool writeGenerated(const std::string& path, const std::string& text);
+
+// A real folder of ours at `path`: a symbolic link there is removed (never
+// followed) and the folder made when it is missing. False when no folder
+// stands there afterwards (a file does, or it cannot be made).
+bool makeOwnFolder(const std::string& path);
 
 // Polls the source file's modification time every 500 ms and calls
 // `rebuild` on every change (newer or older). A file that is missing for a

@@ -41,9 +41,13 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput = false
                 const std::function<void()>& started = {});
 
 // Like run_command, with the child's standard output and error written to
-// `logPath`, which must not exist yet (nor a symbolic link there).
+// `logPath`, which must not exist yet (nor a symbolic link there): 127,
+// without starting the child, when it cannot be made afresh.
+// `extraEnvironment` (name and value pairs) is added to the child's
+// environment only.
 int run_command_to_log(const std::vector<std::string>& argv, const std::string& logPath,
-                       const std::function<void()>& started);
+                       const std::function<void()>& started = {},
+                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment = {});
 
 // True when standard output is a terminal.
 bool standardOutputIsTerminal();
@@ -79,14 +83,6 @@ public:
 private:
     long handle_ = -1;
 };
-
-
-// Like run_command, with the child's standard output and error written to
-// `logPath` (created or emptied) and `extraEnvironment` (name and value
-// pairs) added to the child's environment only. 127 when the log cannot be
-// opened or the program cannot be started.
-int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,
-                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment);
 
 // Starts argv without waiting for it, its output discarded. A thread of its
 // own reaps it and writes `failureLine` (with a newline) to standard error

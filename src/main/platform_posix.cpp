@@ -169,12 +169,12 @@ void redirectOutput(posix_spawn_file_actions_t* actions, const char* path, int f
 
 namespace {
 
-// Starts argv with the file actions given and waits for it, passing
-// SIGTERM and SIGHUP on to it meanwhile; run_command's status.
+// Starts argv with the file actions and the environment given and waits
+// for it, passing SIGTERM and SIGHUP on to it meanwhile; run_command's status.
 int runPassingSignals(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions,
-                      const std::function<void()>& started) {
+                      const std::function<void()>& started, char** environment = environ) {
     SignalPassing passing;
-    pid_t pid = spawn(argv, actions, environ);
+    pid_t pid = spawn(argv, actions, environment);
     if (pid < 0) return 127;
     g_child.store(pid);
     // A signal that came while the child was being started.
@@ -204,14 +204,17 @@ int run_command(const std::vector<std::string>& argv, bool discardOutput, const 
 }
 
 int run_command_to_log(const std::vector<std::string>& argv, const std::string& logPath,
-                       const std::function<void()>& started) {
+                       const std::function<void()>& started,
+                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment) {
     std::cout.flush();
     std::cerr.flush();
     if (argv.empty()) return 127;
+    std::vector<std::string> environment = environmentWith(extraEnvironment);
+    std::vector<char*> environmentPointers = pointersOf(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     redirectOutput(&actions, logPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    int status = runPassingSignals(argv, &actions, started);
+    int status = runPassingSignals(argv, &actions, started, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     return status;
 }
@@ -229,21 +232,6 @@ bool onSearchPath(const std::string& program) {
         if (end == std::string::npos) return false;
         start = end + 1;
     }
-}
-
-int run_command_logged(const std::vector<std::string>& argv, const std::string& logPath,
-                       const std::vector<std::pair<std::string, std::string>>& extraEnvironment) {
-    std::cout.flush();
-    std::cerr.flush();
-    if (argv.empty()) return 127;
-    std::vector<std::string> environment = environmentWith(extraEnvironment);
-    std::vector<char*> environmentPointers = pointersOf(environment);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    redirectOutput(&actions, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-    pid_t pid = spawn(argv, &actions, environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return pid < 0 ? 127 : waitForChild(pid);
 }
 
 bool startDetached(const std::vector<std::string>& argv, const std::string& failureLine) {

@@ -31,12 +31,19 @@ const char* const kBuildLog = "வலை_தொகுப்பு.log";
 // em++ in the include folder with the compile options of the em++ line below.
 const char* const kPrecompiledHeader = "kovurai_web.pch";
 const char* const kIncludePch = "-include-pch";
+// The runtime objects of the library folder that every web build links.
+const char* const kWebObjects[] = {"error_handler_web.o", "kovurai_prelude_web.o", "nanovg_web.o"};
+// What em++ (clang) writes, on a line of its own, when it refuses a
+// precompiled header: a file that is not one, one made by another compiler
+// or with other options, one whose headers changed since.
+const char* const kRefusalLineStarts[] = {"error: ", "fatal error: "};
+const char* const kRefusalMarks[] = {"PCH file", "precompiled header", "AST file"};
+// A web build writes about a megabyte (index.js and index.wasm of a small
+// application); less free space than that is a full disk.
+const std::uintmax_t kSpaceForABuild = 1024 * 1024;
 const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
 const std::string kRule(55, '-');
-
-// The files em++ writes; a stale index.html is removed with them.
-const char* const kOutputFiles[] = {"index.html", "index.js", "index.wasm", "index.data"};
 
 // Suffixes of the files preloaded by name, in any case: the drawing layer
 // reads pictures (SVG ones too) only from preloaded files.
@@ -127,7 +134,9 @@ bool isColourWord(const std::string& text) {
     return true;
 }
 
-// True when `path` is a relative path that stays in the project folder.
+bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// True when `path` is a relative path that stays in the project folder as written.
 bool staysInProject(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
     for (const auto& part : fs::path(path))
@@ -145,11 +154,13 @@ bool hasPreloadSuffix(const std::string& path) {
     return false;
 }
 
-// em++ reads "@" in a preload argument as the start of the packed name.
+// A preload argument that packs the file under its own name: em++ would
+// otherwise pack a link under the name of the file it leads to. A "@" of
+// the path is written "@@", since a single one starts the packed name.
 std::string preloadName(const std::string& path) {
     std::string escaped;
     for (char c : path) escaped += c == '@' ? std::string("@@") : std::string(1, c);
-    return escaped;
+    return escaped + "@" + escaped;
 }
 
 // True when nothing of the project stands at `path` (a link that leads
@@ -172,6 +183,50 @@ bool freeInProject(const std::string& projectFolder, const std::string& path) {
 
 std::string outsideWarning(const std::string& path) {
     return "\n⚠️ எச்சரிக்கை: " + path + " திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n";
+}
+
+std::string missingWarning(const std::string& path) {
+    return "\n⚠️ எச்சரிக்கை: " + path + " என்ற கோப்பு காணப்படவில்லை! \n";
+}
+
+enum class Place { inside, outside, missing };
+
+// Where `path` (taken from the project folder) leads once every symbolic
+// link on the way is followed: inside the project, outside it, or nowhere.
+Place placeOf(const std::string& projectFolder, const std::string& path) {
+    std::error_code error;
+    const fs::path project = fs::canonical(projectFolder, error);
+    if (error) return Place::missing;
+    const fs::path real = fs::canonical(fs::path(projectFolder) / path, error);
+    if (error) return Place::missing;
+    return startsWith(real.string(), project.string() + "/") ? Place::inside : Place::outside;
+}
+
+// A name em++ matches as it is: the wildcard characters of its exclude
+// patterns each stand inside brackets.
+std::string literalPattern(const std::string& name) {
+    std::string pattern;
+    for (char c : name) pattern += c == '*' || c == '?' || c == '[' ? std::string("[") + c + "]" : std::string(1, c);
+    return pattern;
+}
+
+// em++ reads every file of a preloaded folder through its links: each link
+// under assets/ that leads outside the project or nowhere is excluded, with
+// its warning.
+void excludeStrayLinks(const std::string& projectFolder, std::vector<std::string>& args,
+                       std::vector<std::string>& warnings) {
+    const fs::path project(projectFolder);
+    std::error_code error;
+    fs::recursive_directory_iterator walk(project / "assets", fs::directory_options::skip_permission_denied, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        std::error_code kindError;
+        if (!walk->is_symlink(kindError)) continue;
+        const std::string name = walk->path().lexically_relative(project).string();
+        const Place place = placeOf(projectFolder, name);
+        if (place == Place::inside) continue;
+        warnings.push_back(place == Place::outside ? outsideWarning(name) : missingWarning(name));
+        args.insert(args.end(), {"--exclude-file", literalPattern(name)});
+    }
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -203,24 +258,76 @@ bool pagePublished() {
     return !g_web_html.empty();
 }
 
-// The staging folder emptied of em++'s files, ready for a build.
-bool prepareStaging(const std::string& staging) {
+// A new, empty staging folder: whatever stood there (an earlier build's
+// folder, em++'s leftovers, a symbolic link) is removed, never followed.
+bool freshStaging(const std::string& staging) {
     std::error_code error;
-    fs::create_directories(staging, error);
-    if (!fs::is_directory(staging, error)) return false;
-    for (const char* name : kOutputFiles) {
-        fs::remove(fs::path(staging) / name, error);
-        if (error) return false;
-    }
-    return true;
+    fs::remove_all(staging, error);
+    return fs::create_directory(staging, error);
 }
 
-void reportBuildFailure(const std::string& logPath) {
-    std::cout << "\n"
-              << kRed << "🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!" << kReset << "\n"
+// ---- what stopped a build, and how to mend it ----------------------------------
+
+std::string missingCompilerLine() {
+    return "🔧 em++ கிடைக்கவில்லை: emscripten-ஐ நிறுவவும் (sudo apt-get install emscripten), "
+           "பிறகு கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).";
+}
+
+std::string missingObjectsLine(const std::string& library, const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return "🔧 வலை இயக்கக் கோப்பு இல்லை: " + library + " இல் " + list +
+           "; em++ உடன் கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).";
+}
+
+std::string fullDiskLine(const std::string& folder) {
+    return "🔧 வட்டு நிரம்பியுள்ளது: '" + folder + "' இல் எழுத இடமில்லை; இடத்தை விடுவித்துவிட்டு மீண்டும் சேமிக்கவும்.";
+}
+
+std::string unwritableLine(const std::string& folder) {
+    return "🔧 '" + folder + "' என்ற கோப்புறையில் எழுத முடியவில்லை; அதை எழுதக்கூடியதாக்கிவிட்டு மீண்டும் சேமிக்கவும்.";
+}
+
+// The line for an em++ that is not there or a runtime object the install
+// tree lacks; empty when both are in place.
+std::string missingToolLine(const std::string& installFolder, const std::string& compiler) {
+    if (compiler == "em++" && !onSearchPath("em++")) return missingCompilerLine();
+    const std::string library = getSafeMinGWPath(installFolder) + "/திரட்டு";
+    std::vector<std::string> missing;
+    for (const char* name : kWebObjects)
+        if (!fileExists(library + "/" + name)) missing.push_back(name);
+    return missing.empty() ? "" : missingObjectsLine(library, missing);
+}
+
+bool canWriteIn(const std::string& folder) {
+    const std::string probe = freshNameFor(folder + "/.எழுதும்_சோதனை");
+    std::error_code error;
+    fs::remove(probe, error);
+    bool written = writeNewFile(probe, "x");
+    fs::remove(probe, error);
+    return written;
+}
+
+// The line for a work folder whose disk is full or that cannot be written;
+// empty when files can be written there. `writeFailed`: a write of the
+// build's own failed already.
+std::string folderTroubleLine(const std::string& folder, bool writeFailed) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available < kSpaceForABuild) return fullDiskLine(folder);
+    if (writeFailed || !canWriteIn(folder)) return unwritableLine(folder);
+    return "";
+}
+
+void reportBuildFailure(const std::string& mend, bool compilerRan, const std::string& logPath) {
+    std::cout << "\n";
+    if (!mend.empty()) std::cout << mend << "\n";
+    std::cout << kRed << "🚨 (ஒவெ-404): நிரலைத் தொகுப்பதில் (Compilation) சிக்கல்!" << kReset << "\n"
               << kYellow << "💡 குறிப்பு: உமது ஒரிவெலின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்." << kReset << "\n";
-    std::cout << "📄 em++ பதிவு: " << logPath << "\n";
-    for (const std::string& line : lastLines(logPath, kLogLinesShown)) std::cout << "    " << line << "\n";
+    if (compilerRan) {
+        std::cout << "📄 em++ பதிவு: " << logPath << "\n";
+        for (const std::string& line : lastLines(logPath, kLogLinesShown)) std::cout << "    " << line << "\n";
+    }
     std::cout.flush();
 }
 
@@ -317,14 +424,9 @@ std::string backgroundColour(const std::string& property) {
 }
 
 std::string iconReplacement(const std::string& iconPath, const std::string& projectFolder) {
-    if (iconPath.empty()) return kDefaultIcon;
+    if (iconPath.empty() || placeOf(projectFolder, iconPath) != Place::inside) return kDefaultIcon;
     std::error_code error;
-    const fs::path project = fs::canonical(projectFolder, error);
-    if (error) return kDefaultIcon;
-    const fs::path file = fs::canonical(fs::path(projectFolder) / iconPath, error);
-    if (error) return kDefaultIcon;
-    const std::string under = project.string() + "/";
-    if (file.string().compare(0, under.size(), under) != 0) return kDefaultIcon;
+    const fs::path file = fs::path(projectFolder) / iconPath;
     if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kIconLimit || error) return kDefaultIcon;
     std::optional<std::string> content = readWholeFile(file.string());
     if (!content) return kDefaultIcon;
@@ -362,23 +464,23 @@ std::string fillTemplate(const std::string& page, const std::string& title, cons
 std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
                                           const std::string& projectFolder, std::vector<std::string>& warnings) {
     std::vector<std::string> args;
-    const std::string project = projectFolder + "/";
-    if (fileExists(project + "assets")) args.insert(args.end(), {"--preload-file", "assets"});
+    const Place assets = placeOf(projectFolder, "assets");
+    if (assets == Place::outside) warnings.push_back(outsideWarning("assets"));
+    if (assets == Place::inside) {
+        args.insert(args.end(), {"--preload-file", preloadName("assets")});
+        excludeStrayLinks(projectFolder, args, warnings);
+    }
     for (const std::string& path : paths) {
-        if (path.compare(0, 7, "assets/") == 0 || !hasPreloadSuffix(path)) continue;
-        if (!staysInProject(path)) {
-            warnings.push_back(outsideWarning(path));
-            continue;
-        }
-        if (fileExists(project + path)) args.insert(args.end(), {"--preload-file", preloadName(path)});
+        if (startsWith(path, "assets/") || !hasPreloadSuffix(path)) continue;
+        const Place place = staysInProject(path) ? placeOf(projectFolder, path) : Place::outside;
+        if (place == Place::outside) warnings.push_back(outsideWarning(path));
+        if (place == Place::inside) args.insert(args.end(), {"--preload-file", preloadName(path)});
     }
     if (!video.empty()) {
-        if (!staysInProject(video))
-            warnings.push_back(outsideWarning(video));
-        else if (fileExists(project + video))
-            args.insert(args.end(), {"--preload-file", preloadName(video)});
-        else
-            warnings.push_back("\n⚠️ எச்சரிக்கை: " + video + " என்ற கோப்பு காணப்படவில்லை! \n");
+        const Place place = staysInProject(video) ? placeOf(projectFolder, video) : Place::outside;
+        if (place == Place::outside) warnings.push_back(outsideWarning(video));
+        if (place == Place::missing) warnings.push_back(missingWarning(video));
+        if (place == Place::inside) args.insert(args.end(), {"--preload-file", preloadName(video)});
     }
     return args;
 }
@@ -396,21 +498,11 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
                                        const std::vector<std::string>& preload, const std::string& output) {
     const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
     const std::string library = getSafeMinGWPath(paths.installFolder) + "/திரட்டு";
-    std::vector<std::string> args = {compilerOf(paths.installFolder),
-                                     source,
-                                     library + "/error_handler_web.o",
-                                     library + "/kovurai_prelude_web.o",
-                                     library + "/nanovg_web.o",
-                                     "-I" + include,
-                                     "-I" + include + "/nanovg",
-                                     "-std=c++17",
-                                     "-O1",
-                                     "-fexceptions",
-                                     "--bind",
-                                     "-sUSE_GLFW=3",
-                                     "-sFULL_ES2=1",
-                                     "-sALLOW_MEMORY_GROWTH=1",
-                                     "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"};
+    std::vector<std::string> args = {compilerOf(paths.installFolder), source};
+    for (const char* object : kWebObjects) args.push_back(library + "/" + object);
+    args.insert(args.end(), {"-I" + include, "-I" + include + "/nanovg", "-std=c++17", "-O1", "-fexceptions", "--bind",
+                             "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
+                             "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"});
     // The precompiled header goes before the source; a build without it
     // reads the same header from the generated file's own include.
     const std::string precompiled = include + "/" + kPrecompiledHeader;
@@ -429,12 +521,68 @@ bool dropPrecompiledHeader(std::vector<std::string>& args) {
     return true;
 }
 
+bool refusedPrecompiledHeader(const std::string& log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        bool ownLine = false;
+        for (const char* start : kRefusalLineStarts) ownLine = ownLine || startsWith(line, start);
+        if (!ownLine) continue;
+        for (const char* mark : kRefusalMarks)
+            if (line.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// What the em++ step of a build came to: the line saying what stopped it
+// and how to mend it (empty when em++ itself failed or nothing did), and
+// whether em++ ran, so that its log is worth showing.
+struct CompileResult {
+    bool built = false;
+    bool compilerRan = false;
+    std::string mend;
+};
+
+// One em++ run into a new staging folder, its output in the build log
+// (written under a fresh name and renamed into place); em++'s status, or
+// nullopt when the staging folder cannot be made.
+std::optional<int> runCompiler(const std::vector<std::string>& emcc, const std::string& staging,
+                               const std::string& logPath) {
+    if (!freshStaging(staging)) return std::nullopt;
+    const std::string fresh = freshNameFor(logPath);
+    std::error_code error;
+    fs::remove(fresh, error);
+    int status = run_command_to_log(emcc, fresh, {}, compilerEnvironment());
+    fs::rename(fresh, logPath, error);
+    if (error) fs::remove(fresh, error);
+    return status;
+}
+
+// em++ into the staging folder when the tools are there and the source was
+// written; once more without the precompiled header only when em++ said it
+// refused it, so that a program that does not compile costs one run.
+CompileResult compileApp(std::vector<std::string> emcc, const WebBuildPaths& paths, bool sourceWritten,
+                         const std::string& staging, const std::string& logPath) {
+    CompileResult result;
+    result.mend = missingToolLine(paths.installFolder, emcc.front());
+    if (!result.mend.empty()) return result;
+    std::optional<int> status;
+    if (sourceWritten) status = runCompiler(emcc, staging, logPath);
+    if (status && *status != 0 && refusedPrecompiledHeader(readWholeFile(logPath).value_or("")) &&
+        dropPrecompiledHeader(emcc))
+        status = runCompiler(emcc, staging, logPath);
+    result.compilerRan = status.has_value();
+    result.built = status == 0 && fileExists(staging + "/index.js");
+    if (!result.built) result.mend = folderTroubleLine(paths.workFolder, !status);
+    return result;
+}
+
+}  // namespace
+
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
     const std::string source = paths.workFolder + "/" + kWebSource;
-    {
-        std::ofstream file(source, std::ios::binary | std::ios::trunc);
-        file << generated;  // a file that cannot be written shows as a failed compile
-    }
+    const bool sourceWritten = replaceFile(source, generated);
     const std::string title = extractHeaderProperty(program, "இணைய_தலைப்பு");
     const std::string icon = extractHeaderProperty(program, "சின்னம்");
     const std::string background = extractHeaderProperty(program, "பின்னணி");
@@ -460,24 +608,15 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
     const std::string staging = paths.workFolder + "/" + kStagingFolder;
     const std::string output = paths.projectFolder + "/" + kOutputFolder;
     const std::string logPath = paths.workFolder + "/" + kBuildLog;
-    std::vector<std::string> emcc =
+    const std::vector<std::string> emcc =
         emccArguments(paths, getSafeMinGWPath(source), preload, getSafeMinGWPath(staging) + "/index.js");
-    auto runEmcc = [&] {
-        return prepareStaging(staging) && run_command_logged(emcc, logPath, compilerEnvironment()) == 0 &&
-               fileExists(staging + "/index.js");
-    };
-    // em++ refuses a precompiled header made by another em++ or before one
-    // of its headers changed; the build then goes on as if there were none.
-    bool built = runEmcc() || (dropPrecompiledHeader(emcc) && runEmcc());
-    if (built) {
-        std::error_code error;
-        fs::create_directories(output, error);
-        built = exchangeFolders(staging, output);
-    }
+    const CompileResult compiled = compileApp(emcc, paths, sourceWritten, staging, logPath);
+    // வெளியீடு is only ever a real folder of ours; the staging folder takes its place.
+    const bool built = compiled.built && makeOwnFolder(output) && exchangeFolders(staging, output);
     if (!built) {
         // With no good build yet the browser still gets this page.
         if (!pagePublished()) publishPage(page);
-        reportBuildFailure(logPath);
+        reportBuildFailure(compiled.mend, compiled.compilerRan, logPath);
         return false;
     }
     publishPage(page);

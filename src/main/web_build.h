@@ -50,9 +50,12 @@ std::string fillTemplate(const std::string& page, const std::string& title, cons
 
 // ---- em++ -------------------------------------------------------------------------
 
-// The --preload-file arguments for the set of paths, the header's background
-// video and an `assets` folder in `projectFolder`, in that order; paths that
-// leave the project are left out with a warning in `warnings`.
+// The --preload-file arguments for an `assets` folder in `projectFolder`,
+// the set of paths and the header's background video, in that order, each
+// packed under its own name; paths that leave the project, as written or
+// through a symbolic link, are left out with a warning in `warnings`, and
+// so are links inside `assets` that lead outside it or nowhere
+// (--exclude-file).
 std::vector<std::string> preloadArguments(const std::set<std::string>& paths, const std::string& video,
                                           const std::string& projectFolder, std::vector<std::string>& warnings);
 
@@ -77,10 +80,18 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
 // Takes the precompiled header out of an em++ line; false when it had none.
 bool dropPrecompiledHeader(std::vector<std::string>& args);
 
+// True when em++'s output says it refused the precompiled header (a line
+// of its own, "error: " or "fatal error: ", about the PCH file), rather
+// than that the program does not compile.
+bool refusedPrecompiledHeader(const std::string& log);
+
 // One full web build: the generated text into வலை_வெளியீடு.cpp, em++ into a
-// staging folder, which takes the place of வெளியீடு on success; then the
-// page is published and g_appVersion raised. A failure keeps the last good
-// app and its version, and prints the red lines with em++'s log.
+// new staging folder, which takes the place of வெளியீடு on success; then
+// the page is published and g_appVersion raised. Every work file is written
+// under a fresh name and renamed into place. A failure keeps the last good
+// app and its version, and prints the red lines with em++'s log, after a
+// line saying how to mend what stopped the build when it was not the
+// program: em++ or a runtime object missing, a full or read-only folder.
 bool buildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths);
 
 // ---- the road ----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "driver_process.h"
 #include "preview_server.h"
 #include "raw_http.h"
+#include "web_project.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ std::string webSource(const std::string& title) {
            ")\n";
 }
 
-// The body of an answer (after the blank line).
-std::string bodyOf(const std::string& answer) {
-    size_t at = answer.find("\r\n\r\n");
-    return at == std::string::npos ? "" : answer.substr(at + 4);
-}
-
 // The addresses listening on the port, from the kernel's socket tables.
 std::vector<std::string> listeningAddresses(int port) {
     std::vector<std::string> found;
@@ -65,16 +60,9 @@ std::vector<std::string> listeningAddresses(int port) {
     return found;
 }
 
-// A project folder with the files the table asks for, and the stand-in em++
-// that fails while the file "em++-fails" lies in the project.
-struct Project {
-    ScratchFolder root;
-    fs::path folder = root.path / "திட்டம்";
-    fs::path bin = root.path / "bin";
-    ScratchFolder outside;
-
+// A project folder with the files the table asks for.
+struct Project : WebProject {
     Project() {
-        fs::create_directories(folder);
         root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல் <b>"));
         root.write("திட்டம்/logo.JPG", "jpg-bytes");
         root.write("திட்டம்/img/a@b.png", "at");
@@ -85,16 +73,8 @@ struct Project {
         outside.write("secret.txt", "secret");
         fs::create_symlink(outside.path / "secret.txt", folder / "out.txt");
         mkfifo((folder / "pipe").c_str(), 0600);
-        root.write("bin/em++",
-                   "#!/bin/sh\n"
-                   "if [ -e em++-fails ]; then echo 'stand-in em++: failing on purpose'; exit 1; fi\n"
-                   "exec \"$KOVURAI_REAL_EMXX\" \"$@\"\n");
-        fs::permissions(bin / "em++", fs::perms::owner_all);
     }
-    fs::path source() const { return folder / "முதன்மை.கொவுரை"; }
 };
-
-std::vector<std::pair<std::string, std::string>> realCompiler() { return {{"KOVURAI_REAL_EMXX", KOVURAI_EMXX}}; }
 
 TEST(WebRoad, FirstBuildServerRebuildsAndCtrlC) {
     Project project;
@@ -316,10 +296,8 @@ TEST(WebRoad, ServesThroughIdleConnectionsAndOnlyToLoopbackNames) {
 // the failure line, and the server answers with version 1.
 TEST(WebRoad, AMissingTemplateIsNamed) {
     Project project;
+    const std::string driverCopy = driverCopyWithout(project.root.path, "உள்ளடக்கம்/template.html");
     const fs::path install = project.root.path / "install";
-    fs::copy(fs::path(KOVURAI_DRIVER).parent_path(), install, fs::copy_options::recursive);
-    fs::remove(install / "உள்ளடக்கம்/template.html");
-    const std::string driverCopy = (install / fs::path(KOVURAI_DRIVER).filename()).string();
     DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler(), driverCopy);
     ASSERT_TRUE(driver.waitFor("\x1b[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\x1b[0m\n"))
         << driver.output() << driver.errors();

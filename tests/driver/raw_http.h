@@ -108,3 +108,9 @@ inline Timings timeRequests(int port, const std::vector<std::string>& paths, int
     timings.slowest = times.back();
     return timings;
 }
+
+// The body of an answer (after the blank line).
+inline std::string bodyOf(const std::string& answer) {
+    size_t at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? "" : answer.substr(at + 4);
+}

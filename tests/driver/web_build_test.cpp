@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform.h"
 #include "test_support.h"
 #include "web_build.h"
 
@@ -206,6 +207,66 @@ TEST(Template, LiveReloadScriptCarriesTheVersion) {
 
 // ---- em++ -------------------------------------------------------------------------
 
+// A file or folder that leads outside the project through a symbolic link
+// is left out with the warning a "../" path gets, a link inside assets/ by
+// an exclude pattern; links that stay inside the project are packed under
+// their own names, and a link that leads nowhere is left out with the
+// warning of a missing file.
+TEST(Preload, SymbolicLinksThatLeaveTheProject) {
+    ScratchFolder project;
+    ScratchFolder outside;
+    outside.write("secret.png", "secret");
+    outside.write("folder/s.png", "secret");
+    project.write("img/real.png", "real");
+    project.write("assets/a.png", "a");
+    project.write("assets/sub/b.png", "b");
+    const fs::path& p = project.path;
+    fs::create_symlink(outside.path / "secret.png", p / "secret.png");
+    fs::create_symlink("../" + outside.path.filename().string() + "/secret.png", p / "up.png");
+    fs::create_symlink(outside.path / "folder", p / "linked");
+    fs::create_symlink("img/real.png", p / "inside.png");
+    fs::create_symlink(outside.path / "secret.png", p / "assets/leak*.png");
+    fs::create_symlink(outside.path / "folder", p / "assets/sub/out");
+    fs::create_symlink("../img/real.png", p / "assets/ok.png");
+    fs::create_symlink("nowhere.png", p / "assets/dangling.png");
+    fs::create_symlink(outside.path / "secret.png", p / "video.mp4");
+    std::vector<std::string> warnings;
+    std::vector<std::string> args = preloadArguments({"secret.png", "up.png", "linked/s.png", "inside.png"},
+                                                     "video.mp4", project.str(), warnings);
+    std::vector<std::string> excluded;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--exclude-file") excluded.push_back(args[i + 1]);
+    std::sort(excluded.begin(), excluded.end());
+    EXPECT_EQ(excluded, (std::vector<std::string>{"assets/dangling.png", "assets/leak[*].png", "assets/sub/out"}));
+    std::vector<std::string> preloaded;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--preload-file") preloaded.push_back(args[i + 1]);
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"assets@assets", "inside.png@inside.png"}));
+
+    std::set<std::string> warned(warnings.begin(), warnings.end());
+    const char* const outsideOnes[] = {"assets/leak*.png", "assets/sub/out", "secret.png", "up.png", "linked/s.png",
+                                       "video.mp4"};
+    for (const char* name : outsideOnes)
+        EXPECT_EQ(warned.count(std::string("\n⚠️ எச்சரிக்கை: ") + name +
+                               " திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n"),
+                  1u)
+            << name;
+    EXPECT_EQ(warned.count("\n⚠️ எச்சரிக்கை: assets/dangling.png என்ற கோப்பு காணப்படவில்லை! \n"), 1u);
+    EXPECT_EQ(warnings.size(), 7u);
+}
+
+// An assets folder that is itself a link outside the project is left out whole.
+TEST(Preload, AssetsFolderLinkedFromOutside) {
+    ScratchFolder project;
+    ScratchFolder outside;
+    outside.write("a.png", "secret");
+    fs::create_symlink(outside.path, project.path / "assets");
+    std::vector<std::string> warnings;
+    EXPECT_TRUE(preloadArguments({}, "", project.str(), warnings).empty());
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"\n⚠️ எச்சரிக்கை: assets திட்டக் கோப்புறைக்கு வெளியே உள்ளது; சேர்க்கப்படவில்லை! \n"}));
+}
+
 TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     ScratchFolder project;
     for (const char* name : {"a.png", "b.png", "a@b.png", "ப.png", "fonts/x.ttf", "img/x.svg", "v.mp4", "notes.txt",
@@ -217,12 +278,17 @@ TEST(Preload, SetOrderSuffixesAndProjectBounds) {
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments(paths, "v.mp4", project.str(), warnings);
     // SVG pictures and suffixes in any case are preloaded too: the drawing
-    // layer reads pictures only from preloaded files.
-    const std::vector<std::string> expected = {"--preload-file", "a.png", "--preload-file", "a@@b.png",
-                                               "--preload-file", "b.png", "--preload-file", "fonts/x.ttf",
-                                               "--preload-file", "img/x.svg", "--preload-file", "m.Gif",
-                                               "--preload-file", "n.PNG", "--preload-file", "ப.png",
-                                               "--preload-file", "v.mp4"};
+    // layer reads pictures only from preloaded files. Each is packed under
+    // its own name ("@" written "@@").
+    const std::vector<std::string> expected = {"--preload-file", "a.png@a.png",
+                                               "--preload-file", "a@@b.png@a@@b.png",
+                                               "--preload-file", "b.png@b.png",
+                                               "--preload-file", "fonts/x.ttf@fonts/x.ttf",
+                                               "--preload-file", "img/x.svg@img/x.svg",
+                                               "--preload-file", "m.Gif@m.Gif",
+                                               "--preload-file", "n.PNG@n.PNG",
+                                               "--preload-file", "ப.png@ப.png",
+                                               "--preload-file", "v.mp4@v.mp4"};
     EXPECT_EQ(args, expected);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("../up.svg"), std::string::npos);
@@ -236,7 +302,7 @@ TEST(Preload, AssetsFolderFirstAndTheVideoWarnings) {
     project.write("a.png", "x");
     std::vector<std::string> warnings;
     std::vector<std::string> args = preloadArguments({"a.png"}, "missing.mp4", project.str(), warnings);
-    EXPECT_EQ(args, (std::vector<std::string>{"--preload-file", "assets", "--preload-file", "a.png"}));
+    EXPECT_EQ(args, (std::vector<std::string>{"--preload-file", "assets@assets", "--preload-file", "a.png@a.png"}));
     EXPECT_EQ(warnings, (std::vector<std::string>{"\n⚠️ எச்சரிக்கை: missing.mp4 என்ற கோப்பு காணப்படவில்லை! \n"}));
 
     warnings.clear();
@@ -357,30 +423,57 @@ size_t countOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+// What em++ 3.1.6 writes when it refuses a precompiled header that is not
+// one, and when the program itself does not compile (its last line names
+// the clang command it ran, -include-pch and all).
+const char* const kRefusalLog =
+    "error: input is not a PCH file: '/i/kovurai_web.pch'\n"
+    "fatal error: file '/i/kovurai_web.pch' is not a valid precompiled PCH file\n"
+    "2 errors generated.\n"
+    "em++: error: '/usr/bin/clang++-14 -include-pch /i/kovurai_web.pch -c x.cpp' failed (returned 1)\n";
+const char* const kCompileErrorLog =
+    "/p/.work/வலை_வெளியீடு.cpp:3:5: error: use of undeclared identifier 'precompiled header'\n"
+    "1 error generated.\n"
+    "em++: error: '/usr/bin/clang++-14 -include-pch /i/kovurai_web.pch -c x.cpp' failed (returned 1)\n";
+
+// What a stand-in em++ does with a command line.
+enum class Compiler { builds, refusesPch, fails, refusesPchThenFails, isKilled };
+
 // A stand-in em++ beside the driver that notes each command line in
-// calls.txt, refuses a precompiled header or fails outright when told to,
-// and otherwise writes the file after -o.
+// calls.txt and, as told, writes the file after -o, refuses a precompiled
+// header, fails as a program that does not compile, or is killed; the
+// install tree holds the runtime objects and the page template.
 struct StandInInstall {
     ScratchFolder install;
     ScratchFolder project;
-    StandInInstall(bool withPch, bool refusesPch, bool fails) {
+    StandInInstall(bool withPch, Compiler compiler, bool withObjects = true) {
         install.write("உள்ளடக்கம்/template.html", "<html><body></body></html>");
         if (withPch) install.write("உள்ளடக்கம்/kovurai_web.pch", "pch");
-        const std::string refuse = refusesPch ? "1" : "0";
-        fs::path emxx = install.write(
-            "emsdk/upstream/emscripten/em++",
-            "#!/bin/sh\n"
-            "echo \"$*\" >> \"" + install.str() + "/calls.txt\"\n" +
-            (fails ? "echo 'error: the program does not compile'; exit 1\n" : "") +
-            "out=\n"
-            "for arg; do\n"
-            "  if [ \"$arg\" = -include-pch ] && [ " + refuse + " = 1 ]; then\n"
-            "    echo 'fatal error: PCH file refused'; exit 1\n"
-            "  fi\n"
-            "  if [ \"$prev\" = -o ]; then out=$arg; fi\n"
-            "  prev=$arg\n"
-            "done\n"
-            "echo built > \"$out\"\n");
+        if (withObjects)
+            for (const char* object : {"error_handler_web.o", "kovurai_prelude_web.o", "nanovg_web.o"})
+                install.write(std::string("திரட்டு/") + object, "object");
+        const std::string refusal = std::string("printf '%s' \"") + kRefusalLog + "\"; exit 1";
+        const std::string failure = std::string("printf '%s' \"") + kCompileErrorLog + "\"; exit 1";
+        std::string behaviour;
+        switch (compiler) {
+        case Compiler::builds: break;
+        case Compiler::refusesPch: behaviour = "if [ $pch = 1 ]; then " + refusal + "; fi\n"; break;
+        case Compiler::fails: behaviour = failure + "\n"; break;
+        case Compiler::refusesPchThenFails:
+            behaviour = "if [ $pch = 1 ]; then " + refusal + "; fi\n" + failure + "\n";
+            break;
+        case Compiler::isKilled: behaviour = "echo 'compiling'; kill -9 $$\n"; break;
+        }
+        fs::path emxx = install.write("emsdk/upstream/emscripten/em++",
+                                      "#!/bin/sh\n"
+                                      "echo \"$*\" >> \"" + install.str() + "/calls.txt\"\n"
+                                      "pch=0; out=; prev=\n"
+                                      "for arg; do\n"
+                                      "  [ \"$arg\" = -include-pch ] && pch=1\n"
+                                      "  [ \"$prev\" = -o ] && out=$arg\n"
+                                      "  prev=$arg\n"
+                                      "done\n" +
+                                          behaviour + "echo built > \"$out\"\n");
         fs::permissions(emxx, fs::perms::owner_all);
         fs::create_directories(project.path / ".work");
     }
@@ -393,41 +486,157 @@ struct StandInInstall {
     }
 };
 
-// A header em++ refuses costs one failed run: the build goes on without it,
-// and the log holds the run that counts. Without a header, one run; a
-// program that does not compile fails both runs and is reported once.
-TEST(WebBuild, RefusedPrecompiledHeaderBuildsWithoutIt) {
+const char* const kWebApp = "வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n)\n";
+
+// em++ runs a second time, without the precompiled header, only when its
+// output says it refused the header: a program that does not compile, or
+// an em++ killed half-way, costs one run and is reported once; the log
+// holds the run that counts.
+TEST(WebBuild, ASecondRunOnlyForARefusedPrecompiledHeader) {
     struct Row {
+        const char* name;
         bool withPch;
-        bool refusesPch;
-        bool fails;
+        Compiler compiler;
         size_t runs;
+        bool built;
+        const char* log;
     };
     const Row rows[] = {
-        {true, true, false, 2}, {true, false, false, 1}, {false, true, false, 1}, {true, false, true, 2}};
-    Parsed parsed = parseProgram("வலைதளம் (\n    தலைமை()\n    குமரி()\n    வரையறை()\n)\n");
+        {"refused, then built without it", true, Compiler::refusesPch, 2, true, ""},
+        {"taken", true, Compiler::builds, 1, true, ""},
+        {"none installed", false, Compiler::refusesPch, 1, true, ""},
+        {"program does not compile", true, Compiler::fails, 1, false, kCompileErrorLog},
+        {"refused, and the program does not compile", true, Compiler::refusesPchThenFails, 2, false,
+         kCompileErrorLog},
+        {"em++ killed", true, Compiler::isKilled, 1, false, "compiling\n"},
+    };
+    Parsed parsed = parseProgram(kWebApp);
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.withPch) + std::to_string(row.refusesPch) + std::to_string(row.fails));
-        StandInInstall stand(row.withPch, row.refusesPch, row.fails);
+        SCOPED_TRACE(row.name);
+        StandInInstall stand(row.withPch, row.compiler);
         testing::internal::CaptureStdout();
         bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
         std::string output = testing::internal::GetCapturedStdout();
         std::vector<std::string> calls = stand.calls();
         ASSERT_EQ(calls.size(), row.runs);
         EXPECT_EQ(calls.front().find("-include-pch") != std::string::npos, row.withPch);
-        EXPECT_EQ(calls.back().find("-include-pch") != std::string::npos,
-                  row.withPch && !row.refusesPch && !row.fails);
-        const std::string log = readAll(stand.project.path / ".work/வலை_தொகுப்பு.log");
-        if (row.fails) {
-            EXPECT_FALSE(built);
-            EXPECT_EQ(log, "error: the program does not compile\n");
-            EXPECT_EQ(countOf(output, "(ஒவெ-404)"), 1u) << output;
-            EXPECT_EQ(countOf(output, "    error: the program does not compile\n"), 1u) << output;
-        } else {
-            EXPECT_TRUE(built) << output;
-            EXPECT_EQ(readAll(stand.project.path / "வெளியீடு/index.js"), "built\n");
-            EXPECT_EQ(log, "");
+        if (row.runs == 2) {
+            EXPECT_EQ(calls.back().find("-include-pch"), std::string::npos);
         }
+        EXPECT_EQ(built, row.built) << output;
+        EXPECT_EQ(readAll(stand.project.path / ".work/வலை_தொகுப்பு.log"), row.log);
+        if (row.built) {
+            EXPECT_EQ(readAll(stand.project.path / "வெளியீடு/index.js"), "built\n");
+        } else {
+            EXPECT_EQ(countOf(output, "(ஒவெ-404)"), 1u) << output;
+            EXPECT_EQ(countOf(output, "📄 em++ பதிவு: "), 1u) << output;
+            EXPECT_EQ(output.find("🔧"), std::string::npos) << output;
+        }
+    }
+}
+
+// The refusals em++ writes on lines of their own; a compile error that
+// quotes the same words, or em++'s own closing line, is no refusal.
+TEST(WebBuild, WhatCountsAsARefusedPrecompiledHeader) {
+    const std::pair<const char*, bool> rows[] = {
+        {kRefusalLog, true},
+        {"fatal error: file '/i/h.h' has been modified since the precompiled header '/i/x.pch' was built: "
+         "mtime changed (was 1, now 2)\nnote: please rebuild precompiled header '/i/x.pch'\n",
+         true},
+        {"error: ignore exceptions was disabled in PCH file but is currently enabled\n1 error generated.\n", true},
+        {"fatal error: malformed or corrupted AST file: 'could not find file '/i/h.h' referenced by AST file'\n",
+         true},
+        {kCompileErrorLog, false},
+        {"em++: error: '/usr/bin/clang++-14 -include-pch /i/kovurai_web.pch' failed (returned 1)\n", false},
+        {"", false},
+    };
+    for (const auto& [log, refused] : rows) EXPECT_EQ(refusedPrecompiledHeader(log), refused) << log;
+}
+
+// Work files planted as symbolic links (the source, the log, the staging
+// folder, வெளியீடு itself) are replaced, never written through: the files
+// and folders outside the project stay byte for byte; and an earlier
+// build's leftovers in the staging folder never reach வெளியீடு.
+TEST(WebBuild, WorkFilesAreNeverAWayToWriteElsewhere) {
+    const std::pair<const char*, const char*> rows[] = {{".work/வலை_வெளியீடு.cpp", "users-file"},
+                                                        {".work/வலை_தொகுப்பு.log", "users-file"},
+                                                        {".work/வெளியீடு_புதிது", "folder"},
+                                                        {"வெளியீடு", "folder"}};
+    Parsed parsed = parseProgram(kWebApp);
+    for (const auto& [planted, target] : rows) {
+        SCOPED_TRACE(planted);
+        StandInInstall stand(false, Compiler::builds);
+        ScratchFolder outside;
+        outside.write("users-file", "பயனரின் கோப்பு\n");
+        outside.write("folder/index.js", "the user's own script\n");
+        fs::create_symlink(outside.path / target, stand.project.path / planted);
+        testing::internal::CaptureStdout();
+        bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(built) << output;
+        EXPECT_EQ(readAll(outside.path / "users-file"), "பயனரின் கோப்பு\n");
+        EXPECT_EQ(readAll(outside.path / "folder/index.js"), "the user's own script\n");
+        std::vector<std::string> inFolder;
+        for (const auto& entry : fs::directory_iterator(outside.path / "folder"))
+            inFolder.push_back(entry.path().filename().string());
+        EXPECT_EQ(inFolder, std::vector<std::string>{"index.js"});
+        EXPECT_FALSE(fs::is_symlink(stand.project.path / "வெளியீடு"));
+        EXPECT_EQ(readAll(stand.project.path / "வெளியீடு/index.js"), "built\n");
+        EXPECT_EQ(readAll(stand.project.path / ".work/வலை_வெளியீடு.cpp"), "int main() {}\n");
+    }
+}
+
+TEST(WebBuild, TheStagingFolderStartsEmpty) {
+    StandInInstall stand(false, Compiler::builds);
+    stand.project.write(".work/வெளியீடு_புதிது/index.wasm.tmp1f80bdb", std::string(4096, 'w'));
+    stand.project.write(".work/வெளியீடு_புதிது/stray.txt", "stray");
+    stand.project.write(".work/வெளியீடு_புதிது/index.data", "old data");
+    Parsed parsed = parseProgram(kWebApp);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(buildWebApp(parsed.program, "int main() {}\n", stand.paths()));
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> served;
+    for (const auto& entry : fs::directory_iterator(stand.project.path / "வெளியீடு"))
+        served.push_back(entry.path().filename().string());
+    EXPECT_EQ(served, std::vector<std::string>{"index.js"});
+}
+
+// An install tree without its web objects, or with no em++ at all: one
+// line names what is missing and how to mend it, before the red lines;
+// em++ does not run and no log is shown.
+TEST(WebBuild, MissingToolsAreNamedBeforeTheRedLines) {
+    Parsed parsed = parseProgram(kWebApp);
+    {
+        StandInInstall stand(false, Compiler::builds, false);
+        stand.install.write("திரட்டு/error_handler_web.o", "object");
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(buildWebApp(parsed.program, "int main() {}\n", stand.paths()));
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(output.rfind("\n🔧 வலை இயக்கக் கோப்பு இல்லை: " + stand.install.str() +
+                                   "/திரட்டு இல் kovurai_prelude_web.o, nanovg_web.o; em++ உடன் கருவித்தொகுப்பை "
+                                   "மீண்டும் கட்டவும் (bash scripts/example.sh).\n\x1b[1;31m🚨 (ஒவெ-404)",
+                               0),
+                  0u)
+            << output;
+        EXPECT_EQ(output.find("📄"), std::string::npos) << output;
+        EXPECT_TRUE(stand.calls().empty());
+    }
+    {
+        StandInInstall stand(false, Compiler::builds);
+        fs::remove_all(stand.install.path / "emsdk");
+        ScratchFolder emptyFolder;
+        const std::string path = getEnvironment("PATH").value_or("");
+        setEnvironment("PATH", emptyFolder.str());
+        testing::internal::CaptureStdout();
+        bool built = buildWebApp(parsed.program, "int main() {}\n", stand.paths());
+        std::string output = testing::internal::GetCapturedStdout();
+        setEnvironment("PATH", path);
+        EXPECT_FALSE(built);
+        EXPECT_EQ(output.rfind("\n🔧 em++ கிடைக்கவில்லை: emscripten-ஐ நிறுவவும் (sudo apt-get install emscripten), "
+                               "பிறகு கருவித்தொகுப்பை மீண்டும் கட்டவும் (bash scripts/example.sh).\n\x1b[1;31m🚨 (ஒவெ-404)",
+                               0),
+                  0u)
+            << output;
     }
 }
 

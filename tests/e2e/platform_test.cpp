@@ -206,16 +206,20 @@ TEST(AppDirectory, IsTheFolderOfThisExecutable) {
     EXPECT_EQ(fs::path(folder), fs::canonical("/proc/self/exe").parent_path());
 }
 
-TEST(RunCommandLogged, OutputToTheLogAndEnvironmentForTheChildOnly) {
+// The extra environment reaches the child only; an earlier build's log at
+// the path is never overwritten (the caller writes under a fresh name).
+TEST(RunCommandToLog, EnvironmentForTheChildOnly) {
     ScratchFolder scratch;
     const std::string log = (scratch.path / "வலை_தொகுப்பு.log").string();
-    std::ofstream(log) << "an earlier build's lines\n";
-    int status = run_command_logged({"sh", "-c", "echo \"out $KOVURAI_TEST_VALUE\"; echo err >&2; exit 4"}, log,
+    int status = run_command_to_log({"sh", "-c", "echo \"out $KOVURAI_TEST_VALUE\"; echo err >&2; exit 4"}, log, {},
                                     {{"KOVURAI_TEST_VALUE", "ஒன்று"}});
     EXPECT_EQ(status, 4);
     EXPECT_EQ(readAll(log), "out ஒன்று\nerr\n");
     EXPECT_FALSE(getEnvironment("KOVURAI_TEST_VALUE").has_value());
-    EXPECT_EQ(run_command_logged({"kovurai-no-such-program-anywhere"}, log, {}), 127);
+    EXPECT_EQ(run_command_to_log({"sh", "-c", "echo again"}, log, {}, {{"KOVURAI_TEST_VALUE", "இரண்டு"}}), 127);
+    EXPECT_EQ(readAll(log), "out ஒன்று\nerr\n");
+    fs::remove(log);
+    EXPECT_EQ(run_command_to_log({"kovurai-no-such-program-anywhere"}, log, {}, {}), 127);
 }
 
 // The log of run_command_to_log is made afresh: a file or a link already

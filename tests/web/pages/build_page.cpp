@@ -54,7 +54,9 @@ bool relinkAt(const std::string& level, const Program& program, const WebBuildPa
         if (arg.size() == 3 && arg.compare(0, 2, "-O") == 0) arg = level;
     dropPrecompiledHeader(args);  // made at the web build's own level only
     const std::string log = paths.workFolder + "/relink.log";
-    if (run_command_logged(args, log, {}) != 0) return fail("em++ at " + level + " failed; see " + log);
+    std::error_code error;
+    fs::remove(log, error);
+    if (run_command_to_log(args, log) != 0) return fail("em++ at " + level + " failed; see " + log);
     return true;
 }
 
