@@ -154,14 +154,20 @@ bool hasPreloadSuffix(const std::string& path) {
     return false;
 }
 
-// A preload argument that packs the file under its own name: em++ would
-// otherwise pack a link under the name of the file it leads to. A "@" of
-// the path is written "@@", since a single one starts the packed name.
-std::string preloadName(const std::string& path) {
-    std::string escaped;
-    for (char c : path) escaped += c == '@' ? std::string("@@") : std::string(1, c);
-    return escaped + "@" + escaped;
+// A preload argument that packs the file `source` under the name `packed`.
+// A "@" of either is written "@@", since a single one starts the packed name.
+std::string preloadAs(const std::string& source, const std::string& packed) {
+    auto escaped = [](const std::string& path) {
+        std::string text;
+        for (char c : path) text += c == '@' ? std::string("@@") : std::string(1, c);
+        return text;
+    };
+    return escaped(source) + "@" + escaped(packed);
 }
+
+// A file packed under its own name: em++ would otherwise pack a link under
+// the name of the file it leads to.
+std::string preloadName(const std::string& path) { return preloadAs(path, path); }
 
 // True when nothing of the project stands at `path` (a link that leads
 // nowhere counts as something) and every folder on the way is a folder or
@@ -490,7 +496,7 @@ std::vector<std::string> toolchainFaceArguments(const std::string& installFolder
     const std::string face = getSafeMinGWPath(installFolder) + "/" + kToolchainFace;
     if (!fileExists(face)) return args;
     for (const char* path : kWebMainFaces)
-        if (freeInProject(projectFolder, path)) args.insert(args.end(), {"--preload-file", preloadName(face) + "@" + path});
+        if (freeInProject(projectFolder, path)) args.insert(args.end(), {"--preload-file", preloadAs(face, path)});
     return args;
 }
 

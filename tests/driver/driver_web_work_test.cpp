@@ -40,7 +40,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-const std::vector<std::string> kBuiltFiles = {"index.js", "index.wasm"};
+// The project has no fonts of its own: the toolchain's face is packed into index.data.
+const std::vector<std::string> kBuiltFiles = {"index.data", "index.js", "index.wasm"};
 
 // This test process (and the driver it starts) in a mount namespace of its
 // own, so that what it mounts is seen by nobody else; false when the
