@@ -570,6 +570,7 @@ extern "C" void _KovuraiGuardKeys() EM_IMPORT(_KovuraiGuardKeys);
 extern "C" void _KovuraiStylePage() EM_IMPORT(_KovuraiStylePage);
 extern "C" void _KovuraiCreateTextLayer() EM_IMPORT(_KovuraiCreateTextLayer);
 extern "C" void _KovuraiListenToPointer() EM_IMPORT(_KovuraiListenToPointer);
+extern "C" void _KovuraiFitWindow(int width, int height) EM_IMPORT(_KovuraiFitWindow);
 #endif
 
 // ----- database_bridge.cpp ---------------------------------------------------

@@ -198,6 +198,23 @@ EM_JS(void, _KovuraiCreateTextLayer, (), {
     window.addEventListener('resize', fit);
 });
 
+// Every frame: the GL canvas and GLFW's idea of the window take the size of
+// the browser window. glfwSetWindowSize is not used for it: Emscripten's
+// GLFW turns a size equal to the screen's (a full-screen or kiosk window, a
+// phone, a headless browser) into a full-screen request, refused without a
+// user gesture, that wraps the canvas in a new element each time and takes
+// the screen over at the first click.
+EM_JS(void, _KovuraiFitWindow, (int width, int height), {
+    var canvas = Module.canvas;
+    var glfwWindow = GLFW.active;
+    if (!canvas || !glfwWindow) return;
+    if (canvas.width === width && canvas.height === height && glfwWindow.width === width &&
+        glfwWindow.height === height) return;
+    Browser.setCanvasSize(width, height, true);
+    glfwWindow.width = width;
+    glfwWindow.height = height;
+});
+
 // The pointer state on window that the frames read: position relative to
 // the GL canvas, a click flag that the next frame takes, and the wheel
 // movement summed until a scroll view takes it.

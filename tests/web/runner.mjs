@@ -2,10 +2,13 @@
 // of its own, loads each in Debian's headless chromium through
 // playwright-core, runs the case's steps and checks its expectations.
 //
-//   node runner.mjs --root <built cases folder> --table <cases.json> [--only <name>]
+//   node runner.mjs --root <built cases folder> --table <cases.json> [--only <name>] [--screen window]
+//
+// --screen window runs every case with a screen as large as its window.
 //
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
+//     "screen": "window" (a screen as large as the window; by default it is larger),
 //     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas>",
 //     "steps": [ <step>, ... ],
 //     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
@@ -337,9 +340,10 @@ async function runStep(run, step, index) {
 // installed and every request beyond the runner's server refused.
 export async function openCase(browser, base, c) {
     const [width, height] = c.viewport || [400, 300];
-    // The screen is larger than the window, as on a desktop.
-    const context = await browser.newContext({ viewport: { width, height }, screen: { width: width + 320, height: height + 240 },
-                                               deviceScaleFactor: c.scale || 1 });
+    // The screen is larger than the window, as on a desktop, unless the case
+    // (or the run) says "screen": "window": a full-screen window, a kiosk, a phone.
+    const screen = c.screen === "window" ? { width, height } : { width: width + 320, height: height + 240 };
+    const context = await browser.newContext({ viewport: { width, height }, screen, deviceScaleFactor: c.scale || 1 });
     await context.route("**/*", (route) =>
         route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
     await context.addInitScript(recordFrames);
@@ -388,7 +392,7 @@ async function runCase(browser, base, c) {
 async function main() {
     const args = parseArgs(process.argv.slice(2));
     if (!args.root || !args.table) {
-        console.error("usage: node runner.mjs --root <built cases> --table <cases.json> [--only <name>]");
+        console.error("usage: node runner.mjs --root <built cases> --table <cases.json> [--only <name>] [--screen window]");
         return 2;
     }
     const browserPath = findBrowser();
@@ -397,7 +401,8 @@ async function main() {
         return SKIP;
     }
     const root = path.resolve(args.root);
-    const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only);
+    const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only)
+        .map((c) => (args.screen ? { screen: args.screen, ...c } : c));
 
     const server = await serve(root);
     const base = `http://127.0.0.1:${server.address().port}`;
