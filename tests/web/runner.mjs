@@ -9,7 +9,8 @@
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
 //     "screen": "window" (a screen as large as the window; by default it is larger),
-//     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas>",
+//     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
+//                "screen": the window as shown, from a screenshot in CSS pixels>",
 //     "steps": [ <step>, ... ],
 //     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
 //     "print": [ "<reported name>", ... ] }
@@ -210,9 +211,29 @@ function pixelFailure(p, got) {
     return null;
 }
 
+// The colour of each asked point of the page as the window shows it (every
+// layer composed, a video included), from a screenshot in CSS pixels decoded
+// by the page on a canvas of its own that joins no document.
+async function readScreenPixels(page, points) {
+    const png = (await page.screenshot({ scale: "css" })).toString("base64");
+    return page.evaluate(async ([data, at]) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const ctx = canvas.getContext("2d");
+        ctx.drawImage(image, 0, 0);
+        return at.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
+    }, [png, points]);
+}
+
 async function checkPixels(page, canvasId, pixels, failures) {
     if (!pixels.length) return;
-    const colours = await page.evaluate(readPixels, [canvasId, pixels.map((p) => p.at)]);
+    const points = pixels.map((p) => p.at);
+    const colours = canvasId === "screen" ? await readScreenPixels(page, points)
+                                          : await page.evaluate(readPixels, [canvasId, points]);
     if (colours === null) return failures.push("no canvas " + canvasId);
     pixels.forEach((p, i) => {
         const failure = pixelFailure(p, colours[i]);
