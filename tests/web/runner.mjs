@@ -9,6 +9,7 @@
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
 //     "screen": "window" (a screen as large as the window; by default it is larger),
+//     "firstFrame": false (a generated page that never draws: see below),
 //     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
 //                "screen": the window as shown, from a screenshot in CSS pixels>",
 //     "steps": [ <step>, ... ],
@@ -20,8 +21,9 @@
 // when it is done: the steps run once the page has loaded, then the runner
 // waits for done, then the case's own checks run. A generated page (built
 // from a program of the language with kovurai_web_page) draws frames for
-// ever: the steps run once its first frame is drawn, and the case's own
-// checks run after them.
+// ever: the steps run once its first frame is drawn (once it has loaded,
+// for a case with "firstFrame": false), and the case's own checks run after
+// them.
 //
 // Each step is an object with one key, its kind:
 //   { "waitFor": "<page expression>" }     until the expression is true
@@ -62,7 +64,8 @@
 //   values { "<reported name>": 3, "<other>": [min, max] }   (harness programs)
 //   texts  { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] }   (a case's own check)
 //          texts the last whole frame drew, and texts it did not
-// Page expressions may also read window.kovuraiTexts.last (that frame's fillText records;
+// Page expressions may also read window.__kovurai.console (the console's lines),
+// window.kovuraiTexts.last (that frame's fillText records;
 // also window.kovuraiTexts.frame),
 // window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
 // (the latest record of that text, or null).
@@ -137,9 +140,17 @@ export function serve(root) {
 // Runs in every page before its own scripts. A program's frame starts when
 // the text layer is cleared whole (the frame head does that first) and ends
 // with the animation-frame callback it ran in. Kept per frame: the text
-// layer's fillText calls and the callback's time.
+// layer's fillText calls and the callback's time. Kept for the page: every
+// line written to the console (window.__kovurai.console).
 function recordFrames() {
-    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [] });
+    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [] });
+    for (const kind of ["log", "warn", "error"]) {
+        const write = console[kind];
+        console[kind] = function (...parts) {
+            k.console.push(parts.map(String).join(" "));
+            return write.apply(console, parts);
+        };
+    }
     const all = [];
     window.kovuraiTexts = { get last() { return k.lastText; }, get frame() { return k.lastText; } };
     window.kovuraiFillText = all;
@@ -387,7 +398,8 @@ async function runCase(browser, base, c) {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
         const harness = await page.evaluate(() => typeof window.kovuraiTest === "object");
-        if (!harness) await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
+        if (!harness && c.firstFrame !== false)
+            await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
         for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
         if (harness) {
             await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
