@@ -39,13 +39,13 @@ void render_frame() {
     g_mouseClicked = false;
 }
 
-// The main loop's frame: an exception that the program's own code did not
-// catch ends the program in order, its text on the page's console.
+// The main loop's frame: an error that the program's own code did not catch
+// ends the program in order: the main loop stops, and its report goes to
+// the page's console and over the page, which says the program has ended.
 void _KovuraiFrame() {
     try {
         render_frame();
     } catch (...) {
-        emscripten_cancel_main_loop();
         kovurai_uncaught_exception();
     }
 }

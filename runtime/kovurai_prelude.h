@@ -83,7 +83,9 @@ extern bool g_inside_overlay;
 extern std::any fn_return_value;
 extern std::vector<std::function<void()>> g_overlays;
 
-// The coded runtime report: prints the box and ends the program with status 1.
+// The coded runtime report: prints the box and ends the program with status
+// 1. A web build throws it to the guard or the frame around the code
+// instead, which reports it (value_types.cpp).
 [[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line);
 
 // The call-depth guard. Every function body the generator writes opens with
@@ -101,7 +103,10 @@ struct CallTracker {
     explicit CallTracker(const char* f) : file(f) {
         ++g_call_depth;
         if (g_call_depth > MAX_CALL_DEPTH) {
-            g_call_depth = 0;
+            // This tracker's own count goes back (a constructor that throws
+            // runs no destructor); a web build's report unwinds through the
+            // trackers outside it, each taking back its own.
+            --g_call_depth;
             kovurai_runtime_error("ஒவெ-335", file, g_current_call_line);
         }
     }
@@ -168,6 +173,25 @@ struct KovuraiCodedError : std::runtime_error {
 [[noreturn]] void fn_throw_coded(const std::string& code, std::string_view file, int line);
 std::string fn_error_text(const std::exception& error);
 [[noreturn]] void kovurai_uncaught_exception();
+
+// The report of an error the program did not catch: its text, as a console
+// program prints it, and whether it is a coded error's box.
+struct _KovuraiReport {
+    std::string text;
+    bool boxed;
+};
+_KovuraiReport _KovuraiReportOfCaught();
+void _KovuraiSendReport(const _KovuraiReport& report, bool ends);
+void _KovuraiReportCaught();
+
+// One stretch of a report's text in one console colour (a CSS colour, or
+// empty for the default) and weight.
+struct _KovuraiReportPiece {
+    std::string text;
+    std::string colour;
+    bool bold = false;
+};
+std::vector<_KovuraiReportPiece> _KovuraiReportPieces(const std::string& text);
 
 // ----- value_ops.cpp ---------------------------------------------------------
 // The source path the conversion errors name; defined by the generated file.
@@ -570,6 +594,8 @@ extern "C" void _KovuraiGuardKeys() EM_IMPORT(_KovuraiGuardKeys);
 extern "C" void _KovuraiStylePage() EM_IMPORT(_KovuraiStylePage);
 extern "C" void _KovuraiCreateTextLayer() EM_IMPORT(_KovuraiCreateTextLayer);
 extern "C" void _KovuraiListenToPointer() EM_IMPORT(_KovuraiListenToPointer);
+extern "C" void _KovuraiFitWindow(int width, int height) EM_IMPORT(_KovuraiFitWindow);
+void _KovuraiShowReport(const std::string& text, bool ends);
 #endif
 
 // ----- database_bridge.cpp ---------------------------------------------------

@@ -33,35 +33,60 @@ inline std::string sourceLine(const std::string& file, int line) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
     return text;
 }
-}  // namespace kovurai_report
 
-[[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line) {
-    using namespace kovurai_report;
+// The boxed report of a coded runtime error, as a console program prints it.
+inline std::string box(const std::string& code, const std::string& file, int line) {
     const பிழைதகவல் entry = பிழை_அகராதி.at(code);
     const std::string lineText = ErrorHandler::printable(sourceLine(file, line));
-    std::cout << std::endl;
-    std::cout << RED << separator << RESET << std::endl;
-    std::cout << "  🚨 [ " << GOLD << code << RESET << " ] :: " << RED
-              << "பொருள் பிழை (இயக்கநேரம்)" << RESET << std::endl;
-    std::cout << RED << separator << RESET << std::endl;
-    std::cout << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << ErrorHandler::printable(file) << std::endl;
-    std::cout << "  " << BLUE << "📍 இடம்    " << RESET << ": வரி " << line << std::endl;
-    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
-    std::cout << CYAN << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << RESET << std::endl;
-    std::printf("    %02d |  %s\n", line, lineText.c_str());
-    std::fflush(stdout);
-    std::cout << "       |  " << GOLD << "        ▲" << RESET << std::endl;
-    std::cout << RED << "       ╰── மச்சி, " << entry.விளக்கம் << RESET << std::endl;
-    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
-    std::cout << GREEN << "  💡 சரி செய்யும் முறை:" << RESET << std::endl;
-    std::cout << "     " << entry.தீர்வு << std::endl;
-    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
-    std::cout << std::endl;
-    std::cout << "  " << GOLD << "✨ \"" << ErrorHandler::பொன்மொழி_பெறு() << "\"" << RESET
-              << std::endl;
-    std::cout << DIM_GREY << "  " << separator << RESET << std::endl;
-    std::cout << std::endl;
+    char echo[32];
+    std::snprintf(echo, sizeof echo, "    %02d |  ", line);
+    std::string text = "\n";
+    text += RED + separator + RESET + "\n";
+    text += "  🚨 [ " + GOLD + code + RESET + " ] :: " + RED + "பொருள் பிழை (இயக்கநேரம்)" + RESET + "\n";
+    text += RED + separator + RESET + "\n";
+    text += "  " + BLUE + "📂 கோப்பு  " + RESET + ": " + ErrorHandler::printable(file) + "\n";
+    text += "  " + BLUE + "📍 இடம்    " + RESET + ": வரி " + std::to_string(line) + "\n";
+    text += DIM_GREY + "  " + separator + RESET + "\n";
+    text += CYAN + "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" + RESET + "\n";
+    text += echo + std::string(lineText.c_str()) + "\n";
+    text += "       |  " + GOLD + "        ▲" + RESET + "\n";
+    text += RED + "       ╰── மச்சி, " + entry.விளக்கம் + RESET + "\n";
+    text += DIM_GREY + "  " + separator + RESET + "\n";
+    text += GREEN + "  💡 சரி செய்யும் முறை:" + RESET + "\n";
+    text += "     " + entry.தீர்வு + "\n";
+    text += DIM_GREY + "  " + separator + RESET + "\n";
+    text += "\n";
+    text += "  " + GOLD + "✨ \"" + ErrorHandler::பொன்மொழி_பெறு() + "\"" + RESET + "\n";
+    text += DIM_GREY + "  " + separator + RESET + "\n";
+    text += "\n";
+    return text;
+}
+
+const char* const UNCAUGHT = "பிடிக்கப்படாத பிழை (Uncaught Exception)";
+
+#ifdef __EMSCRIPTEN__
+// A web program does not end in the middle of a frame: where a console
+// program prints the box and ends, a web build throws this instead. It is
+// no std::exception, so the language's catch lets it pass; the guard of a
+// click or a page script reports it and the page goes on, and a frame it
+// leaves ends the program with the box (kovurai_uncaught_exception).
+struct Ending {
+    std::string code;
+    std::string file;
+    int line;
+};
+#endif
+}  // namespace kovurai_report
+
+// The coded runtime report: the box, then the end of the program with
+// status 1 (in a web build, through the guard or the frame that catches it).
+[[noreturn]] void kovurai_runtime_error(std::string code, std::string file, int line) {
+#ifdef __EMSCRIPTEN__
+    throw kovurai_report::Ending{code, file, line};
+#else
+    std::cout << kovurai_report::box(code, file, line) << std::flush;
     std::exit(1);
+#endif
 }
 
 // --- CODED ERRORS A PROGRAM MAY CATCH ---
@@ -83,31 +108,101 @@ std::string fn_error_text(const std::exception& error) {
     return error.what();
 }
 
-// --- UNCAUGHT EXCEPTIONS ---
-// An exception that nothing in the program catches ends it in order: what the
-// program printed so far is flushed, then a coded error shows its boxed
-// report; any other exception's text (as the catch would receive it) and a
-// line break go to standard error, and the exit status is 1. Installed as the terminate
-// handler before main runs, so a console main needs no wrapping; it may also
-// be called from a `catch (...)` block.
-[[noreturn]] void kovurai_uncaught_exception() {
-    std::cout.flush();
-    std::string text = "பிடிக்கப்படாத பிழை (Uncaught Exception)";
+// --- REPORTS OF ERRORS THE PROGRAM DID NOT CATCH ---
+// (_KovuraiReport and _KovuraiReportPiece are types of the header.)
+// The report of the error being handled, as a console program ending with
+// it prints it: a coded error's box, or the text the language's catch would
+// receive.
+_KovuraiReport _KovuraiReportOfCaught() {
+    using namespace kovurai_report;
     if (std::exception_ptr current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
         } catch (const KovuraiCodedError& error) {
-            kovurai_runtime_error(error.code, error.file, error.line);
+            return {box(error.code, error.file, error.line), true};
+#ifdef __EMSCRIPTEN__
+        } catch (const Ending& ending) {
+            return {box(ending.code, ending.file, ending.line), true};
+#endif
         } catch (const std::exception& error) {
-            text = fn_error_text(error);
+            return {fn_error_text(error), false};
         } catch (...) {
         }
     }
-    std::cerr << text << std::endl;
+    return {UNCAUGHT, false};
+}
+
+// A box goes to standard output, a text and a line break to standard error;
+// in a web build the report is also shown over the page, and one that ends
+// the program says so.
+void _KovuraiSendReport(const _KovuraiReport& report, bool ends) {
+    if (report.boxed)
+        std::cout << report.text << std::flush;
+    else
+        std::cerr << report.text << std::endl;
+#ifdef __EMSCRIPTEN__
+    _KovuraiShowReport(report.text, ends);
+#else
+    (void)ends;
+#endif
+}
+
+// An error that a guard of the page caught (a click's value, a page
+// script's call): reported as above, and the page goes on.
+void _KovuraiReportCaught() { _KovuraiSendReport(_KovuraiReportOfCaught(), false); }
+
+// The console colours of the reports as the page shows them, by the
+// parameters of their escape sequences (a leading "1;" makes them bold);
+// other sequences are dropped.
+const std::map<std::string, std::string> _KovuraiReportColours = {
+    {"31", "#ff6b6b"}, {"32", "#5fd75f"}, {"34", "#7aa7ff"},
+    {"36", "#5fd7d7"}, {"93", "#ffd75f"}, {"38;5;242", "#8a8a8a"},
+};
+
+// A report's text cut at its escape sequences: each piece with the colour
+// and weight the sequences before it set ("0" sets them back).
+std::vector<_KovuraiReportPiece> _KovuraiReportPieces(const std::string& text) {
+    std::vector<_KovuraiReportPiece> pieces;
+    _KovuraiReportPiece current;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t escape = text.find("\033[", at);
+        std::size_t end = escape == std::string::npos ? std::string::npos : text.find('m', escape);
+        current.text = text.substr(at, end == std::string::npos ? std::string::npos : escape - at);
+        if (!current.text.empty()) pieces.push_back(current);
+        if (end == std::string::npos) break;
+        std::string parameters = text.substr(escape + 2, end - escape - 2);
+        if (parameters.find_first_not_of("0123456789;") != std::string::npos) {
+            at = escape + 1;  // no colour sequence: only the escape byte goes
+            continue;
+        }
+        current.bold = parameters.compare(0, 2, "1;") == 0 || parameters == "1";
+        if (current.bold) parameters.erase(0, parameters.size() > 1 ? 2 : 1);
+        auto colour = _KovuraiReportColours.find(parameters);
+        current.colour = colour == _KovuraiReportColours.end() ? "" : colour->second;
+        at = end + 1;
+    }
+    return pieces;
+}
+
+// --- UNCAUGHT EXCEPTIONS ---
+// An exception that nothing in the program catches ends it in order: what the
+// program printed so far is flushed, then its report (above) is sent, and
+// the exit status is 1. Installed as the terminate handler before main runs,
+// so a console main needs no wrapping; it may also be called from a
+// `catch (...)` block, as the web main and every web frame do. In a web
+// build the page's main loop stops first, so no frame runs after it.
+[[noreturn]] void kovurai_uncaught_exception() {
+    std::cout.flush();
+#ifdef __EMSCRIPTEN__
+    emscripten_cancel_main_loop();
+#endif
+    _KovuraiReport report = _KovuraiReportOfCaught();
+    _KovuraiSendReport(report, true);
     std::fflush(nullptr);
+    if (report.boxed) std::exit(1);  // as the box has always ended
     std::_Exit(1);
 }
 
 const std::terminate_handler kovurai_previous_terminate =
     std::set_terminate(kovurai_uncaught_exception);
-

@@ -198,6 +198,90 @@ EM_JS(void, _KovuraiCreateTextLayer, (), {
     window.addEventListener('resize', fit);
 });
 
+// Every frame: the GL canvas and GLFW's idea of the window take the size of
+// the browser window. glfwSetWindowSize is not used for it: Emscripten's
+// GLFW turns a size equal to the screen's (a full-screen or kiosk window, a
+// phone, a headless browser) into a full-screen request, refused without a
+// user gesture, that wraps the canvas in a new element each time and takes
+// the screen over at the first click.
+EM_JS(void, _KovuraiFitWindow, (int width, int height), {
+    var canvas = Module.canvas;
+    var glfwWindow = GLFW.active;
+    if (!canvas || !glfwWindow) return;
+    if (canvas.width === width && canvas.height === height && glfwWindow.width === width &&
+        glfwWindow.height === height) return;
+    Browser.setCanvasSize(width, height, true);
+    glfwWindow.width = width;
+    glfwWindow.height = height;
+});
+
+// Runtime error reports over the page, in a panel at the foot of the window
+// that stays until the page is reloaded: each report in its own block, built
+// piece by piece in the console's colours (text is only ever set as text),
+// the newest five kept, the newest scrolled into view. The panel scrolls
+// and its text can be selected; a press or a wheel turn on it stays there,
+// so the page under it takes no click and no scroll from it.
+EM_JS(void, _KovuraiJsOpenReport, (), {
+    var panel = document.getElementById('kovuraiReports');
+    if (!panel) {
+        panel = document.createElement('div');
+        panel.id = 'kovuraiReports';
+        panel.style.cssText = 'position: fixed; left: 0; right: 0; bottom: 0; max-height: 50%; overflow-y: auto; ' +
+            'z-index: 2147483647; background: rgba(24, 24, 24, 0.94); color: #e8e8e8; ' +
+            "font: 12px/1.3 'Noto Sans Mono', 'Noto Sans Tamil', monospace";
+        var keep = function(event) { event.stopPropagation(); };
+        panel.addEventListener('mousedown', keep);
+        panel.addEventListener('wheel', keep);
+        document.body.appendChild(panel);
+    }
+    var report = document.createElement('pre');
+    report.className = 'kovurai-report';
+    report.style.cssText = 'margin: 0; padding: 6px 12px; white-space: pre-wrap; font: inherit; border-top: 1px solid #555';
+    panel.appendChild(report);
+    while (panel.children.length > 5) panel.removeChild(panel.firstChild);
+});
+
+EM_JS(void, _KovuraiJsReportPiece, (const char* textPtr, const char* colourPtr, int bold), {
+    var panel = document.getElementById('kovuraiReports');
+    if (!panel || !panel.lastChild) return;
+    var piece = document.createElement('span');
+    piece.textContent = UTF8ToString(textPtr);
+    var colour = UTF8ToString(colourPtr);
+    if (colour) piece.style.color = colour;
+    if (bold) piece.style.fontWeight = 'bold';
+    panel.lastChild.appendChild(piece);
+});
+
+EM_JS(void, _KovuraiJsEndReport, (const char* notePtr), {
+    var panel = document.getElementById('kovuraiReports');
+    if (!panel || !panel.lastChild) return;
+    var report = panel.lastChild;
+    var text = UTF8ToString(notePtr);
+    if (text) {
+        var note = document.createElement('div');
+        note.className = 'kovurai-report-end';
+        note.textContent = text;
+        note.style.cssText = 'margin-top: 6px; padding: 4px 8px; background: #8b1a1a; color: #ffffff; font-weight: bold';
+        report.appendChild(note);
+    }
+    panel.scrollTop = report.offsetTop;
+});
+
+// The same text as the console's, without the line breaks around it, over
+// the page; a report that ends the program says so under it.
+const char* const _KovuraiEndingNote =
+    "⛔ இந்தப் பிழையால் நிரல் நின்றுவிட்டது. பக்கத்தை மீண்டும் ஏற்றினால் மீண்டும் தொடங்கும்.";
+
+void _KovuraiShowReport(const std::string& text, bool ends) {
+    std::size_t first = text.find_first_not_of('\n');
+    std::size_t last = text.find_last_not_of('\n');
+    std::string shown = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+    _KovuraiJsOpenReport();
+    for (const _KovuraiReportPiece& piece : _KovuraiReportPieces(shown))
+        _KovuraiJsReportPiece(piece.text.c_str(), piece.colour.c_str(), piece.bold ? 1 : 0);
+    _KovuraiJsEndReport(ends ? _KovuraiEndingNote : "");
+}
+
 // The pointer state on window that the frames read: position relative to
 // the GL canvas, a click flag that the next frame takes, and the wheel
 // movement summed until a scroll view takes it.

@@ -2,20 +2,22 @@
 // Web builds only: the functions the page's scripts call through
 // Module.ccall, the database reads waiting for their results, and the
 // scroll request under its Tamil name. An exception out of any of them is
-// reported on the page's console and goes no further: it never unwinds into
-// the page script that called.
+// reported on the page's console and over the page, and goes no further: it
+// never unwinds into the page script that called.
 #ifdef __EMSCRIPTEN__
 std::map<int, std::function<void()>> g_rtdb_callbacks;  // database reads waiting, by callback number
 int g_rtdb_cb_counter = 0;                              // the last callback number handed out
 
+// A text report names the function the page called; a coded error's box
+// stands as it is.
 template <typename Body>
 void _KovuraiFromPage(const char* exportName, Body body) {
     try {
         body();
-    } catch (const std::exception& error) {
-        std::cerr << exportName << ": " << error.what() << std::endl;
     } catch (...) {
-        std::cerr << exportName << ": பிடிக்கப்படாத பிழை (Uncaught Exception)" << std::endl;
+        _KovuraiReport report = _KovuraiReportOfCaught();
+        if (!report.boxed) report.text = std::string(exportName) + ": " + report.text;
+        _KovuraiSendReport(report, false);
     }
 }
 

@@ -5,7 +5,13 @@
 void init_globals();
 inline int _KovuraiWebMainCheck() {
 // @end
-    init_globals();
+    // An error of the logic sections ends the program with its report (in a
+    // web build an exception never reaches the terminate handler).
+    try {
+        init_globals();
+    } catch (...) {
+        kovurai_uncaught_exception();
+    }
     #ifdef __EMSCRIPTEN__
     if (!glfwInit()) return -1;
 // @splice window_create

@@ -123,7 +123,8 @@ TEST(Assembly, StartPageOfWebApplications) {
         std::string text = generateProgram(program);
         EXPECT_NE(text.find("std::string g_currentPage = \"" + c.start + "\";"), std::string::npos) << c.start;
         // The web main, and no console main beside it.
-        EXPECT_NE(text.find("int main() {\n    init_globals();\n"), std::string::npos);
+        EXPECT_NE(text.find("int main() {\n"), std::string::npos);
+        EXPECT_NE(text.find("    try {\n        init_globals();\n    } catch (...) {\n"), std::string::npos);
         EXPECT_EQ(text.find("int main() {"), text.rfind("int main() {"));
     }
 }
@@ -155,7 +156,9 @@ TEST(Assembly, WebTailAndWindowOfTheFirstApplication) {
                                 "    // --- FRAME TAIL ---\n",
                                 "    g_mouseClicked = false;\n}\n",
                                 "#endif\n\n",
-                                "int main() {\n    init_globals();\n    #ifdef __EMSCRIPTEN__\n"
+                                "int main() {\n",
+                                "    try {\n        init_globals();\n    } catch (...) {\n"
+                                "        kovurai_uncaught_exception();\n    }\n    #ifdef __EMSCRIPTEN__\n"
                                 "    if (!glfwInit()) return -1;\n"
                                 "    window = glfwCreateWindow(" + c.window + ", NULL, NULL);\n",
                                 "    emscripten_set_main_loop(",

@@ -76,8 +76,8 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
          "பெட்டி(அழுத்தினால் : மாற்று)",
          {"        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n",
           "        bool isBoxClicked = (boxMx >= boxX && boxMx <= boxX + boxW && boxMy >= boxY && boxMy <= boxY + boxH "
-          "&& g_mouseClicked);\n        if (isBoxClicked) {\n            std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\");\n"
-          "            try {\n"},
+          "&& g_mouseClicked);\n        if (isBoxClicked) {\n            try {\n"
+          "                std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\");\n"},
          {}},
         {"an animation moves the fill toward the hover colour when it has no colour target",
          "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம் : \"#00FF00\"), அசைவூட்டம்(நிலைமை : \"hover\", காலம் : 300, "

@@ -110,8 +110,8 @@ TEST(ListTile, SlotsHoverAndClick) {
 
         {"a click value is called when it is a function",
          "பட்டியல்_உருப்படி(அழுத்தினால் : அறிவிப்பு_பட்டை(செய்தி : \"ச\"))",
-         {"            if (g_mouseClicked) {\n                std::any callback = ",
-          "                try {\n                    if (callback.type() == typeid(std::function<std::any()>)) {\n"},
+         {"            if (g_mouseClicked) {\n                try {\n                    std::any callback = ",
+          "                    if (callback.type() == typeid(std::function<std::any()>)) {\n"},
          {}},
         {"on-press statements run on a click", "பட்டியல்_உருப்படி(அழுத்தினால்(அச்சிடு \"அ\"))",
          {"            if (g_mouseClicked) {\n", "\"அ\""}, {"std::any callback"}},

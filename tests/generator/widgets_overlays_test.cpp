@@ -161,7 +161,7 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
          "அடிப்பகுதி(அடிப்பகுதிதேர்வு : 2, அழுத்தினால் : செயல், அடி_உருப்படி(உரை(\"அ\")))",
          {"        int currentIndex = (int)2;\n",
           "            if (clickedIdx >= 0 && clickedIdx < itemCount) {\n"
-          "                std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
+          "                try {\n                    std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {"currentIndex = clicked"}},
         {"a background from a colour literal in the style group only",
          "அடிப்பகுதி(எச்சரிக்கை_பாணி(பின்னணி : நிறம்.சிவப்பு))", {"int br=255, bg=0, bb=0, ba=255;"}, {}},
@@ -202,7 +202,8 @@ TEST(TabsWidget, SelectedIndexKeptAndCursorMoved) {
          "தத்தல்(தத்தல்_தேர்வு : 2, அழுத்தினால் : செயல், எச்சரிக்கை_பாணி(பின்னணி : \"#00FF00\"), "
          "தத்தல்_உருப்படி(\"அ\"))",
          {"static int curTabIdx_1 = 2;", "int br=0, bg=255, bb=0, ba=255;",
-          "                curTabIdx = clickedTab;\n                std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
+          "                curTabIdx = clickedTab;\n                try {\n"
+          "                    std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {}},
         {"inside a column the bar moves the column's cursor by its own height, before the column's step",
          "நெடுவரிசை(தத்தல்(தத்தல்_உருப்படி(\"அ\")), உரை(\"ஆ\"))",

@@ -112,12 +112,14 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
         {"the callback form of a click",
          "பொத்தான்(\"அ\", அழுத்தினால் : செயல்_மதிப்பு)",
          {"            if (g_mouseClicked) {\n"
-          "                std::any callback = fn_global(_kv_g_செயல்_மதிப்பு, \"செயல்_மதிப்பு\");\n"
           "                try {\n"
+          "                    std::any callback = fn_global(_kv_g_செயல்_மதிப்பு, \"செயல்_மதிப்பு\");\n"
           "                    if (callback.type() == typeid(std::function<std::any()>)) {\n"
           "                        std::any_cast<std::function<std::any()>>(callback)();\n"
           "                    }\n"
-          "                } catch(...) {}\n"
+          "                } catch(...) {\n"
+          "                    _KovuraiReportCaught();\n"
+          "                }\n"
           "            }\n"},
          {}},
         {"on-press statements", "பொத்தான்(\"அ\", அழுத்தினால்(\n        அச்சிடு(\"ஆ\")\n        எண்ணிக்கை = 1\n    ))",
@@ -160,6 +162,7 @@ TEST(TextButtonWidget, LabelColoursAndWrappedClick) {
          {"const char* txt = u8\"முகப்பு\";", "float fs = 20.000f;",
           "        if (isHov && g_mouseClicked) {\n            std::any callback = std::function<void()>([=](){ ",
           "g_currentPage", "; });\n            try {\n                if (callback.type() == typeid(std::function<void()>)) {",
+          "            } catch(...) {\n                _KovuraiReportCaught();\n            }\n",
           "isHov ? \"rgba(255,0,0,1.000000)\" : \"rgba(0,0,0,1.000000)\";"},
          {}},
     };

@@ -88,9 +88,11 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
          "வட்டத்தேர்வு(\"அ\", மதிப்பு : \"அ\", குழு_மதிப்பு : தேர்வு, மாறியதால் : மாற்று)",
          {"        if (fn_compare_any(std::string(u8\"அ\"), fn_global(_kv_g_தேர்வு, \"தேர்வு\"), \"==\")) {\n"
           "            isSelected = true;\n        }\n",
-          "        if (isClicked && isHover) {\n            std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\"); try { if "
-          "(callback.type() == typeid(std::function<std::any()>)) { "
-          "std::any_cast<std::function<std::any()>>(callback)(); } } catch(...) {}\n        }\n"},
+          "        if (isClicked && isHover) {\n            try {\n"
+          "                std::any callback = fn_global(_kv_g_மாற்று, \"மாற்று\");\n"
+          "                if (callback.type() == typeid(std::function<std::any()>)) {\n"
+          "                    std::any_cast<std::function<std::any()>>(callback)();\n                }\n"
+          "            } catch(...) {\n                _KovuraiReportCaught();\n            }\n        }\n"},
          {"demoState_", "fn_global(_kv_g_தேர்வு, \"தேர்வு\") ="}},
         {"a change without a group value never runs", "வட்டத்தேர்வு(மாறியதால் : மாற்று)",
          {"demoState_1 = !demoState_1;", "u8\"\""}, {"callback"}},
@@ -128,7 +130,7 @@ TEST(SwitchWidget, StateColoursAndChange) {
         {"the on colour from a colour literal, the off colour from a member read; the change over five lines",
          "மாற்றி(ஆரம்ப_நிலை : மெய், இயங்கும்_நிறம் : \"#FF000080\", முடங்கிய_நிறம் : தட்டு.நீலம், மாறியதால் : கவனி)",
          {"static bool isOn_1 = true;", "        onR=255; onG=0; onB=0; onA=128;\n        offR=0; offG=0; offB=255; offA=255;\n",
-          "            isOn_1 = !isOn_1;\n            std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");\n            try {\n"
+          "            isOn_1 = !isOn_1;\n            try {\n                std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");\n"
           "                if (callback.type() == typeid(std::function<std::any()>)) {\n"},
          {}},
         {"an off colour as a colour literal, an on colour as text: both stay light grey and blue",
@@ -157,7 +159,7 @@ TEST(SliderWidget, RangeDragAndThumb) {
           "bool isHover = (mx >= slX - 10 && mx <= slX + slW + 10 && my >= slY - 10 && my <= slY + slH + 10);",
           "        if (isMouseDown && isHover) {\n            float normalized = slW > 0.0f ? (mx - slX) / slW : 0.0f;\n",
           "            currentVal_1 = minVal + (normalized * (maxVal - minVal));\n"
-          "            std::any callback = fn_global(_kv_g_கவனி, \"கவனி\"); try {",
+          "            try {\n                std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");\n",
           "float ratio = (maxVal > minVal && slW > 0.0f) ? (val - minVal) / (maxVal - minVal) : 0.0f;",
           "nvgCircle(vg, thumbX, trackY, 15.0f);", "std::string valStr = std::to_string((int)val);",
           "drawFixedText(thumbX, trackY - 25, valStr.c_str(), \"#000000\", 12.0, \"center\");"},
@@ -191,7 +193,8 @@ TEST(DropDownWidget, ItemsOverlayAndPick) {
           "        if (isOpen_1) {\n        g_overlays.push_back([=]() mutable {\n            float itemH = 40.0f;\n"
           "            float menuH = items.size() * itemH;\n            float menuY = ddY + ddH + 4;\n",
           "                    if (isClicked) {\n                        selectedIndex_1 = i;\n"
-          "                        isOpen_1 = false;\n                        std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");",
+          "                        isOpen_1 = false;\n                        try {\n"
+          "                            std::any callback = fn_global(_kv_g_கவனி, \"கவனி\");",
           "(int)i == selectedIndex_1 ? \"#2196F3\" : \"#333333\"",
           "            if (g_mouseClicked && !isHoverBox && !(mx >= ddX && mx <= ddX + ddW && my >= menuY && my <= "
           "menuY + menuH)) {\n                isOpen_1 = false;\n            }\n        });\n        }\n    }\n"},

@@ -289,3 +289,104 @@ TEST_F(Reports, AnUncaughtExceptionEndsWithItsTextAndStatusOne) {
 }
 
 }  // namespace
+
+// ----- reports the page shows: what was caught, and in which colours -----
+// The report of the exception being handled, taken inside its catch block.
+template <typename Thrown>
+_KovuraiReport reportOfThrown(Thrown thrown) {
+    try {
+        throw thrown;
+    } catch (...) {
+        return _KovuraiReportOfCaught();
+    }
+}
+
+TEST_F(Reports, TheReportOfWhatWasCaughtIsWhatAnEndingProgramPrints) {
+    _KovuraiReport coded = reportOfThrown(KovuraiCodedError("ஒவெ-303", "அ.கொவுரை", 4, "x"));
+    EXPECT_TRUE(coded.boxed);
+    EXPECT_NE(coded.text.find(codeLine("ஒவெ-303", "அ.கொவுரை", 4)), std::string::npos) << coded.text;
+    EXPECT_NE(coded.text.find("    04 |  (கோப்பு கிடைக்கவில்லை)\n"), std::string::npos) << coded.text;
+
+    struct TextCase {
+        const char* name;
+        _KovuraiReport report;
+        std::string text;
+    };
+    const TextCase cases[] = {
+        {"an error's text", reportOfThrown(std::runtime_error("சுழியத்தால் (0) வகுக்க முடியாது!")),
+         "சுழியத்தால் (0) வகுக்க முடியாது!"},
+        {"the library's failure in the catalogue's words", reportOfThrown(std::bad_any_cast()),
+         பிழை_அகராதி.at("ஒவெ-303").விளக்கம்},
+        {"anything else", reportOfThrown(5), "பிடிக்கப்படாத பிழை (Uncaught Exception)"},
+        {"nothing being handled", _KovuraiReportOfCaught(), "பிடிக்கப்படாத பிழை (Uncaught Exception)"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_FALSE(c.report.boxed) << c.name;
+        EXPECT_EQ(c.report.text, c.text) << c.name;
+    }
+}
+
+// A guard's report goes where an ending program's would, and the program
+// goes on.
+TEST_F(Reports, ACaughtReportGoesToItsStreamAndTheProgramGoesOn) {
+    std::ostringstream out, err;
+    std::streambuf* savedOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* savedErr = std::cerr.rdbuf(err.rdbuf());
+    try {
+        fn_div_any(std::any(1LL), std::any(0LL));
+    } catch (...) {
+        _KovuraiReportCaught();
+    }
+    try {
+        fn_throw_coded("ஒவெ-303", "ஆ.கொவுரை", 2);
+    } catch (...) {
+        _KovuraiReportCaught();
+    }
+    std::cout.rdbuf(savedOut);
+    std::cerr.rdbuf(savedErr);
+    EXPECT_EQ(err.str(), "சுழியத்தால் (0) வகுக்க முடியாது!\n");
+    EXPECT_EQ(out.str().rfind("\n" + kRed + kRule + kReset + "\n" + codeLine("ஒவெ-303", "ஆ.கொவுரை", 2), 0), 0u)
+        << out.str();
+}
+
+TEST(ReportPieces, EscapeSequencesBecomeColoursAndWeights) {
+    using Pieces = std::vector<_KovuraiReportPiece>;
+    struct Case {
+        const char* name;
+        std::string text;
+        Pieces pieces;
+    };
+    const Case cases[] = {
+        {"plain text is one piece", "சுழியத்தால்!", {{"சுழியத்தால்!", "", false}}},
+        {"bold red, then back to plain", kRed + "பிழை" + kReset + " இங்கே",
+         {{"பிழை", "#ff6b6b", true}, {" இங்கே", "", false}}},
+        {"gold, blue, cyan and green are bold", kGold + "அ" + kBlue + "ஆ" + kCyan + "இ" + kGreen + "ஈ",
+         {{"அ", "#ffd75f", true}, {"ஆ", "#7aa7ff", true}, {"இ", "#5fd7d7", true}, {"ஈ", "#5fd75f", true}}},
+        {"the dim grey is not bold", kGrey + "  --" + kReset, {{"  --", "#8a8a8a", false}}},
+        {"an unknown sequence is dropped, its text plain", "\033[4mஅ", {{"அ", "", false}}},
+        {"no colour sequence: only the escape byte goes", "அ\033[xm", {{"அ", "", false}, {"[xm", "", false}}},
+        {"an escape without its end stays", "அ\033[1;3", {{"அ\033[1;3", "", false}}},
+        {"nothing between sequences makes no piece", kRed + kReset + kReset, {}},
+    };
+    for (const Case& c : cases) {
+        Pieces pieces = _KovuraiReportPieces(c.text);
+        ASSERT_EQ(pieces.size(), c.pieces.size()) << c.name;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].text, c.pieces[i].text) << c.name << " " << i;
+            EXPECT_EQ(pieces[i].colour, c.pieces[i].colour) << c.name << " " << i;
+            EXPECT_EQ(pieces[i].bold, c.pieces[i].bold) << c.name << " " << i;
+        }
+    }
+}
+
+// The pieces of a whole box hold its text without one escape byte.
+TEST(ReportPieces, AWholeBoxLosesOnlyItsSequences) {
+    const std::string box = reportOfThrown(KovuraiCodedError("ஒவெ-302", "", 3, "x")).text;
+    std::string joined;
+    for (const _KovuraiReportPiece& piece : _KovuraiReportPieces(box)) joined += piece.text;
+    EXPECT_EQ(joined.find('\033'), std::string::npos);
+    std::string stripped = box;
+    for (std::size_t at = stripped.find('\033'); at != std::string::npos; at = stripped.find('\033'))
+        stripped.erase(at, stripped.find('m', at) - at + 1);
+    EXPECT_EQ(joined, stripped);
+}

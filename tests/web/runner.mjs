@@ -2,11 +2,16 @@
 // of its own, loads each in Debian's headless chromium through
 // playwright-core, runs the case's steps and checks its expectations.
 //
-//   node runner.mjs --root <built cases folder> --table <cases.json> [--only <name>]
+//   node runner.mjs --root <built cases folder> --table <cases.json> [--only <name>] [--screen window]
+//
+// --screen window runs every case with a screen as large as its window.
 //
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
-//     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas>",
+//     "screen": "window" (a screen as large as the window; by default it is larger),
+//     "firstFrame": false (a generated page that never draws: see below),
+//     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
+//                "screen": the window as shown, from a screenshot in CSS pixels>",
 //     "steps": [ <step>, ... ],
 //     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
 //     "print": [ "<reported name>", ... ] }
@@ -16,8 +21,9 @@
 // when it is done: the steps run once the page has loaded, then the runner
 // waits for done, then the case's own checks run. A generated page (built
 // from a program of the language with kovurai_web_page) draws frames for
-// ever: the steps run once its first frame is drawn, and the case's own
-// checks run after them.
+// ever: the steps run once its first frame is drawn (once it has loaded,
+// for a case with "firstFrame": false), and the case's own checks run after
+// them.
 //
 // Each step is an object with one key, its kind:
 //   { "waitFor": "<page expression>" }     until the expression is true
@@ -58,7 +64,8 @@
 //   values { "<reported name>": 3, "<other>": [min, max] }   (harness programs)
 //   texts  { "shown": [ "<text>", ... ], "absent": [ "<text>", ... ] }   (a case's own check)
 //          texts the last whole frame drew, and texts it did not
-// Page expressions may also read window.kovuraiTexts.last (that frame's fillText records;
+// Page expressions may also read window.__kovurai.console (the console's lines),
+// window.kovuraiTexts.last (that frame's fillText records;
 // also window.kovuraiTexts.frame),
 // window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
 // (the latest record of that text, or null).
@@ -133,9 +140,17 @@ export function serve(root) {
 // Runs in every page before its own scripts. A program's frame starts when
 // the text layer is cleared whole (the frame head does that first) and ends
 // with the animation-frame callback it ran in. Kept per frame: the text
-// layer's fillText calls and the callback's time.
+// layer's fillText calls and the callback's time. Kept for the page: every
+// line written to the console (window.__kovurai.console).
 function recordFrames() {
-    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [] });
+    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [] });
+    for (const kind of ["log", "warn", "error"]) {
+        const write = console[kind];
+        console[kind] = function (...parts) {
+            k.console.push(parts.map(String).join(" "));
+            return write.apply(console, parts);
+        };
+    }
     const all = [];
     window.kovuraiTexts = { get last() { return k.lastText; }, get frame() { return k.lastText; } };
     window.kovuraiFillText = all;
@@ -207,9 +222,29 @@ function pixelFailure(p, got) {
     return null;
 }
 
+// The colour of each asked point of the page as the window shows it (every
+// layer composed, a video included), from a screenshot in CSS pixels decoded
+// by the page on a canvas of its own that joins no document.
+async function readScreenPixels(page, points) {
+    const png = (await page.screenshot({ scale: "css" })).toString("base64");
+    return page.evaluate(async ([data, at]) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const ctx = canvas.getContext("2d");
+        ctx.drawImage(image, 0, 0);
+        return at.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
+    }, [png, points]);
+}
+
 async function checkPixels(page, canvasId, pixels, failures) {
     if (!pixels.length) return;
-    const colours = await page.evaluate(readPixels, [canvasId, pixels.map((p) => p.at)]);
+    const points = pixels.map((p) => p.at);
+    const colours = canvasId === "screen" ? await readScreenPixels(page, points)
+                                          : await page.evaluate(readPixels, [canvasId, points]);
     if (colours === null) return failures.push("no canvas " + canvasId);
     pixels.forEach((p, i) => {
         const failure = pixelFailure(p, colours[i]);
@@ -337,9 +372,10 @@ async function runStep(run, step, index) {
 // installed and every request beyond the runner's server refused.
 export async function openCase(browser, base, c) {
     const [width, height] = c.viewport || [400, 300];
-    // The screen is larger than the window, as on a desktop.
-    const context = await browser.newContext({ viewport: { width, height }, screen: { width: width + 320, height: height + 240 },
-                                               deviceScaleFactor: c.scale || 1 });
+    // The screen is larger than the window, as on a desktop, unless the case
+    // (or the run) says "screen": "window": a full-screen window, a kiosk, a phone.
+    const screen = c.screen === "window" ? { width, height } : { width: width + 320, height: height + 240 };
+    const context = await browser.newContext({ viewport: { width, height }, screen, deviceScaleFactor: c.scale || 1 });
     await context.route("**/*", (route) =>
         route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
     await context.addInitScript(recordFrames);
@@ -362,7 +398,8 @@ async function runCase(browser, base, c) {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
         const harness = await page.evaluate(() => typeof window.kovuraiTest === "object");
-        if (!harness) await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
+        if (!harness && c.firstFrame !== false)
+            await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
         for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
         if (harness) {
             await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
@@ -388,7 +425,7 @@ async function runCase(browser, base, c) {
 async function main() {
     const args = parseArgs(process.argv.slice(2));
     if (!args.root || !args.table) {
-        console.error("usage: node runner.mjs --root <built cases> --table <cases.json> [--only <name>]");
+        console.error("usage: node runner.mjs --root <built cases> --table <cases.json> [--only <name>] [--screen window]");
         return 2;
     }
     const browserPath = findBrowser();
@@ -397,7 +434,8 @@ async function main() {
         return SKIP;
     }
     const root = path.resolve(args.root);
-    const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only);
+    const cases = JSON.parse(readFileSync(args.table, "utf8")).filter((c) => !args.only || c.name === args.only)
+        .map((c) => (args.screen ? { screen: args.screen, ...c } : c));
 
     const server = await serve(root);
     const base = `http://127.0.0.1:${server.address().port}`;

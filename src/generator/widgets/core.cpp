@@ -255,12 +255,17 @@ std::string hoverTest(const std::string& x, const std::string& y, const std::str
 
 const char* const BACKGROUND_BLOCKING = "(!g_block_background_clicks || g_inside_overlay)";
 
-const char* const CALLBACK_ACTION = R"(@Istd::any callback = @{value};
-@Itry {
+// The value is evaluated inside the guard, as the function it gives is
+// called there: an error of either is reported over the page, and the page
+// goes on.
+const char* const CALLBACK_ACTION = R"(@Itry {
+@I    std::any callback = @{value};
 @I    if (callback.type() == typeid(std::function<std::any()>)) {
 @I        std::any_cast<std::function<std::any()>>(callback)();
 @I    }
-@I} catch(...) {}
+@I} catch(...) {
+@I    _KovuraiReportCaught();
+@I}
 )";
 
 std::string callbackActionText(Generator& g, const Expression* value, int indent) {

@@ -64,7 +64,7 @@ void render_frame() {
     global_vars["திரை_அகலம்"] = (long double)winWidth;
     global_vars["திரை_உயரம்"] = (long double)winHeight;
 
-    glfwSetWindowSize(window, winWidth, winHeight);
+    _KovuraiFitWindow((int)winWidth, (int)winHeight);
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
     pxRatio = winWidth > 0.0f ? (float)fbWidth / (float)winWidth : 1.0f;
     glViewport(0, 0, fbWidth, fbHeight);

@@ -403,14 +403,17 @@ const char* const TEXT_BUTTON = R"(    {
 )";
 
 // The value becomes the body of a function that every click calls: the
-// expression itself runs, and a function value it yields is not called.
+// expression itself runs, and a function value it yields is not called. An
+// error of it is reported over the page, and the page goes on.
 const char* const TEXT_BUTTON_CLICK = R"(        if (isHov && g_mouseClicked) {
             std::any callback = std::function<void()>([=](){ @{value}; });
             try {
                 if (callback.type() == typeid(std::function<void()>)) {
                     std::any_cast<std::function<void()>>(callback)();
                 }
-            } catch(...) {}
+            } catch(...) {
+                _KovuraiReportCaught();
+            }
         }
 )";
 

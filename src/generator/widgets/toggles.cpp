@@ -52,14 +52,10 @@ std::string channelsText(const KovuraiColor& c) {
            std::to_string(channelByte(c.b));
 }
 
-// The on-change value, run with the callback form on one line.
+// The on-change value, run with the callback form.
 std::string onChangeLine(Generator& g, const WidgetNode& widget, int indent) {
     const Expression* value = property(widget, ON_CHANGE);
-    if (!value)
-        return "";
-    return std::string(static_cast<size_t>(indent), ' ') + "std::any callback = " + logicExpressionText(g, value) +
-           "; try { if (callback.type() == typeid(std::function<std::any()>)) { "
-           "std::any_cast<std::function<std::any()>>(callback)(); } } catch(...) {}\n";
+    return value ? callbackActionText(g, value, indent) : "";
 }
 
 std::string nodeText(Generator& g, const WidgetNode& widget) { return std::to_string(nodeNumber(g, &widget)); }

@@ -42,7 +42,7 @@ inline CaseFrame caseFrameHead() {
     setupAndClearTextLayer();
     global_vars["திரை_அகலம்"] = (long double)f.winWidth;
     global_vars["திரை_உயரம்"] = (long double)f.winHeight;
-    glfwSetWindowSize(window, f.winWidth, f.winHeight);
+    _KovuraiFitWindow((int)f.winWidth, (int)f.winHeight);
     int fbWidth = 0, fbHeight = 0;
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
     float pxRatio = f.winWidth > 0 ? (float)fbWidth / f.winWidth : 1.0f;
