@@ -386,6 +386,16 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
     return args;
 }
 
+std::vector<std::string> emccSyntaxArguments(const WebBuildPaths& paths) {
+    std::vector<std::string> build = emccArguments(paths, "", {}, "");
+    build.resize(build.size() - 2);  // "-o" and the output
+    std::vector<std::string> args;
+    for (const std::string& arg : build)
+        if (!arg.empty() && !hasEnding(arg, ".o")) args.push_back(arg);  // the source is the empty one
+    args.push_back("-fsyntax-only");
+    return args;
+}
+
 bool dropPrecompiledHeader(std::vector<std::string>& args) {
     auto found = std::find(args.begin(), args.end(), kIncludePch);
     if (found == args.end() || found + 1 == args.end()) return false;
