@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <initializer_list>
 #include <string>
 
 #include "number_text.h"
@@ -18,8 +19,18 @@ struct Reading {
     double value;  // when it fits
 };
 
+template <typename Read>
+void expectReadings(std::initializer_list<Reading> cases, Read read) {
+    for (const Reading& c : cases) {
+        NumberReading reading = read(c);
+        EXPECT_EQ(reading.outcome, c.outcome) << c.text;
+        if (c.outcome == Outcome::Fits)
+            EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
+    }
+}
+
 TEST(NumberText, ReadsANumberTokenAgainstItsType) {
-    const Reading cases[] = {
+    expectReadings({
         {"12", NumberType::Float, Outcome::Fits, 12},
         {"12.5", NumberType::Float, Outcome::Fits, 12.5},
         {"12.", NumberType::Float, Outcome::Fits, 12},
@@ -41,19 +52,13 @@ TEST(NumberText, ReadsANumberTokenAgainstItsType) {
         {"1e5", NumberType::Float, Outcome::NotANumber, 0},
         {"12a", NumberType::Float, Outcome::NotANumber, 0},
         {"1.2.3", NumberType::Float, Outcome::NotANumber, 0},
-    };
-    for (const Reading& c : cases) {
-        NumberReading reading = readNumber(c.text, c.type);
-        EXPECT_EQ(reading.outcome, c.outcome) << c.text;
-        if (c.outcome == Outcome::Fits)
-            EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
-    }
+    }, [](const Reading& c) { return readNumber(c.text, c.type); });
 }
 
 // A percentage written as a text reads its start as the float conversion
 // does, as it always has.
 TEST(NumberText, ReadsTheStartOfAText) {
-    const Reading cases[] = {
+    expectReadings({
         {"50", NumberType::Float, Outcome::Fits, 50},
         {"௫௦", NumberType::Float, Outcome::Fits, 50},
         {" -5", NumberType::Float, Outcome::Fits, -5},
@@ -64,13 +69,7 @@ TEST(NumberText, ReadsTheStartOfAText) {
         {"nan", NumberType::Float, Outcome::NotANumber, 0},
         {"inf", NumberType::Float, Outcome::TooLarge, 0},
         {"1e50", NumberType::Float, Outcome::TooLarge, 0},
-    };
-    for (const Reading& c : cases) {
-        NumberReading reading = readLeadingNumber(c.text);
-        EXPECT_EQ(reading.outcome, c.outcome) << c.text;
-        if (c.outcome == Outcome::Fits)
-            EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
-    }
+    }, [](const Reading& c) { return readLeadingNumber(c.text); });
 }
 
 TEST(NumberText, IntegerDigitsHaveNoLeadingZeros) {
