@@ -2,6 +2,8 @@
 // the static type inference and the assembly of the whole output file.
 #include "generator.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -107,10 +109,16 @@ void throw_static_error(const std::string& code, const std::string& detail) {
     throw std::runtime_error(text);
 }
 
+float finite_float(float value) {
+    if (std::isnan(value))
+        return 0.0f;
+    return std::isinf(value) ? std::copysign(FLT_MAX, value) : value;
+}
+
 std::string to_fstr(float value) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(3) << value << "f";
+    text << std::fixed << std::setprecision(3) << finite_float(value) << "f";
     return text.str();
 }
 
@@ -210,24 +218,6 @@ std::string escape_text_literal(const std::string& text) {
             }
         }
         appendEscapedByte(out, static_cast<unsigned char>(text[i]));
-    }
-    return out;
-}
-
-std::string ascii_digits(const std::string& number) {
-    // ௦ to ௯ are U+0BE6 to U+0BEF: E0 AF A6 to E0 AF AF in UTF-8.
-    std::string out;
-    for (size_t i = 0; i < number.size(); ++i) {
-        unsigned char a = number[i];
-        if (a == 0xe0 && i + 2 < number.size() && static_cast<unsigned char>(number[i + 1]) == 0xaf) {
-            unsigned char c = number[i + 2];
-            if (c >= 0xa6 && c <= 0xaf) {
-                out += static_cast<char>('0' + (c - 0xa6));
-                i += 2;
-                continue;
-            }
-        }
-        out += static_cast<char>(a);
     }
     return out;
 }
@@ -748,6 +738,14 @@ void Generator::writeWebTail() {
 }
 
 std::string Generator::generate() {
+    try {
+        return generateFile();
+    } catch (const GenerationFault& fault) {
+        பிழை(fault.code, fault.line, "");
+    }
+}
+
+std::string Generator::generateFile() {
     out.imbue(std::locale::classic());
     writePreludeHead();
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "number_text.h"
 
 // A colour of four channels from 0 to 1: red, green, blue, alpha.
 struct KovuraiColor {
@@ -38,6 +39,19 @@ extern const std::map<std::string, KovuraiColor> kovurai_colors;
 // in parentheses when it is not empty). The driver catches it.
 [[noreturn]] void throw_static_error(const std::string& code, const std::string& detail);
 
+// A fault of the program found where no Generator is at hand (the size
+// translation and the compile-time widget metrics are free functions):
+// thrown there, and reported by Generator::generate through பிழை with its
+// catalogue code at its line.
+struct GenerationFault {
+    std::string code;
+    int line;
+};
+
+// A float as emitted code can hold it: an infinite value (a sum of sizes past
+// the float range) as the largest float of its sign, NaN as 0.
+float finite_float(float value);
+
 // A float as the text of a C++ float literal: fixed, three decimals, "f".
 std::string to_fstr(float value);
 
@@ -51,10 +65,6 @@ std::string escape_cpp_string(const std::string& text);
 // escape and a backslash that starts no valid escape (or that would swallow
 // the closing quote) stands for itself.
 std::string escape_text_literal(const std::string& text);
-
-// The Tamil digits ௦ to ௯ in a number written as their ASCII values; every
-// other byte is kept.
-std::string ascii_digits(const std::string& number);
 
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
@@ -114,6 +124,8 @@ public:
     Generator& operator=(const Generator&) = delete;
 
     // ----- the whole file (generator.cpp) ---------------------------------
+    // The file; a GenerationFault thrown while it is written is reported
+    // here.
     std::string generate();
 
     // ----- shared routines (generator.cpp) --------------------------------
@@ -261,6 +273,7 @@ public:
 
 private:
     // ----- file assembly (generator.cpp) ----------------------------------
+    std::string generateFile();
     void writePreludeHead();
     void writePrototypes();
     void writeStructures();

@@ -137,37 +137,25 @@ void Generator::visitExpression(const Expression* e) {
         visitWidgetValue(widget);
         return;
     }
+    // A percentage is the size of a widget; as a value it means nothing.
+    if (auto percentage = dynamic_cast<const PercentageLiteral*>(e))
+        பிழை("ஒவெ-252", percentage->line, "");
     throw_static_error("ஒவெ-399", "Unknown expression type in generator");
 }
 
 // ---------------------------------------------------------------- literals
 
-// The digits of an integer literal without leading zeros (C++ would read
-// "012" as octal), or "" when the text is not a plain decimal number.
-static std::string decimalDigits(const std::string& text) {
-    if (text.empty())
-        return "";
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return "";
-    size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? "0" : text.substr(first);
-}
-
 void Generator::visitNumberLiteral(const NumberLiteral* literal) {
-    std::string value = ascii_digits(literal->value);
-    bool negative = !value.empty() && value[0] == '-';
-    std::string digits = decimalDigits(negative ? value.substr(1) : value);
+    std::string digits = integer_digits(literal->value);
     if (digits.empty()) {
-        out << value << "LL";
+        out << ascii_digits(literal->value) << "LL";
         return;
     }
     // Above the largest signed 64-bit integer no value of the program can
     // hold it.
-    static const std::string LARGEST = "9223372036854775807";
-    if (digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST))
+    if (readNumber(literal->value, NumberType::Integer).outcome == NumberReading::Outcome::TooLarge)
         பிழை("ஒவெ-305", literal->line, "");
-    out << (negative ? "-" : "") << digits << "LL";
+    out << digits << "LL";
 }
 
 void Generator::visitDoubleLiteral(const DoubleLiteral* literal) { out << ascii_digits(literal->value) << "L"; }

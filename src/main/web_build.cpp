@@ -520,6 +520,21 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
     return args;
 }
 
+std::vector<std::string> emccSyntaxArguments(const WebBuildPaths& paths) {
+    std::vector<std::string> build = emccArguments(paths, "", {}, "");
+    build.resize(build.size() - 2);  // "-o" and the output
+    std::vector<std::string> args;
+    for (size_t i = 0; i < build.size(); ++i) {
+        if (build[i] == "--preload-file") {  // files to pack (the toolchain's face): none in a syntax check
+            ++i;
+            continue;
+        }
+        if (!build[i].empty() && !hasEnding(build[i], ".o")) args.push_back(build[i]);  // the source is the empty one
+    }
+    args.push_back("-fsyntax-only");
+    return args;
+}
+
 bool dropPrecompiledHeader(std::vector<std::string>& args) {
     auto found = std::find(args.begin(), args.end(), kIncludePch);
     if (found == args.end() || found + 1 == args.end()) return false;

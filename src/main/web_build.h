@@ -77,6 +77,12 @@ struct WebBuildPaths {
 std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
                                        const std::vector<std::string>& preload, const std::string& output);
 
+// The same em++ line as a syntax check: its compiler, precompiled header,
+// include folders and options with "-fsyntax-only", without the source, the
+// prebuilt objects and the output; the file to check goes at its end. Tests
+// and the fuzz tool check generated files with it.
+std::vector<std::string> emccSyntaxArguments(const WebBuildPaths& paths);
+
 // Takes the precompiled header out of an em++ line; false when it had none.
 bool dropPrecompiledHeader(std::vector<std::string>& args);
 

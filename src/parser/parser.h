@@ -186,6 +186,11 @@ private:
     StmtPtr parseFirebaseConfig();
     void parseScreenClause(ScreenConfig& screen);
     float parseScreenSize();
+    // A number token's text (ASCII or Tamil digits) as the float or int a
+    // form keeps; a number past that type ends the parse in ஒவெ-305 at
+    // `line`.
+    float decimalNumber(const std::string& text, int line);
+    int wholeNumber(const std::string& text, int line);
     void checkHeaderValue(const std::string& key, const Expression* value, int line);
     std::unique_ptr<AnimationNode> parseAnimation();
     void parseAnimationTargets(AnimationNode& animation);

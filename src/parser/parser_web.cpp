@@ -8,57 +8,15 @@
 // skipped without a report unless the rule says otherwise; every report
 // goes through Parser::பிழை and ends the process.
 #include <algorithm>
-#include <cfloat>
-#include <locale>
-#include <sstream>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "number_text.h"
 #include "parser.h"
 #include "property_keys.h"
 #include "web_forms.h"
 
 namespace web_forms {
-
-// ---------------------------------------------------------------- numbers
-
-static bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The leading ASCII digits (and one "." with more digits) of a number token,
-// read in the classic locale whatever the process locale is. Like the
-// standard float conversion it reads a prefix, throws invalid_argument when
-// there is no digit at the start (Tamil digits, for one) and out_of_range
-// when the value does not fit a float.
-float decimalNumber(const std::string& text) {
-    size_t end = 0;
-    while (end < text.size() && isAsciiDigit(text[end])) ++end;
-    if (end < text.size() && text[end] == '.') {
-        size_t fraction = end + 1;
-        while (fraction < text.size() && isAsciiDigit(text[fraction])) ++fraction;
-        if (fraction > end + 1 || end > 0) end = fraction;
-    }
-    std::string digits = text.substr(0, end);
-    if (digits.empty() || digits == ".") throw std::invalid_argument("not a decimal number: " + text);
-    std::istringstream in(digits);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    if (in.fail() || value > FLT_MAX) throw std::out_of_range("decimal number out of range: " + text);
-    return static_cast<float>(value);
-}
-
-// The leading ASCII digits of a whole number, base 10, as an int; throws
-// invalid_argument without a leading digit and out_of_range past INT_MAX.
-int wholeNumber(const std::string& text) {
-    if (text.empty() || !isAsciiDigit(text[0])) throw std::invalid_argument("not a whole number: " + text);
-    long long value = 0;
-    for (size_t i = 0; i < text.size() && isAsciiDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483647LL) throw std::out_of_range("whole number out of range: " + text);
-    }
-    return static_cast<int>(value);
-}
 
 // A node made with its arguments, carrying the given source line.
 template <typename Node, typename... Args>
@@ -274,7 +232,32 @@ float Parser::parseScreenSize() {
     advance();
     consume(TokenType::COLON, "ஒவெ-202");
     if (!check(TokenType::NUMBER)) பிழை("ஒவெ-243", peek().line);
-    return decimalNumber(advance().value);
+    const Token& size = advance();
+    return decimalNumber(size.value, size.line);
+}
+
+// ---------------------------------------------------------------- numbers
+
+namespace {
+
+// The report of a number that the form cannot keep: past its type, or (from
+// a folded name, never from a number token) no number at all.
+const char* numberFault(NumberReading::Outcome outcome) {
+    return outcome == NumberReading::Outcome::TooLarge ? "ஒவெ-305" : "ஒவெ-252";
+}
+
+}  // namespace
+
+float Parser::decimalNumber(const std::string& text, int line) {
+    NumberReading number = readNumber(text, NumberType::Float);
+    if (number.outcome != NumberReading::Outcome::Fits) பிழை(numberFault(number.outcome), line);
+    return static_cast<float>(number.value);
+}
+
+int Parser::wholeNumber(const std::string& text, int line) {
+    NumberReading number = readNumber(text, NumberType::Int);
+    if (number.outcome != NumberReading::Outcome::Fits) பிழை(numberFault(number.outcome), line);
+    return static_cast<int>(number.value);
 }
 
 StmtPtr Parser::parseUIBody() {
@@ -355,9 +338,10 @@ std::unique_ptr<AnimationNode> Parser::parseAnimation() {
         } else if (key.value == "காலம்" || key.type == TokenType::DURATION) {
             consume(TokenType::COLON, "ஒவெ-202");
             skipLayout();
-            if (check(TokenType::NUMBER))
-                animation->duration = decimalNumber(advance().value);
-            else
+            if (check(TokenType::NUMBER)) {
+                const Token& duration = advance();
+                animation->duration = decimalNumber(duration.value, duration.line);
+            } else
                 advance();
         } else if (key.value == "வகை" || key.type == TokenType::ANIMATION_KIND) {
             consume(TokenType::COLON, "ஒவெ-202");
@@ -397,9 +381,10 @@ void Parser::parseAnimationTargets(AnimationNode& animation) {
         skipLayout();
         consume(TokenType::COLON, "ஒவெ-202");
         skipLayout();
-        if (check(TokenType::NUMBER))
-            animation.numberTargets[property] = decimalNumber(advance().value);
-        else if (check(TokenType::STRING) || check(TokenType::IDENTIFIER))
+        if (check(TokenType::NUMBER)) {
+            const Token& target = advance();
+            animation.numberTargets[property] = decimalNumber(target.value, target.line);
+        } else if (check(TokenType::STRING) || check(TokenType::IDENTIFIER))
             animation.colorTargets[property] = advance().value;
         else
             advance();

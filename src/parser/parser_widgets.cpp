@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "number_text.h"
 #include "parser.h"
 #include "property_keys.h"
 #include "web_forms.h"
@@ -266,11 +267,12 @@ void Parser::applyTextStyle(const std::string& key, ExprPtr value, PropertyMap& 
         if (auto colour = dynamic_cast<ColorExpression*>(value.get()))
             style.color = colour->isHex ? colour->hex : colour->colorName;
     } else if (key == "அளவு") {
-        if (number) style.fontSize = decimalNumber(number->value);
-        if (auto decimal = dynamic_cast<DoubleLiteral*>(value.get())) style.fontSize = decimalNumber(decimal->value);
+        if (number) style.fontSize = decimalNumber(number->value, number->line);
+        if (auto decimal = dynamic_cast<DoubleLiteral*>(value.get()))
+            style.fontSize = decimalNumber(decimal->value, decimal->line);
     } else if (key == "தடிமன்") {
         if (text) style.fontWeight = (text->value == "தடிமனான" || text->value == "bold") ? "700" : "400";
-        if (number) style.fontWeight = number->value;
+        if (number) style.fontWeight = ascii_digits(number->value);
     } else if (key == "சீரமைப்பு" || key == "உரைசீரமைப்பு") {
         if (text) style.textAlign = text->value;
         if (name) style.textAlign = name->name;
@@ -525,7 +527,7 @@ std::unique_ptr<WidgetNode> Parser::parseFlexible(int line) {
             advance();
             consume(TokenType::COLON, "ஒவெ-202");
             ExprPtr share = parseExpression();
-            if (auto number = dynamic_cast<NumberLiteral*>(share.get())) flex = wholeNumber(number->value);
+            if (auto number = dynamic_cast<NumberLiteral*>(share.get())) flex = wholeNumber(number->value, number->line);
         } else if (token.type == TokenType::IDENTIFIER && nextIsColon()) {
             readKeyItem(properties, token.value);
         } else {
@@ -574,7 +576,8 @@ std::unique_ptr<WidgetNode> Parser::parsePadding(int line) {
         advance();
         consume(TokenType::COLON, "ஒவெ-202");
         ExprPtr amount = parseExpression();
-        if (auto number = dynamic_cast<NumberLiteral*>(amount.get())) node->padding = decimalNumber(number->value);
+        if (auto number = dynamic_cast<NumberLiteral*>(amount.get()))
+            node->padding = decimalNumber(number->value, number->line);
         node->properties[key::SIZE] = std::move(amount);
     }
     consume(TokenType::RPAREN, "ஒவெ-204", line);

@@ -10,14 +10,6 @@
 
 namespace web_forms {
 
-// The leading ASCII digits (and one "." with more digits) of a number token
-// in the classic locale; invalid_argument without a leading digit,
-// out_of_range past a float.
-float decimalNumber(const std::string& text);
-// The leading ASCII digits as an int; invalid_argument without a leading
-// digit, out_of_range past INT_MAX.
-int wholeNumber(const std::string& text);
-
 bool isWord(const Token& token, const char* word);
 bool isWordOrKeyword(const Token& token, const char* word);
 bool isOneOf(TokenType type, std::initializer_list<TokenType> kinds);

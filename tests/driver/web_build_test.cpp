@@ -417,6 +417,20 @@ TEST(Emcc, ToolchainFaceInAFolderNamedWithAnAt) {
     EXPECT_EQ(args[1], root.str() + "/ஒவெ@@1/எழுத்துருக்கள்/NotoSansTamil-Regular.ttf@assets/font/Coiny-Regular.ttf");
 }
 
+// The syntax check is the build's own line without its source, objects and
+// output: the file to check goes at its end.
+TEST(Emcc, SyntaxCheckLine) {
+    ScratchFolder install;
+    install.write("உள்ளடக்கம்/kovurai_web.pch", "pch");
+    WebBuildPaths paths{install.str(), "/w", "/p"};
+    const std::string include = install.str() + "/உள்ளடக்கம்";
+    const std::vector<std::string> expected = {
+        "em++", "-include-pch", include + "/kovurai_web.pch", "-I" + include, "-I" + include + "/nanovg",
+        "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
+        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "-fsyntax-only"};
+    EXPECT_EQ(emccSyntaxArguments(paths), expected);
+}
+
 size_t countOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;

@@ -1,24 +1,27 @@
 // The mutation fuzz: mutated programs through the lexer, the parser and the
 // generator (each in a child process, on the deep stack, with a time
-// limit), and what they generate through `g++ -fsyntax-only`. Counts every
+// limit), and what they generate through `g++ -fsyntax-only`, or for a web
+// program the driver's own em++ line with `-fsyntax-only`. Counts every
 // outcome and keeps the programs that show a fault:
 //
 //   crash      the pipeline died of a signal
 //   hang       the pipeline ran past its time limit
-//   uncoded    the pipeline threw an error that names no catalogue code,
-//              or ended with status 1 without a coded report
-//   rejected   g++ refused the generated C++
+//   uncoded    the pipeline threw an error that names no catalogue code or
+//              only the unknown error ஒவெ-399, or ended with status 1
+//              without a coded report
+//   rejected   g++ (or em++, for a web program) refused the generated C++
 //
 // Everything else is fine: a coded report (the boxed diagnostic), a coded
-// error thrown by the generator, generated C++ that g++ accepts, or a web
-// program (generated, not compiled: it needs the browser's headers).
+// error thrown by the generator, or generated C++ that the compiler
+// accepts. Without em++ a web program is generated but not compiled.
 //
-//   kovurai_fuzz [--count N] [--jobs J] [--seed S] [--mutations M] [--keep FOLDER] [seed files...]
+//   kovurai_fuzz [--web] [--count N] [--jobs J] [--seed S] [--mutations M] [--keep FOLDER] [seed files...]
 //
 // N programs (3000), J at a time (8), each with 1 to M mutations (4) of a
 // seed program; S (1) makes the run repeatable.
 //
-// Without seed files the programs of the end-to-end cases are the seeds.
+// Without seed files the programs of the end-to-end cases are the seeds;
+// with --web the web programs of the browser tests (tests/web).
 // A tool, not a test: it takes minutes and its figures are for reading.
 #include <fcntl.h>
 #include <signal.h>
@@ -26,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +45,7 @@
 #include "generator.h"
 #include "lexer.h"
 #include "parser.h"
+#include "web_build.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +67,15 @@ const char* const DICTIONARY[] = {
     "\\", "\\n", "\\x41", "\\u0BAE", "%", "?", ";", "=>", "தான்", "தான்.", "மெய்", "பொய்", ".சேர்(",
     "நீளம்(", "பெரியஎ(", "காஸ்(", "எடு(", "வை(", "நீக்கு(", "எண்(", "உள்ளீடு(", "வலைதளம்", "உரை(",
     "இறக்குமதி \"", "\xC2\xA0", "\x1B", "\x07", "\xE2\x80\xA8", "\xE2\x80\x8D", "ஸ", "ௐ", "௧௨",
+    "அகலம் : ", "இடைவெளி : ", "அளவு : ", "வளைவு : ", "மதிப்பு : ", "அழுத்தினால் : ", "50%", "\"%\"",
+};
+
+// Numbers a mutation may put in the place of a number: the forms a widget
+// property can hold, at their edges.
+const char* const NUMBER_FORMS[] = {
+    "0", "1", "12.5", "1000000", "2147483648", "99999999999", "9223372036854775808",
+    "123456789012345678901234567890", "1234567890123456789012345678901234567890", "௧௨", "௦", "-5", "0%", "50%",
+    "250%", "௫௦%", "\"%\"", "\"abc%\"", "\"x%\"", "\"12.5%\"", "\"-5%\"", "\"1e50%\"", "\"௫௦%\"",
 };
 
 std::string readFile(const fs::path& path) {
@@ -167,9 +181,22 @@ void growLine(std::string& text, Rng& rng, const std::vector<std::string>&) {
     text = joined(lines);
 }
 
+// A run of ASCII digits (a number as written) put in another number form.
+void replaceNumber(std::string& text, Rng& rng, const std::vector<std::string>&) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(text[i])) && (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1]))))
+            starts.push_back(i);
+    if (starts.empty()) return;
+    size_t at = starts[pick(rng, starts.size())];
+    size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    text.replace(at, end - at, NUMBER_FORMS[pick(rng, std::size(NUMBER_FORMS))]);
+}
+
 using Mutation = void (*)(std::string&, Rng&, const std::vector<std::string>&);
 const Mutation MUTATIONS[] = {deleteSpan, duplicateSpan, insertWord, insertWord, replaceByte,
-                              swapLines,  reindentLine,  spliceLine, growLine};
+                              swapLines,  reindentLine,  spliceLine, growLine,   replaceNumber};
 
 std::string mutated(const std::vector<std::string>& seeds, Rng& rng, int most) {
     std::string text = seeds[pick(rng, seeds.size())];
@@ -215,12 +242,6 @@ void redirect(int fd, const fs::path& path) {
 // Exit statuses of the pipeline child.
 const int kGenerated = 0, kReported = 1, kThrown = 4, kWebProgram = 5;
 
-bool holdsWebApp(const Program& program) {
-    for (const auto& statement : program.statements)
-        if (dynamic_cast<const WebAppNode*>(statement.get())) return true;
-    return false;
-}
-
 // Lexes, parses and generates `source` in a child; the C++ goes to `cpp`,
 // a thrown error's text to `err`, a boxed report to `out`.
 Outcome runPipeline(const std::string& source, const fs::path& cpp, const fs::path& out, const fs::path& err) {
@@ -252,15 +273,12 @@ Outcome runPipeline(const std::string& source, const fs::path& cpp, const fs::pa
     return waitWithLimit(pid, kPipelineSeconds);
 }
 
-Outcome runCompiler(const std::string& compiler, const std::string& include, const fs::path& cpp,
-                    const fs::path& log) {
+Outcome runCompiler(std::vector<std::string> args, const fs::path& log) {
     pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
         redirect(1, log);
         redirect(2, log);
-        std::vector<std::string> args = {compiler, "-std=c++17", "-fsyntax-only", "-I" + include,
-                                         "-I" + include + "/nanovg", cpp.string()};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -272,7 +290,16 @@ Outcome runCompiler(const std::string& compiler, const std::string& include, con
 
 // ---------------------------------------------------------------- one program
 
+// At most 400 bytes of a message, cut before a character, not inside one.
+std::string shortened(const std::string& text) {
+    size_t end = std::min<size_t>(text.size(), 400);
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 bool startsWithCode(const std::string& text) { return text.rfind("ஒவெ-", 0) == 0; }
+// The unknown error names a fault of the generator, not of the program.
+bool startsWithUnknownError(const std::string& text) { return text.rfind("ஒவெ-399", 0) == 0; }
 
 std::string firstLineWith(const std::string& text, const std::string& mark) {
     std::istringstream in(text);
@@ -283,6 +310,7 @@ std::string firstLineWith(const std::string& text, const std::string& mark) {
 }
 
 struct Options {
+    bool web = false;  // the web programs of the browser tests are the seeds
     int count = 3000;
     int jobs = 8;
     int mutations = 4;  // the most mutations one program gets
@@ -291,7 +319,21 @@ struct Options {
     std::vector<fs::path> seedFiles;
     std::string include = KOVURAI_FUZZ_INCLUDE_DIR;
     std::string compiler = KOVURAI_FUZZ_COMPILER;
+    std::string installFolder = KOVURAI_FUZZ_BIN_DIR;  // the driver's install tree, for em++
+    bool haveEmxx = std::string(KOVURAI_FUZZ_EMXX) != "";
 };
+
+std::vector<std::string> nativeCheck(const Options& options, const fs::path& cpp) {
+    return {options.compiler, "-std=c++17", "-fsyntax-only", "-I" + options.include,
+            "-I" + options.include + "/nanovg", cpp.string()};
+}
+
+std::vector<std::string> webCheck(const Options& options, const fs::path& cpp) {
+    const std::string folder = cpp.parent_path().string();
+    std::vector<std::string> args = emccSyntaxArguments({options.installFolder, folder, folder});
+    args.push_back(cpp.string());
+    return args;
+}
 
 // The outcome class of one mutated program and a line of detail.
 std::pair<std::string, std::string> tryProgram(const Options& options, const std::string& source,
@@ -304,24 +346,27 @@ std::pair<std::string, std::string> tryProgram(const Options& options, const std
     if (pipeline.status == kReported) {
         std::string shown = readFile(out);
         if (shown.find("ஒவெ-") != std::string::npos) return {"coded report", ""};
-        return {"uncoded", "status 1 without a coded report: " + readFile(err).substr(0, 200)};
+        return {"uncoded", "status 1 without a coded report: " + shortened(readFile(err))};
     }
     if (pipeline.status == kThrown) {
         std::string text = readFile(err);
-        if (startsWithCode(text)) return {"thrown coded", ""};
-        return {"uncoded", "thrown: " + text.substr(0, 200)};
+        if (startsWithCode(text) && !startsWithUnknownError(text)) return {"thrown coded", ""};
+        return {"uncoded", "thrown: " + shortened(text)};
     }
-    if (pipeline.status == kWebProgram) return {"web (not compiled)", ""};
-    if (pipeline.status != kGenerated) return {"uncoded", "status " + std::to_string(pipeline.status)};
-    Outcome compiler = runCompiler(options.compiler, options.include, cpp, scratch / "gxx.log");
-    if (compiler.timedOut) return {"compiler slow", ""};
-    if (!compiler.exited || compiler.status != 0)
-        return {"rejected", firstLineWith(readFile(scratch / "gxx.log"), "error")};
-    return {"compiled", ""};
+    bool web = pipeline.status == kWebProgram;
+    if (web && !options.haveEmxx) return {"web (not compiled)", ""};
+    if (!web && pipeline.status != kGenerated) return {"uncoded", "status " + std::to_string(pipeline.status)};
+    const fs::path log = scratch / "compiler.log";
+    Outcome compiler = runCompiler(web ? webCheck(options, cpp) : nativeCheck(options, cpp), log);
+    const std::string by = web ? " (em++)" : "";
+    if (compiler.timedOut) return {"compiler slow" + by, ""};
+    if (!compiler.exited || compiler.status != 0) return {"rejected" + by, firstLineWith(readFile(log), "error")};
+    return {"compiled" + by, ""};
 }
 
 bool isFault(const std::string& kind) {
-    return kind == "crash" || kind == "hang" || kind == "uncoded" || kind == "rejected" || kind == "compiler slow";
+    return kind == "crash" || kind == "hang" || kind == "uncoded" || kind.rfind("rejected", 0) == 0 ||
+           kind.rfind("compiler slow", 0) == 0;
 }
 
 // One worker: programs worker, worker + jobs, ... One result line each.
@@ -347,6 +392,20 @@ void runWorker(const Options& options, const std::vector<std::string>& seeds, in
     fs::remove_all(scratch, ignored);
 }
 
+// Every program of the browser tests (not those of the installed node modules).
+std::vector<fs::path> webSeeds() {
+    std::vector<fs::path> seeds;
+    const fs::path root = KOVURAI_FUZZ_WEB_SEED_DIR;
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->path().filename() == "node_modules") {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (entry->is_regular_file() && entry->path().extension() == ".கொவுரை") seeds.push_back(entry->path());
+    }
+    return seeds;
+}
+
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -358,7 +417,9 @@ Options parseOptions(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--count")
+        if (arg == "--web")
+            options.web = true;
+        else if (arg == "--count")
             options.count = std::max(1, std::atoi(value().c_str()));
         else if (arg == "--jobs")
             options.jobs = std::max(1, std::atoi(value().c_str()));
@@ -371,6 +432,8 @@ Options parseOptions(int argc, char** argv) {
         else
             options.seedFiles.push_back(arg);
     }
+    if (options.seedFiles.empty() && options.web)
+        options.seedFiles = webSeeds();
     if (options.seedFiles.empty())
         for (const auto& entry : fs::directory_iterator(KOVURAI_FUZZ_SEED_DIR))
             if (fs::is_regular_file(entry.path() / "முதன்மை.கொவுரை"))

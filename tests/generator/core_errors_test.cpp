@@ -69,13 +69,12 @@ TEST(ThrownErrors, RangeWithWrongArgumentCount) {
     }
 }
 
-TEST(ThrownErrors, PercentageOutsideWidgets) {
-    try {
-        generateCpp("அ = 50%\n");
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("(Unknown expression type in generator)"), std::string::npos) << e.what();
-    }
+TEST(Reports, PercentageOutsideASize) {
+    // A percentage is a widget's size; as a value it is reported at its line.
+    RunResult run = generateInChild("அ = 1\nஆ = 50%\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("ஒவெ-252"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": வரி 2\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

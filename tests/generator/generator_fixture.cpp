@@ -31,11 +31,10 @@ std::string generateCpp(const std::string& source, const std::string& filename) 
     return generator.generate();
 }
 
-static RunResult generateInChildWritingText(const std::string& source);
 
 std::string mainBody(const std::string& source) {
     // In a child, so that a report ending the process fails only this case.
-    RunResult run = generateInChildWritingText(source);
+    RunResult run = generateTextInChild(source);
     if (run.status != 0)
         return "<generation failed>\n" + run.out + run.err;
     const std::string& text = run.out;
@@ -70,7 +69,9 @@ std::string readAll(int fd) {
 }
 
 // Runs `body` in a child with its standard streams on pipes (and standard
-// input from `input`); collects what it wrote and how it ended.
+// input from `input`); collects what it wrote and how it ended. A standard
+// exception that leaves `body` is written to standard error and ends the
+// child with status 2 (never running the rest of the tests in the child).
 RunResult runInChild(const std::function<void()>& body, const std::string& input) {
     std::string inputPath;
     if (!input.empty()) {
@@ -97,9 +98,15 @@ RunResult runInChild(const std::function<void()>& body, const std::string& input
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);
-        body();
+        int status = 0;
+        try {
+            body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            status = 2;
+        }
         std::fflush(nullptr);
-        _exit(0);
+        _exit(status);
     }
     close(outPipe[1]);
     close(errPipe[1]);
@@ -148,17 +155,11 @@ RunResult generateInChild(const std::string& source) {
     return runInChild([&] { generateCpp(source); }, "");
 }
 
-static RunResult generateInChildWritingText(const std::string& source) {
+RunResult generateTextInChild(const std::string& source) {
     return runInChild(
         [&] {
-            try {
-                std::string text = generateCpp(source);
-                fwrite(text.data(), 1, text.size(), stdout);
-            } catch (const std::exception& e) {
-                fprintf(stderr, "%s\n", e.what());
-                fflush(nullptr);
-                _exit(2);
-            }
+            std::string text = generateCpp(source);
+            fwrite(text.data(), 1, text.size(), stdout);
         },
         "");
 }

@@ -41,6 +41,9 @@ struct RunResult {
 // process) can be looked at: its standard output, error and status.
 RunResult generateInChild(const std::string& source);
 
+// The same, with the generated text on standard output.
+RunResult generateTextInChild(const std::string& source);
+
 // Generates, compiles the text with g++ against the installed diagnostics
 // and runs the program with the given standard input.
 RunResult buildAndRun(const std::string& source, const std::string& input = "",

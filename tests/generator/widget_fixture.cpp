@@ -1,5 +1,7 @@
 #include "widget_fixture.h"
 
+#include "web_build.h"
+
 
 std::string webApp(const std::string& header, const std::string& body) {
     return "வலைதளம் சோதனை (\n    தலைமை(" + header + ")\n    குமரி(" + body + ")\n    வரையறை()\n)\n";
@@ -35,6 +37,12 @@ RunResult emxxSyntaxCheck(const std::string& cpp) {
                         "-Werror=uninitialized", "-Werror=self-assign", "-I", INCLUDE_DIR, "-I",
                         std::string(INCLUDE_DIR) + "/nanovg"},
                        cpp);
+}
+
+RunResult driverEmxxSyntaxCheck(const std::string& cpp) {
+    std::vector<std::string> check = emccSyntaxArguments({BIN_DIR, "", ""});
+    check.push_back("-ferror-limit=0");  // every error, so that each names its page
+    return runOnSource(check, cpp);
 }
 
 RunResult gxxSyntaxCheck(const std::string& cpp) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generator.h"
 #include "generator_fixture.h"
 
 // A web application with the given header properties and body.
@@ -35,6 +36,22 @@ bool haveEmxx();
 // Expects the file to pass g++ -fsyntax-only and, where em++ is installed,
 // em++ -fsyntax-only.
 void expectCompilesForBothBuilds(const std::string& cpp);
+
+// Compiles the whole generated file with the driver's own em++ line (its
+// options, include folders and precompiled header) and -fsyntax-only.
+RunResult driverEmxxSyntaxCheck(const std::string& cpp);
+
+// The fault that `work` throws where no Generator is at hand, or one with an
+// empty code when it throws none.
+template <typename Work>
+GenerationFault faultOf(Work work) {
+    try {
+        work();
+    } catch (const GenerationFault& fault) {
+        return fault;
+    }
+    return {"", 0};
+}
 
 // How often `part` occurs in `text`.
 size_t occurrences(const std::string& text, const std::string& part);

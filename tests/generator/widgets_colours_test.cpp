@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "generator.h"
 #include "generator_fixture.h"
+#include "widget_fixture.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -160,12 +162,24 @@ TEST(SizeExpression, TranslatesToFloatText) {
     EXPECT_EQ(processPercentage(nullptr, B), "");
 }
 
-TEST(SizeExpression, PercentWithoutNumberEndsTheBuild) {
-    // The driver catches these as a failed generation.
-    ParsedExpression sign = parseValue("\"%\"");
-    EXPECT_THROW(processPercentage(sign.value, "winWidth"), std::invalid_argument);
-    ParsedExpression word = parseValue("\"அரை%\"");
-    EXPECT_THROW(processPercentage(word.value, "winWidth"), std::invalid_argument);
+TEST(SizeExpression, PercentWithoutNumberOrPastAFloatEndsTheBuild) {
+    // Thrown here, reported by the generator with the code at the line.
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"%\"", "ஒவெ-252"},
+        {"\"அரை%\"", "ஒவெ-252"},
+        {"\"nan%\"", "ஒவெ-252"},
+        {"\"1e50%\"", "ஒவெ-305"},
+        {"\"inf%\"", "ஒவெ-305"},
+        {"1234567890123456789012345678901234567890%", "ஒவெ-305"},
+        {"1234567890123456789012345678901234567890", "ஒவெ-305"},
+        {"1234567890123456789012345678901234567890.5", "ஒவெ-305"},
+    };
+    for (const auto& [expression, code] : cases) {
+        ParsedExpression parsed = parseValue(expression);
+        GenerationFault fault = faultOf([&] { processPercentage(parsed.value, "winWidth"); });
+        EXPECT_EQ(fault.code, code) << expression;
+        EXPECT_EQ(fault.line, 1) << expression;
+    }
 }
 
 TEST(SizeExpression, VariableNameIsEscaped) {

@@ -8,6 +8,7 @@
 
 #include "generator.h"
 #include "generator_fixture.h"
+#include "widget_fixture.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -117,10 +118,15 @@ TEST(WidgetMetrics, NoWidgetMeasuresNothingAndHugeNumbersEndTheBuild) {
     PassStatement pass;
     EXPECT_EQ(calculateWidgetHeight(&pass), 0.0f);
 
+    // Thrown here, reported by the generator with the code at the line.
     ParsedWidget huge = parseWidget("பெட்டி(அகலம் : " + std::string(60, '9') + ")");
-    EXPECT_THROW(calculateWidgetWidth(huge.widget), std::out_of_range);
+    GenerationFault width = faultOf([&] { calculateWidgetWidth(huge.widget); });
+    EXPECT_EQ(width.code, "ஒவெ-305");
+    EXPECT_EQ(width.line, 3);
     ParsedWidget columns = parseWidget("கட்டம்_காட்சி(cols : 99999999999)(பெட்டி())");
-    EXPECT_THROW(calculateWidgetHeight(columns.widget), std::out_of_range);
+    GenerationFault height = faultOf([&] { calculateWidgetHeight(columns.widget); });
+    EXPECT_EQ(height.code, "ஒவெ-305");
+    EXPECT_EQ(height.line, 3);
 }
 
 TEST(WidgetMetrics, AlignmentFactors) {

@@ -265,17 +265,35 @@ TEST(NumberConversions, IndependentOfTheLocale) {
                      "    Property உரை\n      String \"அ\" @3\n  Logic\n");
 }
 
-TEST(NumberConversions, TamilDigitsFailAsStandardExceptions) {
-    EXPECT_THROW(parseSource("உரை(\"அ\", அசைவூட்டம்(காலம் : ௧௦))\n"), std::invalid_argument);
-    EXPECT_THROW(parseSource("நெகிழ்வு(பங்கு : ௨)\n"), std::invalid_argument);
-    EXPECT_THROW(parseSource("உரை(உரைபாணி(அளவு : ௧௨))\n"), std::invalid_argument);
-    EXPECT_THROW(parseSource("நெகிழ்வு(பங்கு : 99999999999)\n"), std::out_of_range);
-    EXPECT_THROW(parseSource("வலைதளம் (\n    தலைமை(சுற்றளவு : அகலம் : ௮௦௦)\n)\n"), std::invalid_argument);
-    EXPECT_THROW(parseSource("உள்_இவெ(அளவு : ௮)\n"), std::invalid_argument);
-    // Inside a positional argument (here a widget in parentheses) the
-    // failure drops the argument and one token (the clause's ")"), and the
-    // list goes on.
-    EXPECT_EQ(webTreeOf("உரை((உரை(அசைவூட்டம்(காலம் : ௧௦), \"ஆ\")\n"), "Widget உரை @1\n  Property உரை\n    String \"ஆ\" @1\n");
+TEST(NumberConversions, TamilDigitsReadAsTheirValues) {
+    expectTrees({
+        {"an animation's duration and target", "உரை(\"அ\", அசைவூட்டம்(காலம் : ௧௦, இலக்கு(அகலம் : ௨௫)))\n",
+         "Widget உரை @1\n  Animation duration=10 curve=linear அகலம்=25\n  Property உரை\n    String \"அ\" @1\n"},
+        {"a flexible area's share", "நெகிழ்வு(பங்கு : ௨)\n", "Flexible flex=2 நெகிழ்வு\n"},
+        {"a text style's size and weight", "உரை(உரைபாணி(அளவு : ௧௨, தடிமன் : ௭௦௦))\n",
+         "Widget உரை @1\n  TextStyle size=12 weight=700\n"},
+        {"a padding's amount (its property keeps the digits as written)", "உள்_இவெ(அளவு : ௮)\n",
+         "Padding padding=8 உள்_இவே\n  Property அளவு\n    Number ௮ @1\n"},
+        {"the window size",
+         "வலைதளம் (\n    தலைமை(சுற்றளவு : அகலம் : ௮௦௦, உயரம் : ௬௦௦)\n    குமரி()\n    வரையறை()\n)\n",
+         "WebApp MyApp\n  none\n  Header screen=800x600 தலைமை\n  none\n  Logic\n"},
+    });
+}
+
+TEST(NumberConversions, NumbersPastTheirTypeAreReportedAtTheirLine) {
+    const std::string beyondFloat = "1234567890123456789012345678901234567890";
+    expectReports({
+        {"a share past an int", "நெகிழ்வு(\n    பங்கு : 2147483648)\n", "ஒவெ-305", 2},
+        {"a duration past a float", "உரை(\"அ\", அசைவூட்டம்(\n    காலம் : " + beyondFloat + "))\n", "ஒவெ-305", 2},
+        {"a target past a float", "உரை(\"அ\", அசைவூட்டம்(இலக்கு(\n    அகலம் : " + beyondFloat + ")))\n", "ஒவெ-305", 2},
+        {"a text size past a float", "உரை(உரைபாணி(\n    அளவு : " + beyondFloat + ".5))\n", "ஒவெ-305", 2},
+        {"a padding past a float", "உள்_இவெ(அளவு : " + beyondFloat + ")\n", "ஒவெ-305", 1},
+        {"a window width past a float",
+         "வலைதளம் (\n    தலைமை(சுற்றளவு : அகலம் : " + beyondFloat + ", உயரம் : 600)\n    குமரி()\n    வரையறை()\n)\n",
+         "ஒவெ-305", 2},
+    });
+    // The largest of each still fits.
+    EXPECT_EQ(webTreeOf("நெகிழ்வு(பங்கு : 2147483647)\n"), "Flexible flex=2147483647 நெகிழ்வு\n");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void readHover(Generator& g, const Expression* value, BoxStyle& style) {
 
 void readInteger(const WidgetNode& widget, const char* name, std::vector<std::string>& lines) {
     if (const NumberLiteral* number = integerProperty(widget, name))
-        lines.push_back(ascii_digits(number->value) + ".0f");
+        lines.push_back(integerFloatLiteral(number));
 }
 
 BoxStyle boxStyle(Generator& g, const WidgetNode& box) {

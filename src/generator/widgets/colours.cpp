@@ -40,9 +40,9 @@ std::string fixedText(float value, int decimals) {
     return text.str();
 }
 
-// "(" base " * " fraction "f)" for a percentage written as `number`.
-std::string percentageText(const std::string& number, const std::string& base) {
-    float fraction = std::stof(ascii_digits(number)) / 100.0f;
+// "(" base " * " fraction "f)" for a percentage of the value given.
+std::string percentageText(float percentage, const std::string& base) {
+    float fraction = percentage / 100.0f;
     return "(" + base + " * " + fixedText(fraction, 6) + "f)";
 }
 
@@ -100,23 +100,20 @@ void Generator::visitColorExpression(const ColorExpression* color) {
 }
 
 // A composite (grouping, conditional, comparison) whose part has no
-// translation has none as a whole, so no broken C++ is ever written.
+// translation has none as a whole, so no broken C++ is ever written. A
+// number past a float, or a text ending in "%" that starts with no number,
+// ends the build at its line.
 std::string processPercentage(const Expression* e, const std::string& base) {
     if (!e)
         return "";
-    if (auto percentage = dynamic_cast<const PercentageLiteral*>(e)) {
-        std::string number = percentage->value;
-        if (endsWithPercent(number))
-            number.pop_back();
-        return percentageText(number, base);
-    }
+    if (auto percentage = dynamic_cast<const PercentageLiteral*>(e))
+        return percentageText(percentageValue(percentage), base);
     if (auto text = dynamic_cast<const StringLiteral*>(e))
-        return endsWithPercent(text->value) ? percentageText(text->value.substr(0, text->value.size() - 1), base)
-                                            : "";
+        return endsWithPercent(text->value) ? percentageText(percentageValue(text), base) : "";
     if (auto number = dynamic_cast<const NumberLiteral*>(e))
-        return ascii_digits(number->value) + ".0f";
+        return integerFloatLiteral(number);
     if (auto number = dynamic_cast<const DoubleLiteral*>(e))
-        return ascii_digits(number->value) + "f";
+        return decimalFloatLiteral(number);
     if (auto grouping = dynamic_cast<const GroupingExpression*>(e)) {
         std::string inner = processPercentage(grouping->inner.get(), base);
         return inner.empty() ? "" : "(" + inner + ")";

@@ -131,7 +131,65 @@ const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name)
     return dynamic_cast<const NumberLiteral*>(property(widget, name));
 }
 
-float integerValue(const NumberLiteral* number) { return std::stof(ascii_digits(number->value)); }
+// ----- numbers of widget properties ---------------------------------------
+
+namespace {
+
+// The value of a number of a property, or the fault at its line.
+double checkedNumber(const NumberReading& number, int line) {
+    switch (number.outcome) {
+    case NumberReading::Outcome::Fits:
+        return number.value;
+    case NumberReading::Outcome::TooLarge:
+        throw GenerationFault{"ஒவெ-305", line};
+    case NumberReading::Outcome::NotANumber:
+        break;
+    }
+    throw GenerationFault{"ஒவெ-252", line};
+}
+
+double checkedNumber(const std::string& text, int line, NumberType type) {
+    return checkedNumber(readNumber(text, type), line);
+}
+
+// A percentage's text without its "%".
+std::string withoutPercent(const std::string& text) {
+    return !text.empty() && text.back() == '%' ? text.substr(0, text.size() - 1) : text;
+}
+
+}  // namespace
+
+float integerValue(const NumberLiteral* number) {
+    return static_cast<float>(checkedNumber(number->value, number->line, NumberType::Float));
+}
+
+int integerCount(const NumberLiteral* number) {
+    return static_cast<int>(checkedNumber(number->value, number->line, NumberType::Int));
+}
+
+std::string integerLiteral(const NumberLiteral* number) {
+    checkedNumber(number->value, number->line, NumberType::Integer);
+    return integer_digits(number->value);
+}
+
+std::string integerFloatLiteral(const NumberLiteral* number) {
+    checkedNumber(number->value, number->line, NumberType::Float);
+    return ascii_digits(number->value) + ".0f";
+}
+
+std::string decimalFloatLiteral(const DoubleLiteral* number) {
+    checkedNumber(number->value, number->line, NumberType::Float);
+    return ascii_digits(number->value) + "f";
+}
+
+float percentageValue(const PercentageLiteral* percentage) {
+    const std::string number = withoutPercent(percentage->value);
+    return static_cast<float>(checkedNumber(number, percentage->line, NumberType::Float));
+}
+
+float percentageValue(const StringLiteral* text) {
+    return static_cast<float>(checkedNumber(readLeadingNumber(withoutPercent(text->value)), text->line));
+}
 
 // Inside widget code a text beginning with "#" is a colour; where a widget
 // needs a text (an id, a label, a path), such a literal is its text.
@@ -212,7 +270,14 @@ void Generator::visitWidgetValue(const WidgetNode* widget) {
 std::string plainNumber(float value) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << value;
+    text << finite_float(value);
+    return text.str();
+}
+
+std::string wholeNumberText(float value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(0) << finite_float(value) << ".0f";
     return text.str();
 }
 
@@ -387,7 +452,7 @@ std::string explicitSizeText(const WidgetNode& widget, const char* styleKey, con
 
 std::string integerText(const Expression* value) {
     auto number = dynamic_cast<const NumberLiteral*>(value);
-    return number ? to_fstr(std::stof(ascii_digits(number->value))) : "";
+    return number ? to_fstr(integerValue(number)) : "";
 }
 
 std::string integerSizeText(const WidgetNode& widget, const char* styleKey, const char* plainKey) {

@@ -244,7 +244,7 @@ const char* const PASSWORD_FIELD = R"(        nvgBeginPath(vg);
 // The integer literal under the first key present, as a plain number.
 float integerValueOr(const Expression* value, float otherwise) {
     auto number = dynamic_cast<const NumberLiteral*>(value);
-    return number ? std::stof(ascii_digits(number->value)) : otherwise;
+    return number ? integerValue(number) : otherwise;
 }
 
 }  // namespace

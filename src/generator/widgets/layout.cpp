@@ -49,8 +49,8 @@ struct Gap {
 Gap gapOf(const WidgetNode& widget) {
     Gap gap;
     if (const NumberLiteral* number = integerProperty(widget, key::GAP)) {
+        gap.lexeme = integerLiteral(number);
         gap.value = integerValue(number);
-        gap.lexeme = ascii_digits(number->value);
     }
     return gap;
 }
@@ -260,7 +260,7 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
     g.out << "        float currentY = startY" << scrolled << ";\n";
     g.out << "        float fixedHeightSum = 0.0f;\n";
-    g.out << "        float totalFlex = " << plainNumber(layout.sums.totalFlex) << ".0f;\n";
+    g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
     writeSpacing(g, layout.gap);
     writeFixedSum(g, layout.children, "fixedHeightSum", key::HEIGHT, "containerH", true);
     g.out << "        float remainingH = containerH - fixedHeightSum;\n";
@@ -292,7 +292,7 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     std::string scrolled = writeScrollingStart(g, layout);
     writeAlignmentFactors(g, widget.alignment);
     g.out << "        float fixedWidthSum = 0.0f;\n";
-    g.out << "        float totalFlex = " << plainNumber(layout.sums.totalFlex) << ".0f;\n";
+    g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
     writeSpacing(g, layout.gap);
     writeFixedSum(g, layout.children, "fixedWidthSum", key::WIDTH, "(forcedW > 0.0f ? forcedW : containerW)", false);
     g.out << "        float remainingW = containerW - fixedWidthSum;\n";
@@ -413,7 +413,7 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 // would read the new local before it is set.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
-    std::string inset = plainNumber(amount ? integerValue(amount) : 0.0f) + ".0f";
+    std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
     g.out << "    {\n";
     g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";

@@ -93,7 +93,7 @@ const NumberLiteral* firstInteger(const WidgetNode& widget, const char* first, c
 // A count below 1 counts as 1: every cell divides the width by it.
 int columnCount(const WidgetNode& grid) {
     const NumberLiteral* count = firstInteger(grid, key::GRID_COLUMNS, key::GRID_COLUMNS_TAMIL);
-    return count ? std::max(1, std::stoi(ascii_digits(count->value))) : 2;
+    return count ? std::max(1, integerCount(count)) : 2;
 }
 
 // The gap of the plain key, which the Tamil key overrides.
@@ -137,7 +137,7 @@ const char* const GRID_CELL_STEP = R"(        if (@{h} > maxRowH) maxRowH = @{h}
 
 std::string gridWidthText(const WidgetNode& grid) {
     if (const NumberLiteral* width = firstInteger(grid, key::GRID_WIDTH, key::WIDTH))
-        return ascii_digits(width->value);
+        return integerLiteral(width);
     return to_fstr(calculateWidgetWidth(&grid));
 }
 
@@ -163,7 +163,7 @@ const char* const TILE_BACKGROUND = R"(        }
 // "local = <digits>.0f;" for an integer literal under `name`.
 void writeTileNumber(Generator& g, const WidgetNode& tile, const char* name, const char* local) {
     if (const NumberLiteral* number = integerProperty(tile, name))
-        g.out << "        " << local << " = " << ascii_digits(number->value) << ".0f;\n";
+        g.out << "        " << local << " = " << integerFloatLiteral(number) << ";\n";
 }
 
 void writeTileClick(Generator& g, const WidgetNode& tile) {

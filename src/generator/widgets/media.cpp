@@ -152,7 +152,7 @@ void emitImage(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float tw = 100.0f;\n        float th = 100.0f;\n        float r = 0.0f;\n";
     writeWidthAndHeight(g, widget, "tw", "th");
     if (const NumberLiteral* radius = integerProperty(widget, key::RADIUS))
-        g.out << "        r = " << ascii_digits(radius->value) << ".0f;\n";
+        g.out << "        r = " << integerFloatLiteral(radius) << ";\n";
     writeForcedSize(g, "tw", "th");
     g.out << "        tw = responsiveW(tw, winWidth, 0.0f);\n";
 
@@ -205,7 +205,7 @@ void writeDiameter(Generator& g, const WidgetNode& avatar) {
         if (base)
             diameter = processPercentage(value, base);
         else if (auto number = dynamic_cast<const NumberLiteral*>(value))
-            diameter = ascii_digits(number->value) + " * 2.0f";
+            diameter = integerLiteral(number) + " * 2.0f";
         if (!diameter.empty())
             g.out << "        diameter = " << diameter << ";\n";
         return;
@@ -254,7 +254,7 @@ void emitAvatar(Generator& g, const WidgetNode& avatar, const Origin& origin) {
     if (const NumberLiteral* width = firstInteger(avatar, {key::STYLE_BORDER_WIDTH, BORDER_WIDTH})) {
         KovuraiColor border = literalColour(g, firstPresent(avatar, {key::STYLE_BORDER_COLOUR, BORDER_COLOUR}))
                                   .value_or(KovuraiColor{0.0f, 0.0f, 0.0f, 1.0f});
-        g.out << fillTemplate(AVATAR_BORDER, {{"w", ascii_digits(width->value)}, {"colour", channels(border, 4)}});
+        g.out << fillTemplate(AVATAR_BORDER, {{"w", integerLiteral(width)}, {"colour", channels(border, 4)}});
     }
     if (parts.initials && !parts.path)
         g.out << "        drawFixedText(caX + radius, caY + radius + 2.0f, " << labelLiteral(*parts.initials)
@@ -283,7 +283,7 @@ void emitDivider(Generator& g, const WidgetNode& divider, const Origin& origin) 
     g.out << "        float divWidth = 300.0f;\n        float divHeight = 20.0f;\n        float thickness = 1.0f;\n";
     writeWidthAndHeight(g, divider, "divWidth", "divHeight");
     if (const NumberLiteral* thickness = firstInteger(divider, {STYLE_THICKNESS, THICKNESS}))
-        g.out << "        thickness = " << ascii_digits(thickness->value) << ".0f;\n";
+        g.out << "        thickness = " << integerFloatLiteral(thickness) << ";\n";
     g.out << "        int r=158, g=158, b=158, a=255;\n";
     if (auto colour = literalColour(g, firstPresent(divider, {key::STYLE_COLOUR, COLOUR})))
         g.out << "        " << channelAssignments(*colour) << "\n";
@@ -338,9 +338,9 @@ void emitCard(Generator& g, const WidgetNode& card, const Origin& origin) {
              "        float radius = 12.0f;\n        float elevation = 4.0f;\n";
     writeWidthAndHeight(g, card, "cardW", "cardH");
     if (const NumberLiteral* radius = firstInteger(card, {key::STYLE_RADIUS, key::RADIUS}))
-        g.out << "        radius = " << ascii_digits(radius->value) << ".0f;\n";
+        g.out << "        radius = " << integerFloatLiteral(radius) << ";\n";
     if (const NumberLiteral* elevation = firstInteger(card, {STYLE_ELEVATION, ELEVATION}))
-        g.out << "        elevation = " << ascii_digits(elevation->value) << ".0f;\n";
+        g.out << "        elevation = " << integerFloatLiteral(elevation) << ";\n";
     writeForcedSize(g, "cardW", "cardH");
     KovuraiColor fill = literalColour(g, firstPresent(card, {key::STYLE_BACKGROUND, key::BACKGROUND, key::STYLE_COLOUR}))
                             .value_or(KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f});
@@ -380,9 +380,9 @@ const char* const SPINNER = R"(    {
 void emitSpinner(Generator& g, const WidgetNode& spinner, const Origin& origin) {
     std::string keys;
     if (const NumberLiteral* size = integerProperty(spinner, key::STYLE_SIZE))
-        keys += "        size = " + ascii_digits(size->value) + ";\n";
+        keys += "        size = " + integerLiteral(size) + ";\n";
     if (const NumberLiteral* thickness = integerProperty(spinner, STYLE_THICKNESS))
-        keys += "        thickness = " + ascii_digits(thickness->value) + ";\n";
+        keys += "        thickness = " + integerLiteral(thickness) + ";\n";
     std::optional<KovuraiColor> colour = literalColour(g, property(spinner, key::STYLE_COLOUR));
     std::string colourText = colour ? channels(*colour, 4) : "33, 150, 243, 255";
     g.out << fillTemplate(SPINNER, {{"x", origin.x}, {"y", origin.y}, {"keys", keys}, {"colour", colourText}});
@@ -431,7 +431,7 @@ void emitProgressBar(Generator& g, const WidgetNode& bar, const Origin& origin) 
         g.out << "        " << channelAssignments(*colour) << "\n";
     g.out << "        bool isIndeterminate = true;\n        float progress = 0.0f;\n";
     if (const NumberLiteral* value = firstInteger(bar, {STYLE_VALUE, VALUE})) {
-        g.out << "        progress = " << ascii_digits(value->value) << " / 100.0f;\n";
+        g.out << "        progress = " << integerLiteral(value) << " / 100.0f;\n";
         g.out << "        if (progress < 0.0f) progress = 0.0f;\n        if (progress > 1.0f) progress = 1.0f;\n";
         g.out << "        isIndeterminate = false;\n";
     }

@@ -15,13 +15,13 @@ using Size = std::optional<float>;
 
 const WidgetNode* asWidgetNode(const Statement* statement) { return dynamic_cast<const WidgetNode*>(statement); }
 
-// A whole-number literal's text read as a float (out_of_range past a float
-// ends the build through the driver).
+// A whole-number literal's value as a float (one past a float ends the
+// build at its line).
 Size wholeNumber(const Expression* value) {
     auto number = dynamic_cast<const NumberLiteral*>(value);
     if (!number)
         return std::nullopt;
-    return std::stof(ascii_digits(number->value));
+    return integerValue(number);
 }
 
 bool isPercentage(const Expression* value) { return dynamic_cast<const PercentageLiteral*>(value) != nullptr; }
@@ -313,7 +313,7 @@ int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* se
         value = property(grid, secondKey);
     int count = 3;
     if (auto number = dynamic_cast<const NumberLiteral*>(value))
-        count = std::stoi(ascii_digits(number->value));
+        count = integerCount(number);
     return std::max(count, 1);
 }
 

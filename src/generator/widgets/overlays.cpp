@@ -140,7 +140,7 @@ std::string sizeLine(const std::string& name, const std::string& size) {
 
 std::string integerLine(const WidgetNode& widget, const char* name, const std::string& local) {
     const NumberLiteral* number = integerProperty(widget, name);
-    return number ? "            " + local + " = " + ascii_digits(number->value) + ".0f;\n" : "";
+    return number ? "            " + local + " = " + integerFloatLiteral(number) + ";\n" : "";
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin&) {
     const NumberLiteral* selected = integerProperty(widget, BOTTOM_SELECTED);
     std::vector<const WidgetNode*> items = childrenOfKind(widget, BOTTOM_ITEM_KIND);
     g.out << fillTemplate(BOTTOM_BAR_HEAD,
-                          {{"selected", selected ? "(int)" + ascii_digits(selected->value) : "0"},
+                          {{"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
                            {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
                            {"count", std::to_string(items.size())},
                            {"action", clickAction(g, widget, "clickedIdx >= 0 && clickedIdx < itemCount", 12)}});
@@ -405,7 +405,7 @@ void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(TABS_HEAD, {{"x", origin.x},
                                       {"y", origin.y},
                                       {"node", std::to_string(nodeNumber(g, &widget))},
-                                      {"selected", selected ? ascii_digits(selected->value) : "0"},
+                                      {"selected", selected ? integerLiteral(selected) : "0"},
                                       {"colour", barColourLine(g, widget, colourOfText(g, "#2196F3"))},
                                       {"count", std::to_string(tabs.size())},
                                       {"action", action}});

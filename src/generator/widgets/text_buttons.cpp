@@ -286,7 +286,7 @@ void writeButtonBorder(Generator& g, const WidgetNode& widget, const std::string
     auto width = dynamic_cast<const NumberLiteral*>(widthValue);
     g.out << fillTemplate(BUTTON_BORDER, {{"radius", radius},
                                           {"colour", rgbafText(colour)},
-                                          {"width", width ? ascii_digits(width->value) : "0.0f"}});
+                                          {"width", width ? integerLiteral(width) : "0.0f"}});
 }
 
 void writeButtonClick(Generator& g, const WidgetNode& widget) {
@@ -350,7 +350,7 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
 
     g.out << fillTemplate(BUTTON_HEAD, {{"x", origin.x}, {"y", origin.y}, {"radius", to_fstr(radius)}});
     if (const NumberLiteral* blur = integerProperty(widget, key::STYLE_SHADOW))
-        g.out << "        shadowBlur = " << ascii_digits(blur->value) << ".0f;\n";
+        g.out << "        shadowBlur = " << integerFloatLiteral(blur) << ";\n";
     writeButtonColours(g, widget, label, hover);
 
     std::string face = !label.fontPath.empty() ? label.fontPath : isBoldWeight(label.weight) ? "tamil_font" : "sans";

@@ -29,10 +29,30 @@ const Expression* property(const WidgetNode& widget, const std::string& name);
 // The children that are widgets, in source order.
 std::vector<const WidgetNode*> childWidgets(const WidgetNode& widget);
 
-// The integer literal under `name`, or nullptr; its value as a float
-// (out_of_range past a float ends the build through the driver).
+// The integer literal under `name`, or nullptr.
 const NumberLiteral* integerProperty(const WidgetNode& widget, const char* name);
+
+// Every number a widget property holds is read through the functions below
+// (readNumber: ASCII and Tamil digits alike). A number past the C++ type it
+// is written as ends the build with ஒவெ-305 at its line, a percentage text
+// without a number with ஒவெ-252 (thrown as a GenerationFault, so that the
+// free functions of sizes and metrics report too).
+
+// An integer literal's value as a float.
 float integerValue(const NumberLiteral* number);
+// Its value as an int: a count or an index.
+int integerCount(const NumberLiteral* number);
+// Its digits as an integer literal of the emitted code (up to 64 bits):
+// Tamil digits as ASCII, no leading zeros.
+std::string integerLiteral(const NumberLiteral* number);
+// Its digits followed by ".0f": a float literal (10 gives 10.0f).
+std::string integerFloatLiteral(const NumberLiteral* number);
+// A decimal literal's digits followed by "f" (12.5 gives 12.5f).
+std::string decimalFloatLiteral(const DoubleLiteral* number);
+// The value of a percentage literal ("50%") or of a percentage written as a
+// text ("50%", "௫௦%": its start read as a number) without its "%".
+float percentageValue(const PercentageLiteral* percentage);
+float percentageValue(const StringLiteral* text);
 
 // The value under `name` when it is of the literal class T, or nullptr.
 template <typename T>
@@ -88,6 +108,10 @@ int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* se
 // A number in the output stream's default form (up to six significant
 // digits, no suffix).
 std::string plainNumber(float value);
+
+// A whole number as a float literal: its digits and ".0f" (10 gives 10.0f,
+// a million 1000000.0f).
+std::string wholeNumberText(float value);
 
 // An alignment factor: fixed, one decimal, "f" ("-1.0f").
 std::string factorText(float factor);
