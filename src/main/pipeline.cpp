@@ -144,6 +144,10 @@ bool writeGenerated(const std::string& path, const std::string& text) {
     return false;
 }
 
+// A save reaches the rebuild within this time; a look at the file's time
+// costs next to nothing.
+const auto kWatchInterval = std::chrono::milliseconds(50);
+
 void watchSource(const std::string& filename, const std::function<void()>& rebuild) {
     std::optional<std::int64_t> stored = modificationTime(filename);
     for (;;) {
@@ -152,6 +156,6 @@ void watchSource(const std::string& filename, const std::function<void()>& rebui
             stored = now;
             rebuild();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(kWatchInterval);
     }
 }

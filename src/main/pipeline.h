@@ -80,7 +80,7 @@ std::optional<WorkFolder> prepareWorkFolder();
 // renamed into place); false after the driver's message when it cannot.
 bool writeGenerated(const std::string& path, const std::string& text);
 
-// Polls the source file's modification time every 500 ms and calls
+// Polls the source file's modification time every 50 ms and calls
 // `rebuild` on every change (newer or older). A file that is missing for a
 // moment (editors replace files on save) is waited for. Never returns.
 [[noreturn]] void watchSource(const std::string& filename, const std::function<void()>& rebuild);
