@@ -201,7 +201,7 @@ TEST(Template, LiveReloadScriptCarriesTheVersion) {
     EXPECT_EQ(script.rfind("\n        <script>\n            let currentVersion = 7;\n", 0), 0u);
     EXPECT_NE(script.find("fetch('/version')"), std::string::npos);
     EXPECT_NE(script.find("if (newVer > currentVersion) {"), std::string::npos);
-    EXPECT_NE(script.find("}, 500);\n        </script>\n            "), std::string::npos);
+    EXPECT_NE(script.find("}, 100);\n        </script>\n            "), std::string::npos);
 }
 
 // ---- em++ -------------------------------------------------------------------------
