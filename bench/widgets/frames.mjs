@@ -3,16 +3,21 @@
 // which the program drew it (render_frame and the main loop's own few
 // calls).
 //
-//   node frames.mjs --root <built cases> --pages <name>:<widgets>,... [--compare <name>] [--frames 300]
+//   node frames.mjs --root <built cases> --pages <name>:<widgets>,... [--compare <name>]
+//                   [--before <name>:<widgets>,...] [--frames 300] [--rounds 3]
 //
 // Each page is timed as the browser cases see it (with the runner's text
 // record) and then, the record taken away, as a user's browser runs it:
-// the targets are read from the second. A sampling profile of the page
-// (chromium's own profiler, the wasm built with its function names) then
-// splits render_frame between the text layer, the drawing layer and the
-// generated widget code. The per-widget cost of the first page is compared
-// with that of the last. --compare names a build of the last page at
-// another level, whose median is set beside it.
+// the targets are read from the second. The pages are timed in turn, round
+// after round, and each figure is the median of its rounds, so that other
+// work on the machine weighs on every page alike. A sampling profile of the
+// page (chromium's own profiler, the wasm built with its function names)
+// then splits render_frame between the text layer, the drawing layer and
+// the generated widget code. The per-widget cost of the first page is
+// compared with that of the last. --compare names a build of the last page
+// at another level, whose median is set beside it. --before names the same
+// pages built by an earlier toolchain, timed in the same rounds and printed
+// first, for a comparison in one run.
 //
 // The targets: the first page's median under 6 ms and its 95th percentile
 // under 12 ms, and its cost per widget at most 1.5 times the last page's.
@@ -114,6 +119,24 @@ async function tryMeasure(browser, base, program, frames) {
     }
 }
 
+const middle = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The rounds of one page as one result: the median of each figure, the
+// shares of the last round.
+function combine(rounds) {
+    if (rounds.some((r) => !r)) return null;
+    const result = { ...rounds[rounds.length - 1] };
+    for (const key of ["median", "p95", "worst", "recorded"]) result[key] = middle(rounds.map((r) => r[key]));
+    return result;
+}
+
+async function measureInRounds(browser, base, programs, frames, rounds) {
+    const seen = programs.map(() => []);
+    for (let round = 0; round < rounds; round++)
+        for (const [i, program] of programs.entries()) seen[i].push(await tryMeasure(browser, base, program, frames));
+    return seen.map(combine);
+}
+
 const ms = (v) => `${v.toFixed(2)} ms`;
 const met = (ok) => (ok ? "met" : "missed");
 const percent = (v) => `${(100 * v).toFixed(0)}%`;
@@ -129,15 +152,32 @@ function printPage(name, widgets, r, first) {
         console.log("      render_frame: " + Object.entries(r.shares).map(([k, v]) => `${k} ${percent(v)}`).join(", "));
 }
 
+// The pages' lines and the cost per widget of the first page against the
+// last; the last page's result.
+function printPages(pages, results) {
+    pages.forEach((p, i) => results[i] && printPage(p.name, p.widgets, results[i], i === 0));
+    const [first, last] = [results[0], results[pages.length - 1]];
+    if (pages.length > 1 && first && last) {
+        const ratio = (first.median / pages[0].widgets) / (last.median / pages[pages.length - 1].widgets);
+        console.log(`  cost per widget, ${pages[0].name} / ${pages[pages.length - 1].name}: ${ratio.toFixed(2)} ` +
+                    `(target at most ${TARGET_PER_WIDGET_RATIO}: ${met(ratio <= TARGET_PER_WIDGET_RATIO)})`);
+    }
+    return last;
+}
+
 async function main() {
     const args = parseArgs(process.argv.slice(2));
-    const pages = (args.pages || "").split(",").filter(Boolean).map((p) => {
+    const pageList = (text) => (text || "").split(",").filter(Boolean).map((p) => {
         const [name, widgets] = p.split(":");
         return { name, widgets: Number(widgets) };
     });
+    const pages = pageList(args.pages);
+    const before = pageList(args.before);
     const frames = Number(args.frames || 300);
-    if (!args.root || pages.length < 1 || pages.some((p) => !(p.widgets > 0))) {
-        console.error("usage: node frames.mjs --root <built cases> --pages <name>:<widgets>,... [--compare <name>] [--frames 300]");
+    const rounds = Number(args.rounds || 3);
+    if (!args.root || pages.length < 1 || pages.concat(before).some((p) => !(p.widgets > 0))) {
+        console.error("usage: node frames.mjs --root <built cases> --pages <name>:<widgets>,... [--compare <name>] " +
+                      "[--before <name>:<widgets>,...] [--frames 300] [--rounds 3]");
         return 2;
     }
     const browserPath = runner.findBrowser();
@@ -149,22 +189,18 @@ async function main() {
     const base = `http://127.0.0.1:${server.address().port}`;
     const browser = await runner.launchBrowser(browserPath);
     try {
-        console.log(`frame time of generated pages, ${frames} frames each, without the text record ` +
-                    `(load average ${os.loadavg().map((v) => v.toFixed(2)).join(" ")})`);
-        const results = [];
-        for (const [i, p] of pages.entries()) {
-            const r = await tryMeasure(browser, base, p.name, frames);
-            if (r) printPage(p.name, p.widgets, r, i === 0);
-            results.push(r);
+        console.log(`frame time of generated pages, ${frames} frames each, without the text record, ` +
+                    `medians of ${rounds} rounds (load average ${os.loadavg().map((v) => v.toFixed(2)).join(" ")})`);
+        const names = before.concat(pages).map((p) => p.name).concat(args.compare ? [args.compare] : []);
+        const results = await measureInRounds(browser, base, names, frames, rounds);
+        if (before.length) {
+            console.log("before:");
+            printPages(before, results.slice(0, before.length));
+            console.log("now:");
         }
-        const [first, last] = [results[0], results[results.length - 1]];
-        if (pages.length > 1 && first && last) {
-            const ratio = (first.median / pages[0].widgets) / (last.median / pages[pages.length - 1].widgets);
-            console.log(`  cost per widget, ${pages[0].name} / ${pages[pages.length - 1].name}: ${ratio.toFixed(2)} ` +
-                        `(target at most ${TARGET_PER_WIDGET_RATIO}: ${met(ratio <= TARGET_PER_WIDGET_RATIO)})`);
-        }
+        const last = printPages(pages, results.slice(before.length, before.length + pages.length));
         if (args.compare && last) {
-            const r = await tryMeasure(browser, base, args.compare, frames);
+            const r = results[before.length + pages.length];
             if (r) console.log(`  ${args.compare}: median ${ms(r.median)}, p95 ${ms(r.p95)}; ` +
                                `median / ${pages[pages.length - 1].name}: ${(r.median / last.median).toFixed(2)}`);
         }
