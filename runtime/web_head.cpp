@@ -98,12 +98,12 @@ EM_JS(int, _KovuraiJsSetupTextLayer, (), {
 
 // The texts the page has been handed, by number (see pageText below).
 EM_JS(void, _KovuraiJsKeepText, (int number, const char* textPtr), {
-    if (!Module.kovuraiTexts) Module.kovuraiTexts = [];
-    Module.kovuraiTexts[number] = UTF8ToString(textPtr);
+    if (!Module.kovuraiPageTexts) Module.kovuraiPageTexts = [];
+    Module.kovuraiPageTexts[number] = UTF8ToString(textPtr);
 });
 
 EM_JS(void, _KovuraiJsForgetTexts, (), {
-    Module.kovuraiTexts = [];
+    Module.kovuraiPageTexts = [];
 });
 
 // Draws one line of text with its top at y; the text, colour, alignment and
@@ -123,7 +123,7 @@ EM_JS(void, _KovuraiJsDrawText,
           var canvas = document.getElementById('textCanvas');
           if (!canvas) return;
           var ctx = canvas.kovuraiContext || (canvas.kovuraiContext = canvas.getContext('2d'));
-          var texts = Module.kovuraiTexts;
+          var texts = Module.kovuraiPageTexts;
           var text = texts[textNumber];
           var align = texts[alignNumber];
           var color = texts[colorNumber];
