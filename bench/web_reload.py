@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
-"""Edit-to-reload latency of the web road, next to the bare em++ cost.
+"""Edit-to-reload latency of the web road, next to a bare em++ hello world.
 
-Starts the real driver on a small web program in a temporary folder, saves
-five edits and times each from the save until /version on 127.0.0.1:6931
-answers the next number (the page's script reloads within 500 ms of that),
-then times em++ alone on the same generated file with the driver's options,
-with the install tree's precompiled headers (as the driver runs it when they
-are there) and without them, in turns. Prints the figures and the target
-(half the edit-to-reload time of 4.72 s measured before the speed work) and
-never fails on them.
+Starts the real driver on a web application of 15 widgets in a temporary
+folder and keeps its page open in headless chromium (web_reload_page.mjs).
+Each of five edits changes the application's first text; it is timed from
+the save until the open page, reloaded by itself, draws the new text (and,
+on the way, until /version on 127.0.0.1:6931 answers the next number). Between
+the edits a bare hello world is built with `em++ -O1`, so both figures come
+from the same run and the same load. Prints the medians, their ratio and the
+target (the edit at most twice the hello world), and never fails on them.
+With --large it also times two edits of the 200-widget page of the widgets
+benchmark. Without chromium (or node) the edit is timed until /version only.
 
-    bench/web_reload.py [build folder]   (default: build, else the first build-*)
+    bench/web_reload.py [build folder] [--large]   (default: build, else the first build-*)
 """
 import glob
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -24,7 +27,9 @@ import urllib.request
 
 BASE = "http://127.0.0.1:6931"
 EDITS = 5
-TARGET = 4.72 / 2
+TARGET_RATIO = 2.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+HELLO = '#include <cstdio>\nint main() { std::printf("hello\\n"); return 0; }\n'
 
 
 def find_driver(repo, given):
@@ -36,11 +41,23 @@ def find_driver(repo, given):
     return None
 
 
-def source(title):
-    # A console-sized program: a few functions beside the web application.
-    functions = "".join(f"செயல் f{i}(x):\n    திரும்பு x பெருக்கு {i}\n" for i in range(40))
-    return (f'{functions}வலைதளம் (\n    தலைமை(இணைய_தலைப்பு : "{title}")\n    குமரி()\n'
-            f"    வரையறை()\n)\n")
+def small_application(mark):
+    """Fifteen widgets in a column: texts, buttons and boxes, the first text `mark`."""
+    rows = []
+    for i in range(5):
+        text = mark if i == 0 else f"வரி {3 * i + 1}"
+        rows += [f'                உரை("{text}")',
+                 f'                பொத்தான்(உரை("பொத்தான் {3 * i + 2}"), அழுத்தினால்(அழுத்தல்கள் = அழுத்தல்கள் கூட்டு 1))',
+                 '                பெட்டி(அகலம் : 120, உயரம் : 24, பெட்டி_பாணி(பின்னணி : "#8BC34A", வளைவு : 6))']
+    return ("வலைதளம் அளவீடு (\n    தலைமை(பக்கம் : \"bench\")\n    குமரி(\n"
+            "            நெடுவரிசை(இடைவெளி : 4, அகலம் : 300)(\n" + "\n".join(rows) + "\n            )\n    )\n"
+            "    வரையறை(அழுத்தல்கள் = 0)\n)\n")
+
+
+def large_application(mark):
+    """The widgets benchmark's 200-widget page, its first text `mark`."""
+    with open(os.path.join(HERE, "widgets", "page.கொவுரை"), encoding="utf-8") as file:
+        return file.read().replace('உரை("வரி 1")', f'உரை("{mark}")', 1)
 
 
 def version():
@@ -56,81 +73,129 @@ def wait_for_version(number, limit):
     while time.monotonic() < deadline:
         if version() >= number:
             return True
-        time.sleep(0.02)
+        time.sleep(0.005)
     return False
 
 
 def save(path, text):
-    before = os.stat(path).st_mtime
     with open(path, "w", encoding="utf-8") as file:
         file.write(text)
-    os.utime(path, (before + 2, before + 2))
 
 
-def main():
-    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    driver = find_driver(repo, sys.argv[1] if len(sys.argv) > 1 else None)
-    if not driver:
-        print("bench: no driver found (build the project first, or name the build folder)")
-        return 0
-    install = os.path.dirname(driver)
+def hello_world(folder, env):
+    """Seconds for a bare `em++ -O1` hello world."""
+    source = os.path.join(folder, "hello.cpp")
+    with open(source, "w", encoding="utf-8") as file:
+        file.write(HELLO)
+    start = time.monotonic()
+    subprocess.run(["em++", "-O1", source, "-o", os.path.join(folder, "hello.js")], cwd=folder, env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return time.monotonic() - start
+
+
+class Page:
+    """The page open in chromium, through web_reload_page.mjs; None without node or chromium."""
+
+    @staticmethod
+    def open():
+        node = shutil.which("node")
+        if not node:
+            return None
+        watcher = subprocess.Popen([node, os.path.join(HERE, "web_reload_page.mjs"), BASE],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if watcher.stdout.readline().strip() != "ready":
+            watcher.kill()
+            return None
+        page = Page()
+        page.watcher = watcher
+        return page
+
+    def reach(self, text):
+        """Milliseconds until /version moved on and until the text was drawn."""
+        self.watcher.stdin.write(f"expect {text}\n")
+        self.watcher.stdin.flush()
+        answer = self.watcher.stdout.readline().split()
+        if len(answer) != 3 or answer[0] != "reached":
+            raise RuntimeError("the page did not draw the edit: " + " ".join(answer))
+        return int(answer[1]) / 1000, int(answer[2]) / 1000
+
+    def close(self):
+        self.watcher.stdin.close()
+        self.watcher.wait(timeout=30)
+
+
+def time_edits(driver, application, edits, hello_env):
+    """(edit-to-drawn or edit-to-version times, edit-to-version times, hello worlds, lines, drawn?)"""
     with tempfile.TemporaryDirectory() as folder:
         program = os.path.join(folder, "முதன்மை.கொவுரை")
-        with open(program, "w", encoding="utf-8") as file:
-            file.write(source("0"))
+        save(program, application("பதிப்பு 0"))
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         run = subprocess.Popen([driver, "முதன்மை.கொவுரை"], cwd=folder, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        page = None
         try:
-            if not wait_for_version(2, 180):
-                print("bench: the first web build did not come up on port 6931")
-                return 0
-            latencies = []
-            for edit in range(1, EDITS + 1):
+            if not wait_for_version(2, 600):
+                raise RuntimeError("the first web build did not come up on port 6931")
+            page = Page.open()
+            reached, versions, hellos = [], [], []
+            for edit in range(1, edits + 1):
+                hellos.append(hello_world(folder, hello_env))
+                mark = f"பதிப்பு {edit}"
                 start = time.monotonic()
-                save(program, source(str(edit)))
-                if not wait_for_version(2 + edit, 180):
-                    print("bench: an edit did not rebuild")
-                    return 0
-                latencies.append(time.monotonic() - start)
-
+                save(program, application(mark))
+                if page:
+                    at_version, at_drawn = page.reach(mark)
+                else:
+                    if not wait_for_version(2 + edit, 600):
+                        raise RuntimeError("an edit did not rebuild")
+                    at_version = at_drawn = time.monotonic() - start
+                reached.append(at_drawn)
+                versions.append(at_version)
+            hellos.append(hello_world(folder, hello_env))
             generated = os.path.join(folder, ".நிலையற்ற", "வலை_வெளியீடு.cpp")
-            include = os.path.join(install, "உள்ளடக்கம்")
-            library = os.path.join(install, "திரட்டு")
-            pch = os.path.join(include, "kovurai_web.pch")
-            compile_env = dict(env, NODE_PATH=env.get("NODE_PATH", "/usr/share/nodejs"))
-            line = [generated, os.path.join(library, "error_handler_web.o"),
-                    os.path.join(library, "kovurai_prelude_web.o"), os.path.join(library, "nanovg_web.o"),
-                    "-I" + include, "-I" + os.path.join(include, "nanovg"),
-                    "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1",
-                    "-sALLOW_MEMORY_GROWTH=1", "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap",
-                    "-o", os.path.join(folder, "bare.js")]
-            kinds = {"with": ["em++", "-include-pch", pch] + line, "without": ["em++"] + line}
-            if not os.path.exists(pch):
-                del kinds["with"]
-            bare = {kind: [] for kind in kinds}
-            for _ in range(3):
-                for kind, command in kinds.items():
-                    start = time.monotonic()
-                    subprocess.run(command, cwd=folder, env=compile_env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                    bare[kind].append(time.monotonic() - start)
             lines = sum(1 for _ in open(generated, encoding="utf-8"))
+            return reached, versions, hellos, lines, page is not None
         finally:
+            if page:
+                page.close()
             run.send_signal(signal.SIGINT)
-            run.wait(timeout=10)
+            run.wait(timeout=30)
 
-    latency = statistics.median(latencies)
-    print(f"web road, a generated file of {lines} lines, em++ -O1")
-    print(f"  edit to new version (median of {EDITS}): {latency:.2f} s   "
-          f"(target {TARGET:.2f} s; the page reloads within 0.5 s after that)")
-    for kind, times in bare.items():
-        compiler = statistics.median(times)
-        print(f"  em++ alone, {kind + ' the precompiled headers:':31s} {compiler:.2f} s   "
-              f"(median of 3, {100 * compiler / latency:.0f}% of the edit)")
-    if "with" not in bare:
-        print("  (the install tree has no kovurai_web.pch: the driver builds without it)")
-    print("  each edit: " + ", ".join(f"{t:.2f}" for t in latencies) + " s")
+
+def report(name, result):
+    reached, versions, hellos, lines, drawn = result
+    edit, hello = statistics.median(reached), statistics.median(hellos)
+    ratio = edit / hello
+    until = "the new text drawn in the open page" if drawn else "the new version (no chromium: the page is not timed)"
+    print(f"{name} (a generated file of {lines} lines)")
+    print(f"  edit to {until}: {edit:.2f} s (median of {len(reached)})")
+    print(f"  bare em++ -O1 hello world in the same run: {hello:.2f} s (median of {len(hellos)})")
+    print(f"  ratio {ratio:.2f} (target at most {TARGET_RATIO:.1f}: {'met' if ratio <= TARGET_RATIO else 'missed'})")
+    if drawn:
+        print(f"  edit to new version: {statistics.median(versions):.2f} s; each edit (version / drawn): " +
+              ", ".join(f"{v:.2f}/{d:.2f}" for v, d in zip(versions, reached)) + " s")
+    print("  hello worlds: " + ", ".join(f"{t:.2f}" for t in hellos) + " s")
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--large"]
+    repo = os.path.dirname(HERE)
+    driver = find_driver(repo, args[0] if args else None)
+    if not driver:
+        print("bench: no driver found (build the project first, or name the build folder)")
+        return 0
+    if not shutil.which("em++"):
+        print("bench: em++ not found on the search path")
+        return 0
+    hello_env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
+    load = " ".join(f"{v:.2f}" for v in os.getloadavg())
+    print(f"web road, edit to reload (load average {load})")
+    try:
+        report("a web application of 15 widgets", time_edits(driver, small_application, EDITS, hello_env))
+        if "--large" in sys.argv[1:]:
+            report("the widgets benchmark's page of 200 widgets", time_edits(driver, large_application, 2, hello_env))
+    except RuntimeError as e:
+        print(f"bench: {e}")
     return 0
 
 

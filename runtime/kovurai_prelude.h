@@ -53,8 +53,8 @@
 #include "nanovg_gl.h"
 
 int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h);
-// The text layer: scripts of the page (EM_JS), declared as EM_JS declares them.
-extern "C" void setupAndClearTextLayer() EM_IMPORT(setupAndClearTextLayer);
+// The text layer.
+void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0f, float offsetY = 0.0f);

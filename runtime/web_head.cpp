@@ -7,6 +7,10 @@
 // (UTF8ToString), never as script source. The scripts hold no backslash.
 // The page's includes stand in the header.
 #ifdef __EMSCRIPTEN__
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
 #define NANOSVG_IMPLEMENTATION
 #include "nanosvg.h"
 #define NANOSVGRAST_IMPLEMENTATION
@@ -46,8 +50,11 @@ int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h) {
 }
 
 // Creates the text canvas when it is missing, fits it to the GL canvas at
-// the device pixel ratio and empties it; called at the start of every frame.
-EM_JS(void, setupAndClearTextLayer, (), {
+// the device pixel ratio and empties it. Returns the number of the fonts'
+// state: it changes when a font has loaded, a face was added to or taken
+// from the page, or the pixel ratio changed, that is, whenever a text may
+// measure otherwise than before.
+EM_JS(int, _KovuraiJsSetupTextLayer, (), {
     var text = document.getElementById('textCanvas');
     var gl = document.getElementById('canvas');
     if (!text) {
@@ -60,9 +67,20 @@ EM_JS(void, setupAndClearTextLayer, (), {
         text.style.zIndex = '1000';
         document.body.appendChild(text);
     }
-    if (!gl) return;
-    var rect = gl.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
+    var fonts = document.fonts;
+    var watch = Module.kovuraiFontState;
+    if (!watch) {
+        watch = Module.kovuraiFontState = { number: 0, loads: 0, seen: null };
+        if (fonts) fonts.addEventListener('loadingdone', function() { watch.loads++; });
+    }
+    var seen = watch.loads + ' ' + (fonts ? fonts.size : 0) + ' ' + ratio;
+    if (seen != watch.seen) {
+        watch.seen = seen;
+        watch.number++;
+    }
+    if (!gl) return watch.number;
+    var rect = gl.getBoundingClientRect();
     var pixelW = Math.round(rect.width * ratio);
     var pixelH = Math.round(rect.height * ratio);
     if (text.width != pixelW || text.height != pixelH) {
@@ -75,22 +93,40 @@ EM_JS(void, setupAndClearTextLayer, (), {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, text.width, text.height);
     ctx.scale(ratio, ratio);
+    return watch.number;
 });
 
-// Draws one line of text with its top at y. A font file gets one face per
-// distinct path, named from the path's bytes in hex, loaded once from the
-// file's bytes in the preloaded file system; until it has loaded the
+// The texts the page has been handed, by number (see pageText below).
+EM_JS(void, _KovuraiJsKeepText, (int number, const char* textPtr), {
+    if (!Module.kovuraiPageTexts) Module.kovuraiPageTexts = [];
+    Module.kovuraiPageTexts[number] = UTF8ToString(textPtr);
+});
+
+EM_JS(void, _KovuraiJsForgetTexts, (), {
+    Module.kovuraiPageTexts = [];
+});
+
+// Draws one line of text with its top at y; the text, colour, alignment and
+// weight come as numbers of texts the page keeps. A font file gets one face
+// per distinct path, named from the path's bytes in hex, loaded once from
+// the file's bytes in the preloaded file system; until it has loaded the
 // browser draws with Noto Sans Tamil.
+//
+// The context's state is not saved and restored around the text (that
+// costs more than the text itself): every setting a text uses is set for
+// it, and the one setting other drawing on this canvas takes as it finds
+// it, the opacity, is put back.
 EM_JS(void, _KovuraiJsDrawText,
-      (float x, float y, const char* textPtr, const char* colorPtr, float fontSize, const char* alignPtr,
-       const char* weightPtr, int underline, const char* pathPtr, float alpha, float offsetY),
+      (float x, float y, int textNumber, int colorNumber, float fontSize, int alignNumber, int weightNumber,
+       int underline, const char* pathPtr, float alpha, float offsetY),
       {
           var canvas = document.getElementById('textCanvas');
           if (!canvas) return;
-          var ctx = canvas.getContext('2d');
-          var text = UTF8ToString(textPtr);
-          var align = UTF8ToString(alignPtr);
-          var color = UTF8ToString(colorPtr);
+          var ctx = canvas.kovuraiContext || (canvas.kovuraiContext = canvas.getContext('2d'));
+          var texts = Module.kovuraiPageTexts;
+          var text = texts[textNumber];
+          var align = texts[alignNumber];
+          var color = texts[colorNumber];
           var family = 'Noto Sans Tamil';
           if (pathPtr && HEAPU8[pathPtr]) {
               var path = UTF8ToString(pathPtr);
@@ -110,9 +146,9 @@ EM_JS(void, _KovuraiJsDrawText,
                       .catch(function(e) { console.error('Font load error:', e); });
               }
           }
-          ctx.save();
+          var opacity = ctx.globalAlpha;
           ctx.globalAlpha = alpha;
-          ctx.font = UTF8ToString(weightPtr) + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+          ctx.font = texts[weightNumber] + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
           ctx.fillStyle = color;
           ctx.textAlign = align;
           ctx.textBaseline = 'top';
@@ -128,23 +164,14 @@ EM_JS(void, _KovuraiJsDrawText,
               ctx.lineTo(start + w, y + offsetY + 5);
               ctx.stroke();
           }
-          ctx.restore();
+          ctx.globalAlpha = opacity;
       });
 
-// The weight "400", no underline, no font file, full opacity and no offset
-// unless given (the header holds the defaults).
-void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
-                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
-    _KovuraiJsDrawText(x, y, text ? text : "", color ? color : "black", fontSize, align ? align : "left",
-                       fontWeight ? fontWeight : "400", isUnderline ? 1 : 0, fontPath ? fontPath : "", alpha,
-                       offsetY);
-}
-
-// The width of the text in Noto Sans Tamil at normal weight; 0 without the
+// The width of the text in Noto Sans Tamil at normal weight; -1 without the
 // text canvas.
 EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
     var canvas = document.getElementById('textCanvas');
-    if (!canvas) return 0;
+    if (!canvas) return -1;
     var ctx = canvas.getContext('2d');
     ctx.save();
     ctx.font = '400 ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
@@ -153,8 +180,72 @@ EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
     return w;
 });
 
+namespace {
+
+// A page draws and measures the same texts frame after frame. Each text is
+// handed to the page once and drawn by its number after that, and each
+// width is measured once while the fonts stay as they are. Both are
+// forgotten at the start of a frame once they hold more than kRemembered
+// texts (a page whose texts keep changing).
+const std::size_t kRemembered = 4096;
+
+std::deque<std::string> g_pageTextStore;                   // the texts, in the order handed over
+std::unordered_map<std::string_view, int> g_pageTextNumbers;  // views into the store
+std::unordered_map<std::string, float> g_measuredWidths;   // by font size and text
+int g_measuredFonts = -1;  // the fonts' state they were measured in; -1 before the first frame
+
+int pageText(const char* text) {
+    auto found = g_pageTextNumbers.find(text);
+    if (found != g_pageTextNumbers.end()) return found->second;
+    int number = static_cast<int>(g_pageTextStore.size());
+    g_pageTextStore.emplace_back(text);
+    g_pageTextNumbers.emplace(g_pageTextStore.back(), number);
+    _KovuraiJsKeepText(number, text);
+    return number;
+}
+
+std::string measuredKey(const char* text, float fontSize) {
+    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    return key.append(text);
+}
+
+}  // namespace
+
+void setupAndClearTextLayer() {
+    int fonts = _KovuraiJsSetupTextLayer();
+    if (fonts != g_measuredFonts || g_measuredWidths.size() > kRemembered) g_measuredWidths.clear();
+    g_measuredFonts = fonts;
+    if (g_pageTextStore.size() > kRemembered) {
+        g_pageTextNumbers.clear();
+        g_pageTextStore.clear();
+        _KovuraiJsForgetTexts();
+    }
+}
+
+// The weight "400", no underline, no font file, full opacity and no offset
+// unless given (the header holds the defaults).
+void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
+                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
+    int textNumber = pageText(text ? text : "");
+    int colorNumber = pageText(color ? color : "black");
+    int alignNumber = pageText(align ? align : "left");
+    int weightNumber = pageText(fontWeight ? fontWeight : "400");
+    _KovuraiJsDrawText(x, y, textNumber, colorNumber, fontSize, alignNumber, weightNumber, isUnderline ? 1 : 0,
+                       fontPath ? fontPath : "", alpha, offsetY);
+}
+
+// 0 without the text canvas. From the first frame on the canvas is always
+// there, and a width measured once is kept.
 float getTextWidth(const char* text, float fontSize) {
-    return _KovuraiJsTextWidth(text ? text : "", fontSize);
+    if (!text) text = "";
+    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize));
+    std::string key = measuredKey(text, fontSize);
+    auto found = g_measuredWidths.find(key);
+    if (found != g_measuredWidths.end()) return found->second;
+    float width = _KovuraiJsTextWidth(text, fontSize);
+    if (width < 0) return 0;
+    g_measuredWidths.emplace(std::move(key), width);
+    return width;
 }
 
 // Whether the text canvas exists yet.

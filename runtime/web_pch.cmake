@@ -9,6 +9,11 @@
 # driver's em++ line: clang takes a precompiled header only with the options
 # it was made with.
 #
+# -fpch-instantiate-templates makes the header's own template instances (the
+# value map's, the dynamic values', the strings') once, in the precompiled
+# header, instead of in every web build that reads it: a third of a small
+# program's front end.
+#
 # Included from the top-level CMakeLists.txt after every area, so that the
 # targets installing the headers it reads are all known.
 find_program(KOVURAI_EMXX em++)
@@ -26,7 +31,7 @@ set(KOVURAI_WEB_PCH_FLAGS -std=c++17 -O1 -fexceptions -I${KOVURAI_INCLUDE_DIR} -
 # any of them makes the header again. Written under a fresh name first: a
 # build that stops half-way never leaves a broken header in place.
 add_custom_command(OUTPUT ${KOVURAI_WEB_PCH}
-  COMMAND ${KOVURAI_EMXX} ${KOVURAI_WEB_PCH_FLAGS} -x c++-header ${KOVURAI_WEB_PCH_HEADER}
+  COMMAND ${KOVURAI_EMXX} ${KOVURAI_WEB_PCH_FLAGS} -fpch-instantiate-templates -x c++-header ${KOVURAI_WEB_PCH_HEADER}
           -MD -MF ${CMAKE_BINARY_DIR}/kovurai_web.pch.d -MT ${KOVURAI_WEB_PCH} -o ${KOVURAI_WEB_PCH}.new
   COMMAND ${CMAKE_COMMAND} -E rename ${KOVURAI_WEB_PCH}.new ${KOVURAI_WEB_PCH}
   DEPENDS ${KOVURAI_WEB_PCH_HEADER}

@@ -53,6 +53,8 @@ EM_JS(void, kovurai_nvg_setup, (), {
         return [w, h];
     };
 
+    /* The path is traced on the context itself: a Path2D a call would be
+       garbage the next. */
     N.tracePath = function(path, F, p) {
         var subpaths = F[p++];
         for (var s = 0; s < subpaths; s++) {
@@ -92,8 +94,8 @@ EM_JS(void, kovurai_nvg_setup, (), {
             ctx.clip();
             ctx.setTransform(1, 0, 0, 1, 0, 0);
         }
-        var path = new Path2D();
-        N.tracePath(path, F, p);
+        ctx.beginPath();
+        N.tracePath(ctx, F, p);
         var colour = N.rgba(F[c + COLOR], F[c + COLOR + 1], F[c + COLOR + 2], F[c + COLOR + 3]);
         if (F[c + KIND] == 1) {
             ctx.strokeStyle = colour;
@@ -101,10 +103,10 @@ EM_JS(void, kovurai_nvg_setup, (), {
             ctx.lineCap = CAPS[F[c + LINE_CAP]] || "butt";
             ctx.lineJoin = "miter";
             ctx.miterLimit = F[c + MITER];
-            ctx.stroke(path);
+            ctx.stroke();
         } else if (F[c + PAINT] == 0) {
             ctx.fillStyle = colour;
-            ctx.fill(path);
+            ctx.fill();
         } else {
             /* A box-gradient block covers the whole path, so it may repeat: a
                repeating pattern at a whole-pixel offset is the canvas's fast case. */
@@ -119,7 +121,7 @@ EM_JS(void, kovurai_nvg_setup, (), {
                 ctx.imageSmoothingEnabled = !F[c + NEAREST];
                 ctx.globalAlpha = Math.min(1, Math.max(0, F[c + ALPHA]));
                 ctx.fillStyle = pattern;
-                ctx.fill(path);
+                ctx.fill();
                 ctx.globalAlpha = 1;
             }
         }

@@ -159,6 +159,9 @@ bool makeOwnFolder(const std::string& path) {
     return fs::is_directory(fs::symlink_status(path, error));
 }
 
+// How often the watch loop looks at the source file's time.
+const auto kWatchInterval = std::chrono::milliseconds(500);
+
 void watchSource(const std::string& filename, const std::function<void()>& rebuild) {
     std::optional<std::int64_t> stored = modificationTime(filename);
     for (;;) {
@@ -167,6 +170,6 @@ void watchSource(const std::string& filename, const std::function<void()>& rebui
             stored = now;
             rebuild();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(kWatchInterval);
     }
 }

@@ -43,6 +43,9 @@ const char* const kRefusalMarks[] = {"PCH file", "precompiled header", "AST file
 const std::uintmax_t kSpaceForABuild = 1024 * 1024;
 const std::uintmax_t kIconLimit = 1024 * 1024;
 const int kLogLinesShown = 20;
+// How often the open page asks the preview server for its version: a build
+// reaches the page at most this long after it is in place.
+const int kVersionPollMs = 500;
 const std::string kRule(55, '-');
 
 // Suffixes of the files preloaded by name, in any case: the drawing layer
@@ -448,7 +451,7 @@ std::string liveReloadScript(int version) {
            ";\n            setInterval(() => {\n                fetch('/version').then(res => res.text()).then(text => {\n"
            "                    let newVer = parseInt(text);\n                    if (newVer > currentVersion) {\n"
            "                        location.reload();\n                    }\n                }).catch(e => {});\n"
-           "            }, 500);\n        </script>\n            ";
+           "            }, " + std::to_string(kVersionPollMs) + ");\n        </script>\n            ";
 }
 
 std::string fillTemplate(const std::string& page, const std::string& title, const std::string& icon,

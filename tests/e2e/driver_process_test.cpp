@@ -401,6 +401,51 @@ TEST(DriverConsole, CompilingLineIsPrintedAtOnceElsewhere) {
     EXPECT_EQ(readAll(driver.err).rfind("stand-in compiler: no\n", 0), 0u) << readAll(driver.err);
 }
 
+// ---- the watch loop ----------------------------------------------------------------
+
+// Times of `text` in standard output: how many times it is there.
+size_t countIn(const std::string& output, const std::string& text) {
+    size_t count = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+    return count;
+}
+
+// A save reaches the rebuild within the loop's half second: the median of
+// seven saves, each timed from the write to the rebuild's first line, stays
+// under it with room for a loaded machine (the loop looks every 500 ms, so
+// a save waits about a quarter of a second on average).
+TEST(DriverWatch, ASaveStartsTheRebuildWithinHalfASecond) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    const fs::path bin = scratch.path / "bin";
+    plantProgramAndBin(folder, bin);
+    writeExecutable(bin / "g++", kStandInCompiler);
+    Driver driver = start({folder, {"--கண்காணி", "முதன்மை.கொவுரை"}, bin.string()});
+    const std::string rebuild = "🔄 மாற்றம் கண்டறியப்பட்டது! புதுப்பிக்கப்படுகிறது...";
+    ASSERT_TRUE(waitFor([&] { return countIn(readAll(driver.out), "built\n") == 1; }, std::chrono::seconds(60)))
+        << readAll(driver.out) << readAll(driver.err);
+    std::vector<double> delays;
+    for (size_t save = 1; save <= 7; ++save) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        const auto written = Clock::now();
+        writeFile(folder / "முதன்மை.கொவுரை", "அச்சிடு \"சரி " + std::to_string(save) + "\"\n");
+        while (countIn(readAll(driver.out), rebuild) < save && Clock::now() - written < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - written).count());
+        ASSERT_TRUE(waitFor([&] { return countIn(readAll(driver.out), "built\n") == save + 1; },
+                            std::chrono::seconds(60)))
+            << readAll(driver.out) << readAll(driver.err);
+    }
+    kill(-driver.pid, SIGKILL);
+    finish(driver);
+    std::vector<double> sorted = delays;
+    std::sort(sorted.begin(), sorted.end());
+    std::ostringstream each;
+    for (double d : delays) each << d << " ";
+    EXPECT_LT(sorted[sorted.size() / 2], 600.0) << "ms from each save to its rebuild: " << each.str();
+    EXPECT_LT(sorted.back(), 1500.0) << "ms from each save to its rebuild: " << each.str();
+}
+
 // ---- the install tree -------------------------------------------------------------
 
 // A copy of the driver in a folder of its own, beside links to every file of

@@ -18,9 +18,7 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
     const Case cases[] = {
         {"a box without keys: 100 x 100, white, square, at its origin rounded down",
          "பெட்டி()",
-         {"    {\n        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });\n"
-          "        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });\n"
-          "        float boxX = std::floor(0.0f);\n        float boxY = std::floor(0.0f);\n"
+         {"    {\n        float boxX = std::floor(0.0f);\n        float boxY = std::floor(0.0f);\n"
           "        float boxW = 100.0f;\n        float boxH = 100.0f;\n"
           "        if (forcedW > 0.0f) boxW = forcedW;\n        if (forcedH > 0.0f) boxH = forcedH;\n"
           "        float radius = 0.0f, shadow = 0.0f;\n",

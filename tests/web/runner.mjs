@@ -119,16 +119,22 @@ const MIME = {
     ".data": "application/octet-stream", ".png": "image/png", ".svg": "image/svg+xml",
 };
 
+// Pages served with these headers are cross-origin isolated: their clock
+// (performance.now) then ticks in microseconds, not in tenths of a
+// millisecond, which the benchmarks' shares of a frame need.
+const ISOLATED = { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" };
+
 // Serves files under root only; anything else is 404.
-export function serve(root) {
+export function serve(root, { isolated = false } = {}) {
     const server = createServer(async (req, res) => {
         try {
             const url = new URL(req.url, "http://127.0.0.1");
             const file = path.resolve(root, "." + decodeURIComponent(url.pathname));
             if (!file.startsWith(root + path.sep) || !(await stat(file)).isFile()) throw new Error("outside");
+            const body = await readFile(file);
             res.writeHead(200, { "Content-Type": MIME[path.extname(file)] || "application/octet-stream",
-                                 "Cache-Control": "no-store" });
-            res.end(await readFile(file));
+                                 "Cache-Control": "no-store", ...(isolated ? ISOLATED : {}) });
+            res.end(body);
         } catch {
             res.writeHead(404);
             res.end();
@@ -142,7 +148,13 @@ export function serve(root) {
 // with the animation-frame callback it ran in. Kept per frame: the text
 // layer's fillText calls and the callback's time. Kept for the page: every
 // line written to the console (window.__kovurai.console).
+//
+// The record of all frames keeps its last KEPT entries; it is trimmed in
+// bulk, once it holds twice that many, so that recording stays a small part
+// of a frame. window.__kovurai.stopRecording() takes the fillText hook away
+// (frames are still counted and timed): the benchmarks time pages so.
 function recordFrames() {
+    const KEPT = 5000;
     const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [] });
     for (const kind of ["log", "warn", "error"]) {
         const write = console[kind];
@@ -152,8 +164,12 @@ function recordFrames() {
         };
     }
     const all = [];
+    const trimmed = () => {
+        if (all.length > KEPT) all.splice(0, all.length - KEPT);
+        return all;
+    };
     window.kovuraiTexts = { get last() { return k.lastText; }, get frame() { return k.lastText; } };
-    window.kovuraiFillText = all;
+    Object.defineProperty(window, "kovuraiFillText", { get: trimmed });
     window.kovuraiLastText = (text) => {
         for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
         return null;
@@ -174,9 +190,12 @@ function recordFrames() {
                             colour: this.fillStyle, fillStyle: String(this.fillStyle), alpha: this.globalAlpha };
             k.text.push(entry);
             all.push(entry);
-            if (all.length > 5000) all.splice(0, all.length - 5000);
+            if (all.length >= 2 * KEPT) trimmed();
         }
         return fillText.apply(this, arguments);
+    };
+    k.stopRecording = () => {
+        CanvasRenderingContext2D.prototype.fillText = fillText;
     };
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = function (callback) {

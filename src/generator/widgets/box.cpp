@@ -114,9 +114,8 @@ void writeBoxSize(Generator& g, const char* local, const Expression* value, cons
         g.out << "        " << local << " = " << size << ";\n";
 }
 
+// The window's size is the frame's (read once a frame by the frame head).
 const char* const BOX_HEAD = R"(    {
-        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
-        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
         float boxX = std::floor(@{x});
         float boxY = std::floor(@{y});
         float boxW = 100.0f;

@@ -44,11 +44,11 @@ const char* const COUNT_UP = R"(            int currentNum = (int)(0.0f + (@{tar
 )";
 
 // A text wider than the forced width (or the window) less 20 shrinks to fit
-// it; a zero width or a window under 20 pixels leaves the size.
+// it; a zero width or a window under 20 pixels leaves the size. The window's
+// width is the frame's (read once a frame by the frame head).
 const char* const TEXT_BODY = R"(        float textX = @{x};
         float textY = @{y};
         float drawX = textX;
-        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
         float responsiveSize = responsiveTextSize(@{size}, winWidth);
         #ifdef __EMSCRIPTEN__
         float _actualW = getTextWidth(textContent.c_str(), responsiveSize);
@@ -187,11 +187,10 @@ std::string channelAssignments(const char* const names[], const KovuraiColor& c,
     return text;
 }
 
+// The window's size is the frame's (read once a frame by the frame head).
 const char* const BUTTON_HEAD = R"(    {
         float btnX = @{x};
         float btnY = @{y};
-        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
-        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
         float radius = @{radius};
         float shadowBlur = 0.0f;
 )";
