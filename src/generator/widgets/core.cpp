@@ -2,6 +2,7 @@
 // visibility wrapper), the kind table that picks the family emitter, and a
 // widget written where a value is expected.
 #include <iomanip>
+#include <iterator>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -14,63 +15,12 @@
 
 namespace {
 
-// The kinds in dispatch order: the first entry whose word (or second word)
-// equals the widget's kind decides. A kind whose family is still to come
-// has no emitter and writes nothing.
-struct WidgetKind {
-    const char* word;
-    const char* otherWord;
-    KindEmitter emit;
+// The emitter of each kind, in the order of widget_kinds.def.
+const KindEmitter EMITTERS[] = {
+#define WIDGET_KIND(name, parser, emitter, size, ...) emitter,
+#include "widget_kinds.def"
+#undef WIDGET_KIND
 };
-
-const WidgetKind WIDGET_KINDS[] = {
-    {"உரை", nullptr, emitText},                 // text
-    {"விரிவாக்கம்", nullptr, emitFlexibleArea},  // expanded area
-    {"நெகிழ்வு", nullptr, emitFlexibleArea},     // flexible area
-    {"வெற்றிடம்", nullptr, emitEmptyArea},       // empty area
-    {"பொத்தான்", nullptr, emitButton},          // button
-    {"தேர்வுபெட்டி", nullptr, emitCheckBox},    // check box
-    {"வட்டத்தேர்வு", nullptr, emitRadioButton}, // radio button
-    {"மாற்றி", nullptr, emitSwitch},            // switch
-    {"அளவி", nullptr, emitSlider},              // slider
-    {"கீழ்வரி", nullptr, emitDropDown},         // drop-down
-    {"படம்", nullptr, emitImage},               // image
-    {"வட்டபடம்", nullptr, emitAvatar},          // avatar
-    {"பிரிப்பான்", nullptr, emitDivider},       // divider
-    {"அட்டை", nullptr, emitCard},               // card
-    {"சுழல்_காட்டி", nullptr, emitSpinner},     // spinner
-    {"முன்னேற்றவரி", nullptr, emitProgressBar}, // progress bar
-    {"தகவல்பட்டை", nullptr, emitInfoBar},       // info bar
-    {"எச்சரிக்கை", nullptr, emitAlert},         // alert
-    {"அடிப்பகுதி", nullptr, emitBottomBar},     // bottom bar
-    {"தத்தல்", nullptr, emitTabs},              // tabs
-    {"பக்கம்", nullptr, emitPage},              // page
-    {"இவெ", nullptr, emitSpacer},               // spacer
-    {"அடுக்கி", nullptr, emitStack},            // stack
-    {"நெடுவரிசை", nullptr, emitColumn},         // column
-    {"கிடைவரிசை", nullptr, emitRow},            // row
-    {"தேடல்_பட்டை", "தேடுபொறி", emitSearchBar}, // search bar
-    {"மடிப்பு", nullptr, emitWrap},             // wrap
-    {"பெட்டி", nullptr, emitBox},               // box
-    {"பட்டியல்_காட்சி", nullptr, emitListView},  // list view
-    {"கட்டம்_காட்சி", nullptr, emitGridView},    // grid view
-    {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
-    {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
-    {"உரைபெட்டி", nullptr, emitTextField},      // text field
-    {"பட்டியல்_உருப்படி", nullptr, emitListTile}, // list tile
-    {"கடவுமறை", nullptr, emitPasswordField},    // password field
-    {"அறிவிப்பு_பட்டை", nullptr, emitSnackBar}, // snack bar
-};
-
-const char* const ALERT_KIND = "எச்சரிக்கை";
-const char* const SNACK_BAR_KIND = "அறிவிப்பு_பட்டை";
-
-const WidgetKind* findKind(const std::string& word) {
-    for (const WidgetKind& kind : WIDGET_KINDS)
-        if (word == kind.word || (kind.otherWord && word == kind.otherWord))
-            return &kind;
-    return nullptr;
-}
 
 // The first of the id keys in the map's (byte) order: "ID", then "id", then
 // "அடையாளம்".
@@ -113,6 +63,13 @@ const StringLiteral* visibilityName(const WidgetNode& widget) {
 }  // namespace
 
 // ----- helpers shared by the emitters -------------------------------------
+
+KindEmitter kindEmitter(const std::string& widgetType) {
+    const WidgetKind* kind = widgetKindOfWord(widgetType);
+    return kind && kind->index < std::size(EMITTERS) ? EMITTERS[kind->index] : nullptr;
+}
+
+void emitNothing(Generator&, const WidgetNode&, const Origin&) {}
 
 const Expression* property(const WidgetNode& widget, const std::string& name) {
     auto found = widget.properties.find(name);
@@ -240,12 +197,11 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     Places names;
     if (visibility) {
         names["N"] = escape_cpp_string(visibility->value);
-        bool isAlert = widget->widgetType == ALERT_KIND;
+        bool isAlert = widget->widgetType == kind::ALERT;
         out << fillTemplate(isAlert ? ALERT_VISIBILITY : WIDGET_VISIBILITY, names);
     }
-    const WidgetKind* kind = findKind(widget->widgetType);
-    if (kind && kind->emit)
-        kind->emit(*this, *widget, origin);
+    if (KindEmitter emit = kindEmitter(widget->widgetType))
+        emit(*this, *widget, origin);
     if (visibility)
         out << fillTemplate(VISIBILITY_END, names);
 }
@@ -259,7 +215,7 @@ const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([](
 
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
-    if (widget->widgetType == SNACK_BAR_KIND && !statementParts)
+    if (widget->widgetType == kind::SNACK_BAR && !statementParts)
         writeSnackBarAction(*this, *widget);
     else
         out << EMPTY_FUNCTION_VALUE;

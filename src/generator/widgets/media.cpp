@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const IMAGE_KIND = "படம்";
-const char* const TEXT_KIND = "உரை";
 const char* const PATH = "பாதை";
 const char* const THICKNESS = "தடிமன்";
 const char* const STYLE_THICKNESS = "style_தடிமன்";
@@ -182,10 +180,10 @@ struct AvatarParts {
 AvatarParts avatarParts(const WidgetNode& avatar) {
     AvatarParts parts;
     for (const WidgetNode* child : childWidgets(avatar)) {
-        if (child->widgetType == IMAGE_KIND)
+        if (child->widgetType == kind::IMAGE)
             if (auto path = dynamic_cast<const StringLiteral*>(property(*child, PATH)))
                 parts.path = path->value;
-        if (child->widgetType == TEXT_KIND)
+        if (child->widgetType == kind::TEXT)
             if (auto text = dynamic_cast<const StringLiteral*>(property(*child, key::TEXT)))
                 parts.initials = text->value;
     }

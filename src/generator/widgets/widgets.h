@@ -23,6 +23,14 @@ using KindEmitter = void (*)(Generator& g, const WidgetNode& widget, const Origi
 
 // ----- emitter core (core.cpp) --------------------------------------------
 
+// The emitter of the kind one of whose words is `widgetType`
+// (widget_kinds.def); nullptr for a word of no kind, which writes nothing.
+KindEmitter kindEmitter(const std::string& widgetType);
+
+// The emitter of a part that its parent reads (a style, an item): alone it
+// writes nothing.
+void emitNothing(Generator& g, const WidgetNode& widget, const Origin& origin);
+
 // The value under `name`, or nullptr.
 const Expression* property(const WidgetNode& widget, const std::string& name);
 
@@ -89,6 +97,10 @@ std::string rgbafText(const KovuraiColor& color);
 std::string processPercentage(const Expression* expression, const std::string& base);
 
 // ----- compile-time metrics (metrics.cpp) ---------------------------------
+
+// Whether the metrics hold the size rule of the kind one of whose words is
+// `widgetType` (widget_kinds.def; 0 by 0 is a rule too).
+bool hasSizeRule(const std::string& widgetType);
 
 // The width and height in pixels that layout code assumes for a widget
 // subtree; 0 for a statement that is no widget and for kinds of no size.
