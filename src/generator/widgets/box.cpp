@@ -239,10 +239,7 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     g.out << "            float childY = boxY + (boxH - childH) * (1.0f + " << to_fstr(factors.second) << ") / 2.0f;\n";
     if (child.widgetType == kind::TEXT)
         g.out << "            childY += 2.0f;\n";
-    g.out << "            float oldForcedW_box = forcedW; float oldForcedH_box = forcedH;\n";
-    g.out << "            forcedW = -1.0f; forcedH = -1.0f;\n";
-    g.generateWidgetCode(&child, "childX", "childY");
-    g.out << "            forcedW = oldForcedW_box; forcedH = oldForcedH_box;\n";
+    withForcedSize(g, {12, "_box", "-1.0f", "-1.0f"}, [&] { g.generateWidgetCode(&child, "childX", "childY"); });
     g.out << "        }\n";
 }
 
@@ -291,13 +288,12 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
     }
 
     writeClipStart(g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
-    g.out << "        float oldForcedW_container = forcedW; float oldForcedH_container = forcedH;\n";
     std::pair<float, float> boxFactors = getAlignmentCoords(box.alignment);
-    for (const WidgetNode* child : childWidgets(box))
-        if (child->widgetType != kind::BOX_STYLE)
-            writeBoxChild(g, *child, boxFactors);
-    g.out << "        forcedW = oldForcedW_container; // the forced width from before the box\n";
-    g.out << "        forcedH = oldForcedH_container; // the forced height from before the box\n";
+    withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
+        for (const WidgetNode* child : childWidgets(box))
+            if (child->widgetType != kind::BOX_STYLE)
+                writeBoxChild(g, *child, boxFactors);
+    });
     writeClipEnd(g);
     g.out << "    }\n";
 }

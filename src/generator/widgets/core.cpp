@@ -1,6 +1,7 @@
 // The widget emitter core: the frame of one widget's text (id record,
 // visibility wrapper), the kind table that picks the family emitter, and a
 // widget written where a value is expected.
+#include <functional>
 #include <iomanip>
 #include <iterator>
 #include <locale>
@@ -378,22 +379,36 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
         g.out << "        " << originY << " = " << value << ";\n";
 }
 
-const char* const CHILD_OPEN = R"(        {
-            float oldForcedW = forcedW; float oldForcedH = forcedH;
-            forcedW = @{w}; forcedH = @{h};
-)";
-const char* const CHILD_CLOSE = R"(            forcedW = oldForcedW; forcedH = oldForcedH;
-        }
-)";
+namespace {
+
+const char* const FORCED_SIZE_KEPT = "@{i}float oldForcedW@{s} = forcedW; float oldForcedH@{s} = forcedH;\n";
+const char* const FORCED_SIZE_KEPT_PER_LINE = "@{i}float oldForcedW@{s} = forcedW;\n@{i}float oldForcedH@{s} = forcedH;\n";
+const char* const FORCED_SIZE_IMPOSED = "@{i}forcedW = @{w}; forcedH = @{h};\n";
+const char* const FORCED_SIZE_PUT_BACK = "@{i}forcedW = oldForcedW@{s}; forcedH = oldForcedH@{s};\n";
+const char* const FORCED_SIZE_PUT_BACK_PER_LINE = "@{i}forcedW = oldForcedW@{s}; // the forced width from before @{note}\n"
+                                                  "@{i}forcedH = oldForcedH@{s}; // the forced height from before @{note}\n";
+
+}  // namespace
+
+void withForcedSize(Generator& g, const ForcedSize& forced, const std::function<void()>& children) {
+    Places places = {{"i", std::string(forced.indent, ' ')}, {"s", forced.suffix}, {"w", forced.width},
+                     {"h", forced.height}, {"note", forced.putBackNote ? forced.putBackNote : ""}};
+    g.out << fillTemplate(forced.keptPerLine ? FORCED_SIZE_KEPT_PER_LINE : FORCED_SIZE_KEPT, places);
+    if (!forced.width.empty())
+        g.out << fillTemplate(FORCED_SIZE_IMPOSED, places);
+    children();
+    g.out << fillTemplate(forced.putBackNote ? FORCED_SIZE_PUT_BACK_PER_LINE : FORCED_SIZE_PUT_BACK, places);
+}
 
 void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth,
                const std::string& forcedHeight) {
     auto widget = dynamic_cast<const WidgetNode*>(child);
     if (!widget)
         return;
-    g.out << fillTemplate(CHILD_OPEN, {{"w", forcedWidth}, {"h", forcedHeight}});
-    g.generateWidgetCode(widget, origin.x, origin.y);
-    g.out << CHILD_CLOSE;
+    g.out << "        {\n";
+    withForcedSize(g, {12, "", forcedWidth, forcedHeight},
+                   [&] { g.generateWidgetCode(widget, origin.x, origin.y); });
+    g.out << "        }\n";
 }
 
 const Expression* firstProperty(const WidgetNode& widget, const char* first, const char* second) {
