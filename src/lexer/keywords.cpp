@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lexer.h"
+#include "widget_kinds.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ const KeywordTable IF_KEYWORDS = {
     {"இல்லை", TokenType::KEYWORD},
 };
 
-// A repeated row adds nothing: the first row of a word stays.
+// A repeated row adds nothing: the first row of a word stays. The widget
+// words come from the widget kinds' table (WIDGET_KEYWORDS).
 const KeywordTable WEB_KEYWORDS = {
     {"வலைதளம்", TokenType::WEB_APP},
     {"தரவுத்தளமேலாண்மை", TokenType::DATABASE_MANAGER},
@@ -67,63 +69,30 @@ const KeywordTable WEB_KEYWORDS = {
     {"குமரி", TokenType::BODY},
     {"வரையறை", TokenType::DEFINITION},
     {"அடையாளம்", TokenType::IDENTIFIER},
-    {"நெடுவரிசை", TokenType::COLUMN},
-    {"கிடைவரிசை", TokenType::ROW},
-    {"அடுக்கி", TokenType::STACK},
-    {"இவெ", TokenType::GAP},
-    {"பட்டியல்_காட்சி", TokenType::LIST_VIEW},
-    {"கட்டம்_காட்சி", TokenType::GRID_VIEW},
-    {"பெட்டி", TokenType::BOX},
-    {"உள்_இவெ", TokenType::PADDING},
-    {"உள்_இவே", TokenType::PADDING},
     {"குறுக்கு_எண்ணிக்கை", TokenType::CROSS_AXIS_COUNT},
     {"உயரம்", TokenType::HEIGHT},
     {"அகலம்", TokenType::WIDTH},
-    {"உரை", TokenType::TEXT},
-    {"பொத்தான்", TokenType::BUTTON},
-    {"தேர்வுபெட்டி", TokenType::CHECKBOX},
     {"பாணி", TokenType::STYLE},
     {"பொ_பாணி", TokenType::BUTTON_STYLE},
-    {"அளவி", TokenType::SLIDER},
     {"பொபின்னணி", TokenType::BUTTON_BACKGROUND},
     {"எழுத்து_நிறம்", TokenType::TEXT_COLOR},
     {"வளைவு", TokenType::RADIUS},
     {"நிழல்", TokenType::SHADOW},
     {"அழுத்தினால்", TokenType::ON_PRESS},
-    {"பெட்டி_பாணி", TokenType::BOX_STYLE},
-    {"வட்டத்தேர்வு", TokenType::RADIO},
-    {"மாற்றி", TokenType::SWITCH},
-    {"படம்", TokenType::IMAGE},
     {"மூலம்", TokenType::SOURCE},
     {"பெட்டிபின்னணி", TokenType::BOX_BACKGROUND},
     {"பின்னணி", TokenType::BACKGROUND},
-    {"கீழ்வரி", TokenType::DROPDOWN},
     {"விகிதம்", TokenType::RATIO},
-    {"விரிவாக்கம்", TokenType::EXPANDED},
-    {"நெகிழ்வு", TokenType::FLEXIBLE},
-    {"வெற்றிடம்", TokenType::SPACER},
-    {"பங்கு", TokenType::SHARE},
-    {"விரிவாக்கம்", TokenType::EXPANDED},
-    {"பங்கு", TokenType::SHARE},
     {"உருளும்பட்டை", TokenType::IDENTIFIER},
     {"கிஉருளும்பட்டை", TokenType::IDENTIFIER},
-    {"வட்டபடம்", TokenType::AVATAR},
     {"கரை_நிறம்", TokenType::BORDER_COLOR},
     {"கரை_அளவு", TokenType::BORDER_WIDTH},
-    {"எச்சரிக்கை", TokenType::ALERT},
-    {"அடிப்பகுதி", TokenType::BOTTOM_BAR},
-    {"அடி_உருப்படி", TokenType::BOTTOM_ITEM},
     {"அடிப்பகுதிதேர்வு", TokenType::BOTTOM_BAR_SELECTED},
     {"தேர்வு_நிறம்", TokenType::SELECTED_COLOR},
     {"தேர்வற்ற_நிறம்", TokenType::UNSELECTED_COLOR},
-    {"தத்தல்", TokenType::TABS},
-    {"தத்தல்_உருப்படி", TokenType::TAB_ITEM},
     {"தத்தல்_தேர்வு", TokenType::TAB_SELECTED},
-    {"பக்கம்", TokenType::PAGE},
     {"செல்க", TokenType::NAVIGATE},
     {"தலைப்பு", TokenType::TITLE},
-    {"உரைபெட்டி", TokenType::TEXT_FIELD},
-    {"தேடுபொறி", TokenType::TEXT_FIELD},
     {"குறிப்பு", TokenType::HINT},
     {"நிறம்", TokenType::BACKGROUND},
     {"உரைபாணி", TokenType::STYLE},
@@ -132,21 +101,13 @@ const KeywordTable WEB_KEYWORDS = {
     {"உரைசீரமைப்பு", TokenType::STYLE},
     {"அடிக்குறிப்பு", TokenType::STYLE},
     {"அளவு", TokenType::HEIGHT},
-    {"உரைபொத்தான்", TokenType::TEXT_BUTTON},
     {"உரைபொ_பாணி", TokenType::TEXT_BUTTON_STYLE},
     {"பின்னணிபடம்", TokenType::BACKGROUND_IMAGE},
     {"பின்னணிகாணொளி", TokenType::BACKGROUND_VIDEO},
-    {"அறிவிப்பு_பட்டை", TokenType::SNACK_BAR},
-    {"அட்டை", TokenType::CARD},
-    {"அட்டை_பாணி", TokenType::CARD_STYLE},
-    {"பட்டியல்_உருப்படி", TokenType::LIST_TILE},
-    {"கடவுமறை", TokenType::IDENTIFIER},
     {"எலிவேஷன்", TokenType::ELEVATION},
-    {"தேடல்_பட்டை", TokenType::SEARCH_BAR},
     {"தேடல்_குறிப்பு", TokenType::SEARCH_HINT},
     {"தேடல்_படம்", TokenType::SEARCH_ICON},
     {"அழி_படம்", TokenType::CLEAR_ICON},
-    {"தேடல்_பாணி", TokenType::SEARCH_STYLE},
     {"எச்சரிக்கை_பாணி", TokenType::ALERT_STYLE},
     {"களப்பின்னணி", TokenType::FIELD_BACKGROUND},
     {"எழுத்தளவு", TokenType::FONT_SIZE},
@@ -229,19 +190,28 @@ const std::pair<const char*, TokenType> FIXED_WORDS[] = {
     {"குறை", TokenType::UNARY_MINUS},
 };
 
+// Each word of a widget kind that the lexer gives a kind of its own.
+KeywordTable widgetKeywords() {
+    KeywordTable table;
+    for (const WidgetKind& kind : widgetKinds())
+        for (const WidgetWord& word : kind.words)
+            if (word.text && word.token != TokenType::IDENTIFIER) table.emplace(word.text, word.token);
+    return table;
+}
+
+const KeywordTable WIDGET_KEYWORDS = widgetKeywords();
+
 // The tables after the fixed words, in the order they are asked.
 const KeywordTable* const LOOKUP_ORDER[] = {
-    &IF_KEYWORDS,       &WEB_KEYWORDS,    &ANIMATION_KEYWORDS,
+    &IF_KEYWORDS,       &WEB_KEYWORDS,    &WIDGET_KEYWORDS,  &ANIMATION_KEYWORDS,
     &OPERATOR_KEYWORDS, &ASSIGN_KEYWORDS, &INC_DEC_KEYWORDS,
 };
 
 }  // namespace
 
-namespace {
-
 // The fixed words and the tables folded into one index, made once. A word
 // keeps the kind of the first place that holds it, as the lookup order says.
-const KeywordTable& keywordIndex() {
+const KeywordTable& keywordKinds() {
     static const KeywordTable index = [] {
         KeywordTable made;
         for (const auto& fixed : FIXED_WORDS) made.emplace(fixed.first, fixed.second);
@@ -253,9 +223,7 @@ const KeywordTable& keywordIndex() {
     return index;
 }
 
-}  // namespace
-
 TokenType Lexer::lookupKeyword(const std::string& word) const {
-    auto found = keywordIndex().find(word);
-    return found != keywordIndex().end() ? found->second : TokenType::IDENTIFIER;
+    auto found = keywordKinds().find(word);
+    return found != keywordKinds().end() ? found->second : TokenType::IDENTIFIER;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "token.h"
@@ -19,6 +20,10 @@ int getUTF8SequenceLength(char leadByte);
 
 // The text cut into its UTF-8 sequences, one text per sequence.
 std::vector<std::string> splitUTF8Characters(const std::string& text);
+
+// Every word the look-up gives a kind, with that kind (the widget words
+// among them come from widget_kinds.def).
+const std::unordered_map<std::string, TokenType>& keywordKinds();
 
 class Lexer {
 public:

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "token.h"
+#include "widget_kinds.h"
 
 // Static value kinds. The parser writes only NONE; the generator's type
 // inference gives the others.
@@ -496,51 +497,51 @@ public:
 class ColumnNode : public WidgetNode {
 public:
     ColumnNode(StmtList children, சீரமைப்பு_வகை alignment)
-        : WidgetNode("நெடுவரிசை", {}, std::move(children), alignment) {}
+        : WidgetNode(kind::COLUMN, {}, std::move(children), alignment) {}
 };
 
 class RowNode : public WidgetNode {
 public:
     RowNode(StmtList children, சீரமைப்பு_வகை alignment)
-        : WidgetNode("கிடைவரிசை", {}, std::move(children), alignment) {}
+        : WidgetNode(kind::ROW, {}, std::move(children), alignment) {}
 };
 
 class ContainerNode : public WidgetNode {
 public:
     ContainerNode(StmtList children, சீரமைப்பு_வகை alignment)
-        : WidgetNode("பெட்டி", {}, std::move(children), alignment) {}
+        : WidgetNode(kind::BOX, {}, std::move(children), alignment) {}
 };
 
 class ExpandedNode : public WidgetNode {
 public:
     explicit ExpandedNode(StmtList children)
-        : WidgetNode("விரிவாக்கம்", {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
+        : WidgetNode(kind::EXPANDED, {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
 };
 
 class GridViewNode : public WidgetNode {
 public:
     explicit GridViewNode(StmtList children)
-        : WidgetNode("கட்டம்_காட்சி", {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
+        : WidgetNode(kind::GRID_VIEW, {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
 };
 
 class ListViewNode : public WidgetNode {
 public:
     explicit ListViewNode(StmtList children)
-        : WidgetNode("பட்டியல்_காட்சி", {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
+        : WidgetNode(kind::LIST_VIEW, {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
 };
 
 class FlexibleNode : public WidgetNode {
 public:
     int flex;
     FlexibleNode(int flex, StmtList children)
-        : WidgetNode("நெகிழ்வு", {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது), flex(flex) {}
+        : WidgetNode(kind::FLEXIBLE, {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது), flex(flex) {}
 };
 
 // Both written forms of the padding word make this node; its word is "உள்_இவே".
 class PaddingNode : public WidgetNode {
 public:
     float padding = 0;
-    PaddingNode() : WidgetNode("உள்_இவே", {}, {}, சீரமைப்பு_வகை::மேல்_இடது) {}
+    PaddingNode() : WidgetNode(kind::PADDING, {}, {}, சீரமைப்பு_வகை::மேல்_இடது) {}
 };
 
 class SnackBarNode : public WidgetNode {
@@ -549,7 +550,7 @@ public:
     std::string background = "#333333";
     int durationMs = 3000;             // from an integer literal given for "காலம்"
     explicit SnackBarNode(StmtList children)
-        : WidgetNode("அறிவிப்பு_பட்டை", {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
+        : WidgetNode(kind::SNACK_BAR, {}, std::move(children), சீரமைப்பு_வகை::மேல்_இடது) {}
 };
 
 class HeaderNode : public WidgetNode {

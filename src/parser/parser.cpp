@@ -14,6 +14,7 @@
 #include "error_handler.h"
 #include "lexer.h"
 #include "source_reader.h"
+#include "widget_kinds.h"
 
 namespace {
 
@@ -22,29 +23,31 @@ std::string& libraryFolderSetting() {
     return folder;
 }
 
-// The 34 token kinds that begin a widget.
-const std::set<TokenType> WIDGET_TOKEN_TYPES = {
-    TokenType::COLUMN,     TokenType::ROW,         TokenType::STACK,       TokenType::WIDGET_RESERVED,
-    TokenType::LIST_VIEW,  TokenType::GRID_VIEW,   TokenType::BOX,         TokenType::PADDING,
-    TokenType::GAP,        TokenType::TEXT,        TokenType::BUTTON,      TokenType::TEXT_BUTTON,
-    TokenType::CHECKBOX,   TokenType::SWITCH,      TokenType::RADIO,       TokenType::SLIDER,
-    TokenType::DROPDOWN,   TokenType::IMAGE,       TokenType::BOX_STYLE,   TokenType::EXPANDED,
-    TokenType::FLEXIBLE,   TokenType::SPACER,      TokenType::AVATAR,      TokenType::ALERT,
-    TokenType::BOTTOM_BAR, TokenType::BOTTOM_ITEM, TokenType::TABS,        TokenType::TAB_ITEM,
-    TokenType::TEXT_FIELD, TokenType::SNACK_BAR,   TokenType::CARD,        TokenType::CARD_STYLE,
-    TokenType::LIST_TILE,  TokenType::SEARCH_BAR,
+// The token kinds and the identifier texts that begin a widget, from the
+// widget kinds' table (widget_kinds.def).
+struct WidgetStarts {
+    std::set<TokenType> kinds;        // wherever a widget may stand
+    std::set<std::string> names;      // identifiers of these texts too
+    std::set<TokenType> beforeParen;  // within a list, only before their "("
 };
 
-// Identifier words that begin a widget too. Those the lexer leaves names
-// (மடிப்பு and the last five) begin one in a container's list only before
-// their "(" (Parser::childWidgetAhead), so a variable of that name stays one.
-const std::set<std::string> WIDGET_WORDS = {
-    "பெட்டி",       "மடிப்பு",        "விரிவாக்கம்",  "நெகிழ்வு",   "அட்டை",
-    "அட்டை_பாணி",  "வெற்றிடம்",     "பட்டியல்_காட்சி", "கட்டம்_காட்சி", "தேடுபொறி",
-    "பட்டியல்_உருப்படி", "உரைபொத்தான்", "உரை",          "உள்_இவெ",    "உள்_இவே",
-    "பெட்டி_பாணி", "அறிவிப்பு_பட்டை", "தேடல்_பட்டை", "தேடல்_பாணி",
-    "பிரிப்பான்",    "சுழல்_காட்டி",   "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை",
-};
+const WidgetStarts& widgetStarts() {
+    static const WidgetStarts starts = [] {
+        WidgetStarts made;
+        for (const WidgetKind& kind : widgetKinds()) {
+            for (const WidgetWord& word : kind.words) {
+                if (word.start == WidgetStart::Kind || word.start == WidgetStart::KindOrName)
+                    made.kinds.insert(word.token);
+                if (word.start == WidgetStart::KindOrName || word.start == WidgetStart::Name)
+                    made.names.insert(word.text);
+                if (word.start == WidgetStart::BeforeParen)
+                    made.beforeParen.insert(word.token);
+            }
+        }
+        return made;
+    }();
+    return starts;
+}
 
 // Kinds besides the widget words that may stand as a name.
 const std::set<TokenType> NAME_TOKEN_TYPES = {
@@ -88,9 +91,11 @@ void setModuleLibraryFolder(const std::string& absoluteFolderEndingInSlash) {
 const std::string& moduleLibraryFolder() { return libraryFolderSetting(); }
 
 bool isWidgetToken(const Token& token) {
-    if (WIDGET_TOKEN_TYPES.count(token.type)) return true;
-    return token.type == TokenType::IDENTIFIER && WIDGET_WORDS.count(token.value) > 0;
+    if (widgetStarts().kinds.count(token.type)) return true;
+    return token.type == TokenType::IDENTIFIER && widgetStarts().names.count(token.value) > 0;
 }
+
+bool beginsWidgetBeforeParen(const Token& token) { return widgetStarts().beforeParen.count(token.type) > 0; }
 
 bool isValidVariableName(const Token& token) {
     return NAME_TOKEN_TYPES.count(token.type) > 0 || isWidgetToken(token);
@@ -125,6 +130,8 @@ Token& Parser::advance() {
     }
     return current > 0 ? tokens[current - 1] : tokens[current];
 }
+
+const Token& Parser::previous() const { return current > 0 ? tokens[current - 1] : tokens[current]; }
 
 bool Parser::check(TokenType type) { return !is_at_end() && peek().type == type; }
 

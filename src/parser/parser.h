@@ -22,6 +22,9 @@ const std::string& moduleLibraryFolder();
 
 // True when the token can begin a widget.
 bool isWidgetToken(const Token& token);
+// True when the token stands for something else too and begins a widget
+// within a list only before its "(" (பக்கம், பங்கு).
+bool beginsWidgetBeforeParen(const Token& token);
 // True when the token may stand as a name.
 bool isValidVariableName(const Token& token);
 
@@ -71,6 +74,7 @@ private:
     Token& peek();
     bool is_at_end();
     Token& advance();
+    const Token& previous() const;  // the token advance() returned last
     bool check(TokenType type);
     bool checkKeyword(const std::string& word);
     bool match(const std::vector<std::string>& words);
@@ -197,8 +201,12 @@ private:
     ExprPtr parseRTDBHead(int& line);
     std::unique_ptr<MapLiteral> parseRTDBEntries(int line);
 
-    // ---- widgets (parser_widgets.cpp): the generic rules and their clauses
-    std::unique_ptr<WidgetNode> parseGenericWidget();
+    // ---- widgets (parser_widgets.cpp): the entry of each kind, the generic
+    // rules and their clauses. An entry is called once the widget word is
+    // consumed, with the word's line.
+    using KindParser = std::unique_ptr<WidgetNode> (Parser::*)(int line);
+    static KindParser kindParser(const Token& word);
+    std::unique_ptr<WidgetNode> parseGenericWidget(int line);
     // What the generic widget's clause groups read into.
     struct GenericParts {
         PropertyMap properties;
@@ -231,7 +239,7 @@ private:
     void parseTextButtonStyleGroup(PropertyMap& properties);
     void parseOnPressClause(PropertyMap& properties, StmtList& onPress, bool databaseWordsStartStatements);
     void parseAlignmentClause(சீரமைப்பு_வகை& alignment);
-    // the families, each called after its word with the word's line
+    // the families
     std::unique_ptr<WidgetNode> parseCard(int line);
     std::unique_ptr<WidgetNode> parseListTile(int line);
     std::unique_ptr<WidgetNode> parseAlert(int line);

@@ -113,12 +113,9 @@ void Parser::readChildItem(StmtList& children, int& lastLine, bool guarded) {
 // flex share.
 bool Parser::childWidgetAhead() const {
     const Token& word = tokens[current];
-    switch (word.type) {
-        case TokenType::PAGE:
-        case TokenType::SHARE: return widgetCallAhead();
-        case TokenType::IDENTIFIER: return isWidgetToken(word) && widgetCallAhead();
-        default: return isWidgetToken(word);
-    }
+    if (beginsWidgetBeforeParen(word)) return widgetCallAhead();
+    if (word.type == TokenType::IDENTIFIER) return isWidgetToken(word) && widgetCallAhead();
+    return isWidgetToken(word);
 }
 
 // A child widget, read and appended when one begins here; false otherwise,

@@ -6,7 +6,7 @@
 // counter of the list's own. A token that fits no entry of a list is
 // skipped without a report unless the rule says otherwise; every report
 // goes through Parser::பிழை and ends the process.
-#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "parser.h"
 #include "property_keys.h"
 #include "web_forms.h"
+#include "widget_kinds.h"
 
 namespace {
 
@@ -92,6 +93,23 @@ const char* buttonStyleKey(const Token& token) {
     return nullptr;
 }
 
+// The kind a widget word selects: one of whose words it carries the token
+// kind of, or, as an identifier, the text of (a word that stands for
+// something else too counts by its kind only); nullptr for any other word.
+const WidgetKind* kindSelectedBy(const Token& word) {
+    for (const WidgetKind& kind : widgetKinds()) {
+        for (const WidgetWord& written : kind.words) {
+            if (word.type == TokenType::IDENTIFIER) {
+                if (written.text && word.value == written.text && written.start != WidgetStart::BeforeParen)
+                    return &kind;
+            } else if (word.type == written.token) {
+                return &kind;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- widgets: the head table
@@ -109,42 +127,23 @@ int Parser::openWidgetList(int line, ListOpening opening) {
     return depth;
 }
 
+// The entry of each kind, in the order of widget_kinds.def; any other word
+// is read by the generic rules.
+Parser::KindParser Parser::kindParser(const Token& word) {
+    static const KindParser ENTRIES[] = {
+#define WIDGET_KIND(name, parser, emitter, size, ...) &Parser::parser,
+#include "widget_kinds.def"
+#undef WIDGET_KIND
+    };
+    const WidgetKind* kind = kindSelectedBy(word);
+    return kind && kind->index < std::size(ENTRIES) ? ENTRIES[kind->index] : &Parser::parseGenericWidget;
+}
+
 std::unique_ptr<WidgetNode> Parser::parseWidget() {
     NestingGuard guard(*this);
-    using FamilyParser = std::unique_ptr<WidgetNode> (Parser::*)(int);
-    struct Family {
-        std::vector<TokenType> kinds;
-        std::vector<const char*> words;  // identifiers that select the row too
-        FamilyParser parse;
-    };
-    static const Family FAMILIES[] = {
-        {{TokenType::WIDGET_RESERVED}, {"மடிப்பு"}, &Parser::parseWrap},
-        {{TokenType::EXPANDED}, {"விரிவாக்கம்"}, &Parser::parseExpanded},
-        {{TokenType::FLEXIBLE, TokenType::SHARE}, {"நெகிழ்வு"}, &Parser::parseFlexible},
-        {{TokenType::SPACER}, {"வெற்றிடம்"}, &Parser::parseSpacer},
-        {{TokenType::LIST_VIEW}, {"பட்டியல்_காட்சி"}, &Parser::parseListView},
-        {{TokenType::GRID_VIEW}, {"கட்டம்_காட்சி"}, &Parser::parseGridView},
-        {{TokenType::BOX}, {"பெட்டி"}, &Parser::parseContainer},
-        {{TokenType::PADDING}, {"உள்_இவெ", "உள்_இவே"}, &Parser::parsePadding},
-        {{TokenType::COLUMN}, {"நெடுவரிசை"}, &Parser::parseColumn},
-        {{TokenType::ROW}, {"கிடைவரிசை"}, &Parser::parseRow},
-        {{TokenType::STACK}, {"அடுக்கி"}, &Parser::parseStack},
-        {{TokenType::TEXT_BUTTON}, {"உரைபொத்தான்"}, &Parser::parseTextButton},
-        {{TokenType::SNACK_BAR}, {"அறிவிப்பு_பட்டை"}, &Parser::parseSnackBar},
-        {{TokenType::CARD}, {"அட்டை"}, &Parser::parseCard},
-        {{TokenType::LIST_TILE}, {"பட்டியல்_உருப்படி"}, &Parser::parseListTile},
-        {{TokenType::ALERT}, {"எச்சரிக்கை"}, &Parser::parseAlert},
-    };
-    const Token& word = peek();
-    for (const Family& family : FAMILIES) {
-        bool selected = std::find(family.kinds.begin(), family.kinds.end(), word.type) != family.kinds.end();
-        for (const char* text : family.words) selected = selected || isWord(word, text);
-        if (selected) {
-            int line = advance().line;
-            return (this->*family.parse)(line);
-        }
-    }
-    return parseGenericWidget();
+    KindParser parse = kindParser(peek());
+    int line = advance().line;
+    return (this->*parse)(line);
 }
 
 // ---------------------------------------------------------------- widgets: generic rules
@@ -181,9 +180,9 @@ void Parser::readAnimationClause(GenericParts& parts) {
     parts.animation = parseAnimation();
 }
 
-std::unique_ptr<WidgetNode> Parser::parseGenericWidget() {
-    Token word = advance();
-    openWidgetList(word.line);
+std::unique_ptr<WidgetNode> Parser::parseGenericWidget(int line) {
+    Token word = previous();
+    openWidgetList(line);
 
     GenericParts parts;
     PropertyMap& properties = parts.properties;
@@ -375,7 +374,7 @@ std::unique_ptr<WidgetNode> Parser::parseCard(int line) {
         else if (!readChildWidget(children))
             advance();
     });
-    auto card = std::make_unique<WidgetNode>("அட்டை", std::move(properties), std::move(children), alignment);
+    auto card = std::make_unique<WidgetNode>(kind::CARD, std::move(properties), std::move(children), alignment);
     card->line = line;
     return card;
 }
@@ -393,7 +392,7 @@ std::unique_ptr<WidgetNode> Parser::parseListTile(int line) {
         else
             advance();
     });
-    auto tile = std::make_unique<WidgetNode>("பட்டியல்_உருப்படி", std::move(properties), StmtList{},
+    auto tile = std::make_unique<WidgetNode>(kind::LIST_TILE, std::move(properties), StmtList{},
                                              சீரமைப்பு_வகை::மேல்_இடது);
     tile->onPress = std::move(onPress);
     tile->line = line;
@@ -414,7 +413,7 @@ std::unique_ptr<WidgetNode> Parser::parseAlert(int line) {
         int secondLine = advance().line;
         readAlertArguments(secondLine, properties, children, alignment);
     }
-    auto alert = std::make_unique<WidgetNode>("எச்சரிக்கை", std::move(properties), std::move(children), alignment);
+    auto alert = std::make_unique<WidgetNode>(kind::ALERT, std::move(properties), std::move(children), alignment);
     alert->line = line;
     return alert;
 }
@@ -468,9 +467,9 @@ std::unique_ptr<WidgetNode> Parser::parseColumnFamily(int line, const std::strin
     }
 
     std::unique_ptr<WidgetNode> node;
-    if (word == "நெடுவரிசை")
+    if (word == kind::COLUMN)
         node = std::make_unique<ColumnNode>(std::move(children), alignment);
-    else if (word == "கிடைவரிசை")
+    else if (word == kind::ROW)
         node = std::make_unique<RowNode>(std::move(children), alignment);
     else
         node = std::make_unique<WidgetNode>(word, PropertyMap{}, std::move(children), alignment);
@@ -488,10 +487,10 @@ void Parser::readSecondChildList(StmtList& children, bool guarded) {
     readItemList(listLine, [&](int&) { readChildItem(children, lastLine, guarded); });
 }
 
-std::unique_ptr<WidgetNode> Parser::parseColumn(int line) { return parseColumnFamily(line, "நெடுவரிசை"); }
-std::unique_ptr<WidgetNode> Parser::parseRow(int line) { return parseColumnFamily(line, "கிடைவரிசை"); }
-std::unique_ptr<WidgetNode> Parser::parseStack(int line) { return parseColumnFamily(line, "அடுக்கி"); }
-std::unique_ptr<WidgetNode> Parser::parseWrap(int line) { return parseColumnFamily(line, "மடிப்பு"); }
+std::unique_ptr<WidgetNode> Parser::parseColumn(int line) { return parseColumnFamily(line, kind::COLUMN); }
+std::unique_ptr<WidgetNode> Parser::parseRow(int line) { return parseColumnFamily(line, kind::ROW); }
+std::unique_ptr<WidgetNode> Parser::parseStack(int line) { return parseColumnFamily(line, kind::STACK); }
+std::unique_ptr<WidgetNode> Parser::parseWrap(int line) { return parseColumnFamily(line, kind::WRAP); }
 
 std::unique_ptr<WidgetNode> Parser::parseExpanded(int line) {
     openWidgetList(line);
@@ -560,7 +559,7 @@ std::unique_ptr<WidgetNode> Parser::parseSpacer(int) {
                 advance();
         });
     }
-    auto node = std::make_unique<WidgetNode>("வெற்றிடம்", std::move(properties), StmtList{},
+    auto node = std::make_unique<WidgetNode>(kind::EMPTY_AREA, std::move(properties), StmtList{},
                                              சீரமைப்பு_வகை::மேல்_இடது);
     node->animation = std::move(animation);
     return node;
@@ -813,7 +812,7 @@ std::unique_ptr<WidgetNode> Parser::parseTextButton(int line) {
             advance();
         }
     });
-    auto node = std::make_unique<WidgetNode>("உரைபொத்தான்", std::move(properties), StmtList{},
+    auto node = std::make_unique<WidgetNode>(kind::TEXT_BUTTON, std::move(properties), StmtList{},
                                              சீரமைப்பு_வகை::மேல்_இடது);
     node->animation = std::move(animation);
     return node;

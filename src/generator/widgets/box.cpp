@@ -13,15 +13,13 @@
 
 namespace {
 
-const char* const BOX_STYLE_KIND = "பெட்டி_பாணி";
 const char* const BOX_BACKGROUND = "பெட்டிபின்னணி";
 const char* const HOVER_COLOUR = "மேம்படுத்தப்பட்ட_நிறம்";
-const char* const TEXT_KIND = "உரை";
 
 std::vector<const WidgetNode*> styleChildren(const WidgetNode& box) {
     std::vector<const WidgetNode*> styles;
     for (const WidgetNode* child : childWidgets(box))
-        if (child->widgetType == BOX_STYLE_KIND)
+        if (child->widgetType == kind::BOX_STYLE)
             styles.push_back(child);
     return styles;
 }
@@ -227,7 +225,7 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     g.out << "        {\n";
     g.out << "            float childW = " << to_fstr(calculateWidgetWidth(&child)) << ";\n";
     g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
-    if (child.widgetType == TEXT_KIND) {
+    if (child.widgetType == kind::TEXT) {
         const TextStyle& style = child.textStyle;
         g.out << fillTemplate(BOX_TEXT_MEASURE,
                               {{"kind", escape_cpp_string(child.widgetType)},
@@ -238,12 +236,9 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     std::pair<float, float> factors = childFactors(child, boxFactors);
     g.out << "            float childX = boxX + (boxW - childW) * (1.0f + " << to_fstr(factors.first) << ") / 2.0f;\n";
     g.out << "            float childY = boxY + (boxH - childH) * (1.0f + " << to_fstr(factors.second) << ") / 2.0f;\n";
-    if (child.widgetType == TEXT_KIND)
+    if (child.widgetType == kind::TEXT)
         g.out << "            childY += 2.0f;\n";
-    g.out << "            float oldForcedW_box = forcedW; float oldForcedH_box = forcedH;\n";
-    g.out << "            forcedW = -1.0f; forcedH = -1.0f;\n";
-    g.generateWidgetCode(&child, "childX", "childY");
-    g.out << "            forcedW = oldForcedW_box; forcedH = oldForcedH_box;\n";
+    withForcedSize(g, {12, "_box", "-1.0f", "-1.0f"}, [&] { g.generateWidgetCode(&child, "childX", "childY"); });
     g.out << "        }\n";
 }
 
@@ -292,13 +287,12 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
     }
 
     writeClipStart(g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
-    g.out << "        float oldForcedW_container = forcedW; float oldForcedH_container = forcedH;\n";
     std::pair<float, float> boxFactors = getAlignmentCoords(box.alignment);
-    for (const WidgetNode* child : childWidgets(box))
-        if (child->widgetType != BOX_STYLE_KIND)
-            writeBoxChild(g, *child, boxFactors);
-    g.out << "        forcedW = oldForcedW_container; // the forced width from before the box\n";
-    g.out << "        forcedH = oldForcedH_container; // the forced height from before the box\n";
+    withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
+        for (const WidgetNode* child : childWidgets(box))
+            if (child->widgetType != kind::BOX_STYLE)
+                writeBoxChild(g, *child, boxFactors);
+    });
     writeClipEnd(g);
     g.out << "    }\n";
 }

@@ -1,7 +1,9 @@
 // The widget emitter core: the frame of one widget's text (id record,
 // visibility wrapper), the kind table that picks the family emitter, and a
 // widget written where a value is expected.
+#include <functional>
 #include <iomanip>
+#include <iterator>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -14,63 +16,12 @@
 
 namespace {
 
-// The kinds in dispatch order: the first entry whose word (or second word)
-// equals the widget's kind decides. A kind whose family is still to come
-// has no emitter and writes nothing.
-struct WidgetKind {
-    const char* word;
-    const char* otherWord;
-    KindEmitter emit;
+// The emitter of each kind, in the order of widget_kinds.def.
+const KindEmitter EMITTERS[] = {
+#define WIDGET_KIND(name, parser, emitter, size, ...) emitter,
+#include "widget_kinds.def"
+#undef WIDGET_KIND
 };
-
-const WidgetKind WIDGET_KINDS[] = {
-    {"உரை", nullptr, emitText},                 // text
-    {"விரிவாக்கம்", nullptr, emitFlexibleArea},  // expanded area
-    {"நெகிழ்வு", nullptr, emitFlexibleArea},     // flexible area
-    {"வெற்றிடம்", nullptr, emitEmptyArea},       // empty area
-    {"பொத்தான்", nullptr, emitButton},          // button
-    {"தேர்வுபெட்டி", nullptr, emitCheckBox},    // check box
-    {"வட்டத்தேர்வு", nullptr, emitRadioButton}, // radio button
-    {"மாற்றி", nullptr, emitSwitch},            // switch
-    {"அளவி", nullptr, emitSlider},              // slider
-    {"கீழ்வரி", nullptr, emitDropDown},         // drop-down
-    {"படம்", nullptr, emitImage},               // image
-    {"வட்டபடம்", nullptr, emitAvatar},          // avatar
-    {"பிரிப்பான்", nullptr, emitDivider},       // divider
-    {"அட்டை", nullptr, emitCard},               // card
-    {"சுழல்_காட்டி", nullptr, emitSpinner},     // spinner
-    {"முன்னேற்றவரி", nullptr, emitProgressBar}, // progress bar
-    {"தகவல்பட்டை", nullptr, emitInfoBar},       // info bar
-    {"எச்சரிக்கை", nullptr, emitAlert},         // alert
-    {"அடிப்பகுதி", nullptr, emitBottomBar},     // bottom bar
-    {"தத்தல்", nullptr, emitTabs},              // tabs
-    {"பக்கம்", nullptr, emitPage},              // page
-    {"இவெ", nullptr, emitSpacer},               // spacer
-    {"அடுக்கி", nullptr, emitStack},            // stack
-    {"நெடுவரிசை", nullptr, emitColumn},         // column
-    {"கிடைவரிசை", nullptr, emitRow},            // row
-    {"தேடல்_பட்டை", "தேடுபொறி", emitSearchBar}, // search bar
-    {"மடிப்பு", nullptr, emitWrap},             // wrap
-    {"பெட்டி", nullptr, emitBox},               // box
-    {"பட்டியல்_காட்சி", nullptr, emitListView},  // list view
-    {"கட்டம்_காட்சி", nullptr, emitGridView},    // grid view
-    {"உள்_இவே", "உள்_இவெ", emitPadding},        // padding
-    {"உரைபொத்தான்", nullptr, emitTextButton},   // text button
-    {"உரைபெட்டி", nullptr, emitTextField},      // text field
-    {"பட்டியல்_உருப்படி", nullptr, emitListTile}, // list tile
-    {"கடவுமறை", nullptr, emitPasswordField},    // password field
-    {"அறிவிப்பு_பட்டை", nullptr, emitSnackBar}, // snack bar
-};
-
-const char* const ALERT_KIND = "எச்சரிக்கை";
-const char* const SNACK_BAR_KIND = "அறிவிப்பு_பட்டை";
-
-const WidgetKind* findKind(const std::string& word) {
-    for (const WidgetKind& kind : WIDGET_KINDS)
-        if (word == kind.word || (kind.otherWord && word == kind.otherWord))
-            return &kind;
-    return nullptr;
-}
 
 // The first of the id keys in the map's (byte) order: "ID", then "id", then
 // "அடையாளம்".
@@ -113,6 +64,13 @@ const StringLiteral* visibilityName(const WidgetNode& widget) {
 }  // namespace
 
 // ----- helpers shared by the emitters -------------------------------------
+
+KindEmitter kindEmitter(const std::string& widgetType) {
+    const WidgetKind* kind = widgetKindOfWord(widgetType);
+    return kind && kind->index < std::size(EMITTERS) ? EMITTERS[kind->index] : nullptr;
+}
+
+void emitNothing(Generator&, const WidgetNode&, const Origin&) {}
 
 const Expression* property(const WidgetNode& widget, const std::string& name) {
     auto found = widget.properties.find(name);
@@ -240,12 +198,11 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     Places names;
     if (visibility) {
         names["N"] = escape_cpp_string(visibility->value);
-        bool isAlert = widget->widgetType == ALERT_KIND;
+        bool isAlert = widget->widgetType == kind::ALERT;
         out << fillTemplate(isAlert ? ALERT_VISIBILITY : WIDGET_VISIBILITY, names);
     }
-    const WidgetKind* kind = findKind(widget->widgetType);
-    if (kind && kind->emit)
-        kind->emit(*this, *widget, origin);
+    if (KindEmitter emit = kindEmitter(widget->widgetType))
+        emit(*this, *widget, origin);
     if (visibility)
         out << fillTemplate(VISIBILITY_END, names);
 }
@@ -259,7 +216,7 @@ const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([](
 
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
-    if (widget->widgetType == SNACK_BAR_KIND && !statementParts)
+    if (widget->widgetType == kind::SNACK_BAR && !statementParts)
         writeSnackBarAction(*this, *widget);
     else
         out << EMPTY_FUNCTION_VALUE;
@@ -422,22 +379,36 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
         g.out << "        " << originY << " = " << value << ";\n";
 }
 
-const char* const CHILD_OPEN = R"(        {
-            float oldForcedW = forcedW; float oldForcedH = forcedH;
-            forcedW = @{w}; forcedH = @{h};
-)";
-const char* const CHILD_CLOSE = R"(            forcedW = oldForcedW; forcedH = oldForcedH;
-        }
-)";
+namespace {
+
+const char* const FORCED_SIZE_KEPT = "@{i}float oldForcedW@{s} = forcedW; float oldForcedH@{s} = forcedH;\n";
+const char* const FORCED_SIZE_KEPT_PER_LINE = "@{i}float oldForcedW@{s} = forcedW;\n@{i}float oldForcedH@{s} = forcedH;\n";
+const char* const FORCED_SIZE_IMPOSED = "@{i}forcedW = @{w}; forcedH = @{h};\n";
+const char* const FORCED_SIZE_PUT_BACK = "@{i}forcedW = oldForcedW@{s}; forcedH = oldForcedH@{s};\n";
+const char* const FORCED_SIZE_PUT_BACK_PER_LINE = "@{i}forcedW = oldForcedW@{s}; // the forced width from before @{note}\n"
+                                                  "@{i}forcedH = oldForcedH@{s}; // the forced height from before @{note}\n";
+
+}  // namespace
+
+void withForcedSize(Generator& g, const ForcedSize& forced, const std::function<void()>& children) {
+    Places places = {{"i", std::string(forced.indent, ' ')}, {"s", forced.suffix}, {"w", forced.width},
+                     {"h", forced.height}, {"note", forced.putBackNote ? forced.putBackNote : ""}};
+    g.out << fillTemplate(forced.keptPerLine ? FORCED_SIZE_KEPT_PER_LINE : FORCED_SIZE_KEPT, places);
+    if (!forced.width.empty())
+        g.out << fillTemplate(FORCED_SIZE_IMPOSED, places);
+    children();
+    g.out << fillTemplate(forced.putBackNote ? FORCED_SIZE_PUT_BACK_PER_LINE : FORCED_SIZE_PUT_BACK, places);
+}
 
 void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth,
                const std::string& forcedHeight) {
     auto widget = dynamic_cast<const WidgetNode*>(child);
     if (!widget)
         return;
-    g.out << fillTemplate(CHILD_OPEN, {{"w", forcedWidth}, {"h", forcedHeight}});
-    g.generateWidgetCode(widget, origin.x, origin.y);
-    g.out << CHILD_CLOSE;
+    g.out << "        {\n";
+    withForcedSize(g, {12, "", forcedWidth, forcedHeight},
+                   [&] { g.generateWidgetCode(widget, origin.x, origin.y); });
+    g.out << "        }\n";
 }
 
 const Expression* firstProperty(const WidgetNode& widget, const char* first, const char* second) {

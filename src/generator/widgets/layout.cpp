@@ -16,10 +16,6 @@ namespace {
 
 const char* const SCROLLING_KEY = "உருளும்பட்டை";
 const char* const ANIMATION_KIND = "அசைவூட்டம்";
-const char* const SPACER_KIND = "இவெ";
-const char* const EXPANDED_KIND = "விரிவாக்கம்";
-const char* const EMPTY_KIND = "வெற்றிடம்";
-const char* const TEXT_KIND = "உரை";
 
 bool scrolls(const WidgetNode& widget) {
     auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, SCROLLING_KEY));
@@ -31,12 +27,12 @@ bool scrolls(const WidgetNode& widget) {
 float flexShare(const WidgetNode& child) {
     if (auto flexible = dynamic_cast<const FlexibleNode*>(&child))
         return static_cast<float>(flexible->flex);
-    return child.widgetType == EXPANDED_KIND || child.widgetType == EMPTY_KIND ? 1.0f : 0.0f;
+    return child.widgetType == kind::EXPANDED || child.widgetType == kind::EMPTY_AREA ? 1.0f : 0.0f;
 }
 
 bool isFlexible(const WidgetNode& child) { return dynamic_cast<const FlexibleNode*>(&child) != nullptr; }
 bool takesOneShare(const WidgetNode& child) {
-    return child.widgetType == EXPANDED_KIND || child.widgetType == EMPTY_KIND;
+    return child.widgetType == kind::EXPANDED || child.widgetType == kind::EMPTY_AREA;
 }
 
 // The gap of a column, row or wrap: its value for the layout sums and the
@@ -149,7 +145,7 @@ void writeScrollingEnd(Generator& g, const LinearLayout& layout) {
 void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children, const char* sum,
                    const char* spacerKey, const std::string& spacerBase, bool vertical) {
     for (const WidgetNode* child : children) {
-        if (child->widgetType == SPACER_KIND) {
+        if (child->widgetType == kind::SPACER) {
             std::string size = processPercentage(property(*child, spacerKey), spacerBase);
             if (!size.empty())
                 g.out << "        " << sum << " += " << size << " + spacing;\n";
@@ -171,25 +167,25 @@ const char* const TEXT_CHILD_MEASURE = R"(            std::string _uTxt = fn_any
 void writeColumnChild(Generator& g, const WidgetNode& child) {
     g.out << "        {\n";
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
-    if (child.widgetType == TEXT_KIND) {
+    if (child.widgetType == kind::TEXT) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
         g.out << fillTemplate(TEXT_CHILD_MEASURE,
                               {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
     }
-    if (child.widgetType != SPACER_KIND) {
+    if (child.widgetType != kind::SPACER) {
         g.out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
         g.out << "            if (childW > containerW) childX = colX;\n";
     }
     Origin origin{"childX", "currentY"};
     if (takesOneShare(child)) {
-        if (child.widgetType != EMPTY_KIND)
+        if (child.widgetType != kind::EMPTY_AREA)
             emitChild(g, &child, origin, "-1.0f", "unitFlexH");
         g.out << "            currentY += unitFlexH + spacing;\n";
     } else if (isFlexible(child)) {
         std::string share = plainNumber(flexShare(child));
         emitChild(g, &child, origin, "-1.0f", "unitFlexH * " + share);
         g.out << "            currentY += (unitFlexH * " << share << ") + spacing;\n";
-    } else if (child.widgetType == SPACER_KIND) {
+    } else if (child.widgetType == kind::SPACER) {
         g.out << "            float current_hH = 0.0f;\n";
         std::string size = processPercentage(property(child, key::HEIGHT), "(forcedH > 0.0f ? forcedH : containerH)");
         if (!size.empty())
@@ -218,7 +214,7 @@ std::string rowChildTop(சீரமைப்பு_வகை alignment) {
 
 void writeRowChild(Generator& g, const WidgetNode& child, const std::string& top) {
     g.out << "        {\n";
-    if (child.widgetType == SPACER_KIND) {
+    if (child.widgetType == kind::SPACER) {
         g.out << "            float current_wW = 0.0f;\n";
         std::string size = processPercentage(property(child, key::WIDTH), "(forcedW > 0.0f ? forcedW : containerW)");
         if (!size.empty())
@@ -234,7 +230,7 @@ void writeRowChild(Generator& g, const WidgetNode& child, const std::string& top
     g.out << "            float childH_val = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
     g.out << "            float finalChildY = " << top << ";\n";
     bool shares = takesOneShare(child) || isFlexible(child);
-    if (child.widgetType != EMPTY_KIND)
+    if (child.widgetType != kind::EMPTY_AREA)
         emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
     g.out << "            currentX += current_wW + spacing;\n";
     g.out << "        }\n";

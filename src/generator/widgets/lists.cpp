@@ -23,11 +23,7 @@ const char* const TRAILING = "பின்னணி_விட்ஜெட்";
 // The visible area is the window, anchored at the list's corner, whatever
 // the list's own size; the wheel counts while the pointer is in it, also
 // over a horizontal scroll area.
-const char* const LIST_SCROLL = R"(        nvgSave(vg);
-        nvgScissor(vg, listStartX, listStartY, winWidth, winHeight);
-        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, oldClipH = g_currentClipH;
-        g_currentClipX = listStartX; g_currentClipY = listStartY; g_currentClipW = winWidth; g_currentClipH = winHeight;
-        static float @{offset} = 0.0f;
+const char* const LIST_SCROLL = R"(        static float @{offset} = 0.0f;
         float mouseX = EM_ASM_DOUBLE({ return window.mouseX || 0; });
         float mouseY = EM_ASM_DOUBLE({ return window.mouseY || 0; });
         if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + winHeight) {
@@ -59,19 +55,13 @@ const char* const LIST_SCROLL = R"(        nvgSave(vg);
 
 const char* const LIST_ITEM_OPEN = R"(        {
             float childX = listStartX + (winWidth - @{w}) / 2.0f;
-            float oldForcedW = forcedW;
-            float oldForcedH = forcedH;
-            forcedW = -1.0f; forcedH = -1.0f;
 )";
-const char* const LIST_ITEM_CLOSE = R"(            forcedW = oldForcedW; forcedH = oldForcedH;
-            currentY += @{h};
+const char* const LIST_ITEM_CLOSE = R"(            currentY += @{h};
         }
 )";
 
 // The bar lies in window coordinates, 6 in from the window's right edge.
-const char* const LIST_END = R"(        nvgRestore(vg);
-        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; g_currentClipH = oldClipH;
-        if (maxScroll > 0) {
+const char* const LIST_BAR = R"(        if (maxScroll > 0) {
             float barH = (winHeight / totalContentHeight) * winHeight;
             float barY = (@{offset} / totalContentHeight) * winHeight;
             nvgBeginPath(vg);
@@ -230,13 +220,15 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     g.out << "        float totalContentHeight = 0.0f;\n";
     for (const WidgetNode* child : childWidgets(list))
         g.out << "        totalContentHeight += " << plainNumber(calculateWidgetHeight(child)) << ";\n";
+    writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
     g.out << fillTemplate(LIST_SCROLL, {{"offset", offset}});
     for (const WidgetNode* child : childWidgets(list)) {
         g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))}});
-        g.generateWidgetCode(child, "childX", "currentY");
+        withForcedSize(g, {12, "", "-1.0f", "-1.0f", true}, [&] { g.generateWidgetCode(child, "childX", "currentY"); });
         g.out << fillTemplate(LIST_ITEM_CLOSE, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
-    g.out << fillTemplate(LIST_END, {{"offset", offset}});
+    writeClipEnd(g);
+    g.out << fillTemplate(LIST_BAR, {{"offset", offset}});
 }
 
 void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {

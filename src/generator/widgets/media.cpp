@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const IMAGE_KIND = "படம்";
-const char* const TEXT_KIND = "உரை";
 const char* const PATH = "பாதை";
 const char* const THICKNESS = "தடிமன்";
 const char* const STYLE_THICKNESS = "style_தடிமன்";
@@ -182,10 +180,10 @@ struct AvatarParts {
 AvatarParts avatarParts(const WidgetNode& avatar) {
     AvatarParts parts;
     for (const WidgetNode* child : childWidgets(avatar)) {
-        if (child->widgetType == IMAGE_KIND)
+        if (child->widgetType == kind::IMAGE)
             if (auto path = dynamic_cast<const StringLiteral*>(property(*child, PATH)))
                 parts.path = path->value;
-        if (child->widgetType == TEXT_KIND)
+        if (child->widgetType == kind::TEXT)
             if (auto text = dynamic_cast<const StringLiteral*>(property(*child, key::TEXT)))
                 parts.initials = text->value;
     }
@@ -317,16 +315,15 @@ const char* const CARD_BODY = R"(        if (elevation > 0.0f) {
 // 15 in from the corner, 10 apart, and are clipped to the card.
 void writeCardChildren(Generator& g, const WidgetNode& card) {
     writeClipStart(g, ClipKind::Narrow, "cardX", "cardY", "cardW", "cardH");
-    g.out << "        float oldForcedW = forcedW; float oldForcedH = forcedH;\n";
-    g.out << "        forcedW = cardW; forcedH = cardH;\n";
-    g.out << "        float currentChildY = cardY + 15.0f;\n";
-    for (const WidgetNode* child : childWidgets(card)) {
-        g.out << "        {\n";
-        g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
-        g.out << "            currentChildY += " << to_fstr(calculateWidgetHeight(child)) << " + 10.0f;\n";
-        g.out << "        }\n";
-    }
-    g.out << "        forcedW = oldForcedW; forcedH = oldForcedH;\n";
+    withForcedSize(g, {8, "", "cardW", "cardH"}, [&] {
+        g.out << "        float currentChildY = cardY + 15.0f;\n";
+        for (const WidgetNode* child : childWidgets(card)) {
+            g.out << "        {\n";
+            g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
+            g.out << "            currentChildY += " << to_fstr(calculateWidgetHeight(child)) << " + 10.0f;\n";
+            g.out << "        }\n";
+        }
+    });
     writeClipEnd(g);
 }
 

@@ -3,6 +3,7 @@
 // (never from the window: a percentage counts 0 here), and the alignment
 // factors that place content inside a box.
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -200,12 +201,10 @@ float gridHeight(const WidgetNode& widget) {
 
 // A box takes its size from its first style child that decides, then from
 // its own keys, else 100.
-const char* const BOX_STYLE_KIND = "பெட்டி_பாணி";
-
 Size boxStyleSize(const WidgetNode& box, const char* name, bool conditionalIsZero) {
     for (const auto& child : box.children) {
         const WidgetNode* style = asWidgetNode(child.get());
-        if (style && style->widgetType == BOX_STYLE_KIND)
+        if (style && style->widgetType == kind::BOX_STYLE)
             if (Size given = keySize(*style, name, conditionalIsZero))
                 return given;
     }
@@ -225,81 +224,71 @@ float boxHeight(const WidgetNode& widget) {
     return explicitHeight(widget).value_or(100.0f);
 }
 
-float paddingWidth(const PaddingNode& padding) { return 2.0f * padding.padding + firstChildWidth(padding); }
-float paddingHeight(const PaddingNode& padding) { return 2.0f * padding.padding + firstChildHeight(padding); }
+// The padding is read from its node (both of its words make one): 0 for a
+// widget of the padding's word that is no padding node.
+float paddingWidth(const WidgetNode& widget) {
+    auto padding = dynamic_cast<const PaddingNode*>(&widget);
+    return padding ? 2.0f * padding->padding + firstChildWidth(*padding) : 0.0f;
+}
+float paddingHeight(const WidgetNode& widget) {
+    auto padding = dynamic_cast<const PaddingNode*>(&widget);
+    return padding ? 2.0f * padding->padding + firstChildHeight(*padding) : 0.0f;
+}
 
-// ----- the tables
+// A search bar written with its second word reads only the plain width key.
+float searchBarWidth(const WidgetNode& widget) {
+    Keys keys = widget.widgetType == kind::SEARCH_BAR ? Keys::Both : Keys::PlainOnly;
+    return explicitWidth(widget, keys).value_or(350.0f);
+}
+float searchBarHeight(const WidgetNode& widget) { return explicitHeight(widget).value_or(50.0f); }
 
-// Kinds of a fixed size that explicit keys may replace.
-struct FixedSize {
-    const char* kind;
+// ----- the size rule of each kind
+
+// A fixed size that explicit keys may replace, or a size worked out from
+// the widget's text, keys or children.
+struct SizeRule {
     Keys widthKeys;
     float width;
     Keys heightKeys;
     float height;
+    float (*computedWidth)(const WidgetNode&);  // nullptr for a fixed size
+    float (*computedHeight)(const WidgetNode&);
 };
 
-const FixedSize FIXED_SIZES[] = {
-    {"வட்டத்தேர்வு", Keys::None, 250, Keys::None, 30},      // radio button
-    {"மாற்றி", Keys::None, 48, Keys::None, 28},             // switch
-    {"அளவி", Keys::Both, 200, Keys::Both, 28},              // slider
-    {"கீழ்வரி", Keys::PlainOnly, 200, Keys::None, 40},      // drop-down
-    {"படம்", Keys::Both, 100, Keys::Both, 100},             // image
-    {"வட்டபடம்", Keys::Both, 48, Keys::Both, 48},           // avatar
-    {"பிரிப்பான்", Keys::Both, 300, Keys::Both, 20},        // divider
-    {"முன்னேற்றவரி", Keys::Both, 200, Keys::Both, 6},       // progress bar
-    {"தகவல்பட்டை", Keys::Both, 300, Keys::Both, 40},        // info bar
-    {"எச்சரிக்கை", Keys::Both, 400, Keys::Both, 280},       // alert
-    {"உரைபெட்டி", Keys::Both, 320, Keys::Both, 60},         // text field
-    {"தேடல்_பட்டை", Keys::Both, 350, Keys::Both, 50},       // search bar
-    {"தேடுபொறி", Keys::PlainOnly, 350, Keys::Both, 50},     // search bar, second word
-    {"இவெ", Keys::PlainOnly, 0, Keys::PlainOnly, 0},        // spacer
-    {"வெற்றிடம்", Keys::None, 0, Keys::PlainOnly, 0},       // empty area
-    {"தத்தல்", Keys::None, 0, Keys::None, 50},              // tabs
+// In the order of widget_kinds.def.
+const SizeRule SIZE_RULES[] = {
+#define FIXED_SIZE(widthKeys, width, heightKeys, height) \
+    SizeRule{Keys::widthKeys, width, Keys::heightKeys, height, nullptr, nullptr}
+#define COMPUTED_SIZE(width, height) SizeRule{Keys::None, 0, Keys::None, 0, width, height}
+#define NO_SIZE FIXED_SIZE(None, 0, None, 0)
+#define WIDGET_KIND(name, parser, emitter, size, ...) size,
+#include "widget_kinds.def"
+#undef WIDGET_KIND
+#undef NO_SIZE
+#undef COMPUTED_SIZE
+#undef FIXED_SIZE
 };
 
-// Kinds whose size is worked out from their text, keys or children.
-struct ComputedSize {
-    const char* kind;
-    float (*width)(const WidgetNode&);
-    float (*height)(const WidgetNode&);
-};
-
-const ComputedSize COMPUTED_SIZES[] = {
-    {"உரை", textWidth, textHeight},
-    {"உரைபொத்தான்", textButtonWidth, textButtonHeight},
-    {"பொத்தான்", buttonWidth, buttonHeight},
-    {"தேர்வுபெட்டி", checkBoxWidth, checkBoxHeight},
-    {"அட்டை", cardWidth, cardHeight},
-    {"சுழல்_காட்டி", spinnerSize, spinnerSize},
-    {"பட்டியல்_உருப்படி", listTileWidth, listTileHeight},
-    {"விரிவாக்கம்", firstChildWidth, firstChildHeight},
-    {"நெகிழ்வு", firstChildWidth, firstChildHeight},
-    {"அடுக்கி", widest, tallest},
-    {"நெடுவரிசை", widest, columnHeight},
-    {"கிடைவரிசை", rowWidth, tallest},
-    {"மடிப்பு", zero, wrapHeight},
-    {"கட்டம்_காட்சி", gridWidth, gridHeight},
-    {"பெட்டி", boxWidth, boxHeight},
-};
+// The size rule of the kind one of whose words is `widgetType`, or nullptr.
+const SizeRule* sizeRuleOf(const std::string& widgetType) {
+    const WidgetKind* kind = widgetKindOfWord(widgetType);
+    return kind && kind->index < std::size(SIZE_RULES) ? &SIZE_RULES[kind->index] : nullptr;
+}
 
 enum class Dimension { Width, Height };
 
+// A kind's size; 0 for a statement that is no widget and for a word of no
+// kind.
 float measure(const Statement* statement, Dimension dimension) {
     const WidgetNode* widget = asWidgetNode(statement);
-    if (!widget)
+    const SizeRule* rule = widget ? sizeRuleOf(widget->widgetType) : nullptr;
+    if (!rule)
         return 0.0f;
-    bool width = dimension == Dimension::Width;
-    if (auto padding = dynamic_cast<const PaddingNode*>(widget))
-        return width ? paddingWidth(*padding) : paddingHeight(*padding);
-    for (const FixedSize& fixed : FIXED_SIZES)
-        if (widget->widgetType == fixed.kind)
-            return width ? explicitWidth(*widget, fixed.widthKeys).value_or(fixed.width)
-                         : explicitHeight(*widget, fixed.heightKeys).value_or(fixed.height);
-    for (const ComputedSize& computed : COMPUTED_SIZES)
-        if (widget->widgetType == computed.kind)
-            return width ? computed.width(*widget) : computed.height(*widget);
-    return 0.0f;
+    if (dimension == Dimension::Width)
+        return rule->computedWidth ? rule->computedWidth(*widget)
+                                   : explicitWidth(*widget, rule->widthKeys).value_or(rule->width);
+    return rule->computedHeight ? rule->computedHeight(*widget)
+                                : explicitHeight(*widget, rule->heightKeys).value_or(rule->height);
 }
 
 }  // namespace
@@ -316,6 +305,8 @@ int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* se
         count = integerCount(number);
     return std::max(count, 1);
 }
+
+bool hasSizeRule(const std::string& widgetType) { return sizeRuleOf(widgetType) != nullptr; }
 
 float calculateWidgetWidth(const Statement* statement) { return measure(statement, Dimension::Width); }
 float calculateWidgetHeight(const Statement* statement) { return measure(statement, Dimension::Height); }

@@ -16,12 +16,8 @@
 
 namespace {
 
-const char* const IMAGE_KIND = "படம்";
-const char* const TEXT_KIND = "உரை";
 const char* const IMAGE_PATH = "பாதை";
-const char* const BOTTOM_ITEM_KIND = "அடி_உருப்படி";
 const char* const BOTTOM_SELECTED = "அடிப்பகுதிதேர்வு";
-const char* const TAB_ITEM_KIND = "தத்தல்_உருப்படி";
 const char* const TAB_SELECTED = "தத்தல்_தேர்வு";
 
 // A text literal of the language keeps the C++ meaning of its backslash
@@ -294,10 +290,10 @@ struct BottomItem {
 BottomItem bottomItem(const WidgetNode& item) {
     BottomItem parts;
     for (const WidgetNode* child : childWidgets(item)) {
-        if (child->widgetType == IMAGE_KIND)
+        if (child->widgetType == kind::IMAGE)
             if (const StringLiteral* path = textProperty(*child, IMAGE_PATH))
                 parts.path = path;
-        if (child->widgetType == TEXT_KIND)
+        if (child->widgetType == kind::TEXT)
             if (const StringLiteral* label = textProperty(*child, key::TEXT))
                 parts.label = label;
     }
@@ -320,7 +316,7 @@ std::string clickAction(Generator& g, const WidgetNode& widget, const std::strin
 
 void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin&) {
     const NumberLiteral* selected = integerProperty(widget, BOTTOM_SELECTED);
-    std::vector<const WidgetNode*> items = childrenOfKind(widget, BOTTOM_ITEM_KIND);
+    std::vector<const WidgetNode*> items = childrenOfKind(widget, kind::BOTTOM_ITEM);
     g.out << fillTemplate(BOTTOM_BAR_HEAD,
                           {{"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
                            {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
@@ -398,7 +394,7 @@ const char* const TAB_LABEL = R"(        {
 
 void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* selected = integerProperty(widget, TAB_SELECTED);
-    std::vector<const WidgetNode*> tabs = childrenOfKind(widget, TAB_ITEM_KIND);
+    std::vector<const WidgetNode*> tabs = childrenOfKind(widget, kind::TAB_ITEM);
     std::string action;
     if (const Expression* value = property(widget, key::ON_PRESS))
         action = writtenText(g, [&] { writeCallbackAction(g, value, 16); });

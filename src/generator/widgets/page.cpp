@@ -224,11 +224,11 @@ void Generator::visitSetStateStatement(const SetStateStatement*) {
 // ----- widgets written as statements ------------------------------------
 
 void Generator::visitWidgetNode(const WidgetNode* widget) {
-    if (widget->widgetType == "உரை")
+    if (widget->widgetType == kind::TEXT)
         genTextWidget(widget);
-    else if (widget->widgetType == "பொத்தான்")
+    else if (widget->widgetType == kind::BUTTON)
         genButtonWidget(widget);
-    else if (widget->widgetType == "நெடுவரிசை")
+    else if (widget->widgetType == kind::COLUMN)
         genColumnWidget(widget);
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* const TEXT_KIND = "உரை";
 
 // A label, like every text literal of the language, keeps the C++ meaning
 // of its backslash escapes (font paths likewise).
@@ -131,7 +130,7 @@ struct ButtonLabel {
 
 const WidgetNode* firstTextChild(const WidgetNode& widget) {
     for (const auto& child : widget.children)
-        if (auto text = dynamic_cast<const WidgetNode*>(child.get()); text && text->widgetType == TEXT_KIND)
+        if (auto text = dynamic_cast<const WidgetNode*>(child.get()); text && text->widgetType == kind::TEXT)
             return text;
     return nullptr;
 }

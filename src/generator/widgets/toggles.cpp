@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const TEXT_KIND = "உரை";
 const char* const DISABLED = "செயலிழப்பு";
 const char* const ON_CHANGE = "மாறியதால்";
 const char* const CHECKED_COLOUR = "தேர்வு_நிறம்";
@@ -152,7 +151,7 @@ const WidgetNode* firstChild(const WidgetNode& widget) {
 
 // The label's width counts toward the hit area only for a text child.
 void writeCheckBoxLabelWidth(Generator& g, const WidgetNode* child) {
-    if (!child || child->widgetType != TEXT_KIND) {
+    if (!child || child->widgetType != kind::TEXT) {
         g.out << "        float _txtW = 0.0f;\n";
         return;
     }

@@ -3,6 +3,7 @@
 // face (generator.h); only the sources of this folder include it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,14 @@ struct Origin {
 using KindEmitter = void (*)(Generator& g, const WidgetNode& widget, const Origin& origin);
 
 // ----- emitter core (core.cpp) --------------------------------------------
+
+// The emitter of the kind one of whose words is `widgetType`
+// (widget_kinds.def); nullptr for a word of no kind, which writes nothing.
+KindEmitter kindEmitter(const std::string& widgetType);
+
+// The emitter of a part that its parent reads (a style, an item): alone it
+// writes nothing.
+void emitNothing(Generator& g, const WidgetNode& widget, const Origin& origin);
 
 // The value under `name`, or nullptr.
 const Expression* property(const WidgetNode& widget, const std::string& name);
@@ -89,6 +98,10 @@ std::string rgbafText(const KovuraiColor& color);
 std::string processPercentage(const Expression* expression, const std::string& base);
 
 // ----- compile-time metrics (metrics.cpp) ---------------------------------
+
+// Whether the metrics hold the size rule of the kind one of whose words is
+// `widgetType` (widget_kinds.def; 0 by 0 is a rule too).
+bool hasSizeRule(const std::string& widgetType);
 
 // The width and height in pixels that layout code assumes for a widget
 // subtree; 0 for a statement that is no widget and for kinds of no size.
@@ -197,6 +210,24 @@ bool isLiteralZero(const std::string& origin);
 // Moves the parent's cursor named by `originY` to `value` at the end of a
 // widget's block; nothing for a literal zero origin.
 void writeCursorWriteBack(Generator& g, const std::string& originY, const std::string& value);
+
+// The forced-size protocol around a parent's children: the parent's forced
+// size kept in locals (oldForcedW and oldForcedH, with a suffix where two
+// keepings share a block), the size imposed on the children, and after them
+// the kept size put back.
+struct ForcedSize {
+    int indent;          // spaces before each line
+    std::string suffix;  // of the kept locals' names
+    std::string width;   // imposed, "-1.0f" for none; "" imposes nothing and
+    std::string height;  // the children see the parent's own forced size
+    bool keptPerLine = false;           // each local kept on a line of its own
+    const char* putBackNote = nullptr;  // each put back on a line of its own,
+                                        // noting whose size it was
+};
+
+// The keeping and the imposed size, then `children` (which writes the
+// children's text), then the kept size put back.
+void withForcedSize(Generator& g, const ForcedSize& forced, const std::function<void()>& children);
 
 // Emits one child with the forced-size protocol: the parent's forced size
 // saved, `forcedWidth` and `forcedHeight` imposed (-1.0f for none), the
