@@ -240,7 +240,7 @@ std::vector<std::string> argumentTexts(Generator& g, const CallExpression* call)
     return args;
 }
 
-CallParts callParts(Generator& g, const CallExpression* call) { return {{}, g.fileLiteral(), call->line}; }
+CallParts callParts(Generator& g, const CallExpression* call) { return {{}, g.fileLiteral(), call->line, {}}; }
 
 // ---------------------------------------------------------------- the cases
 
@@ -430,7 +430,7 @@ void writeNamedCall(Generator& g, const CallExpression* call, const VariableAcce
     } else if (builtin) {
         writeBuiltinCall(g, call, *builtin);
     } else if (isLocal || g.varTypes.count(name)) {
-        CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line};
+        CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line, {}};
         parts.named['V'] = g.expressionText(callee);
         g.out << fill(GUARDED_CALL, parts);
     } else {

@@ -48,7 +48,9 @@ TEST(WidgetKinds, EveryRowHasItsWordsAndColumns) {
         EXPECT_NE(kindEmitter(kind.name), nullptr) << kind.name;
         EXPECT_TRUE(hasSizeRule(kind.name)) << kind.name;
         for (const WidgetWord& word : kind.words)
-            if (word.text) EXPECT_TRUE(seen.insert(word.text).second) << word.text << " is in two rows";
+            if (word.text) {
+                EXPECT_TRUE(seen.insert(word.text).second) << word.text << " is in two rows";
+            }
     }
 }
 
@@ -63,16 +65,18 @@ TEST(WidgetKinds, TheLexerGivesEachWordItsKind) {
 TEST(WidgetKinds, EveryWordThatBeginsAWidgetHasARow) {
     for (const auto& [word, type] : keywordKinds()) {
         Token token{type, word, 1};
-        if (isWidgetToken(token) || beginsWidgetBeforeParen(token))
+        if (isWidgetToken(token) || beginsWidgetBeforeParen(token)) {
             EXPECT_NE(widgetKindOfWord(word), nullptr) << word;
+        }
     }
     std::set<TokenType> rowKinds;
     for (const WidgetKind& kind : widgetKinds())
         for (const WidgetWord& word : kind.words) rowKinds.insert(word.token);
     for (int value = 0; value <= static_cast<int>(TokenType::END_OF_FILE); ++value) {
         Token token{static_cast<TokenType>(value), "", 1};
-        if (isWidgetToken(token) || beginsWidgetBeforeParen(token))
+        if (isWidgetToken(token) || beginsWidgetBeforeParen(token)) {
             EXPECT_TRUE(rowKinds.count(token.type)) << "token kind " << value;
+        }
     }
 }
 

@@ -318,7 +318,7 @@ TEST(LexicalFaults, ReportCodeAndLine) {
         {"x\nஅ\xE2\x80\xA8ஆ", "ஒவெ-117", 2, nullptr},
         {"\xE3\x80\x80அ", "ஒவெ-117", 1, nullptr},
         {"அ\xC2\xAB", "ஒவெ-101", 1, nullptr},
-        {"a\xC3\x97b", "ஒவெ-101", 1, nullptr},
+        {"a\xC3\x97" "b", "ஒவெ-101", 1, nullptr},
         {"அ\xE2\x86\x90", "ஒவெ-101", 1, nullptr},
         {"\xCC\x80அ", "ஒவெ-101", 1, nullptr},
         {"அ\xED\xA0\x80", "ஒவெ-101", 1, nullptr},

@@ -87,6 +87,8 @@ void expectReports(const std::vector<DiagnosticCase>& cases, const char* label) 
         EXPECT_EQ(report.status, 1) << c.name;
         EXPECT_EQ(report.code, c.code) << c.name;
         EXPECT_EQ(report.line, c.line) << c.name;
-        if (label) EXPECT_NE(report.output.find(label), std::string::npos) << c.name;
+        if (label) {
+            EXPECT_NE(report.output.find(label), std::string::npos) << c.name;
+        }
     }
 }
