@@ -23,7 +23,9 @@
 // from a program of the language with kovurai_web_page) draws frames for
 // ever: the steps run once its first frame is drawn (once it has loaded,
 // for a case with "firstFrame": false), and the case's own checks run after
-// them.
+// them. A generated page built with checks of its own (CHECKS, see
+// pages/page_hook.cpp) has window.kovuraiTest by its first frame: it is
+// then waited for as a harness program is, once its steps have run.
 //
 // Each step is an object with one key, its kind:
 //   { "waitFor": "<page expression>" }     until the expression is true
@@ -397,9 +399,12 @@ async function runCase(browser, base, c) {
     try {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
-        const harness = await page.evaluate(() => typeof window.kovuraiTest === "object");
-        if (!harness && c.firstFrame !== false)
+        const reports = () => page.evaluate(() => typeof window.kovuraiTest === "object");
+        let harness = await reports();
+        if (!harness && c.firstFrame !== false) {
             await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
+            harness = await reports();
+        }
         for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
         if (harness) {
             await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,
