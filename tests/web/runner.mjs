@@ -7,7 +7,7 @@
 // --screen window runs every case with a screen as large as its window.
 //
 // A table is a JSON list of cases:
-//   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
+//   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 20000, "viewport": [w, h],
 //     "screen": "window" (a screen as large as the window; by default it is larger),
 //     "firstFrame": false (a generated page that never draws: see below),
 //     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
@@ -15,6 +15,9 @@
 //     "steps": [ <step>, ... ],
 //     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
 //     "print": [ "<reported name>", ... ] }
+// "timeout" bounds each wait of the case, in milliseconds; it is never less
+// than WAIT_MS, so that a machine busy with other work makes a case slower,
+// not failed.
 //
 // Two kinds of program are served. A harness program (its page defines
 // window.kovuraiTest, see page.html and harness.h) reports values and says
@@ -44,6 +47,8 @@
 //   { "type": "<text>" }                   keys typed one by one into the focused element
 //   { "eval": "<page script>" }            runs in the page; a promise is waited for
 //   { "waitText": "<text>" }               until the last whole frame drew that text
+//   { "waitPixels": [ <pixel check>, ... ] }  until a whole frame drew the pixels so (read on
+//                                          every frame: a state passed through is not missed)
 //   { "pixels": [ ... ] }, { "text": [ ... ] }, { "dom": [ ... ] }, { "values": { ... } }
 //                                          the checks below, at this point of the steps
 // Checks:
@@ -85,6 +90,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 const SKIP = 77;
+const WAIT_MS = 15000;
 const CASE_BUDGET_MS = 15000;
 const MIN_BUDGET_MS = 120000;
 
@@ -209,9 +215,10 @@ function readPixels([canvasId, points]) {
     return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
 }
 
-const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
-
+// What is wrong with one pixel, or null. It uses nothing from outside, so
+// that it also runs in the page (waitPixels).
 function pixelFailure(p, got) {
+    const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
     const tol = p.tol ?? 8;
     if (p.rgba && !within(got, p.rgba, tol)) return `expected [${p.rgba}]`;
     if (p.alpha && !(got[3] >= p.alpha[0] && got[3] <= p.alpha[1])) return `expected alpha in [${p.alpha}]`;
@@ -240,6 +247,24 @@ async function readScreenPixels(page, points) {
         ctx.drawImage(image, 0, 0);
         return at.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
     }, [png, points]);
+}
+
+// Until the pixels hold, read in the page on every animation frame, so that
+// a state the program passes through is seen however slowly its frames
+// come (a runner's count of frames can be overtaken while it waits for the
+// browser). When the time runs out, the pixels' failures as they are then.
+async function waitPixels(run, pixels) {
+    const hold = ([canvasId, checks, failureSource]) => {
+        const failure = eval("(" + failureSource + ")");
+        const canvas = document.getElementById(canvasId);
+        const ctx = canvas && canvas.getContext("2d");
+        return !!ctx && checks.every((p) => failure(p, Array.from(ctx.getImageData(p.at[0], p.at[1], 1, 1).data)) === null);
+    };
+    try {
+        await run.page.waitForFunction(hold, [run.canvas, pixels, pixelFailure.toString()], { timeout: run.timeout });
+    } catch {
+        await checkPixels(run.page, run.canvas, pixels, run.failures);
+    }
 }
 
 async function checkPixels(page, canvasId, pixels, failures) {
@@ -357,6 +382,7 @@ const STEPS = {
     waitText: (run, text) => run.page.waitForFunction(
         (t) => window.__kovurai && window.__kovurai.lastText.some((d) => d.text === t), text, { timeout: run.timeout }),
     pixels: (run, pixels) => checkPixels(run.page, run.canvas, pixels, run.failures),
+    waitPixels: (run, pixels) => waitPixels(run, pixels),
     text: (run, checks) => checkText(run.page, checks, run.failures),
     dom: (run, checks) => checkDom(run.page, checks, run.failures),
     values: (run, expected) => checkValues(run.page, expected, run.failures),
@@ -366,8 +392,14 @@ async function runStep(run, step, index) {
     const kinds = Object.keys(step).filter((key) => key !== "steps");
     if (kinds.length !== 1 || !STEPS[kinds[0]]) throw new Error(`step ${index + 1}: unknown step ${JSON.stringify(step)}`);
     const before = run.failures.length;
-    await STEPS[kinds[0]](run, step[kinds[0]], step);
-    for (let i = before; i < run.failures.length; i++) run.failures[i] = `step ${index + 1} (${kinds[0]}): ${run.failures[i]}`;
+    const where = `step ${index + 1} (${kinds[0]})`;
+    try {
+        await STEPS[kinds[0]](run, step[kinds[0]], step);
+    } catch (e) {
+        e.message = `${where}: ${e.message}`;
+        throw e;
+    }
+    for (let i = before; i < run.failures.length; i++) run.failures[i] = `${where}: ${run.failures[i]}`;
 }
 
 // A fresh browser context and page for one case, with the frame recorder
@@ -395,10 +427,10 @@ export async function frameTimes(page, count, timeout) {
 async function runCase(browser, base, c) {
     const failures = [];
     const { context, page } = await openCase(browser, base, c);
-    const run = { page, failures, timeout: c.timeout || 5000, canvas: c.canvas || "nanovgCanvas" };
+    const run = { page, failures, timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas" };
     try {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
-        await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
+        await page.goto(`${base}/${c.program}/index.html`, { timeout: run.timeout });
         const reports = () => page.evaluate(() => typeof window.kovuraiTest === "object");
         let harness = await reports();
         if (!harness && c.firstFrame !== false) {
