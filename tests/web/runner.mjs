@@ -48,7 +48,8 @@
 //   { "eval": "<page script>" }            runs in the page; a promise is waited for
 //   { "waitText": "<text>" }               until the last whole frame drew that text
 //   { "waitPixels": [ <pixel check>, ... ] }  until a whole frame drew the pixels so (read on
-//                                          every frame: a state passed through is not missed)
+//                                          every frame: a state passed through is not missed;
+//                                          a canvas of the page, not "screen")
 //   { "pixels": [ ... ] }, { "text": [ ... ] }, { "dom": [ ... ] }, { "values": { ... } }
 //                                          the checks below, at this point of the steps
 // Checks:
