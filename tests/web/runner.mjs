@@ -47,9 +47,13 @@
 //   { "type": "<text>" }                   keys typed one by one into the focused element
 //   { "eval": "<page script>" }            runs in the page; a promise is waited for
 //   { "waitText": "<text>" }               until the last whole frame drew that text
-//   { "waitPixels": [ <pixel check>, ... ] }  until a whole frame drew the pixels so (read on
-//                                          every frame: a state passed through is not missed;
-//                                          a canvas of the page, not "screen")
+//   { "watch": { "name": "<name>", "expr": "<page expression>" } }
+//   { "watch": { "name": "<name>", "pixels": [ <pixel check>, ... ] } }
+//                                          from here on, tested in the page after every frame the
+//                                          program draws (pixels of a canvas of the page, not "screen")
+//   { "waitSeen": "<name>" }               until a frame since the watch began passed its test: a
+//                                          state the program only passes through is seen however
+//                                          far the runner falls behind the frames
 //   { "pixels": [ ... ] }, { "text": [ ... ] }, { "dom": [ ... ] }, { "values": { ... } }
 //                                          the checks below, at this point of the steps
 // Checks:
@@ -150,9 +154,11 @@ export function serve(root) {
 // the text layer is cleared whole (the frame head does that first) and ends
 // with the animation-frame callback it ran in. Kept per frame: the text
 // layer's fillText calls and the callback's time. Kept for the page: every
-// line written to the console (window.__kovurai.console).
+// line written to the console (window.__kovurai.console). Tested after every
+// frame: the case's watches (the "watch" step).
 function recordFrames() {
-    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [] });
+    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [],
+                                    watches: [] });
     for (const kind of ["log", "warn", "error"]) {
         const write = console[kind];
         console[kind] = function (...parts) {
@@ -200,6 +206,13 @@ function recordFrames() {
                     if (k.frameTimes.length > 5000) k.frameTimes.shift();
                     k.completed = k.started;
                     k.lastText = k.text;
+                    for (const w of k.watches) {
+                        try {
+                            if (!w.seen && w.test()) w.seen = true;
+                        } catch (e) {
+                            w.error = String(e);
+                        }
+                    }
                 }
             }
         });
@@ -217,7 +230,7 @@ function readPixels([canvasId, points]) {
 }
 
 // What is wrong with one pixel, or null. It uses nothing from outside, so
-// that it also runs in the page (waitPixels).
+// that it also runs in the page (a watch of pixels).
 function pixelFailure(p, got) {
     const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
     const tol = p.tol ?? 8;
@@ -248,24 +261,6 @@ async function readScreenPixels(page, points) {
         ctx.drawImage(image, 0, 0);
         return at.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
     }, [png, points]);
-}
-
-// Until the pixels hold, read in the page on every animation frame, so that
-// a state the program passes through is seen however slowly its frames
-// come (a runner's count of frames can be overtaken while it waits for the
-// browser). When the time runs out, the pixels' failures as they are then.
-async function waitPixels(run, pixels) {
-    const hold = ([canvasId, checks, failureSource]) => {
-        const failure = eval("(" + failureSource + ")");
-        const canvas = document.getElementById(canvasId);
-        const ctx = canvas && canvas.getContext("2d");
-        return !!ctx && checks.every((p) => failure(p, Array.from(ctx.getImageData(p.at[0], p.at[1], 1, 1).data)) === null);
-    };
-    try {
-        await run.page.waitForFunction(hold, [run.canvas, pixels, pixelFailure.toString()], { timeout: run.timeout });
-    } catch {
-        await checkPixels(run.page, run.canvas, pixels, run.failures);
-    }
 }
 
 async function checkPixels(page, canvasId, pixels, failures) {
@@ -341,6 +336,35 @@ async function showPage(run, name) {
     await waitFrames(run, 2);
 }
 
+// Starts a watch in the page: its test (the expression, or the pixels of the
+// case's canvas) runs after every frame the program draws from now on.
+async function watch(run, { name, expr, pixels }) {
+    await run.page.evaluate(([name, expr, pixels, canvasId, failureSource]) => {
+        const failure = eval("(" + failureSource + ")");
+        const pixelsHold = () => {
+            const canvas = document.getElementById(canvasId);
+            const ctx = canvas && canvas.getContext("2d");
+            return !!ctx && pixels.every((p) => failure(p, Array.from(ctx.getImageData(p.at[0], p.at[1], 1, 1).data)) === null);
+        };
+        const test = pixels ? pixelsHold : () => globalThis.eval(expr);
+        window.__kovurai.watches.push({ name, test, seen: false });
+    }, [name, expr ?? null, pixels ?? null, run.canvas, pixelFailure.toString()]);
+    run.watches[name] = pixels;
+}
+
+// Waits until the watch has seen its state; when the time runs out, says so,
+// with what its pixels are now.
+async function waitSeen(run, name) {
+    try {
+        await run.page.waitForFunction((n) => window.__kovurai.watches.some((w) => w.name === n && w.seen), name,
+                                       { timeout: run.timeout });
+    } catch {
+        const error = await run.page.evaluate((n) => window.__kovurai.watches.find((w) => w.name === n)?.error, name);
+        run.failures.push(`${JSON.stringify(name)} not seen after any frame${error ? ": " + error : ""}`);
+        if (run.watches[name]) await checkPixels(run.page, run.canvas, run.watches[name], run.failures);
+    }
+}
+
 // Clicks a text where the last frame drew it: just inside its alignment
 // point, 4 pixels below its top.
 async function clickText(run, text) {
@@ -383,7 +407,8 @@ const STEPS = {
     waitText: (run, text) => run.page.waitForFunction(
         (t) => window.__kovurai && window.__kovurai.lastText.some((d) => d.text === t), text, { timeout: run.timeout }),
     pixels: (run, pixels) => checkPixels(run.page, run.canvas, pixels, run.failures),
-    waitPixels: (run, pixels) => waitPixels(run, pixels),
+    watch: (run, what) => watch(run, what),
+    waitSeen: (run, name) => waitSeen(run, name),
     text: (run, checks) => checkText(run.page, checks, run.failures),
     dom: (run, checks) => checkDom(run.page, checks, run.failures),
     values: (run, expected) => checkValues(run.page, expected, run.failures),
@@ -428,7 +453,8 @@ export async function frameTimes(page, count, timeout) {
 async function runCase(browser, base, c) {
     const failures = [];
     const { context, page } = await openCase(browser, base, c);
-    const run = { page, failures, timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas" };
+    const run = { page, failures, timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas",
+                  watches: {} };
     try {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: run.timeout });
