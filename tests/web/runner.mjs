@@ -7,7 +7,7 @@
 // --screen window runs every case with a screen as large as its window.
 //
 // A table is a JSON list of cases:
-//   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 5000, "viewport": [w, h],
+//   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 20000, "viewport": [w, h],
 //     "screen": "window" (a screen as large as the window; by default it is larger),
 //     "firstFrame": false (a generated page that never draws: see below),
 //     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
@@ -15,6 +15,9 @@
 //     "steps": [ <step>, ... ],
 //     "pixels": [ <pixel check>, ... ], "values": { ... }, "dom": [ ... ], "text": [ ... ],
 //     "print": [ "<reported name>", ... ] }
+// "timeout" bounds each wait of the case, in milliseconds; it is never less
+// than WAIT_MS, so that a machine busy with other work makes a case slower,
+// not failed.
 //
 // Two kinds of program are served. A harness program (its page defines
 // window.kovuraiTest, see page.html and harness.h) reports values and says
@@ -23,7 +26,9 @@
 // from a program of the language with kovurai_web_page) draws frames for
 // ever: the steps run once its first frame is drawn (once it has loaded,
 // for a case with "firstFrame": false), and the case's own checks run after
-// them.
+// them. A generated page built with checks of its own (CHECKS, see
+// pages/page_hook.cpp) has window.kovuraiTest by its first frame: it is
+// then waited for as a harness program is, once its steps have run.
 //
 // Each step is an object with one key, its kind:
 //   { "waitFor": "<page expression>" }     until the expression is true
@@ -42,6 +47,13 @@
 //   { "type": "<text>" }                   keys typed one by one into the focused element
 //   { "eval": "<page script>" }            runs in the page; a promise is waited for
 //   { "waitText": "<text>" }               until the last whole frame drew that text
+//   { "watch": { "name": "<name>", "expr": "<page expression>" } }
+//   { "watch": { "name": "<name>", "pixels": [ <pixel check>, ... ] } }
+//                                          from here on, tested in the page after every frame the
+//                                          program draws (pixels of a canvas of the page, not "screen")
+//   { "waitSeen": "<name>" }               until a frame since the watch began passed its test: a
+//                                          state the program only passes through is seen however
+//                                          far the runner falls behind the frames
 //   { "pixels": [ ... ] }, { "text": [ ... ] }, { "dom": [ ... ] }, { "values": { ... } }
 //                                          the checks below, at this point of the steps
 // Checks:
@@ -83,6 +95,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 const SKIP = 77;
+const WAIT_MS = 15000;
 const CASE_BUDGET_MS = 15000;
 const MIN_BUDGET_MS = 120000;
 
@@ -147,7 +160,8 @@ export function serve(root, { isolated = false } = {}) {
 // the text layer is cleared whole (the frame head does that first) and ends
 // with the animation-frame callback it ran in. Kept per frame: the text
 // layer's fillText calls and the callback's time. Kept for the page: every
-// line written to the console (window.__kovurai.console).
+// line written to the console (window.__kovurai.console). Tested after every
+// frame: the case's watches (the "watch" step).
 //
 // The record of all frames keeps its last KEPT entries; it is trimmed in
 // bulk, once it holds twice that many, so that recording stays a small part
@@ -155,7 +169,8 @@ export function serve(root, { isolated = false } = {}) {
 // (frames are still counted and timed): the benchmarks time pages so.
 function recordFrames() {
     const KEPT = 5000;
-    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [] });
+    const k = (window.__kovurai = { started: 0, completed: 0, text: [], lastText: [], frameTimes: [], console: [],
+                                    watches: [] });
     for (const kind of ["log", "warn", "error"]) {
         const write = console[kind];
         console[kind] = function (...parts) {
@@ -210,6 +225,13 @@ function recordFrames() {
                     if (k.frameTimes.length > 5000) k.frameTimes.shift();
                     k.completed = k.started;
                     k.lastText = k.text;
+                    for (const w of k.watches) {
+                        try {
+                            if (!w.seen && w.test()) w.seen = true;
+                        } catch (e) {
+                            w.error = String(e);
+                        }
+                    }
                 }
             }
         });
@@ -226,9 +248,10 @@ function readPixels([canvasId, points]) {
     return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data));
 }
 
-const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
-
+// What is wrong with one pixel, or null. It uses nothing from outside, so
+// that it also runs in the page (a watch of pixels).
 function pixelFailure(p, got) {
+    const within = (actual, expected, tol) => actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
     const tol = p.tol ?? 8;
     if (p.rgba && !within(got, p.rgba, tol)) return `expected [${p.rgba}]`;
     if (p.alpha && !(got[3] >= p.alpha[0] && got[3] <= p.alpha[1])) return `expected alpha in [${p.alpha}]`;
@@ -332,6 +355,35 @@ async function showPage(run, name) {
     await waitFrames(run, 2);
 }
 
+// Starts a watch in the page: its test (the expression, or the pixels of the
+// case's canvas) runs after every frame the program draws from now on.
+async function watch(run, { name, expr, pixels }) {
+    await run.page.evaluate(([name, expr, pixels, canvasId, failureSource]) => {
+        const failure = eval("(" + failureSource + ")");
+        const pixelsHold = () => {
+            const canvas = document.getElementById(canvasId);
+            const ctx = canvas && canvas.getContext("2d");
+            return !!ctx && pixels.every((p) => failure(p, Array.from(ctx.getImageData(p.at[0], p.at[1], 1, 1).data)) === null);
+        };
+        const test = pixels ? pixelsHold : () => globalThis.eval(expr);
+        window.__kovurai.watches.push({ name, test, seen: false });
+    }, [name, expr ?? null, pixels ?? null, run.canvas, pixelFailure.toString()]);
+    run.watches[name] = pixels;
+}
+
+// Waits until the watch has seen its state; when the time runs out, says so,
+// with what its pixels are now.
+async function waitSeen(run, name) {
+    try {
+        await run.page.waitForFunction((n) => window.__kovurai.watches.some((w) => w.name === n && w.seen), name,
+                                       { timeout: run.timeout });
+    } catch {
+        const error = await run.page.evaluate((n) => window.__kovurai.watches.find((w) => w.name === n)?.error, name);
+        run.failures.push(`${JSON.stringify(name)} not seen after any frame${error ? ": " + error : ""}`);
+        if (run.watches[name]) await checkPixels(run.page, run.canvas, run.watches[name], run.failures);
+    }
+}
+
 // Clicks a text where the last frame drew it: just inside its alignment
 // point, 4 pixels below its top.
 async function clickText(run, text) {
@@ -374,6 +426,8 @@ const STEPS = {
     waitText: (run, text) => run.page.waitForFunction(
         (t) => window.__kovurai && window.__kovurai.lastText.some((d) => d.text === t), text, { timeout: run.timeout }),
     pixels: (run, pixels) => checkPixels(run.page, run.canvas, pixels, run.failures),
+    watch: (run, what) => watch(run, what),
+    waitSeen: (run, name) => waitSeen(run, name),
     text: (run, checks) => checkText(run.page, checks, run.failures),
     dom: (run, checks) => checkDom(run.page, checks, run.failures),
     values: (run, expected) => checkValues(run.page, expected, run.failures),
@@ -383,8 +437,14 @@ async function runStep(run, step, index) {
     const kinds = Object.keys(step).filter((key) => key !== "steps");
     if (kinds.length !== 1 || !STEPS[kinds[0]]) throw new Error(`step ${index + 1}: unknown step ${JSON.stringify(step)}`);
     const before = run.failures.length;
-    await STEPS[kinds[0]](run, step[kinds[0]], step);
-    for (let i = before; i < run.failures.length; i++) run.failures[i] = `step ${index + 1} (${kinds[0]}): ${run.failures[i]}`;
+    const where = `step ${index + 1} (${kinds[0]})`;
+    try {
+        await STEPS[kinds[0]](run, step[kinds[0]], step);
+    } catch (e) {
+        e.message = `${where}: ${e.message}`;
+        throw e;
+    }
+    for (let i = before; i < run.failures.length; i++) run.failures[i] = `${where}: ${run.failures[i]}`;
 }
 
 // A fresh browser context and page for one case, with the frame recorder
@@ -412,13 +472,17 @@ export async function frameTimes(page, count, timeout) {
 async function runCase(browser, base, c) {
     const failures = [];
     const { context, page } = await openCase(browser, base, c);
-    const run = { page, failures, timeout: c.timeout || 5000, canvas: c.canvas || "nanovgCanvas" };
+    const run = { page, failures, timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas",
+                  watches: {} };
     try {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
-        await page.goto(`${base}/${c.program}/index.html`, { timeout: 5000 });
-        const harness = await page.evaluate(() => typeof window.kovuraiTest === "object");
-        if (!harness && c.firstFrame !== false)
+        await page.goto(`${base}/${c.program}/index.html`, { timeout: run.timeout });
+        const reports = () => page.evaluate(() => typeof window.kovuraiTest === "object");
+        let harness = await reports();
+        if (!harness && c.firstFrame !== false) {
             await page.waitForFunction(() => window.__kovurai.completed >= 1, null, { timeout: run.timeout });
+            harness = await reports();
+        }
         for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
         if (harness) {
             await page.waitForFunction(() => window.kovuraiTest.done || window.kovuraiTest.aborted,

@@ -1,10 +1,11 @@
 // Builds one browser test page from a .கொவுரை source the way the driver's web
 // road does: lex, parse and generate through the driver's pipeline, then the
 // driver's own web build (em++ arguments, page template, preloaded files),
-// with the test hook appended to the generated file. The finished page is
-// copied out of the project's வெளியீடு folder into the output folder.
+// with the test hooks appended to the generated file in their order. The
+// finished page is copied out of the project's வெளியீடு folder into the
+// output folder.
 //
-//   build_page INSTALL PROJECT OUT SOURCE.கொவுரை HOOK.cpp [LEVEL]
+//   build_page INSTALL PROJECT OUT SOURCE.கொவுரை HOOK.cpp [HOOK.cpp ...] [LEVEL]
 //
 // INSTALL is the driver's install tree (bin/), PROJECT the folder the build
 // runs in (its assets/ folder is preloaded, as in a user's project), OUT
@@ -82,8 +83,18 @@ bool buildPage(const std::vector<std::string>& args) {
     const std::string out = absolute(args[3]);
     const std::string sourcePath = absolute(args[4]);
     std::optional<std::string> source = readSourceFile(sourcePath);
-    std::optional<std::string> hook = readSourceFile(args[5]);
-    if (!source || !hook) return fail("cannot read " + (source ? args[5] : sourcePath));
+    if (!source) return fail("cannot read " + sourcePath);
+    std::string hooks;
+    std::string level;
+    for (std::size_t i = 5; i < args.size(); ++i) {
+        if (args[i].compare(0, 2, "-O") == 0) {
+            level = args[i];
+            continue;
+        }
+        std::optional<std::string> hook = readSourceFile(args[i]);
+        if (!hook) return fail("cannot read " + args[i]);
+        hooks += "\n" + *hook;
+    }
 
     std::error_code error;
     fs::create_directories(fs::path(project) / kWorkFolder, error);
@@ -91,10 +102,10 @@ bool buildPage(const std::vector<std::string>& args) {
     if (error) return fail("cannot enter " + project);
 
     Parsed parsed = lexAndParse(*source, sourcePath);
-    std::string generated = generateCode(parsed, *source, sourcePath) + "\n" + *hook;
+    std::string generated = generateCode(parsed, *source, sourcePath) + hooks;
     WebBuildPaths paths{install, project + "/" + kWorkFolder, project};
     if (!buildWebApp(parsed.program, generated, paths)) return fail("the web build failed");
-    if (args.size() > 6 && !relinkAt(args[6], parsed.program, paths)) return false;
+    if (!level.empty() && !relinkAt(level, parsed.program, paths)) return false;
     return copyOut(project, out);
 }
 
@@ -103,7 +114,7 @@ bool buildPage(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
     if (args.size() < 6) {
-        std::cerr << "usage: build_page INSTALL PROJECT OUT SOURCE.கொவுரை HOOK.cpp [LEVEL]\n";
+        std::cerr << "usage: build_page INSTALL PROJECT OUT SOURCE.கொவுரை HOOK.cpp [HOOK.cpp ...] [LEVEL]\n";
         return 2;
     }
     try {

@@ -1,10 +1,13 @@
-// Text layer, fonts, the scroll request from the page, an error caught
-// inside a frame, and a database read through the bridge.
-#include "case_head.h"
-
-// A stand-in database whose read gives a text, a number, a truth value and
-// a nested object.
-EM_JS(void, case_fake_database, (), {
+// Appended after page_hook.cpp to the page of text_layer.கொவுரை: the checks
+// of the text layer at the device pixel ratio, the font faces, the scroll
+// request, the keys and the input values the page hands over, the database
+// bridge, the SVG images of the drawing layer and the page-code helpers,
+// each read from the runtime after a frame.
+#ifdef __EMSCRIPTEN__
+// Before the program runs: a stand-in database whose read gives a text, a
+// number, a truth value and a nested object, and a count of the font faces
+// the page makes.
+EM_JS(void, case_prepare_page, (), {
     window.db = {
         ref: function(path) {
             return {
@@ -14,10 +17,6 @@ EM_JS(void, case_fake_database, (), {
             };
         }
     };
-});
-
-// Counts the font faces the page makes.
-EM_JS(void, case_count_font_faces, (), {
     var Made = window.FontFace;
     window.fontFacesMade = 0;
     window.FontFace = function(family, source, descriptors) {
@@ -34,21 +33,27 @@ EM_JS(int, case_loaded_font_faces, (), {
     return loaded;
 });
 
-void init_globals() {
-    case_count_font_faces();
-    case_fake_database();
-    case_statements();
-    // A waiting read whose statements fail: the page script that hands the
-    // result over must not see the error.
-    g_rtdb_callbacks[99] = [] { throw std::runtime_error("boom"); };
+// Where the last frame drew a text (the runner's record of the text layer):
+// its alignment point and font size in CSS pixels.
+struct DrawnText {
+    bool found = false;
+    double x = 0, y = 0, size = 0;
+};
+
+DrawnText caseDrawnText(const char* text) {
+    DrawnText drawn;
+    drawn.found = EM_ASM_INT({ return window.kovuraiLastText(UTF8ToString($0)) ? 1 : 0; }, text) != 0;
+    if (!drawn.found) return drawn;
+    drawn.x = EM_ASM_DOUBLE({ return window.kovuraiLastText(UTF8ToString($0)).x; }, text);
+    drawn.y = EM_ASM_DOUBLE({ return window.kovuraiLastText(UTF8ToString($0)).y; }, text);
+    drawn.size = EM_ASM_DOUBLE({ return parseFloat(window.kovuraiLastText(UTF8ToString($0)).font.match(/([0-9.]+)px/)[1]); }, text);
+    return drawn;
 }
 
-#ifdef __EMSCRIPTEN__
 int g_caseFrames = 0;
 int g_caseKeys = 0;
-int g_caseSettledAt = -1;
-int g_caseCaughtAt = -1;
 bool g_caseDatabaseChecked = false;
+bool g_caseUnderlineChecked = false;
 
 void case_check_database() {
     if (g_caseDatabaseChecked || global_vars.count("முடிந்தது") == 0) return;
@@ -71,14 +76,14 @@ void case_check_database() {
 }
 
 // The SVG images of the fixtures at sizes the drawing layer can and cannot
-// hold, the page-code helpers, and an input value the page sets.
+// hold, and the page-code helpers.
 void case_check_once() {
-    web_report("svg_fits", loadSVGImage(vg, "fixtures/square.svg", 40, 20) > 0);
-    web_report("svg_under_a_pixel", loadSVGImage(vg, "fixtures/square.svg", 0.5f, 20));
-    web_report("svg_side_too_long", loadSVGImage(vg, "fixtures/square.svg", 20000, 20));
-    web_report("svg_too_many_pixels", loadSVGImage(vg, "fixtures/square.svg", 16384, 16384));
-    web_report("svg_no_area", loadSVGImage(vg, "fixtures/empty.svg", 40, 20));
-    web_report("svg_missing", loadSVGImage(vg, "fixtures/none.svg", 40, 20));
+    web_report("svg_fits", loadSVGImage(vg, "assets/fixtures/square.svg", 40, 20) > 0);
+    web_report("svg_under_a_pixel", loadSVGImage(vg, "assets/fixtures/square.svg", 0.5f, 20));
+    web_report("svg_side_too_long", loadSVGImage(vg, "assets/fixtures/square.svg", 20000, 20));
+    web_report("svg_too_many_pixels", loadSVGImage(vg, "assets/fixtures/square.svg", 16384, 16384));
+    web_report("svg_no_area", loadSVGImage(vg, "assets/fixtures/empty.svg", 40, 20));
+    web_report("svg_missing", loadSVGImage(vg, "assets/fixtures/none.svg", 40, 20));
 
     TextParts count = splitText("மொத்தம் 12 முதல் 345 பேர்");
     web_report("split_digits", count.prefix == "மொத்தம் " && count.suffix == " பேர்");
@@ -90,55 +95,44 @@ void case_check_once() {
     web_report("lerp_color_unclamped", past.r == 1.5f && past.g == 0.75f && past.b == 0 && past.a == 1);
 }
 
-// The red underline of the centred text drawn at x 200, y 100: its ends on
-// the text canvas (device pixels at ratio 2).
+// The red underline of the centred text: its ends along the row through
+// the line, 5 px below the text's top, on the text canvas (device pixels at
+// ratio 2), against where the text was drawn and the runtime's measure.
 void case_check_underline() {
+    DrawnText text = caseDrawnText("அஆஇஈ");
+    if (!text.found) return;
+    g_caseUnderlineChecked = true;
+    const int row = static_cast<int>(2 * (text.y + 5)) + 1;
     int left = -1, right = -1;
     for (int x = 0; x < 800; ++x) {
-        double pixel = casePixel("textCanvas", x, 2 * 105 + 1);
+        double pixel = web_pixel("textCanvas", x, row);
         if (pixel >= 0 && static_cast<long long>(pixel) / 16777216 > 200 && static_cast<long long>(pixel) % 256 > 200) {
             if (left < 0) left = x;
             right = x;
         }
     }
-    web_report("underline_centre", (left + right) / 4.0);
+    web_report("underline_off_centre", (left + right) / 4.0 - text.x);
     double width = (right - left + 1) / 2.0;
-    double textWidth = getTextWidth("அஆஇஈ", 20);
+    double textWidth = getTextWidth("அஆஇஈ", static_cast<float>(text.size));
     web_report("underline_width", width);
     web_report("underline_text_width", textWidth);
     web_report("underline_spans_text", std::fabs(width - textWidth) <= 2);
 }
 
-void render_frame() {
-    if (g_caseFrames == 3) case_check_underline();
-    CaseFrame frame = caseFrameHead();
-    float winWidth = frame.winWidth;
+void case_after_frame() {
     ++g_caseFrames;
-    if (g_caseFrames == 1)
+    if (g_caseFrames == 1) {
         glfwSetKeyCallback(window, [](GLFWwindow*, int, int, int action, int) {
             if (action == GLFW_PRESS) ++g_caseKeys;
         });
+        // A waiting read whose statements fail: the page script that hands
+        // the result over must not see the error.
+        g_rtdb_callbacks[99] = [] { throw std::runtime_error("boom"); };
+    }
     if (g_caseFrames == 2) case_check_once();
+    if (g_caseFrames >= 3 && !g_caseUnderlineChecked) case_check_underline();
     web_report("keys", g_caseKeys);
     web_report("input_value", g_inputValues.count("பெயர்") && g_inputValues["பெயர்"] == "அ ஆ");
-    drawFixedText(200, 100, "அஆஇஈ", "#FF0000", 20, "center", "400", true);
-
-    for (int twice = 0; twice < 2; ++twice) {
-        drawFixedText(10, 10, "தமிழ் எழுத்து", "black", 20, "left", "400", false, "assets/font/தமிழ்.ttf");
-        drawFixedText(10, 40, "தமிழ் எழுத்து", "black", 20, "left", "700", true, "assets/font/எழுத்து.ttf");
-    }
-    drawFixedText(10, 70, "அ", "black", 20, "left");
-
-    if (g_caseFrames == 5) {
-        try {
-            fn_div_any(std::any(1LL), std::any(0LL));
-        } catch (const std::exception& error) {
-            g_caseCaughtAt = g_caseFrames;
-            web_report("caught", std::string(error.what()) == "சுழியத்தால் (0) வகுக்க முடியாது!");
-        }
-    }
-    if (g_caseCaughtAt > 0) web_report("frames_after_catch", g_caseFrames - g_caseCaughtAt);
-
     web_report("frames", g_caseFrames);
     web_report("text_canvas_width", EM_ASM_INT({ return document.getElementById('textCanvas').width; }));
     web_report("inner_width", EM_ASM_INT({ return window.innerWidth; }));
@@ -148,16 +142,14 @@ void render_frame() {
     int loaded = case_loaded_font_faces();
     web_report("font_faces_loaded", loaded);
     case_check_database();
-
     web_report("failing_callback_waiting", g_rtdb_callbacks.count(99));
-    bool settled = (loaded == 2 && g_caseDatabaseChecked && g_scrollToId == "x" && g_rtdb_callbacks.count(99) == 0 &&
-                    g_caseFrames > 20) ||
+    // Done once everything is seen, or long after it should have been (the
+    // values then say what is missing).
+    bool settled = (loaded == 2 && g_caseDatabaseChecked && g_caseUnderlineChecked && g_scrollToId == "x" &&
+                    g_rtdb_callbacks.count(99) == 0 && g_caseFrames > 20) ||
                    g_caseFrames > 400;
-    // Once everything is seen, a frame throws what nothing catches: the
-    // program ends there, the error's text on the page's console.
-    if (settled && g_caseSettledAt < 0) g_caseSettledAt = g_caseFrames;
-    if (g_caseSettledAt > 0 && g_caseFrames == g_caseSettledAt + 2) {
-        web_report("frames_at_throw", g_caseFrames);
-        web_done();
-        fn_div_any(std::any(1LL), std::any(0LL));
-    }
+    if (settled) web_done();
+}
+
+const int g_caseChecks = (case_prepare_page(), kovurai_test_after_each_frame(case_after_frame));
+#endif

@@ -1,10 +1,13 @@
-// What the text layer keeps from frame to frame: a width is measured on the
-// page once while the page's fonts stay as they are and again once they
-// change; texts, colours and alignments handed over once are drawn by
-// content, also from a buffer the program rewrites, and also after the
-// layer has forgotten them; a text leaves the canvas's opacity as it was.
-#include "case_head.h"
-
+// Appended after page_hook.cpp to the page of text_kept.கொவுரை: what the
+// text layer keeps from frame to frame. A width is measured on the page once
+// while the page's fonts stay as they are and again once they change;
+// texts, colours and alignments handed over once are drawn by content, also
+// from a buffer the program rewrites, and also after the layer has
+// forgotten them; a text leaves the canvas's opacity as it was. The checks
+// draw and measure after each frame, so what they draw belongs to that
+// frame's record.
+#ifdef __EMSCRIPTEN__
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -48,14 +51,6 @@ EM_JS(double, case_text_alpha, (), {
     return document.getElementById('textCanvas').getContext('2d').globalAlpha;
 });
 
-double g_caseWidthBeforeFrames = -1;
-
-void init_globals() {
-    case_count_measures();
-    g_caseWidthBeforeFrames = getTextWidth("முன்", 20);
-}
-
-#ifdef __EMSCRIPTEN__
 int g_caseFrames = 0;
 int g_caseMeasuresAt5 = 0;
 int g_caseMeasuresAt10 = 0;
@@ -71,11 +66,9 @@ void case_fill_buffers(int frame) {
     std::snprintf(g_caseAlign, sizeof g_caseAlign, frame % 2 ? "left" : "right");
 }
 
-void render_frame() {
+void case_after_frame() {
     // What the last frame drew from the buffers is what they held then.
     if (g_caseFrames > 0 && case_drawn(g_caseText, g_caseColour, g_caseAlign) != 1) ++g_caseWrongDraws;
-    CaseFrame frame = caseFrameHead();
-    float winWidth = frame.winWidth;
     ++g_caseFrames;
     case_fill_buffers(g_caseFrames);
 
@@ -100,7 +93,20 @@ void render_frame() {
     if (g_caseFrames == 15)
         for (int i = 0; i < 5000; ++i) drawFixedText(10, 70, ("பல " + std::to_string(i)).c_str(), "black", 8, "left");
 
-    web_report("width_before_frames", g_caseWidthBeforeFrames);
     web_report("wrong_draws", g_caseWrongDraws);
     web_report("frames", g_caseFrames);
     if (g_caseFrames == 25) web_done();
+}
+
+// Before the first frame (a static initializer runs before the program's
+// main): the measuring is counted from here on, and a width asked for
+// before the text layer exists is 0.
+int case_before_frames() {
+    case_count_measures();
+    web_report("width_before_frames", getTextWidth("முன்", 20));
+    return 0;
+}
+
+const int g_caseChecks = kovurai_test_after_each_frame(case_after_frame);
+const int g_caseBefore = case_before_frames();
+#endif
