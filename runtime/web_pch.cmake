@@ -6,8 +6,8 @@
 # KOVURAI_WEB_PCH_HEADER names the one header precompiled; to precompile
 # another, point it at that header's installed copy and list the target that
 # installs it in KOVURAI_WEB_PCH_AFTER. The flags are the compile flags of the
-# driver's em++ line: clang takes a precompiled header only with the options
-# it was made with.
+# driver's em++ line (cmake/web_flags.cmake): clang takes a precompiled
+# header only with the options it was made with.
 #
 # -fpch-instantiate-templates makes the header's own template instances (the
 # value map's, the dynamic values', the strings') once, in the precompiled
@@ -16,7 +16,6 @@
 #
 # Included from the top-level CMakeLists.txt after every area, so that the
 # targets installing the headers it reads are all known.
-find_program(KOVURAI_EMXX em++)
 if(NOT KOVURAI_EMXX OR NOT TARGET kovurai_nanovg_web OR NOT TARGET kovurai_prelude_install
    OR NOT TARGET kovurai_error_handler_install)
   return()
@@ -25,7 +24,7 @@ endif()
 set(KOVURAI_WEB_PCH_HEADER ${KOVURAI_INCLUDE_DIR}/kovurai_prelude.h)
 set(KOVURAI_WEB_PCH_AFTER kovurai_prelude_install kovurai_error_handler_install kovurai_nanovg_web)
 set(KOVURAI_WEB_PCH ${KOVURAI_INCLUDE_DIR}/kovurai_web.pch)
-set(KOVURAI_WEB_PCH_FLAGS -std=c++17 -O1 -fexceptions -I${KOVURAI_INCLUDE_DIR} -I${KOVURAI_INCLUDE_DIR}/nanovg)
+set(KOVURAI_WEB_PCH_FLAGS ${KOVURAI_WEB_COMPILE_FLAGS} -I${KOVURAI_INCLUDE_DIR} -I${KOVURAI_INCLUDE_DIR}/nanovg)
 
 # The depfile lists every header read, the system's own too, so a change to
 # any of them makes the header again. Written under a fresh name first: a

@@ -14,6 +14,7 @@
 #include "platform.h"
 #include "preview_server.h"
 #include "source_reader.h"
+#include "web_flags.h"
 
 namespace fs = std::filesystem;
 
@@ -503,19 +504,39 @@ std::vector<std::string> toolchainFaceArguments(const std::string& installFolder
     return args;
 }
 
+namespace {
+
+// The include folders and the flags of both em++ lines: the build's
+// (cmake/web_flags.cmake, web_flags.h), which the runtime objects and the
+// precompiled header were made with.
+std::vector<std::string> emccFlags(const std::string& include) {
+    std::vector<std::string> flags = {"-I" + include, "-I" + include + "/nanovg"};
+    flags.insert(flags.end(), webCompileFlags().begin(), webCompileFlags().end());
+    flags.insert(flags.end(), webLinkFlags().begin(), webLinkFlags().end());
+    return flags;
+}
+
+// The compiler, and after it the precompiled header when the install tree
+// has one (it goes before the source; a build without it reads the same
+// header from the generated file's own include).
+std::vector<std::string> emccHead(const WebBuildPaths& paths, const std::string& include) {
+    std::vector<std::string> head = {compilerOf(paths.installFolder)};
+    const std::string precompiled = include + "/" + kPrecompiledHeader;
+    if (fileExists(precompiled)) head.insert(head.end(), {kIncludePch, precompiled});
+    return head;
+}
+
+}  // namespace
+
 std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::string& source,
                                        const std::vector<std::string>& preload, const std::string& output) {
     const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
     const std::string library = getSafeMinGWPath(paths.installFolder) + "/திரட்டு";
-    std::vector<std::string> args = {compilerOf(paths.installFolder), source};
+    std::vector<std::string> args = emccHead(paths, include);
+    args.push_back(source);
     for (const char* object : kWebObjects) args.push_back(library + "/" + object);
-    args.insert(args.end(), {"-I" + include, "-I" + include + "/nanovg", "-std=c++17", "-O1", "-fexceptions", "--bind",
-                             "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
-                             "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap"});
-    // The precompiled header goes before the source; a build without it
-    // reads the same header from the generated file's own include.
-    const std::string precompiled = include + "/" + kPrecompiledHeader;
-    if (fileExists(precompiled)) args.insert(args.begin() + 1, {kIncludePch, precompiled});
+    std::vector<std::string> flags = emccFlags(include);
+    args.insert(args.end(), flags.begin(), flags.end());
     args.insert(args.end(), preload.begin(), preload.end());
     std::vector<std::string> faces = toolchainFaceArguments(paths.installFolder, paths.projectFolder);
     args.insert(args.end(), faces.begin(), faces.end());
@@ -524,16 +545,10 @@ std::vector<std::string> emccArguments(const WebBuildPaths& paths, const std::st
 }
 
 std::vector<std::string> emccSyntaxArguments(const WebBuildPaths& paths) {
-    std::vector<std::string> build = emccArguments(paths, "", {}, "");
-    build.resize(build.size() - 2);  // "-o" and the output
-    std::vector<std::string> args;
-    for (size_t i = 0; i < build.size(); ++i) {
-        if (build[i] == "--preload-file") {  // files to pack (the toolchain's face): none in a syntax check
-            ++i;
-            continue;
-        }
-        if (!build[i].empty() && !hasEnding(build[i], ".o")) args.push_back(build[i]);  // the source is the empty one
-    }
+    const std::string include = getSafeMinGWPath(paths.installFolder) + "/உள்ளடக்கம்";
+    std::vector<std::string> args = emccHead(paths, include);
+    std::vector<std::string> flags = emccFlags(include);
+    args.insert(args.end(), flags.begin(), flags.end());
     args.push_back("-fsyntax-only");
     return args;
 }

@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "test_support.h"
 #include "web_build.h"
+#include "web_flags.h"
 
 namespace {
 
@@ -315,11 +316,12 @@ TEST(Emcc, ArgumentVector) {
     WebBuildPaths paths{"/opt/ஒவெ", "/p/.நிலையற்ற", "/p"};
     std::vector<std::string> args =
         emccArguments(paths, "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", {"--preload-file", "a.png"}, "/p/out/index.js");
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         "em++", "/p/.நிலையற்ற/வலை_வெளியீடு.cpp", "/opt/ஒவெ/திரட்டு/error_handler_web.o",
-        "/opt/ஒவெ/திரட்டு/kovurai_prelude_web.o", "/opt/ஒவெ/திரட்டு/nanovg_web.o", "-I/opt/ஒவெ/உள்ளடக்கம்", "-I/opt/ஒவெ/உள்ளடக்கம்/nanovg",
-        "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
-        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "--preload-file", "a.png", "-o", "/p/out/index.js"};
+        "/opt/ஒவெ/திரட்டு/kovurai_prelude_web.o", "/opt/ஒவெ/திரட்டு/nanovg_web.o", "-I/opt/ஒவெ/உள்ளடக்கம்", "-I/opt/ஒவெ/உள்ளடக்கம்/nanovg"};
+    expected.insert(expected.end(), webCompileFlags().begin(), webCompileFlags().end());
+    expected.insert(expected.end(), webLinkFlags().begin(), webLinkFlags().end());
+    expected.insert(expected.end(), {"--preload-file", "a.png", "-o", "/p/out/index.js"});
     EXPECT_EQ(args, expected);
 }
 
@@ -424,10 +426,11 @@ TEST(Emcc, SyntaxCheckLine) {
     install.write("உள்ளடக்கம்/kovurai_web.pch", "pch");
     WebBuildPaths paths{install.str(), "/w", "/p"};
     const std::string include = install.str() + "/உள்ளடக்கம்";
-    const std::vector<std::string> expected = {
-        "em++", "-include-pch", include + "/kovurai_web.pch", "-I" + include, "-I" + include + "/nanovg",
-        "-std=c++17", "-O1", "-fexceptions", "--bind", "-sUSE_GLFW=3", "-sFULL_ES2=1", "-sALLOW_MEMORY_GROWTH=1",
-        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap", "-fsyntax-only"};
+    std::vector<std::string> expected = {"em++", "-include-pch", include + "/kovurai_web.pch", "-I" + include,
+                                         "-I" + include + "/nanovg"};
+    expected.insert(expected.end(), webCompileFlags().begin(), webCompileFlags().end());
+    expected.insert(expected.end(), webLinkFlags().begin(), webLinkFlags().end());
+    expected.push_back("-fsyntax-only");
     EXPECT_EQ(emccSyntaxArguments(paths), expected);
 }
 

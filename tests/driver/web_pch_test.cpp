@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "test_support.h"
 #include "web_build.h"
+#include "web_flags.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(WebPch, AProgramThatDoesNotCompileRunsEmxxOnce) {
 // a refusal; a compile error with a header it takes is not. Each header is
 // precompiled here from a small one of the include folder.
 TEST(WebPch, EmxxsOwnRefusalsAreRecognised) {
-    const std::vector<std::string> driverFlags = {"-std=c++17", "-O1", "-fexceptions"};
+    const std::vector<std::string>& driverFlags = webCompileFlags();
     struct Row {
         const char* name;
         std::vector<std::string> flags;  // precompiled with these; none: the text below as the file

@@ -1,6 +1,7 @@
 #include "widget_fixture.h"
 
 #include "web_build.h"
+#include "web_flags.h"
 
 
 std::string webApp(const std::string& header, const std::string& body) {
@@ -33,10 +34,11 @@ bool haveEmxx() { return !std::string(EMXX_COMPILER).empty(); }
 RunResult emxxSyntaxCheck(const std::string& cpp) {
     // Warnings are off but for the two that always mean a wrong layout: a
     // local read in its own initialisation, and a cursor assigned to itself.
-    return runOnSource({EMXX_COMPILER, "-std=c++17", "-fsyntax-only", "-fexceptions", "-Wno-everything",
-                        "-Werror=uninitialized", "-Werror=self-assign", "-I", INCLUDE_DIR, "-I",
-                        std::string(INCLUDE_DIR) + "/nanovg"},
-                       cpp);
+    std::vector<std::string> check = {EMXX_COMPILER};
+    check.insert(check.end(), webCompileFlags().begin(), webCompileFlags().end());
+    check.insert(check.end(), {"-fsyntax-only", "-Wno-everything", "-Werror=uninitialized", "-Werror=self-assign", "-I",
+                               INCLUDE_DIR, "-I", std::string(INCLUDE_DIR) + "/nanovg"});
+    return runOnSource(check, cpp);
 }
 
 RunResult driverEmxxSyntaxCheck(const std::string& cpp) {

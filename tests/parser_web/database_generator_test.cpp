@@ -14,6 +14,7 @@
 
 #include "generator.h"
 #include "parse_helpers.h"
+#include "web_flags.h"
 
 namespace {
 
@@ -402,7 +403,9 @@ TEST(DatabaseTranslation, WholeProgramCompilesForTheWeb) {
                         parsed.parser->abstractStructs, source, "சோதனை.கொவுரை");
     std::ofstream(folder + "/generated.cpp") << generator.generate();
     if (std::string(KOVURAI_TEST_EMXX).empty()) GTEST_SKIP() << "em++ is not installed";
-    EXPECT_EQ(run(std::string(KOVURAI_TEST_EMXX) + " -std=c++17 -fexceptions -fsyntax-only -I" +
+    std::string flags;
+    for (const std::string& flag : webCompileFlags()) flags += " " + flag;
+    EXPECT_EQ(run(std::string(KOVURAI_TEST_EMXX) + flags + " -fsyntax-only -I" +
                   KOVURAI_TEST_INCLUDE_DIR + " -I" + KOVURAI_TEST_NANOVG_INCLUDE_DIR + " " + folder +
                   "/generated.cpp 2> " + folder + "/compile.txt"),
               0)
