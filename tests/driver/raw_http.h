@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <netinet/in.h>
 #include <optional>
@@ -107,6 +108,13 @@ inline Timings timeRequests(int port, const std::vector<std::string>& paths, int
     timings.median = times[times.size() / 2];
     timings.slowest = times.back();
     return timings;
+}
+
+// True while the peer has neither closed the connection nor sent anything.
+inline bool stillOpenAndQuiet(int socket) {
+    char byte;
+    ssize_t got = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
 // The body of an answer (after the blank line).
