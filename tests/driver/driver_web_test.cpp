@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "driver_process.h"
@@ -91,8 +93,14 @@ TEST(WebRoad, FirstBuildServerRebuildsAndCtrlC) {
     EXPECT_EQ(driver.output().substr(0, start.size()), start);
     EXPECT_NE(driver.errors().find("../x.png திட்டக் கோப்புறைக்கு வெளியே உள்ளது"), std::string::npos);
 
-    // Listening on the loopback address only.
-    EXPECT_EQ(listeningAddresses(kPort), std::vector<std::string>{"0100007F"});
+    // Listening on the loopback address only (the serving lines come just
+    // before the server starts, so its socket may take a moment to appear).
+    std::vector<std::string> listening = listeningAddresses(kPort);
+    for (int tries = 0; listening.empty() && tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        listening = listeningAddresses(kPort);
+    }
+    EXPECT_EQ(listening, std::vector<std::string>{"0100007F"});
 
     // The page: escaped title, the icon as a data URI, version 2 inside.
     const std::string page = bodyOf(get(kPort, "/"));
