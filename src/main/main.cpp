@@ -8,6 +8,7 @@
 // of the first build or a failed C++ build; 0 when Ctrl+C ends the web road.
 // A coded diagnostic of the first build ends the process with status 1 from
 // inside that stage; in a rebuild the watch loop goes on after its box.
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -44,7 +45,10 @@ bool prepareOutputFolder() {
 
 // The first build: a failure of any stage ends the driver. The road is
 // chosen here, once: --வலை or a வலைதளம் block takes the web road.
-int firstBuild(const std::string& installFolder, const CommandLine& line, const std::string& source) {
+// `readAt` is the source file's time when it was read, so that a save made
+// while this build runs is seen by the watch loop.
+int firstBuild(const std::string& installFolder, const CommandLine& line, const std::string& source,
+               std::optional<std::int64_t> readAt) {
     const std::string& filename = line.source;
     bool web = line.web;
     if (web) printWebStartLines();
@@ -72,7 +76,7 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
         // generated.cpp is left empty: the web build writes its own source.
         if (!writeGenerated(work->generatedSource, "")) return 1;
         runWebRoad(parsed.program, generated, filename,
-                   {installFolder, work->shortForm, fs::current_path().string()});
+                   {installFolder, work->shortForm, fs::current_path().string()}, readAt);
     }
     FileLock hold = lockWorkFolder(*work);
     if (!writeGenerated(work->generatedSource, generated)) return 1;
@@ -80,7 +84,7 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
     printTezhunBanner();
     NativeResult result = buildNativeApp(installFolder, work->generatedSource, work->shortForm, std::move(hold),
                                          compilingLine(filename));
-    if (line.watch) watchNative(installFolder, filename, *work);
+    if (line.watch) watchNative(installFolder, filename, *work, readAt);
     return result.built ? result.programStatus : 1;
 }
 
@@ -111,12 +115,13 @@ int runDriver(int argc, char** argv) {
         line.source = kDefaultSource;
         std::cout << "ℹ️ கோப்புப் பெயர் தரப்படவில்லை. தானாகவே 'முதன்மை.கொவுரை' எடுக்கப்படுகிறது...\n";
     }
+    std::optional<std::int64_t> readAt = modificationTime(line.source);
     std::optional<std::string> source = readSourceFile(line.source);
     if (!source) {
         reportUnopenable(line.source);
         return 1;
     }
-    return firstBuild(installFolder, line, *source);
+    return firstBuild(installFolder, line, *source, readAt);
 }
 
 }  // namespace

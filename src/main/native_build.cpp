@@ -201,6 +201,7 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
 
 }  // namespace
 
-void watchNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work) {
-    watchSource(filename, [&] { rebuildNative(installFolder, filename, work); });
+void watchNative(const std::string& installFolder, const std::string& filename, const WorkFolder& work,
+                 std::optional<std::int64_t> readAt) {
+    watchSource(filename, [&] { rebuildNative(installFolder, filename, work); }, readAt);
 }

@@ -2,6 +2,8 @@
 // generated file, running the program, and the native watch loop.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "pipeline.h"
@@ -32,6 +34,7 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
                             const std::string& workFolder, FileLock hold, const std::string& announce = "");
 
 // Polls the source file's modification time and rebuilds and runs the
-// program on every change; never returns.
+// program on every change; never returns. `readAt` is the source's time
+// when the first build read it.
 [[noreturn]] void watchNative(const std::string& installFolder, const std::string& filename,
-                              const WorkFolder& work);
+                              const WorkFolder& work, std::optional<std::int64_t> readAt);

@@ -162,8 +162,9 @@ bool makeOwnFolder(const std::string& path) {
 // How often the watch loop looks at the source file's time.
 const auto kWatchInterval = std::chrono::milliseconds(500);
 
-void watchSource(const std::string& filename, const std::function<void()>& rebuild) {
-    std::optional<std::int64_t> stored = modificationTime(filename);
+void watchSource(const std::string& filename, const std::function<void()>& rebuild,
+                 std::optional<std::int64_t> readAt) {
+    std::optional<std::int64_t> stored = readAt ? readAt : modificationTime(filename);
     for (;;) {
         std::optional<std::int64_t> now = modificationTime(filename);
         if (now && now != stored) {

@@ -96,4 +96,8 @@ bool makeOwnFolder(const std::string& path);
 // Polls the source file's modification time every 500 ms and calls
 // `rebuild` on every change (newer or older). A file that is missing for a
 // moment (editors replace files on save) is waited for. Never returns.
-[[noreturn]] void watchSource(const std::string& filename, const std::function<void()>& rebuild);
+// `readAt` is the modification time the file had when it was read for the
+// build just made (nullopt: read it now): a save made while that build ran
+// is a change the loop sees at once.
+[[noreturn]] void watchSource(const std::string& filename, const std::function<void()>& rebuild,
+                              std::optional<std::int64_t> readAt);

@@ -724,7 +724,7 @@ void rebuildWeb(const std::string& filename, const WebBuildPaths& paths) {
 }  // namespace
 
 void runWebRoad(const Program& program, const std::string& generated, const std::string& filename,
-                const WebBuildPaths& paths) {
+                const WebBuildPaths& paths, std::optional<std::int64_t> readAt) {
     std::cout << "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        " << std::endl;
     std::cout << "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      " << std::endl;
     bool built = tryBuildWebApp(program, generated, paths);
@@ -736,5 +736,5 @@ void runWebRoad(const Program& program, const std::string& generated, const std:
     // Listening first, so the browser never meets a closed port.
     bool listening = startLocalServer(kPreviewPort, paths.projectFolder);
     if (built && listening) openBrowser();
-    watchSource(filename, [&] { rebuildWeb(filename, paths); });
+    watchSource(filename, [&] { rebuildWeb(filename, paths); }, readAt);
 }

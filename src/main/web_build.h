@@ -2,6 +2,8 @@
 // made from the install tree's template, and the web watch loop.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,5 +106,6 @@ bool buildWebApp(const Program& program, const std::string& generated, const Web
 
 // The web road after the first build's stages: builds, starts the preview
 // server, opens the browser and watches the source; never returns.
+// `readAt` is the source's time when the first build read it.
 [[noreturn]] void runWebRoad(const Program& program, const std::string& generated, const std::string& filename,
-                             const WebBuildPaths& paths);
+                             const WebBuildPaths& paths, std::optional<std::int64_t> readAt);

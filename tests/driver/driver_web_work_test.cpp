@@ -9,7 +9,9 @@
 #include <sys/mount.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,26 @@ TEST(WebWorkFiles, AMissingCompilerOrWebObjectIsNamed) {
         EXPECT_EQ(project.compilerRuns(), 0u);
         EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
     }
+}
+
+// A save made while the first build runs is a change: the watch loop
+// builds again at once instead of serving the text read before the save.
+TEST(WebWorkFiles, ASaveDuringTheFirstBuildIsBuilt) {
+    WebProject project;
+    project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
+    project.root.write("திட்டம்/em++-waits", "");
+    DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+    for (int i = 0; i < 1200 && project.compilerRuns() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(project.compilerRuns(), 1u) << driver.output() << driver.errors();
+    saveSource(project.source(), webSource("இரண்டாம்"));
+    fs::remove(project.folder / "em++-waits");
+
+    ASSERT_TRUE(driver.waitFor(kServing)) << driver.output() << driver.errors();
+    EXPECT_TRUE(driver.waitFor(kUpdatedLine, 60)) << driver.output() << driver.errors();
+    EXPECT_EQ(project.compilerRuns(), 2u);
+    EXPECT_NE(readAll(project.folder / kWork / "வலை_வெளியீடு.cpp").find("இரண்டாம்"), std::string::npos);
+    EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
 }
 
 // A failing em++ runs once per build: the red lines once, em++ once.

@@ -3,7 +3,8 @@
 // the search path, and a folder outside the project. The stand-in em++
 // notes each run in em++-runs.txt beside the project and runs the real one
 // (KOVURAI_EMXX, handed over by realCompiler()), or fails on purpose while
-// the file "em++-fails" lies in the project.
+// the file "em++-fails" lies in the project; while "em++-waits" lies there
+// it waits before running.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ struct WebProject {
                    "#!/bin/sh\n"
                    "echo \"$*\" >> \"" + runsFile().string() + "\"\n"
                    "if [ -e em++-fails ]; then echo 'stand-in em++: failing on purpose'; exit 1; fi\n"
+                   "while [ -e em++-waits ]; do sleep 0.05; done\n"
                    "exec \"$KOVURAI_REAL_EMXX\" \"$@\"\n");
         fs::permissions(bin / "em++", fs::perms::owner_all);
     }
