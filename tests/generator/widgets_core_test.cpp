@@ -18,6 +18,11 @@ const std::string VISIBLE_IF =
     "    if (global_vars.find(\"@\") == global_vars.end() || (global_vars[\"@\"].type() == typeid(bool) && "
     "std::any_cast<bool>(global_vars[\"@\"]) == true)) {\n";
 
+// A widget's text stands in a function of its own, called where it stands.
+std::string asFunction(const std::string& text) {
+    return "    [&]() __attribute__((noinline)) {\n" + text + "    }();\n";
+}
+
 std::string withName(std::string form, const std::string& name) {
     for (size_t at = form.find('@'); at != std::string::npos; at = form.find('@', at + name.size()))
         form.replace(at, 1, name);
@@ -57,19 +62,38 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
              "    } // End Visibility Check for \"அ\\nஆ\\\\\"\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rootOf(c.widget), c.expected) << c.name;
+        EXPECT_EQ(rootOf(c.widget), c.expected.empty() ? "" : asFunction(c.expected)) << c.name;
 
     // An alert shows only while its flag is true, and only its flag is a
     // modal; its own text stands inside the wrapper.
     const std::string alertHead =
+        "    [&]() __attribute__((noinline)) {\n"
         "    // --- Visibility Check for: \"எ\" ---\n    g_alert_names.insert(\"எ\");\n"
         "    if (global_vars.count(\"எ\") && global_vars[\"எ\"].type() == typeid(bool) && "
         "std::any_cast<bool>(global_vars[\"எ\"]) == true) {\n    {\n";
-    const std::string alertEnd = "    }\n    } // End Visibility Check for \"எ\"\n";
+    const std::string alertEnd = "    }\n    } // End Visibility Check for \"எ\"\n    }();\n";
     std::string alert = rootOf("எச்சரிக்கை(காட்சி_பெயர் : \"எ\")");
     EXPECT_EQ(alert.substr(0, alertHead.size()), alertHead);
     ASSERT_GE(alert.size(), alertEnd.size());
     EXPECT_EQ(alert.substr(alert.size() - alertEnd.size()), alertEnd);
+}
+
+// Each widget, at any depth, is a function of its own inside its parent's:
+// the frame function never holds a whole page, and the page still
+// compiles for both builds.
+TEST(WidgetFrame, EachWidgetIsAFunctionInsideItsParents) {
+    const std::string head = "    [&]() __attribute__((noinline)) {\n";
+    const std::string tail = "    }();\n";
+    const std::string page =
+        "நெடுவரிசை(உரை(\"அ\"), பெட்டி(சீரமைப்பு : மையம்)(உரை(\"ஆ\")), அட்டை(உரை(\"இ\")), பட்டியல்_காட்சி(உரை(\"ஈ\")))";
+    const std::string text = rootOf(page);
+    EXPECT_TRUE(inOrder(text, {head, head, "அ", tail, head, head, "ஆ", tail, tail, head, head, "இ", tail, tail,
+                               head, head, "ஈ", tail, tail, tail}));
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(occurrences(text, head), 8u);
+    EXPECT_EQ(occurrences(text, tail), 8u);
+    expectCompilesForBothBuilds(generateCpp(webApp("பக்கம் : \"p\"", page)));
 }
 
 // Every kind of the table has its emitter: none of them writes nothing.

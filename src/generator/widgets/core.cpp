@@ -57,6 +57,16 @@ const char* const WIDGET_VISIBILITY = R"(    // --- Visibility Check for: "@N" -
 )";
 const char* const VISIBILITY_END = "    } // End Visibility Check for \"@N\"\n";
 
+// Each widget's code is a function of its own, called where the widget
+// stands and never inlined, so a page is many small functions instead of
+// one frame function holding them all. em++ compiles many small functions
+// in time that grows with their sum; a frame function of thousands of lines
+// took it minutes (its lowering of exceptions grows much faster than the
+// function does). The function sees the enclosing widget's locals by
+// reference, as the block it stands for did.
+const char* const WIDGET_FUNCTION_OPEN = "    [&]() __attribute__((noinline)) {\n";
+const char* const WIDGET_FUNCTION_CLOSE = "    }();\n";
+
 const StringLiteral* visibilityName(const WidgetNode& widget) {
     return dynamic_cast<const StringLiteral*>(property(widget, key::VISIBILITY_NAME));
 }
@@ -191,20 +201,25 @@ std::string textWidgetValue(Generator& g, const Expression* value) {
 void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY) {
     ScopedValue<int> inWidgetCode(widgetCodeDepth, widgetCodeDepth + 1);
     Origin origin{originX, originY};
-    if (const Expression* id = idExpression(*widget))
-        writeIdRecord(*this, id, origin);
-
+    const Expression* id = idExpression(*widget);
     const StringLiteral* visibility = visibilityName(*widget);
+    KindEmitter emit = kindEmitter(widget->widgetType);
+    if (!id && !visibility && !emit)
+        return;
+    out << WIDGET_FUNCTION_OPEN;
+    if (id)
+        writeIdRecord(*this, id, origin);
     Places names;
     if (visibility) {
         names["N"] = escape_cpp_string(visibility->value);
         bool isAlert = widget->widgetType == kind::ALERT;
         out << fillTemplate(isAlert ? ALERT_VISIBILITY : WIDGET_VISIBILITY, names);
     }
-    if (KindEmitter emit = kindEmitter(widget->widgetType))
+    if (emit)
         emit(*this, *widget, origin);
     if (visibility)
         out << fillTemplate(VISIBILITY_END, names);
+    out << WIDGET_FUNCTION_CLOSE;
 }
 
 // Only a snack bar is a value (a function that shows it); its id record and
