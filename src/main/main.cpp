@@ -78,7 +78,7 @@ int firstBuild(const std::string& installFolder, const CommandLine& line, const 
         runWebRoad(parsed.program, generated, filename,
                    {installFolder, work->shortForm, fs::current_path().string()}, readAt);
     }
-    FileLock hold = lockWorkFolder(*work);
+    FileLock hold = lockWorkFolder(work->shortForm);
     if (!writeGenerated(work->generatedSource, generated)) return 1;
 
     printTezhunBanner();

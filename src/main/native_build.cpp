@@ -65,8 +65,6 @@ void injectEmscriptenEnvironment(const std::string& installFolder) {
     setEnvironment("EMSDK_NODE", nodeFolder.empty() ? "node" : nodeFolder + "/node");
 }
 
-FileLock lockWorkFolder(const WorkFolder& work) { return FileLock::acquire(work.shortForm + "/build.lock"); }
-
 namespace {
 
 // Compiles the diagnostics object under a name of this process's own and
@@ -194,7 +192,7 @@ void rebuildNative(const std::string& installFolder, const std::string& filename
         return;  // its box is printed; the next change builds again
     }
     // Building the previous file again would run stale code: stop here.
-    FileLock hold = lockWorkFolder(work);
+    FileLock hold = lockWorkFolder(work.shortForm);
     if (!writeGenerated(work.generatedSource, generated)) return;
     buildNativeApp(installFolder, work.generatedSource, work.shortForm, std::move(hold));
 }

@@ -18,11 +18,6 @@ struct NativeResult {
     int programStatus = 1;  // the program's exit status when it ran
 };
 
-// Holds the work folder for one native build, from writing generated.cpp
-// until the built program has started: a second driver building in the
-// same folder meanwhile waits, so each runs the program it built.
-FileLock lockWorkFolder(const WorkFolder& work);
-
 // Compiles the generated file with g++ against the runtime and diagnostics
 // objects, showing `announce` (when not empty) first: typed out while g++ runs when
 // standard output is a terminal, g++'s own output shown after the line;

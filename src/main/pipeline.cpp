@@ -159,6 +159,8 @@ bool makeOwnFolder(const std::string& path) {
     return fs::is_directory(fs::symlink_status(path, error));
 }
 
+FileLock lockWorkFolder(const std::string& workFolder) { return FileLock::acquire(workFolder + "/build.lock"); }
+
 // How often the watch loop looks at the source file's time.
 const auto kWatchInterval = std::chrono::milliseconds(500);
 

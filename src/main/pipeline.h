@@ -10,6 +10,7 @@
 
 #include "ast.h"
 #include "parser.h"
+#include "platform.h"
 
 enum class Stage { lex, parse, generate };
 
@@ -75,6 +76,13 @@ struct WorkFolder {
 // Creates .நிலையற்ற in the current folder; nullopt after a message when it
 // cannot be made.
 std::optional<WorkFolder> prepareWorkFolder();
+
+// Holds the work folder (its short form) for one build: on the native road
+// from writing generated.cpp until the built program has started, on the
+// web road for the whole em++ build. A second driver building in the same
+// folder meanwhile waits, so each runs or serves what it built and no two
+// write one work file.
+FileLock lockWorkFolder(const std::string& workFolder);
 
 // The name a file of this process's own is written under before it is
 // renamed to `path`.

@@ -673,6 +673,7 @@ const char* const kStopLine = "\n👋 சேவையகம் நிறுத�
 
 // A web build that throws is a failed build: the driver goes on.
 bool tryBuildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
+    FileLock hold = lockWorkFolder(paths.workFolder);
     try {
         return buildWebApp(program, generated, paths);
     } catch (const std::exception& e) {

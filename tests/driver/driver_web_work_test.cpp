@@ -190,9 +190,7 @@ TEST(WebWorkFiles, ASaveDuringTheFirstBuildIsBuilt) {
     project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
     project.root.write("திட்டம்/em++-waits", "");
     DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
-    for (int i = 0; i < 1200 && project.compilerRuns() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(project.compilerRuns(), 1u) << driver.output() << driver.errors();
+    ASSERT_TRUE(project.waitForCompilerRuns(1)) << driver.output() << driver.errors();
     saveSource(project.source(), webSource("இரண்டாம்"));
     fs::remove(project.folder / "em++-waits");
 
@@ -201,6 +199,33 @@ TEST(WebWorkFiles, ASaveDuringTheFirstBuildIsBuilt) {
     EXPECT_EQ(project.compilerRuns(), 2u);
     EXPECT_NE(readAll(project.folder / kWork / "வலை_வெளியீடு.cpp").find("இரண்டாம்"), std::string::npos);
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
+// Two drivers on one project (a second terminal left open): the second
+// builds only once the first has finished, so no two em++ runs write one
+// work folder, and both builds succeed.
+TEST(WebWorkFiles, TwoDriversOnOneProjectBuildInTurn) {
+    const std::string building = "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...";
+    WebProject project;
+    project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
+    project.root.write("திட்டம்/em++-waits", "");
+    DriverProcess first(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+    ASSERT_TRUE(project.waitForCompilerRuns(1)) << first.output() << first.errors();
+
+    DriverProcess second(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+    ASSERT_TRUE(second.waitFor(building)) << second.output() << second.errors();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(project.compilerRuns(), 1u) << "the second driver's em++ ran beside the first's";
+
+    fs::remove(project.folder / "em++-waits");
+    EXPECT_TRUE(first.waitFor(kServing)) << first.output() << first.errors();
+    EXPECT_TRUE(second.waitFor("வெற்றி!\n")) << second.output() << second.errors();
+    EXPECT_TRUE(second.waitFor("🚨 6931 போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n", 30, true)) << second.errors();
+    EXPECT_EQ(project.compilerRuns(), 2u);
+    EXPECT_EQ(namesIn(project.folder / "வெளியீடு"), kBuiltFiles);
+    EXPECT_EQ(bodyOf(get(kPort, "/version")), "2");
+    EXPECT_EQ(second.interrupt(), std::optional<int>(0));
+    EXPECT_EQ(first.interrupt(), std::optional<int>(0));
 }
 
 // A failing em++ runs once per build: the red lines once, em++ once.

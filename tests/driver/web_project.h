@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,12 @@ struct WebProject {
     size_t compilerRuns() const {
         const std::string runs = readAll(runsFile());
         return static_cast<size_t>(std::count(runs.begin(), runs.end(), '\n'));
+    }
+    // Waits up to a minute until em++ has run `count` times; whether it has.
+    bool waitForCompilerRuns(size_t count) const {
+        for (int i = 0; i < 1200 && compilerRuns() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return compilerRuns() >= count;
     }
 };
 
