@@ -188,11 +188,11 @@ TEST(WebWorkFiles, AMissingCompilerOrWebObjectIsNamed) {
 TEST(WebWorkFiles, ASaveDuringTheFirstBuildIsBuilt) {
     WebProject project;
     project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
-    project.root.write("திட்டம்/em++-waits", "");
+    project.holdCompiler();
     DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
     ASSERT_TRUE(project.waitForCompilerRuns(1)) << driver.output() << driver.errors();
     saveSource(project.source(), webSource("இரண்டாம்"));
-    fs::remove(project.folder / "em++-waits");
+    project.releaseCompiler();
 
     ASSERT_TRUE(driver.waitFor(kServing)) << driver.output() << driver.errors();
     EXPECT_TRUE(driver.waitFor(kUpdatedLine, 60)) << driver.output() << driver.errors();
@@ -208,7 +208,7 @@ TEST(WebWorkFiles, TwoDriversOnOneProjectBuildInTurn) {
     const std::string building = "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...";
     WebProject project;
     project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
-    project.root.write("திட்டம்/em++-waits", "");
+    project.holdCompiler();
     DriverProcess first(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
     ASSERT_TRUE(project.waitForCompilerRuns(1)) << first.output() << first.errors();
 
@@ -217,7 +217,7 @@ TEST(WebWorkFiles, TwoDriversOnOneProjectBuildInTurn) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(project.compilerRuns(), 1u) << "the second driver's em++ ran beside the first's";
 
-    fs::remove(project.folder / "em++-waits");
+    project.releaseCompiler();
     EXPECT_TRUE(first.waitFor(kServing)) << first.output() << first.errors();
     EXPECT_TRUE(second.waitFor("வெற்றி!\n")) << second.output() << second.errors();
     EXPECT_TRUE(second.waitFor("🚨 6931 போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n", 30, true)) << second.errors();

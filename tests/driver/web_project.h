@@ -41,6 +41,9 @@ struct WebProject {
         const std::string runs = readAll(runsFile());
         return static_cast<size_t>(std::count(runs.begin(), runs.end(), '\n'));
     }
+    // Holds every em++ run before it compiles, until released.
+    void holdCompiler() { root.write("திட்டம்/em++-waits", ""); }
+    void releaseCompiler() { fs::remove(folder / "em++-waits"); }
     // Waits up to a minute until em++ has run `count` times; whether it has.
     bool waitForCompilerRuns(size_t count) const {
         for (int i = 0; i < 1200 && compilerRuns() < count; ++i)
