@@ -144,16 +144,11 @@ float checkBoxHeight(const WidgetNode& widget) {
     return explicitHeight(widget).value_or(std::max(24.0f, calculateWidgetHeight(firstChild(widget))));
 }
 
-float cardWidth(const WidgetNode& widget) {
-    if (Size given = explicitWidth(widget))
-        return *given;
-    return widget.children.empty() ? 350.0f : calculateWidgetWidth(firstChild(widget)) + 20.0f;
-}
-float cardHeight(const WidgetNode& widget) {
-    if (Size given = explicitHeight(widget))
-        return *given;
-    return widget.children.empty() ? 200.0f : calculateWidgetHeight(firstChild(widget)) + 20.0f;
-}
+// A card takes the room it draws: 350 x 200 unless its size is given,
+// whatever it holds (its children are clipped to it). Reserving only its
+// first child's size and 20 let the card cover the widgets after it.
+float cardWidth(const WidgetNode& widget) { return explicitWidth(widget).value_or(350.0f); }
+float cardHeight(const WidgetNode& widget) { return explicitHeight(widget).value_or(200.0f); }
 
 float spinnerSize(const WidgetNode& widget) { return styleSize(widget, 40.0f); }
 
