@@ -9,6 +9,7 @@
 // A table is a JSON list of cases:
 //   { "name": "...", "program": "<folder under root>", "scale": 2, "timeout": 20000, "viewport": [w, h],
 //     "screen": "window" (a screen as large as the window; by default it is larger),
+//     "mobile": true (a phone's browser: its viewport rules and a touch screen),
 //     "firstFrame": false (a generated page that never draws: see below),
 //     "canvas": "<id of the 2-D canvas the pixel checks read, default nanovgCanvas;
 //                "screen": the window as shown, from a screenshot in CSS pixels>",
@@ -40,6 +41,8 @@
 //   { "click": [x, y] }                    move, press and release the left button
 //   { "clickText": "<text>" }              a click where the last frame drew that text
 //                                          (just inside its alignment point, 4 px below its top)
+//   { "tap": [x, y] } / { "tapText": "<text>" }
+//                                          the same with a finger, on a "mobile" case
 //   { "down": [x, y] } / { "up": [x, y] }  move there, then press / release only
 //                                          (true for where the pointer is)
 //   { "wheel": [dx, dy] }                  a wheel turn at the pointer (pixels)
@@ -384,14 +387,14 @@ async function waitSeen(run, name) {
     }
 }
 
-// Clicks a text where the last frame drew it: just inside its alignment
-// point, 4 pixels below its top.
-async function clickText(run, text) {
+// Where the last frame drew a text: just inside its alignment point, 4
+// pixels below its top.
+async function textPoint(run, text) {
     const drawn = await run.page.evaluate(() => window.__kovurai.lastText);
     const d = drawn.find((t) => t.text === text);
     if (!d) throw new Error(`${JSON.stringify(text)} is not drawn, so it cannot be clicked`);
     const x = d.align === "center" ? d.x : d.align === "right" || d.align === "end" ? d.x - 2 : d.x + 2;
-    await run.page.mouse.click(x, d.y + 4);
+    return [x, d.y + 4];
 }
 
 async function moveFirst(run, at) {
@@ -416,7 +419,9 @@ const STEPS = {
     page: (run, name) => showPage(run, name),
     move: (run, [x, y], step) => run.page.mouse.move(x, y, { steps: step.steps || 1 }),
     click: (run, [x, y]) => run.page.mouse.click(x, y),
-    clickText: (run, text) => clickText(run, text),
+    clickText: async (run, text) => run.page.mouse.click(...(await textPoint(run, text))),
+    tap: (run, [x, y]) => run.page.touchscreen.tap(x, y),
+    tapText: async (run, text) => run.page.touchscreen.tap(...(await textPoint(run, text))),
     down: async (run, at) => { await moveFirst(run, at); await run.page.mouse.down(); },
     up: async (run, at) => { await moveFirst(run, at); await run.page.mouse.up(); },
     wheel: (run, [dx, dy]) => run.page.mouse.wheel(dx, dy),
@@ -454,7 +459,8 @@ export async function openCase(browser, base, c) {
     // The screen is larger than the window, as on a desktop, unless the case
     // (or the run) says "screen": "window": a full-screen window, a kiosk, a phone.
     const screen = c.screen === "window" ? { width, height } : { width: width + 320, height: height + 240 };
-    const context = await browser.newContext({ viewport: { width, height }, screen, deviceScaleFactor: c.scale || 1 });
+    const phone = c.mobile ? { isMobile: true, hasTouch: true } : {};
+    const context = await browser.newContext({ viewport: { width, height }, screen, deviceScaleFactor: c.scale || 1, ...phone });
     await context.route("**/*", (route) =>
         route.request().url().startsWith(base + "/") ? route.continue() : route.abort());
     await context.addInitScript(recordFrames);
