@@ -291,18 +291,38 @@ EM_JS(void, _KovuraiListenToPointer, (), {
     window.mouseClicked = 0;
     window.wheelDelta = 0;
     window.wheelDeltaX = 0;
-    window.addEventListener('mousemove', function(event) {
+    function pointAt(x, y) {
         var gl = document.getElementById('canvas') || Module.canvas;
         var rect = gl ? gl.getBoundingClientRect() : { left: 0, top: 0 };
-        window.mouseX = event.clientX - rect.left;
-        window.mouseY = event.clientY - rect.top;
-    });
+        window.mouseX = x - rect.left;
+        window.mouseY = y - rect.top;
+    }
+    window.addEventListener('mousemove', function(event) { pointAt(event.clientX, event.clientY); });
     window.addEventListener('mousedown', function() { window.mouseClicked = 1; });
     window.addEventListener('wheel', function(event) {
         window.wheelDelta += event.deltaY;
         window.wheelDeltaX += event.deltaX;
         event.preventDefault();
     }, { passive: false });
+    // A finger on a touch screen is the pointer too: where it is put down
+    // and dragged (a slider follows it), and a drag turns the wheel the way
+    // the content under the finger moves, so scrolling views scroll on a
+    // phone. A tap is a click through the mouse events the browser makes.
+    var finger = null;
+    function follow(event) {
+        var touch = event.touches[0];
+        if (!touch) return;
+        pointAt(touch.clientX, touch.clientY);
+        if (finger && event.type === 'touchmove') {
+            window.wheelDelta += finger.y - touch.clientY;
+            window.wheelDeltaX += finger.x - touch.clientX;
+        }
+        finger = { x: touch.clientX, y: touch.clientY };
+    }
+    window.addEventListener('touchstart', follow, { passive: true });
+    window.addEventListener('touchmove', follow, { passive: true });
+    window.addEventListener('touchend', function(event) { if (!event.touches.length) finger = null; });
+    window.addEventListener('touchcancel', function() { finger = null; });
 });
 #endif
 

@@ -43,6 +43,9 @@
 //                                          (just inside its alignment point, 4 px below its top)
 //   { "tap": [x, y] } / { "tapText": "<text>" }
 //                                          the same with a finger, on a "mobile" case
+//   { "touchDown": [x, y] }, { "touchMove": [x, y], "steps": n }, { "touchUp": true }
+//                                          a finger put down, dragged (in n steps, default 1)
+//                                          and lifted
 //   { "down": [x, y] } / { "up": [x, y] }  move there, then press / release only
 //                                          (true for where the pointer is)
 //   { "wheel": [dx, dy] }                  a wheel turn at the pointer (pixels)
@@ -397,6 +400,18 @@ async function textPoint(run, text) {
     return [x, d.y + 4];
 }
 
+// One touch event of the page's screen, with the finger at `at` (none: lifted).
+async function touch(run, type, at) {
+    if (!run.cdp) run.cdp = await run.page.context().newCDPSession(run.page);
+    await run.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: at ? [{ x: at[0], y: at[1] }] : [] });
+}
+
+async function dragFinger(run, [x, y], steps) {
+    const [x0, y0] = run.finger;
+    for (let i = 1; i <= steps; i++) await touch(run, "touchMove", [x0 + ((x - x0) * i) / steps, y0 + ((y - y0) * i) / steps]);
+    run.finger = [x, y];
+}
+
 async function moveFirst(run, at) {
     if (Array.isArray(at)) await run.page.mouse.move(at[0], at[1]);
 }
@@ -422,6 +437,9 @@ const STEPS = {
     clickText: async (run, text) => run.page.mouse.click(...(await textPoint(run, text))),
     tap: (run, [x, y]) => run.page.touchscreen.tap(x, y),
     tapText: async (run, text) => run.page.touchscreen.tap(...(await textPoint(run, text))),
+    touchDown: async (run, at) => { run.finger = at; await touch(run, "touchStart", at); },
+    touchMove: (run, at, step) => dragFinger(run, at, step.steps || 1),
+    touchUp: (run) => touch(run, "touchEnd", null),
     down: async (run, at) => { await moveFirst(run, at); await run.page.mouse.down(); },
     up: async (run, at) => { await moveFirst(run, at); await run.page.mouse.up(); },
     wheel: (run, [dx, dy]) => run.page.mouse.wheel(dx, dy),
