@@ -328,7 +328,9 @@ TEST_F(Server, AnIdleClientStallsNoOther) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     auto start = Clock::now();
     EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    // Answered long before the idle one's 2 s deadline (a stalled answer
+    // comes after it), with room for a machine busy with other tests.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
     // The idle one is dropped at its deadline, unanswered.
     EXPECT_EQ(readUntilClosed(idle, 5000).value_or(""), "");
     close(idle);
