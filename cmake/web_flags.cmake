@@ -7,11 +7,14 @@
 # changes every side at once.
 #
 #   KOVURAI_EMXX               em++, or false when it is not installed
-#   KOVURAI_WEB_COMPILE_FLAGS  compiling: language, level, exceptions
+#   KOVURAI_WEB_COMPILE_FLAGS  compiling: language, level, exceptions, nesting
 #   KOVURAI_WEB_LINK_FLAGS     linking: the libraries and runtime methods
 #                              a generated program needs
 find_program(KOVURAI_EMXX em++)
-set(KOVURAI_WEB_COMPILE_FLAGS -std=c++17 -O1 -fexceptions)
+# clang's limit of nested brackets, 256 by default, is far below what the
+# parser takes (a console program's brackets thousands deep, widgets inside
+# one another, each a few levels of the generated file); g++ has none.
+set(KOVURAI_WEB_COMPILE_FLAGS -std=c++17 -O1 -fexceptions -fbracket-depth=16384)
 set(KOVURAI_WEB_LINK_FLAGS --bind -sUSE_GLFW=3 -sFULL_ES2=1 -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap)
 

@@ -49,6 +49,11 @@ int run_command_to_log(const std::vector<std::string>& argv, const std::string& 
                        const std::function<void()>& started = {},
                        const std::vector<std::pair<std::string, std::string>>& extraEnvironment = {});
 
+// Lets the programs this process starts from now on grow their stack to
+// `bytes` (or the hard limit, when that is lower); a larger soft limit is
+// kept. For a compiler that reads deeply nested code recursively.
+void allowChildStacksOf(unsigned long long bytes);
+
 // True when standard output is a terminal.
 bool standardOutputIsTerminal();
 

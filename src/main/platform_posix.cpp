@@ -14,6 +14,7 @@
 #include <langinfo.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -217,6 +218,16 @@ int run_command_to_log(const std::vector<std::string>& argv, const std::string& 
     int status = runPassingSignals(argv, &actions, started, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     return status;
+}
+
+void allowChildStacksOf(unsigned long long bytes) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_STACK, &limit) != 0) return;
+    rlim_t wanted = static_cast<rlim_t>(bytes);
+    if (limit.rlim_max != RLIM_INFINITY && wanted > limit.rlim_max) wanted = limit.rlim_max;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = wanted;
+    setrlimit(RLIMIT_STACK, &limit);
 }
 
 bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

@@ -33,6 +33,11 @@ const char* const kBuildLog = "வலை_தொகுப்பு.log";
 const char* const kPrecompiledHeader = "kovurai_web.pch";
 const char* const kIncludePch = "-include-pch";
 // The runtime objects of the library folder that every web build links.
+// The stack em++'s clang may grow to: it reads nested brackets and blocks
+// recursively, and the deepest program the parser takes (its brackets as
+// deep as a console program's, its widgets inside one another) needs far
+// more than the usual 8 MiB. Only what is used is ever taken.
+const unsigned long long kCompilerStack = 1ull << 30;
 const char* const kWebObjects[] = {"error_handler_web.o", "kovurai_prelude_web.o", "nanovg_web.o"};
 // What em++ (clang) writes, on a line of its own, when it refuses a
 // precompiled header: a file that is not one, one made by another compiler
@@ -592,6 +597,7 @@ std::optional<int> runCompiler(const std::vector<std::string>& emcc, const std::
     const std::string fresh = freshNameFor(logPath);
     std::error_code error;
     fs::remove(fresh, error);
+    allowChildStacksOf(kCompilerStack);
     int status = run_command_to_log(emcc, fresh, {}, compilerEnvironment());
     fs::rename(fresh, logPath, error);
     if (error) fs::remove(fresh, error);

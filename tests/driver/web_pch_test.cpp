@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "deep_stack.h"
 
 #include "platform.h"
 #include "test_support.h"
@@ -105,6 +108,42 @@ TEST(WebPch, AProgramThatDoesNotCompileRunsEmxxOnce) {
 // What em++ writes for each way it refuses a precompiled header is read as
 // a refusal; a compile error with a header it takes is not. Each header is
 // precompiled here from a small one of the include folder.
+// What the parser takes on the console road builds on the web road too:
+// em++'s clang, unlike g++, stops at 256 nested brackets by default and
+// reads them recursively on its stack. Before, each of these ended in
+// "bracket nesting level exceeded maximum of 256".
+TEST(WebDeep, DeepBracketsAndNestedWidgetsBuild) {
+    auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    std::string boxes = "உரை(\"ஆழம்\")";
+    for (int i = 0; i < 100; ++i) boxes = "பெட்டி(அகலம் : 100, உயரம் : 100, " + boxes + ")";
+    struct Row {
+        const char* name;
+        std::string source;
+    };
+    const Row rows[] = {
+        {"brackets 1990 deep, as the console road takes them",
+         "வலைதளம் (\n    தலைமை()\n    குமரி(உரை(அ))\n    வரையறை(\n        அ = " + repeat("(", 1990) +
+             "1 கூட்டு 1" + repeat(")", 1990) + "\n    )\n)\n"},
+        {"a hundred boxes inside one another", "வலைதளம் (\n    தலைமை()\n    குமரி(" + boxes + ")\n    வரையறை()\n)\n"},
+    };
+    CopiedInstall copy;
+    for (const Row& row : rows) {
+        std::string generated;
+        std::unique_ptr<Parsed> parsed;
+        runWithDeepStack([&] {
+            parsed = std::make_unique<Parsed>(parseProgram(row.source));
+            generated = generateCode(*parsed, row.source, "சோதனை.கொவுரை");
+        });
+        std::string output;
+        EXPECT_TRUE(buildIn(copy, *parsed, generated, output)) << row.name << "\n" << output.substr(0, 2000);
+        runWithDeepStack([&] { parsed.reset(); });
+    }
+}
+
 TEST(WebPch, EmxxsOwnRefusalsAreRecognised) {
     const std::vector<std::string>& driverFlags = webCompileFlags();
     struct Row {
