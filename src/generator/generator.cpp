@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cpp_names.h"
 #include "error_codes.h"
 #include "error_handler.h"
 #include "prelude_text.h"
@@ -327,7 +328,7 @@ static bool clashesWithCpp(const std::string& name) {
 std::string Generator::localName(const std::string& name) const {
     bool clashes = clashesWithCpp(name) || structs.count(name) > 0 || abstractStructs.count(name) > 0 ||
                    structNames.count(name) > 0;
-    return clashes ? "_u_" + name : name;
+    return clashes ? "_u_" + cppNameText(name) : cppNameText(name);
 }
 
 static bool isAsciiOnly(const std::string& name) {
@@ -343,7 +344,7 @@ static bool isAsciiOnly(const std::string& name) {
 // name that clashes, and the prefix differs from a local's "_u_", so a local
 // of the same name never hides the type.
 std::string Generator::structTypeName(const std::string& name) const {
-    return (clashesWithCpp(name) || isAsciiOnly(name)) ? "_s_" + name : name;
+    return (clashesWithCpp(name) || isAsciiOnly(name)) ? "_s_" + cppNameText(name) : cppNameText(name);
 }
 
 // Whether "fn_" + name is also the C++ name of a method function.
@@ -360,17 +361,17 @@ static bool isMethodFunctionName(const std::map<std::string, StructDefinitionSta
 }
 
 std::string Generator::functionName(const std::string& name) const {
-    std::string plain = "fn_" + name;
+    std::string plain = "fn_" + cppNameText(name);
     if (name.empty() || name[0] == '_' || preludeFunctionNames().count(plain) > 0 ||
         isMethodFunctionName(structs, name))
-        return "fn__u_" + name;
+        return "fn__u_" + cppNameText(name);
     return plain;
 }
 
 // "fn__m_" stands before a method's name that the prelude already uses (a
 // structure "any" with a method "to_string"); no user function begins so.
 std::string Generator::methodFunctionName(const std::string& structName, const std::string& method) const {
-    std::string joined = structTypeName(structName) + "_" + method;
+    std::string joined = structTypeName(structName) + "_" + cppNameText(method);
     return preludeFunctionNames().count("fn_" + joined) > 0 ? "fn__m_" + joined : "fn_" + joined;
 }
 

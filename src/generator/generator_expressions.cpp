@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "cpp_names.h"
+
 // ---------------------------------------------------------------- dispatch
 
 template <typename Node>
@@ -194,7 +196,8 @@ static bool isPlainName(const std::string& name) {
 std::string Generator::globalText(const std::string& name) {
     auto slot = globalSlots.find(name);
     if (slot == globalSlots.end()) {
-        std::string cppName = isPlainName(name) ? "_kv_g_" + name : "_kv_g" + std::to_string(globalSlots.size());
+        std::string cppName = isPlainName(name) && cppNameText(name) == name ? "_kv_g_" + name
+                                                                             : "_kv_g" + std::to_string(globalSlots.size());
         slot = globalSlots.emplace(name, cppName).first;
     }
     return "fn_global(" + slot->second + ", \"" + escape_cpp_string(name) + "\")";
