@@ -364,6 +364,11 @@ static bool isArithmeticWord(const std::string& word) {
     return word == "கூட்டு" || word == "கழி" || word == "பெருக்கு" || word == "வகு" || word == "மீதி";
 }
 
+static bool isBitwiseWord(const std::string& word) {
+    return word == "பெருக்குஇருமை" || word == "கூட்டுஇருமை" || word == "வேறுஇருமை" || word == "இடதுஇருமை" ||
+           word == "வலதுஇருமை";
+}
+
 static bool isContainer(VarType type) { return type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT; }
 static bool isNumber(VarType type) { return type == VarType::INT || type == VarType::DOUBLE; }
 
@@ -530,6 +535,11 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
     if (isArithmeticWord(word) &&
         ((left == VarType::STRING && isNumber(right)) || (right == VarType::STRING && isNumber(left))))
         பிழை("ஒவெ-303", binary->line, "");
+    // Bits belong to whole numbers and truth values: with a decimal or a
+    // text known here, the C++ of the operation could never be built.
+    auto notBits = [](VarType type) { return type == VarType::DOUBLE || type == VarType::STRING; };
+    if (isBitwiseWord(word) && (notBits(left) || notBits(right)))
+        பிழை("ஒவெ-304", binary->line, "");
 }
 
 void Generator::writeBinaryExpression(const BinaryExpression* binary) {
