@@ -535,10 +535,13 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
     if (isArithmeticWord(word) &&
         ((left == VarType::STRING && isNumber(right)) || (right == VarType::STRING && isNumber(left))))
         பிழை("ஒவெ-303", binary->line, "");
-    // Bits belong to whole numbers and truth values: with a decimal or a
-    // text known here, the C++ of the operation could never be built.
-    auto notBits = [](VarType type) { return type == VarType::DOUBLE || type == VarType::STRING; };
-    if (isBitwiseWord(word) && (notBits(left) || notBits(right)))
+    // Bits belong to whole numbers and truth values. A decimal side, or a
+    // text written as it is, makes C++ that could never be built; a
+    // variable holding a text is cast when the program runs, where the
+    // program may catch the mismatch.
+    auto isText = [](const Expression* e) { return dynamic_cast<const StringLiteral*>(e) != nullptr; };
+    if (isBitwiseWord(word) && (left == VarType::DOUBLE || right == VarType::DOUBLE || isText(binary->left.get()) ||
+                                isText(binary->right.get())))
         பிழை("ஒவெ-304", binary->line, "");
 }
 

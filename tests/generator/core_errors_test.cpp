@@ -58,6 +58,7 @@ TEST(Reports, AcceptedNeighboursOfTheFaults) {
         "அச்சிடு \"அ\" இணை 1\n",
         "அச்சிடு 6 பெருக்குஇருமை 3, 1 இடதுஇருமை 4, மெய் கூட்டுஇருமை பொய், 5 வேறுஇருமை 1\n",
         "செயல் f(x):\n    திரும்பு x பெருக்குஇருமை 1\n",  // known only when the program runs
+        "ப = \"அ\"\nஅச்சிடு ப பெருக்குஇருமை 1\n",           // a mismatch the program may catch
         "மாறிலி_அ = 1\nஅ_மாறிலி = 1\nஅ_மாறிலி = 2\n",
         "செயல் எண்கள்():\n    திரும்பு \"அ\"\n",  // no rule for this name
         "செயல் பட்டியல்_பட்டியல்(x):\n    திரும்பு x\n",
