@@ -295,6 +295,12 @@ inline long long fn_index(int val) {
 
 long long fn_index(const std::any& val);
 
+// A decimal written as it is (the bounds of a counting loop): as a value
+// holding it, clamped to a whole number.
+inline long long fn_index(long double val) {
+    return fn_index(std::any(val));
+}
+
 std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
 
 // Sums, differences, products and negations of integers wrap around.
