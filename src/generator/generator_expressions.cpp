@@ -176,28 +176,14 @@ void Generator::visitBooleanLiteral(const BooleanLiteral* literal) {
 
 // ---------------------------------------------------------------- variables
 
-// A name made only of ASCII letters, digits and "_" and of letters of the
-// Tamil block (U+0B80 to U+0BFF, E0 AE xx and E0 AF xx in UTF-8) is part of
-// its slot's C++ name; any other name has a numbered slot.
-static bool isPlainName(const std::string& name) {
-    for (size_t i = 0; i < name.size(); ++i) {
-        unsigned char c = name[i];
-        if (c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            continue;
-        unsigned char second = i + 2 < name.size() ? name[i + 1] : 0;
-        unsigned char third = i + 2 < name.size() ? name[i + 2] : 0;
-        if (c != 0xe0 || (second != 0xae && second != 0xaf) || third < 0x80 || third > 0xbf)
-            return false;
-        i += 2;
-    }
-    return !name.empty();
-}
+// A name that stands in C++ as it is (cppNameText leaves it alone) is part
+// of its slot's C++ name; any other name has a numbered slot.
+static bool isPlainName(const std::string& name) { return !name.empty() && cppNameText(name) == name; }
 
 std::string Generator::globalText(const std::string& name) {
     auto slot = globalSlots.find(name);
     if (slot == globalSlots.end()) {
-        std::string cppName = isPlainName(name) && cppNameText(name) == name ? "_kv_g_" + name
-                                                                             : "_kv_g" + std::to_string(globalSlots.size());
+        std::string cppName = isPlainName(name) ? "_kv_g_" + name : "_kv_g" + std::to_string(globalSlots.size());
         slot = globalSlots.emplace(name, cppName).first;
     }
     return "fn_global(" + slot->second + ", \"" + escape_cpp_string(name) + "\")";
