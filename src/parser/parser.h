@@ -70,6 +70,13 @@ private:
     int chainLinks = 0;           // see kMaxChainLinks
     int definitionsRecorded = 0;  // grows with every write of structs / abstractStructs
 
+    // The last walk of closingParenOrLineEnd: from `from` to `to`, the first
+    // ")", NEWLINE or END_OF_FILE at or after `from`.
+    struct ParenScan {
+        size_t from = 1;
+        size_t to = 0;  // empty until the first walk
+    } parenScan;
+
     // ---- cursor
     Token& peek();
     bool is_at_end();
@@ -170,6 +177,7 @@ private:
     ExprPtr parseArrowLambda();
     bool arrowLambdaAhead();
     bool arrowAt(size_t position) const;
+    size_t closingParenOrLineEnd(size_t from);
     bool widgetCallAhead() const;
     ExprPtr makeAssignment(ExprPtr target, const Token& op, ExprPtr value);
     void skipLayout();

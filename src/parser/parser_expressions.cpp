@@ -208,12 +208,24 @@ bool Parser::arrowLambdaAhead() {
     size_t at = static_cast<size_t>(current);
     if (isValidVariableName(peek()) && arrowAt(at + 1)) return true;
     if (!check(TokenType::LPAREN)) return false;
-    for (size_t scan = at + 1; scan < tokens.size(); ++scan) {
+    size_t end = closingParenOrLineEnd(at + 1);
+    return tokens[end].type == TokenType::RPAREN && arrowAt(end + 1);
+}
+
+// The first ")", NEWLINE or END_OF_FILE at or after `from`. Every "(" of a
+// line asks, so a line of open brackets would be walked once per bracket;
+// but a walk that found its end at `to` answers every start between its own
+// and `to` as well, so each token is walked about once.
+size_t Parser::closingParenOrLineEnd(size_t from) {
+    if (parenScan.from <= from && from <= parenScan.to) return parenScan.to;
+    size_t scan = from;
+    while (scan + 1 < tokens.size()) {
         TokenType type = tokens[scan].type;
-        if (type == TokenType::RPAREN) return arrowAt(scan + 1);
-        if (type == TokenType::NEWLINE || type == TokenType::END_OF_FILE) return false;
+        if (type == TokenType::RPAREN || type == TokenType::NEWLINE || type == TokenType::END_OF_FILE) break;
+        ++scan;
     }
-    return false;
+    parenScan = {from, scan};
+    return scan;
 }
 
 ExprPtr Parser::parseArrowLambda() {

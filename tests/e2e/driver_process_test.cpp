@@ -1,8 +1,8 @@
 // The driver as a process among others: two drivers building in one work
 // folder at once, files planted in the work folder, signals to the driver
-// while its program runs, a small main-thread stack, and names with
-// control bytes. Each test runs the real driver (KOVURAI_DRIVER) in a
-// fresh folder.
+// while its program runs, a small main-thread stack, the parser on a line
+// of a million brackets, and names with control bytes. Each test runs the
+// real driver (KOVURAI_DRIVER) in a fresh folder.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -200,6 +200,64 @@ TEST(DriverStack, DeepNestingBuildsUnderASmallMainStack) {
         EXPECT_EQ(finish(driver), 0) << what << ": " << readAll(driver.err);
         EXPECT_EQ(programOutput(driver), "built\n") << what;
     }
+}
+
+// The processor time (user and system) the driver took, as wait4 counts
+// it: a loaded machine stretches wall time, far less this; nullopt past
+// two minutes.
+std::optional<double> finishTimed(const Driver& driver, int& status) {
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    for (;;) {
+        rusage usage{};
+        int raw = 0;
+        if (wait4(driver.pid, &raw, WNOHANG, &usage) == driver.pid) {
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+            return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        }
+        if (Clock::now() > deadline) {
+            kill(-driver.pid, SIGKILL);
+            waitpid(driver.pid, nullptr, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// A line of a million "(" reaches the nesting limit's report in about the
+// time a line of a million ")" takes to reach its own: the arrow-lambda
+// look-ahead at each bracket does not walk the rest of the line again.
+// Each line runs three times, alternating, and its fastest run counts.
+TEST(DriverParser, ALineOfOpenBracketsCostsAboutWhatOneOfClosingOnesDoes) {
+    struct Line {
+        const char* what;
+        std::string source;
+        std::string code;
+        double fastest = 1e9;
+    };
+    const int brackets = 1000000;
+    Line lines[] = {
+        {"open", "அச்சிடு " + std::string(brackets, '(') + "\n", "ஒவெ-291"},
+        {"close", "அச்சிடு " + std::string(brackets, ')') + "\n", "ஒவெ-201"},
+    };
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "run";
+    fs::create_directories(folder);
+    for (Line& line : lines) writeFile(folder / (std::string(line.what) + ".கொவுரை"), line.source);
+    for (int round = 0; round < 3; ++round) {
+        for (Line& line : lines) {
+            Driver driver = start({folder, {std::string(line.what) + ".கொவுரை"}});
+            int status = -1;
+            const std::optional<double> seconds = finishTimed(driver, status);
+            ASSERT_TRUE(seconds) << line.what << " took more than two minutes";
+            EXPECT_EQ(status, 1) << line.what;
+            EXPECT_NE(readAll(driver.out).find(line.code), std::string::npos) << line.what;
+            line.fastest = std::min(line.fastest, *seconds);
+        }
+    }
+    // The aim is at most twice; the rest is room for a busy machine.
+    EXPECT_LT(lines[0].fastest, 4 * lines[1].fastest + 0.05)
+        << "open: " << lines[0].fastest << " s, close: " << lines[1].fastest << " s";
 }
 
 // A program that runs until it is stopped, printing a line first.

@@ -161,6 +161,7 @@ TEST(ExpressionDiagnostics, Table) {
         {"map key a number", "அ = {5 : 1}\n", "ஒவெ-212", 1},
         {"map key a keyword", "அ = {அச்சிடு : 1}\n", "ஒவெ-212", 1},
         {"arrow parameter not a name", "அ = (ஆ, 5) => ஆ\n", "ஒவெ-232", 1},
+        {"arrow after the first ) of an outer bracket", "அ = ((ஆ) => ஆ)\n", "ஒவெ-232", 1},
     });
 }
 

@@ -135,6 +135,11 @@ TEST(Expressions, Lambdas) {
         {"(a கூட்டு b)", "Group @1\n  Binary கூட்டு @1\n    Name a @1\n    Name b @1\n"},
         {"வினை (a, b) : a", "Lambda(a, b) @1\n  Name a @1\n"},
         {"வினை a b : a", "Lambda(a, b) @1\n  Name a @1\n"},
+        // Each "(" looks at the first ")" after it, also where an outer
+        // bracket's look already went past it.
+        {"((a) கூட்டு b)", "Group @1\n  Binary கூட்டு @1\n    Group @1\n      Name a @1\n    Name b @1\n"},
+        {"(a) => (b) => a கூட்டு b",
+         "Lambda(a) @1\n  Lambda(b) @1\n    Binary கூட்டு @1\n      Name a @1\n      Name b @1\n"},
     });
 }
 
