@@ -257,7 +257,9 @@ void Parser::parseImportStatement() {
     if (!importedFiles.insert(fileKey(found)).second) return;
 
     std::vector<Token> moduleTokens = Lexer(*text, found).tokenize();
-    Parser module(moduleTokens, "", "");
+    // With the module's own text and path, a syntax error inside it names
+    // the file and shows its line, as a lexical one does.
+    Parser module(moduleTokens, *text, found);
     module.importedFiles = importedFiles;
     module.nestingDepth = nestingDepth;
     Program moduleProgram = module.parse();

@@ -154,17 +154,20 @@ TEST_F(ImportTest, Failures) {
     EXPECT_EQ(notText.code, "ஒவெ-281");
     EXPECT_EQ(notText.line, 1);  // the NEWLINE after the keyword
 
-    // A syntax error inside a module names the module's line but no file.
+    // A syntax error inside a module names the module file found and shows
+    // the module's own line.
     Report syntax = syntaxReportOf("\n\n\nநூஇறக்கி \"பிழை_தொகுதி\"\n");
     EXPECT_EQ(syntax.code, "ஒவெ-204");
     EXPECT_EQ(syntax.line, 2);
-    EXPECT_EQ(syntax.file, "");
-    EXPECT_EQ(syntax.excerpt, "(சோர்ஸ் கோடு கிடைக்கவில்லை)");
+    EXPECT_EQ(syntax.file, "பிழை_தொகுதி.கொவுரை");
+    EXPECT_EQ(syntax.excerpt, "அச்சிடு (1");
 
-    // A lexical error names the module file found.
+    // So does a lexical error.
     Report lexical = syntaxReportOf("நூஇறக்கி \"சொல்_பிழை\"\n");
     EXPECT_EQ(lexical.status, 1);
     EXPECT_EQ(lexical.file, "சொல்_பிழை.கொவுரை");
+    EXPECT_EQ(lexical.line, 1);
+    EXPECT_EQ(lexical.excerpt, "அ = \"மூடாத");
 }
 
 TEST_F(ImportTest, DeepImportChainsEndInTheLimitReport) {
