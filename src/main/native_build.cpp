@@ -67,18 +67,36 @@ void injectEmscriptenEnvironment(const std::string& installFolder) {
 
 namespace {
 
-// Compiles the diagnostics object under a name of this process's own and
-// renames it into place, so that two first builds never write one file.
-void buildDiagnosticsObject(const std::string& installFolder, const std::string& include,
-                            const std::string& object) {
-    std::cout << "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
+// The objects every native program links, in the library folder, each with
+// the unit of the install tree it is compiled from when it is missing.
+struct SystemObject {
+    const char* object;
+    const char* unit;
+};
+const SystemObject kSystemObjects[] = {
+    {"kovurai_prelude_native_linux.o", "src/runtime/kovurai_prelude.cpp"},
+    {"error_handler_native_linux.o", "src/error_handler.cpp"},
+};
+
+// Compiles an object under a name of this process's own and renames it
+// into place, so that two first builds never write one file. A failure
+// shows in the link that follows, which names the missing object.
+void buildSystemObject(const std::string& unit, const std::string& include, const std::string& object) {
     const std::string fresh = object + "." + std::to_string(currentProcessId()) + ".o";
     std::error_code error;
     fs::remove(fresh, error);
-    if (run_command({"g++", "-c", installFolder + "/src/error_handler.cpp", "-o", fresh, "-std=c++17",
-                     "-I" + include}) == 0)
+    if (run_command({"g++", "-c", unit, "-o", fresh, "-std=c++17", "-O2", "-I" + include}) == 0)
         fs::rename(fresh, object, error);
     fs::remove(fresh, error);
+}
+
+// The system objects the library folder lacks, by their paths there.
+std::vector<const SystemObject*> missingSystemObjects(const std::string& library) {
+    std::vector<const SystemObject*> missing;
+    std::error_code error;
+    for (const SystemObject& each : kSystemObjects)
+        if (!fs::exists(library + "/" + each.object, error)) missing.push_back(&each);
+    return missing;
 }
 
 }  // namespace
@@ -115,8 +133,6 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     const std::string source = getSafeMinGWPath(generatedSource);
     const std::string finalProgram = workFolder + "/கொவுரை_செயலி";
     const std::string tempProgram = workFolder + "/kovurai_temp_app";
-    const std::string object = library + "/error_handler_native_linux.o";
-    const std::string runtimeObject = library + "/kovurai_prelude_native_linux.o";
 
     // The line is typed only for a person watching; then g++ starts first.
     const bool typed = !announce.empty() && standardOutputIsTerminal();
@@ -127,23 +143,29 @@ NativeResult buildNativeApp(const std::string& installFolder, const std::string&
     };
     if (!typed) showAnnounce();
 
-    std::error_code error;
-    if (!fs::exists(object, error)) {
+    // One line for whatever has to be made, then each object.
+    const std::vector<const SystemObject*> missing = missingSystemObjects(library);
+    if (!missing.empty()) {
         showAnnounce();
-        buildDiagnosticsObject(installFolder, include, object);
+        std::cout << "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
     }
+    for (const SystemObject* each : missing)
+        buildSystemObject(installFolder + "/" + each->unit, include, library + "/" + each->object);
 
     // Whatever sits at the temporary name (a symbolic link, an earlier
     // leftover) goes first, so that the linker makes a fresh file.
+    std::error_code error;
     fs::remove(tempProgram, error);
     // The runtime's header comes first, from its precompiled form in the
     // install tree (the generated file's own include of it then costs
     // nothing), and the runtime object links beside the diagnostics. A
-    // missing header or object fails the compile, with g++ naming the file.
-    std::vector<std::string> compile = {
-        "g++", "-include", include + "/kovurai_prelude.h", source, runtimeObject, object, "-o", tempProgram,
-        "-std=c++17", optimisationFor(source), "-I" + include, "-I" + include + "/nanovg", "-static",
-        "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
+    // missing header, or an object that could not be made, fails the
+    // compile, with g++ naming the file.
+    std::vector<std::string> compile = {"g++", "-include", include + "/kovurai_prelude.h", source};
+    for (const SystemObject& each : kSystemObjects) compile.push_back(library + "/" + each.object);
+    compile.insert(compile.end(), {"-o", tempProgram, "-std=c++17", optimisationFor(source), "-I" + include,
+                                   "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
+                                   "-lm", "-lpthread"});
     // gold links a static program in half the time of the default linker.
     if (onSearchPath("ld.gold")) compile.push_back("-fuse-ld=gold");
     int status = announced ? run_command(compile)

@@ -524,9 +524,10 @@ fs::path plantInstallTree(const fs::path& root, const std::vector<std::string>& 
 }
 
 // A program builds from the install tree's include and library folders
-// alone: the runtime's header and its object. Without either, the build
-// fails loudly (g++ names the missing file, then the driver's red line) and
-// nothing runs.
+// alone: the runtime's header and its object. Without either (and here
+// without the install tree's src, from which a missing object is made
+// again), the build fails loudly (g++ names the missing file, then the
+// driver's red line) and nothing runs.
 TEST(DriverInstallTree, TheRuntimeHeaderAndObjectAreAllABuildNeeds) {
     struct Case {
         std::vector<std::string> leftOut;
