@@ -126,8 +126,35 @@ std::optional<WorkFolder> prepareWorkFolder() {
     return work;
 }
 
+namespace {
+
+const char* const kFreshSuffix = ".tmp";
+
+// True when `name` is `base`, ".", a process id and ".tmp".
+bool isFreshNameOf(const std::string& name, const std::string& base) {
+    const std::string suffix = kFreshSuffix;
+    if (name.size() <= base.size() + 1 + suffix.size() || name.compare(0, base.size(), base) != 0 ||
+        name[base.size()] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string id = name.substr(base.size() + 1, name.size() - base.size() - 1 - suffix.size());
+    return id.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
 std::string freshNameFor(const std::string& path) {
-    return path + "." + std::to_string(currentProcessId()) + ".tmp";
+    return path + "." + std::to_string(currentProcessId()) + kFreshSuffix;
+}
+
+void removeFreshLeftovers(const std::string& path) {
+    const fs::path target(path);
+    const std::string base = target.filename().string();
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entries(target.parent_path(), error), end; !error && entries != end;
+         entries.increment(error))
+        if (isFreshNameOf(entries->path().filename().string(), base)) leftovers.push_back(entries->path());
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 bool replaceFile(const std::string& path, const std::string& text) {

@@ -85,8 +85,13 @@ std::optional<WorkFolder> prepareWorkFolder();
 FileLock lockWorkFolder(const std::string& workFolder);
 
 // The name a file of this process's own is written under before it is
-// renamed to `path`.
+// renamed to `path`: the path, ".", the process id and ".tmp".
 std::string freshNameFor(const std::string& path);
+
+// Removes every fresh name of `path`, of any process id: what earlier runs
+// left there. Only while nobody else can be writing one (under the work
+// folder's lock).
+void removeFreshLeftovers(const std::string& path);
 
 // Puts a file holding `text` at `path`: written under its fresh name
 // (opened only where nothing is, never through a symbolic link) and renamed

@@ -100,6 +100,15 @@ bool startDetached(const std::vector<std::string>& argv, const std::string& fail
 // `line` must live as long as the process.
 void exitOnInterrupt(const char* line);
 
+// From now on Ctrl+C, SIGTERM and SIGHUP remove the files at `paths` before
+// they end the process, whichever way each ends it: by itself, after the
+// child run_command waits for, or through exitOnInterrupt. For the names
+// this process writes work files under for a while (fresh names, which
+// hold its id): nobody else writes there, so they are removed whether or
+// not a file stands there at the time. A signal this process ignores (as
+// under nohup) stays ignored. Called once.
+void removeOnEndingSignals(std::vector<std::string> paths);
+
 // Swaps two folders on one file system in one step where the system can
 // (each name then stands for the other's content); false when it cannot.
 bool exchangeFolders(const std::string& first, const std::string& second);

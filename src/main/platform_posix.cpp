@@ -69,6 +69,33 @@ std::atomic<int> g_passedSignal{0};
 
 const int kPassedSignals[] = {SIGTERM, SIGHUP};
 
+// The files removeOnEndingSignals names: set once, never changed after, so
+// that a handler on any thread may read them.
+std::atomic<const std::vector<std::string>*> g_leftoverPaths{nullptr};
+
+// Async-signal-safe: unlink only.
+void removeLeftovers() {
+    if (const std::vector<std::string>* paths = g_leftoverPaths.load())
+        for (const std::string& path : *paths) unlink(path.c_str());
+}
+
+// Removes the work files, then lets the signal end the process as it would
+// have: the default handling, raised again once this handler returns.
+extern "C" void removeLeftoversAndEnd(int signal) {
+    removeLeftovers();
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    raise(signal);
+}
+
+// The handling SignalPassing may stand in for while a child runs: the
+// default, or the removal that ends as the default does.
+bool endsByDefault(const struct sigaction& handling) {
+    return handling.sa_handler == SIG_DFL || handling.sa_handler == removeLeftoversAndEnd;
+}
+
 extern "C" void passOnSignal(int signal) {
     g_passedSignal.store(signal);
     pid_t child = g_child.load();
@@ -76,7 +103,8 @@ extern "C" void passOnSignal(int signal) {
 }
 
 // Passes SIGTERM and SIGHUP on to the child while it lives; signals that
-// this process ignores (as under nohup) or handles itself are left alone.
+// this process ignores (as under nohup) or handles itself otherwise than to
+// end are left alone.
 class SignalPassing {
 public:
     SignalPassing() {
@@ -85,12 +113,13 @@ public:
         sigemptyset(&passing.sa_mask);
         for (size_t i = 0; i < std::size(kPassedSignals); ++i) {
             installed_[i] = sigaction(kPassedSignals[i], nullptr, &previous_[i]) == 0 &&
-                            previous_[i].sa_handler == SIG_DFL &&
+                            endsByDefault(previous_[i]) &&
                             sigaction(kPassedSignals[i], &passing, nullptr) == 0;
         }
     }
     // Puts the previous handling back; a signal that came meanwhile then
-    // ends this process the way it would have without the child.
+    // ends this process the way it would have without the child (its work
+    // files removed first, when removeOnEndingSignals named them).
     ~SignalPassing() {
         for (size_t i = 0; i < std::size(kPassedSignals); ++i)
             if (installed_[i]) sigaction(kPassedSignals[i], &previous_[i], nullptr);
@@ -269,6 +298,7 @@ const char* interruptLine = nullptr;
 size_t interruptLineLength = 0;
 
 void onInterrupt(int) {
+    removeLeftovers();
     if (interruptLine) {
         ssize_t written = write(STDOUT_FILENO, interruptLine, interruptLineLength);
         (void)written;
@@ -276,7 +306,22 @@ void onInterrupt(int) {
     _exit(0);
 }
 
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 }  // namespace
+
+void removeOnEndingSignals(std::vector<std::string> paths) {
+    if (g_leftoverPaths.load()) return;
+    g_leftoverPaths.store(new std::vector<std::string>(std::move(paths)));  // kept for the process's life
+    struct sigaction removing {};
+    removing.sa_handler = removeLeftoversAndEnd;
+    sigemptyset(&removing.sa_mask);
+    for (int signal : kEndingSignals) {
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL)
+            sigaction(signal, &removing, nullptr);
+    }
+}
 
 void exitOnInterrupt(const char* line) {
     interruptLineLength = std::strlen(line);

@@ -28,6 +28,11 @@ const char* const kOutputFolder = "வெளியீடு";
 const char* const kStagingFolder = "வெளியீடு_புதிது";
 const char* const kWebSource = "வலை_வெளியீடு.cpp";
 const char* const kBuildLog = "வலை_தொகுப்பு.log";
+// The file that tells whether the work folder can be written.
+const char* const kWriteProbe = ".எழுதும்_சோதனை";
+// The work files a web build writes under their fresh names (freshNameFor)
+// for a while: the source, em++'s log while em++ runs, the probe.
+const char* const kFreshlyWritten[] = {kWebSource, kBuildLog, kWriteProbe};
 // The runtime's header, which every generated file includes, precompiled by
 // em++ in the include folder with the compile options of the em++ line below.
 const char* const kPrecompiledHeader = "kovurai_web.pch";
@@ -315,7 +320,7 @@ std::string missingToolLine(const std::string& installFolder, const std::string&
 }
 
 bool canWriteIn(const std::string& folder) {
-    const std::string probe = freshNameFor(folder + "/.எழுதும்_சோதனை");
+    const std::string probe = freshNameFor(folder + "/" + kWriteProbe);
     std::error_code error;
     fs::remove(probe, error);
     bool written = writeNewFile(probe, "x");
@@ -677,9 +682,13 @@ const char* const kPreviewAddress = "http://127.0.0.1:6931/";
 const int kPreviewPort = 6931;
 const char* const kStopLine = "\n👋 சேவையகம் நிறுத்தப்பட்டது \n";
 
-// A web build that throws is a failed build: the driver goes on.
+// A web build that throws is a failed build: the driver goes on. Holding
+// the work folder, it first removes what earlier runs left at fresh names
+// (a driver killed outright): no other build writes one meanwhile.
 bool tryBuildWebApp(const Program& program, const std::string& generated, const WebBuildPaths& paths) {
     FileLock hold = lockWorkFolder(paths.workFolder);
+    if (hold.held())
+        for (const char* name : kFreshlyWritten) removeFreshLeftovers(paths.workFolder + "/" + name);
     try {
         return buildWebApp(program, generated, paths);
     } catch (const std::exception& e) {
@@ -732,6 +741,11 @@ void rebuildWeb(const std::string& filename, const WebBuildPaths& paths) {
 
 void runWebRoad(const Program& program, const std::string& generated, const std::string& filename,
                 const WebBuildPaths& paths, std::optional<std::int64_t> readAt) {
+    // Ctrl+C, SIGTERM or SIGHUP in the middle of a build (em++ takes
+    // seconds) leave none of this process's work files behind.
+    std::vector<std::string> ownWorkFiles;
+    for (const char* name : kFreshlyWritten) ownWorkFiles.push_back(freshNameFor(paths.workFolder + "/" + name));
+    removeOnEndingSignals(ownWorkFiles);
     std::cout << "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        " << std::endl;
     std::cout << "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      " << std::endl;
     bool built = tryBuildWebApp(program, generated, paths);

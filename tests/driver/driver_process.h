@@ -25,6 +25,10 @@ public:
                   const std::string& driver = KOVURAI_DRIVER)
         : out(folder.parent_path() / (folder.filename().string() + ".stdout")),
           err(folder.parent_path() / (folder.filename().string() + ".stderr")) {
+        // Emptied before the child starts: what an earlier driver in this
+        // folder wrote is never read as this one's.
+        std::ofstream(out, std::ios::trunc);
+        std::ofstream(err, std::ios::trunc);
         pid = fork();
         if (pid != 0) return;
         setpgid(0, 0);
@@ -72,8 +76,13 @@ public:
     }
 
     // Ctrl+C; the exit status, or nullopt when the driver did not end.
-    std::optional<int> interrupt() {
-        kill(pid, SIGINT);
+    std::optional<int> interrupt() { return stop(SIGINT, false); }
+
+    // Sends `signal` to the driver, or to its whole process group as a
+    // terminal sends Ctrl+C; the exit status (128 + the signal number when
+    // the signal ended it), or nullopt when the driver did not end.
+    std::optional<int> stop(int signal, bool toGroup) {
+        kill(toGroup ? -pid : pid, signal);
         for (int i = 0; i < 100 && !ended; ++i) {
             if (waitpid(pid, &status, WNOHANG) == pid) ended = true;
             else std::this_thread::sleep_for(std::chrono::milliseconds(50));

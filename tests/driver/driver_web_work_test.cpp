@@ -1,10 +1,11 @@
 // The real driver's work files on the web road, where the project folder
 // is not what a build expects: symbolic links planted at the work paths, a
 // full disk, a read-only work folder, an install tree without em++ or its
-// web objects, preloaded files that lead outside the project, and a
-// failing em++. Each test holds port 6931 (a CTest resource lock); the
-// disk and the read-only folder are mounted in a mount namespace of the
-// test's own (root only: the test is skipped elsewhere).
+// web objects, preloaded files that lead outside the project, a failing
+// em++, and signals that stop the driver while em++ runs. Each test holds
+// port 6931 (a CTest resource lock); the disk and the read-only folder are
+// mounted in a mount namespace of the test's own (root only: the test is
+// skipped elsewhere).
 #include <sched.h>
 #include <sys/mount.h>
 
@@ -199,6 +200,67 @@ TEST(WebWorkFiles, ASaveDuringTheFirstBuildIsBuilt) {
     EXPECT_EQ(project.compilerRuns(), 2u);
     EXPECT_NE(readAll(project.folder / kWork / "வலை_வெளியீடு.cpp").find("இரண்டாம்"), std::string::npos);
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
+}
+
+// The names in the work folder that a driver writes under for a while: a
+// work file's name, ".", a process id and ".tmp".
+std::vector<std::string> freshNamesIn(const fs::path& work) {
+    std::vector<std::string> fresh;
+    for (const std::string& name : namesIn(work))
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) fresh.push_back(name);
+    return fresh;
+}
+
+// Ctrl+C, SIGTERM or SIGHUP while em++ runs, in the first build or in a
+// rebuild: the driver ends as each signal ends it and leaves none of its
+// work files behind (em++'s log is written under a fresh name until em++
+// ends). What a driver killed outright left at such names is removed by
+// the next build, which then serves.
+TEST(WebWorkFiles, ASignalDuringEmxxLeavesNoWorkFileBehind) {
+    struct Row {
+        const char* what;
+        int signal;
+        bool toGroup;    // as a terminal sends Ctrl+C
+        bool inRebuild;  // else in the first build
+        int status;
+    };
+    const Row rows[] = {
+        {"Ctrl+C in the first build", SIGINT, true, false, 128 + SIGINT},
+        {"Ctrl+C in a rebuild", SIGINT, true, true, 0},
+        {"SIGTERM in the first build", SIGTERM, false, false, 128 + SIGTERM},
+        {"SIGTERM in a rebuild", SIGTERM, false, true, 128 + SIGTERM},
+        {"SIGHUP in the first build", SIGHUP, false, false, 128 + SIGHUP},
+        {"SIGHUP in a rebuild", SIGHUP, false, true, 128 + SIGHUP},
+    };
+    const std::vector<std::string> earlierLeftovers = {"வலை_தொகுப்பு.log.1.tmp", "வலை_வெளியீடு.cpp.1.tmp"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WebProject project;
+        project.root.write("திட்டம்/முதன்மை.கொவுரை", webSource("முதல்"));
+        const fs::path work = project.folder / kWork;
+        {
+            if (!row.inRebuild) project.holdCompiler();
+            DriverProcess driver(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+            if (row.inRebuild) {
+                ASSERT_TRUE(driver.waitFor(kServing)) << driver.output() << driver.errors();
+                project.holdCompiler();
+                saveSource(project.source(), webSource("இரண்டாம்"));
+            }
+            ASSERT_TRUE(project.waitForCompilerRuns(row.inRebuild ? 2 : 1)) << driver.output() << driver.errors();
+            const std::vector<std::string> during = freshNamesIn(work);
+            ASSERT_EQ(during.size(), 1u);
+            EXPECT_EQ(during[0].rfind("வலை_தொகுப்பு.log.", 0), 0u) << during[0];
+            EXPECT_EQ(driver.stop(row.signal, row.toGroup), std::optional<int>(row.status)) << driver.output();
+            EXPECT_EQ(freshNamesIn(work), std::vector<std::string>{});
+        }
+        for (const std::string& name : earlierLeftovers) project.root.write("திட்டம்/" + kWork + "/" + name, "");
+        project.releaseCompiler();
+        DriverProcess next(project.folder, {"முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
+        ASSERT_TRUE(next.waitFor(kServing)) << next.output() << next.errors();
+        EXPECT_EQ(freshNamesIn(work), std::vector<std::string>{});
+        EXPECT_EQ(namesIn(project.folder / "வெளியீடு"), kBuiltFiles);
+        EXPECT_EQ(next.interrupt(), std::optional<int>(0));
+    }
 }
 
 // Two drivers on one project (a second terminal left open): the second

@@ -603,6 +603,28 @@ TEST(WebBuild, WorkFilesAreNeverAWayToWriteElsewhere) {
     }
 }
 
+// What earlier runs left at fresh names of a work file goes; the file
+// itself, the fresh names of other files and names only like a fresh one
+// stay.
+TEST(WebBuild, LeftoversAreOnlyTheFreshNamesOfTheWorkFile) {
+    ScratchFolder work;
+    const std::string log = (work.path / "வலை_தொகுப்பு.log").string();
+    const std::vector<std::string> leftovers = {"வலை_தொகுப்பு.log.1.tmp", "வலை_தொகுப்பு.log.4194304.tmp",
+                                                fs::path(freshNameFor(log)).filename().string()};
+    std::vector<std::string> kept = {"வலை_தொகுப்பு.log",         "வலை_தொகுப்பு.log.tmp",
+                                     "வலை_தொகுப்பு.log..tmp",     "வலை_தொகுப்பு.log.12a.tmp",
+                                     "வலை_தொகுப்பு.log.12.tmp.x", "x.வலை_தொகுப்பு.log.12.tmp",
+                                     "வலை_வெளியீடு.cpp.12.tmp"};
+    for (const std::string& name : leftovers) work.write(name, "");
+    for (const std::string& name : kept) work.write(name, "");
+    removeFreshLeftovers(log);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work.path)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+}
+
 TEST(WebBuild, TheStagingFolderStartsEmpty) {
     StandInInstall stand(false, Compiler::builds);
     stand.project.write(".work/வெளியீடு_புதிது/index.wasm.tmp1f80bdb", std::string(4096, 'w'));
