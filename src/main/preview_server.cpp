@@ -1,11 +1,15 @@
-// The preview server. Cpp-httplib gives the listening socket, the accept
-// loop and the pool of threads that answer connections side by side; the
-// reading of request heads (head_reader), the routing and the answers,
-// byte for byte, are this unit's own (httplib would reorder and add
-// headers, and answer long or odd requests differently).
+// The preview server. Cpp-httplib gives the accept loop and the pool of
+// threads that answer connections side by side; the listening socket's
+// set-up (each step named when it fails), the reading of request heads
+// (head_reader), the routing and the answers, byte for byte, are this
+// unit's own (httplib would reorder and add headers, and answer long or
+// odd requests differently).
 #include "preview_server.h"
 
 #include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -195,39 +199,21 @@ struct HandOnAtOnce : httplib::TaskQueue {
     void shutdown() override {}
 };
 
+// Serves on a listening socket set up beforehand: httplib accepts on it.
 class PreviewServer : public httplib::Server {
 public:
-    explicit PreviewServer(std::string projectFolder)
+    PreviewServer(int listening, std::string projectFolder)
         : projectFolder(std::move(projectFolder)),
           workers(CPPHTTPLIB_THREAD_POOL_COUNT),
           heads(kHeadLimit, kHeadDeadline, kDrainTime,
                 [this](int socket, RequestHead head) { workers.enqueue([this, socket, head] { serve(socket, head); }); }) {
-        // Only the address may be reused: a second driver must not share the port.
-        set_socket_options([](socket_t socket) {
-            int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
+        svr_sock_ = listening;
         set_read_timeout(kSendTimeoutSeconds, 0);
         set_write_timeout(kSendTimeoutSeconds, 0);
         new_task_queue = [] { return new HandOnAtOnce(); };
     }
     // httplib's pool must be shut before it goes.
     ~PreviewServer() override { workers.shutdown(); }
-
-    // Binds 127.0.0.1 and the port (any free one for 0); the port, or -1.
-    int bind(int port) {
-        int bound = port;
-        if (port == 0)
-            bound = bind_to_any_port("127.0.0.1");
-        else if (!bind_to_port("127.0.0.1", port))
-            bound = -1;
-        if (bound <= 0) return -1;
-        // httplib listens with a backlog of 5; a burst of connections (a
-        // page and its files, a reload) should wait in the kernel instead,
-        // so the backlog is widened to the system's largest.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
 
 private:
     std::string projectFolder;
@@ -246,15 +232,48 @@ private:
     }
 };
 
+int setUpFailed(int socket, const std::string& line) {
+    if (socket >= 0) close(socket);
+    std::cerr << line << std::flush;
+    return -1;
+}
+
+// The listening socket on 127.0.0.1 and the port (any free one for 0),
+// step by step; a step that fails writes its own line, and gives -1.
+int listeningSocket(int port) {
+    int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listening < 0) return setUpFailed(listening, "🚨 சாக்கெட் உருவாக்க முடியவில்லை!\n");
+    // Only the address may be reused (past connections of the port may
+    // linger): a second driver must not share the port.
+    int on = 1;
+    if (setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        return setUpFailed(listening, "🚨 சாக்கெட் ஆப்ஷன் பிழை!\n");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return setUpFailed(listening, "🚨 " + std::to_string(port) + " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n");
+    // A burst of connections (a page and its files, a reload) waits in the
+    // kernel: the system's largest backlog.
+    if (listen(listening, SOMAXCONN) != 0) return setUpFailed(listening, "🚨 சர்வர் கவனிப்பதில் பிழை!\n");
+    return listening;
+}
+
+int boundPort(int socket) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
+    return ntohs(address.sin_port);
+}
+
 // The server lives as long as the process (see g_web_html).
 int startServer(int port, const std::string& projectFolder) {
     raiseOpenFileLimit();
-    auto* server = new PreviewServer(projectFolder);
-    int bound = server->bind(port);
-    if (bound <= 0) {
-        delete server;
-        return -1;
-    }
+    int listening = listeningSocket(port);
+    if (listening < 0) return -1;
+    int bound = boundPort(listening);
+    auto* server = new PreviewServer(listening, projectFolder);
     std::thread([server] { server->listen_after_bind(); }).detach();
     return bound;
 }
@@ -383,11 +402,7 @@ void answerRequest(int socket, const RequestHead& head, const std::string& proje
     }
 }
 
-bool startLocalServer(int port, const std::string& projectFolder) {
-    if (startServer(port, projectFolder) > 0) return true;
-    std::cerr << "🚨 " << port << " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n" << std::flush;
-    return false;
-}
+bool startLocalServer(int port, const std::string& projectFolder) { return startServer(port, projectFolder) > 0; }
 
 int startLocalServerOnAnyPort(const std::string& projectFolder) { return startServer(0, projectFolder); }
 

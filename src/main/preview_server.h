@@ -88,9 +88,10 @@ void answerRequest(int socket, const RequestHead& head, const std::string& proje
 
 // ---- the server --------------------------------------------------------------------
 
-// Binds 127.0.0.1:`port` and serves the project folder from a detached
-// thread for the rest of the process. False, after the driver's line naming
-// the port, when the port cannot be bound; the driver goes on without it.
+// Listens on 127.0.0.1:`port` and serves the project folder from a
+// detached thread for the rest of the process. False, after the line
+// naming the step that failed (the socket, its option, the port's bind,
+// the listen), when it cannot listen; the driver goes on without it.
 bool startLocalServer(int port, const std::string& projectFolder);
 
 // For tests: serves on an ephemeral loopback port; returns the port, or -1.

@@ -30,6 +30,25 @@ inline int connectLoopback(int port) {
     return socket;
 }
 
+// A socket listening on 127.0.0.1:port while it lives, so that no other
+// can listen there; `taken` says whether it could take the port.
+struct TakenPort {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    bool taken = false;
+    explicit TakenPort(int port) {
+        int on = 1;  // past connections of the port may linger; a listener never shares it
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        taken = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
+    }
+    ~TakenPort() { close(socket); }
+    TakenPort(const TakenPort&) = delete;
+    TakenPort& operator=(const TakenPort&) = delete;
+};
+
 inline void sendBytes(int socket, const std::string& bytes) {
     size_t at = 0;
     while (at < bytes.size()) {
