@@ -3,10 +3,10 @@
 //
 // The server listens on the loopback address only, reads each request head
 // within a deadline and a size limit, answers it and closes the connection.
-// Heads are gathered by one reader thread for every connection at once and
-// answered side by side by a pool of workers, so idle or slow clients stall
-// no other. Only requests that name this machine's loopback as their host
-// reach the project's files.
+// One thread reads the heads and sends the answers of every connection at
+// once, and a pool of workers makes the answers side by side, so idle or
+// slow clients stall no other. Only requests that name this machine's
+// loopback as their host reach the project's files.
 #pragma once
 
 #include <atomic>
@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "head_reader.h"
+#include "connection_loop.h"
 
 // The live-reload counter: the page's script reloads when it grows.
 extern std::atomic<int> g_appVersion;
@@ -83,8 +83,8 @@ std::optional<RequestLine> parseRequestLine(const std::string& head);
 // folded onto the next: false.
 bool hostIsLoopback(const std::string& head);
 
-// Sends the answer to a complete (or too large) head; the caller closes.
-void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder);
+// The answer to a complete (or too large) head.
+Answer answerTo(const RequestHead& head, const std::string& projectFolder);
 
 // ---- the server --------------------------------------------------------------------
 

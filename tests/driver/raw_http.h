@@ -16,9 +16,12 @@
 #include <unistd.h>
 #include <vector>
 
-// A connected socket to 127.0.0.1:port, or -1.
-inline int connectLoopback(int port) {
+// A connected socket to 127.0.0.1:port, or -1. A `receiveBuffer` above 0
+// fixes the socket's receive buffer (and with it the window the server
+// may fill) to that many bytes.
+inline int connectLoopback(int port, int receiveBuffer = 0) {
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
