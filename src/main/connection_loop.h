@@ -4,8 +4,8 @@
 // head is complete or over the limit; the answer made elsewhere comes back
 // to it, and it sends that answer as fast as the client takes it, then
 // reads what the client still sends for a moment and closes the
-// connection. A client that sends, reads or does nothing slowly costs no
-// worker: deadlines close those that stop moving.
+// connection. A client that sends or reads slowly, or does nothing, costs
+// no worker: deadlines close the connections that stop moving.
 #pragma once
 
 #include <chrono>

@@ -7,6 +7,7 @@
 // Each test holds port 6931 (a CTest resource lock).
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -230,6 +231,8 @@ const std::string kListenLine = "🚨 சர்வர் கவனிப்ப�
 // its own line on standard error and no other step's, and the driver goes
 // on until Ctrl+C.
 TEST(PreviewServerSetUp, EachFailingStepNamesItself) {
+    const std::string probe = std::string(KOVURAI_FAIL_SYSTEM_CALL) + " listen /bin/true 2>/dev/null";
+    if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "this system refuses seccomp filters";
     struct Row {
         const char* step;
         const char* failingCall;  // made to fail in the driver; none: the port is taken
