@@ -1,25 +1,28 @@
-// The preview server. Cpp-httplib gives the listening socket, the accept
-// loop and the pool of threads that answer connections side by side; the
-// reading of request heads (head_reader), the routing and the answers,
-// byte for byte, are this unit's own (httplib would reorder and add
-// headers, and answer long or odd requests differently).
+// The preview server. Cpp-httplib gives the accept loop and the pool of
+// threads that make answers side by side; the listening socket's set-up
+// (each step named when it fails), the connections' reading and sending
+// (connection_loop), the routing and the answers, byte for byte, are this
+// unit's own (httplib would reorder and add headers, and answer long or
+// odd requests differently).
 #include "preview_server.h"
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <climits>
-#include <cstdlib>
+#include <arpa/inet.h>
 #include <fcntl.h>
-#include <iostream>
-#include <sstream>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "command_line.h"
@@ -32,12 +35,14 @@ std::mutex& g_web_html_mutex = *new std::mutex();
 
 namespace {
 
-const size_t kHeadLimit = 8 * 1024;
-const std::chrono::milliseconds kHeadDeadline(2000);
-// How long an answered connection is read from before it is closed.
-const std::chrono::milliseconds kDrainTime(500);
-const int kSendTimeoutSeconds = 2;
-const size_t kFileChunk = 64 * 1024;
+const ConnectionLimits kLimits = {
+    8 * 1024,                        // bytes of a head
+    std::chrono::milliseconds(2000),  // to send the whole head
+    // How long an answered connection is read from before it is closed.
+    std::chrono::milliseconds(500),
+    // How long an answer may wait for its client to take any of its bytes.
+    std::chrono::milliseconds(2000),
+};
 const char* const kNotFoundBody = "404 - பக்கம் காணவில்லை";
 const char* const kForbiddenBody = "403 - அனுமதி மறுக்கப்பட்டது";
 // The names a request may give as its host (a page of another site that
@@ -74,56 +79,34 @@ std::string realPath(const std::string& path) {
     return text;
 }
 
-bool sendAll(int socket, const char* data, size_t length) {
-    while (length > 0) {
-        ssize_t sent = send(socket, data, length, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent < 1) return false;
-        data += sent;
-        length -= static_cast<size_t>(sent);
-    }
-    return true;
+// The page as last built, one copy shared by every answer that sends it
+// (a new copy only once the page has changed), so that many slow readers
+// of the page cost one page's memory. Never destroyed, like g_web_html.
+std::shared_ptr<const std::string> currentPage() {
+    static std::shared_ptr<const std::string>& shared = *new std::shared_ptr<const std::string>();
+    std::lock_guard<std::mutex> lock(g_web_html_mutex);
+    if (!shared || *shared != g_web_html) shared = std::make_shared<const std::string>(g_web_html);
+    return shared;
 }
 
-bool sendText(int socket, const std::string& text) { return sendAll(socket, text.data(), text.size()); }
-
-void sendFile(int socket, const OpenedFile& file, const std::string& path) {
-    if (!sendText(socket, fileHead(getMimeType(path), file.size))) return;
-    std::vector<char> chunk(kFileChunk);
-    for (;;) {
-        ssize_t got = read(file.descriptor, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0 || !sendAll(socket, chunk.data(), static_cast<size_t>(got))) return;
-    }
-}
-
-void answer(int socket, const Route& route, const std::string& projectFolder) {
+Answer answerFor(const Route& route, const std::string& projectFolder) {
     switch (route.kind) {
     case RouteKind::version: {
         std::string body = std::to_string(g_appVersion.load());
-        sendText(socket, versionHead(body.size()) + body);
-        return;
+        return Answer(versionHead(body.size()) + body);
     }
     case RouteKind::page: {
-        std::string page;
-        {
-            std::lock_guard<std::mutex> lock(g_web_html_mutex);
-            page = g_web_html;
-        }
-        if (sendText(socket, pageHead(page.size()))) sendText(socket, page);
-        return;
+        std::shared_ptr<const std::string> page = currentPage();
+        return Answer(pageHead(page->size()), page);
     }
     case RouteKind::file:
-        if (std::optional<OpenedFile> file = openProjectFile(route.file, projectFolder)) {
-            sendFile(socket, *file, route.file);
-            close(file->descriptor);
-            return;
-        }
+        if (std::optional<OpenedFile> file = openProjectFile(route.file, projectFolder))
+            return Answer(fileHead(getMimeType(route.file), file->size), nullptr, file->descriptor, file->size);
         break;
     case RouteKind::notFound:
         break;
     }
-    sendText(socket, notFoundAnswer());
+    return Answer(notFoundAnswer());
 }
 
 bool isDigits(const std::string& text) {
@@ -187,74 +170,82 @@ bool isLoopbackHost(const std::string& host) {
     return false;
 }
 
-// Workers answer on a pool of their own; the accepting thread hands each
-// new connection straight to the head reader (a moment's work), so httplib
-// is given a queue that runs that job at once where it is.
+// Workers make answers on a pool of their own; the accepting thread hands
+// each new connection straight to the connection loop (a moment's work),
+// so httplib is given a queue that runs that job at once where it is.
 struct HandOnAtOnce : httplib::TaskQueue {
     void enqueue(std::function<void()> job) override { job(); }
     void shutdown() override {}
 };
 
+// Serves on a listening socket set up beforehand: httplib accepts on it.
 class PreviewServer : public httplib::Server {
 public:
-    explicit PreviewServer(std::string projectFolder)
+    PreviewServer(int listening, std::string projectFolder)
         : projectFolder(std::move(projectFolder)),
           workers(CPPHTTPLIB_THREAD_POOL_COUNT),
-          heads(kHeadLimit, kHeadDeadline, kDrainTime,
-                [this](int socket, RequestHead head) { workers.enqueue([this, socket, head] { serve(socket, head); }); }) {
-        // Only the address may be reused: a second driver must not share the port.
-        set_socket_options([](socket_t socket) {
-            int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        set_read_timeout(kSendTimeoutSeconds, 0);
-        set_write_timeout(kSendTimeoutSeconds, 0);
+          connections(kLimits, [this](int socket, RequestHead head) {
+              workers.enqueue([this, socket, head] { connections.send(socket, answerTo(head, this->projectFolder)); });
+          }) {
+        svr_sock_ = listening;
         new_task_queue = [] { return new HandOnAtOnce(); };
     }
     // httplib's pool must be shut before it goes.
     ~PreviewServer() override { workers.shutdown(); }
 
-    // Binds 127.0.0.1 and the port (any free one for 0); the port, or -1.
-    int bind(int port) {
-        int bound = port;
-        if (port == 0)
-            bound = bind_to_any_port("127.0.0.1");
-        else if (!bind_to_port("127.0.0.1", port))
-            bound = -1;
-        if (bound <= 0) return -1;
-        // httplib listens with a backlog of 5; a burst of connections (a
-        // page and its files, a reload) should wait in the kernel instead,
-        // so the backlog is widened to the system's largest.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
-
 private:
     std::string projectFolder;
     httplib::ThreadPool workers;
-    HeadReader heads;
+    ConnectionLoop connections;
 
     bool process_and_close_socket(socket_t socket) override {
-        heads.readHead(socket);
+        connections.readHead(socket);
         return true;
     }
-
-    void serve(int socket, const RequestHead& head) {
-        answerRequest(socket, head, projectFolder);
-        shutdown(socket, SHUT_WR);
-        heads.closeAfterDrain(socket);
-    }
 };
+
+int setUpFailed(int socket, const std::string& line) {
+    if (socket >= 0) close(socket);
+    std::cerr << line << std::flush;
+    return -1;
+}
+
+// The listening socket on 127.0.0.1 and the port (any free one for 0),
+// step by step; a step that fails writes its own line, and gives -1.
+int listeningSocket(int port) {
+    int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listening < 0) return setUpFailed(listening, "🚨 சாக்கெட் உருவாக்க முடியவில்லை!\n");
+    // Only the address may be reused (past connections of the port may
+    // linger): a second driver must not share the port.
+    int on = 1;
+    if (setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        return setUpFailed(listening, "🚨 சாக்கெட் ஆப்ஷன் பிழை!\n");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return setUpFailed(listening, "🚨 " + std::to_string(port) + " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n");
+    // A burst of connections (a page and its files, a reload) waits in the
+    // kernel: the system's largest backlog.
+    if (listen(listening, SOMAXCONN) != 0) return setUpFailed(listening, "🚨 சர்வர் கவனிப்பதில் பிழை!\n");
+    return listening;
+}
+
+int boundPort(int socket) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
+    return ntohs(address.sin_port);
+}
 
 // The server lives as long as the process (see g_web_html).
 int startServer(int port, const std::string& projectFolder) {
     raiseOpenFileLimit();
-    auto* server = new PreviewServer(projectFolder);
-    int bound = server->bind(port);
-    if (bound <= 0) {
-        delete server;
-        return -1;
-    }
+    int listening = listeningSocket(port);
+    if (listening < 0) return -1;
+    int bound = boundPort(listening);
+    auto* server = new PreviewServer(listening, projectFolder);
     std::thread([server] { server->listen_after_bind(); }).detach();
     return bound;
 }
@@ -368,26 +359,15 @@ bool hostIsLoopback(const std::string& head) {
     return hosts.size() == 1 && isLoopbackHost(hosts[0]);
 }
 
-void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder) {
-    timeval timeout{kSendTimeoutSeconds, 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    if (head.status == RequestHead::tooLarge) {
-        sendText(socket, tooLargeAnswer());
-    } else if (std::optional<RequestLine> line = parseRequestLine(head.text)) {
-        if (hostIsLoopback(head.text))
-            answer(socket, routeRequest(line->method, line->path, projectFolder), projectFolder);
-        else
-            sendText(socket, forbiddenAnswer());
-    } else {
-        sendText(socket, badRequestAnswer());
-    }
+Answer answerTo(const RequestHead& head, const std::string& projectFolder) {
+    if (head.status == RequestHead::tooLarge) return Answer(tooLargeAnswer());
+    std::optional<RequestLine> line = parseRequestLine(head.text);
+    if (!line) return Answer(badRequestAnswer());
+    if (!hostIsLoopback(head.text)) return Answer(forbiddenAnswer());
+    return answerFor(routeRequest(line->method, line->path, projectFolder), projectFolder);
 }
 
-bool startLocalServer(int port, const std::string& projectFolder) {
-    if (startServer(port, projectFolder) > 0) return true;
-    std::cerr << "🚨 " << port << " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n" << std::flush;
-    return false;
-}
+bool startLocalServer(int port, const std::string& projectFolder) { return startServer(port, projectFolder) > 0; }
 
 int startLocalServerOnAnyPort(const std::string& projectFolder) { return startServer(0, projectFolder); }
 

@@ -3,10 +3,10 @@
 //
 // The server listens on the loopback address only, reads each request head
 // within a deadline and a size limit, answers it and closes the connection.
-// Heads are gathered by one reader thread for every connection at once and
-// answered side by side by a pool of workers, so idle or slow clients stall
-// no other. Only requests that name this machine's loopback as their host
-// reach the project's files.
+// One thread reads the heads and sends the answers of every connection at
+// once, and a pool of workers makes the answers side by side, so idle or
+// slow clients stall no other. Only requests that name this machine's
+// loopback as their host reach the project's files.
 #pragma once
 
 #include <atomic>
@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "head_reader.h"
+#include "connection_loop.h"
 
 // The live-reload counter: the page's script reloads when it grows.
 extern std::atomic<int> g_appVersion;
@@ -83,14 +83,15 @@ std::optional<RequestLine> parseRequestLine(const std::string& head);
 // folded onto the next: false.
 bool hostIsLoopback(const std::string& head);
 
-// Sends the answer to a complete (or too large) head; the caller closes.
-void answerRequest(int socket, const RequestHead& head, const std::string& projectFolder);
+// The answer to a complete (or too large) head.
+Answer answerTo(const RequestHead& head, const std::string& projectFolder);
 
 // ---- the server --------------------------------------------------------------------
 
-// Binds 127.0.0.1:`port` and serves the project folder from a detached
-// thread for the rest of the process. False, after the driver's line naming
-// the port, when the port cannot be bound; the driver goes on without it.
+// Listens on 127.0.0.1:`port` and serves the project folder from a
+// detached thread for the rest of the process. False, after the line
+// naming the step that failed (the socket, its option, the port's bind,
+// the listen), when it cannot listen; the driver goes on without it.
 bool startLocalServer(int port, const std::string& projectFolder);
 
 // For tests: serves on an ephemeral loopback port; returns the port, or -1.

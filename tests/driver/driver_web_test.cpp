@@ -209,15 +209,8 @@ TEST(WebRoad, FirstBuildServerRebuildsAndCtrlC) {
 }
 
 TEST(WebRoad, ATakenPortIsNamedAndBuildingGoesOn) {
-    int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;  // past connections of the port may linger; a listener never shares it
-    setsockopt(blocker, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kPort);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(blocker, 1), 0);
+    TakenPort blocker(kPort);
+    ASSERT_TRUE(blocker.taken);
 
     Project project;
     DriverProcess driver(project.folder, {"--வலை", "முதன்மை.கொவுரை"}, project.bin.string(), realCompiler());
@@ -228,7 +221,6 @@ TEST(WebRoad, ATakenPortIsNamedAndBuildingGoesOn) {
     EXPECT_TRUE(driver.waitFor(kRebuild, 30, false, mark)) << driver.output();
     EXPECT_TRUE(driver.waitFor("🚨 [ ", 30, false, mark)) << driver.output();
     EXPECT_EQ(driver.interrupt(), std::optional<int>(0));
-    close(blocker);
 }
 
 // A first build that fails serves the page with version 2 inside while

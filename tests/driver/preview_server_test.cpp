@@ -2,14 +2,16 @@
 // rules, the request head, the Host rule) and the server itself on an
 // ephemeral loopback port, seen through raw sockets, also with a thousand
 // idle or slow connections open.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -146,11 +148,12 @@ RequestHead headFrom(const std::vector<std::string>& pieces, bool closeAfter, si
     socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
     std::promise<RequestHead> handed;
     std::future<RequestHead> handedOn = handed.get_future();
-    HeadReader reader(limit, std::chrono::milliseconds(deadlineMs), std::chrono::milliseconds(100),
-                      [&](int socket, RequestHead head) {
-                          handed.set_value(std::move(head));
-                          close(socket);
-                      });
+    ConnectionLoop reader({limit, std::chrono::milliseconds(deadlineMs), std::chrono::milliseconds(100),
+                           std::chrono::milliseconds(2000)},
+                          [&](int socket, RequestHead head) {
+                              handed.set_value(std::move(head));
+                              close(socket);
+                          });
     reader.readHead(ends[0]);
     std::thread writer([&] {
         for (const std::string& piece : pieces) {
@@ -207,6 +210,52 @@ TEST(RequestHeadReader, AnIdlePeerEndsAtTheDeadline) {
     auto start = Clock::now();
     EXPECT_EQ(headFrom({"GET / HT"}, false, 8192, 300).status, RequestHead::cut);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// What arrives at the other end of a socket pair when a connection loop
+// sends `answer` on one end, up to the loop's close.
+std::string sentThrough(Answer answer) {
+    int ends[2];
+    socketpair(AF_UNIX, SOCK_STREAM, 0, ends);
+    ConnectionLoop loop({100, std::chrono::milliseconds(1000), std::chrono::milliseconds(100),
+                         std::chrono::milliseconds(1000)},
+                        [](int socket, RequestHead) { close(socket); });
+    loop.send(ends[0], std::move(answer));
+    std::string arrived = readUntilClosed(ends[1], 3000).value_or("");
+    close(ends[1]);
+    return arrived;
+}
+
+// An answer goes out as its head, its shared body and as many bytes of its
+// file as it announced: not one more when the file is longer, and no
+// padding when it is shorter (the answer ends short).
+TEST(ConnectionLoop, SendsExactlyTheAnswersBytes) {
+    ScratchFolder folder;
+    std::string large(1 << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    struct Row {
+        const char* name;
+        std::string head, body, file;
+        std::uint64_t fileSize;
+        std::string arrives;
+    };
+    const Row rows[] = {
+        {"a head alone", "HEAD\r\n\r\n", "", "", 0, "HEAD\r\n\r\n"},
+        {"a head and a body", "H:", "body", "", 0, "H:body"},
+        {"a head and a file", "H:", "", "0123456789", 10, "H:0123456789"},
+        {"a file longer than announced", "H:", "", "0123456789", 4, "H:0123"},
+        {"a file shorter than announced", "H:", "", "012345", 10, "H:012345"},
+        {"all three, the file a megabyte", "H:", "body", large, large.size(), "H:body" + large},
+    };
+    for (const Row& row : rows) {
+        std::shared_ptr<const std::string> body;
+        if (!row.body.empty()) body = std::make_shared<const std::string>(row.body);
+        int file = -1;
+        if (!row.file.empty()) file = open(folder.write("file", row.file).c_str(), O_RDONLY | O_CLOEXEC);
+        std::string arrived = sentThrough(Answer(row.head, body, file, row.fileSize));
+        EXPECT_EQ(arrived.size(), row.arrives.size()) << row.name;
+        EXPECT_TRUE(arrived == row.arrives) << row.name;
+    }
 }
 
 TEST(HostHeader, OnlyLoopbackNames) {
@@ -352,6 +401,28 @@ TEST_F(Server, AClientLeavingMidDownloadLeavesTheServerServing) {
     EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
 }
 
+// A client that takes nothing of a large file for longer than the send
+// may wait is cut: what it reads after that is a part of the file, then
+// the close.
+TEST_F(Server, AReaderThatTakesNothingIsCut) {
+    ASSERT_GT(port, 0);
+    std::string file(12 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>(i * 13 % 251);
+    project->write("still.bin", file);
+    int socket = connectLoopback(port);
+    ASSERT_GE(socket, 0);
+    sendBytes(socket, "GET /still.bin HTTP/1.1\r\n\r\n");
+    // The first look finds what the client's system took at once, the
+    // next one (two seconds on) nothing more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    const std::string body = bodyOf(readUntilClosed(socket, 5000).value_or(""));
+    close(socket);
+    EXPECT_GT(body.size(), 0u);
+    EXPECT_LT(body.size(), file.size());
+    EXPECT_TRUE(body == file.substr(0, body.size()));
+    EXPECT_EQ(get(port, "/version").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
 // Every route from loopback names, with or without a port, and from none;
 // the forbidden answer, and no file, for any other name and for two.
 TEST_F(Server, OnlyLoopbackNamesReachTheFiles) {
@@ -421,9 +492,10 @@ TEST_F(Server, AThousandIdleConnectionsStallNoAnswer) {
     // None is closed before its deadline: while the last one opened is
     // younger than that, every one is still open (a loaded machine that took
     // longer over the requests above cannot tell, and skips the look).
-    if (Clock::now() - allOpen < std::chrono::milliseconds(1800))
+    if (Clock::now() - allOpen < std::chrono::milliseconds(1800)) {
         for (const OpenConnections* idle : {&silent, &partial})
             for (int socket : idle->sockets) ASSERT_TRUE(stillOpenAndQuiet(socket)) << "an idle one was dropped early";
+    }
 
     for (const OpenConnections* idle : {&silent, &partial})
         for (int socket : idle->sockets)

@@ -16,9 +16,12 @@
 #include <unistd.h>
 #include <vector>
 
-// A connected socket to 127.0.0.1:port, or -1.
-inline int connectLoopback(int port) {
+// A connected socket to 127.0.0.1:port, or -1. A `receiveBuffer` above 0
+// fixes the socket's receive buffer (and with it the window the server
+// may fill) to that many bytes.
+inline int connectLoopback(int port, int receiveBuffer = 0) {
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -29,6 +32,25 @@ inline int connectLoopback(int port) {
     }
     return socket;
 }
+
+// A socket listening on 127.0.0.1:port while it lives, so that no other
+// can listen there; `taken` says whether it could take the port.
+struct TakenPort {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    bool taken = false;
+    explicit TakenPort(int port) {
+        int on = 1;  // past connections of the port may linger; a listener never shares it
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        taken = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
+    }
+    ~TakenPort() { close(socket); }
+    TakenPort(const TakenPort&) = delete;
+    TakenPort& operator=(const TakenPort&) = delete;
+};
 
 inline void sendBytes(int socket, const std::string& bytes) {
     size_t at = 0;
