@@ -181,10 +181,12 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
             var left = box.left - origin.left;
             var top = box.top - origin.top;
             for (var a = 0; a < count; a++) {
-                var x0 = Math.max(HEAPF32[(areas >> 2) + a * 4], left) - left;
-                var y0 = Math.max(HEAPF32[(areas >> 2) + a * 4 + 1], top) - top;
-                var x1 = Math.min(HEAPF32[(areas >> 2) + a * 4] + HEAPF32[(areas >> 2) + a * 4 + 2], left + box.width) - left;
-                var y1 = Math.min(HEAPF32[(areas >> 2) + a * 4 + 1] + HEAPF32[(areas >> 2) + a * 4 + 3], top + box.height) - top;
+                var area = (areas >> 2) + a * 4;
+                var ax = HEAPF32[area], ay = HEAPF32[area + 1], aw = HEAPF32[area + 2], ah = HEAPF32[area + 3];
+                var x0 = Math.max(ax, left) - left;
+                var y0 = Math.max(ay, top) - top;
+                var x1 = Math.min(ax + aw, left + box.width) - left;
+                var y1 = Math.min(ay + ah, top + box.height) - top;
                 if (x1 > x0 && y1 > y0) holes += ' M' + x0 + ' ' + y0 + ' H' + x1 + ' V' + y1 + ' H' + x0 + ' Z';
             }
             if (holes) holes = "path(evenodd, 'M0 0 H" + box.width + ' V' + box.height + ' H0 Z' + holes + "')";
