@@ -9,18 +9,10 @@ void render_frame() {
     nvgSave(vg);
 // @end
     // --- FRAME TAIL ---
-    // The overlays see the real pointer: what the head hid from the page
-    // while an alert blocks the background comes back, the click only once.
-    EM_ASM({
-        if (window.modalActive) {
-            window.mouseX = window.savedMouseX;
-            window.mouseY = window.savedMouseY;
-            window.mouseClicked = window.savedMouseClicked;
-            window.savedMouseClicked = 0;
-        }
-    });
-    if (g_block_background_clicks)
-        g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
+    // The overlays see the real pointer: what the head kept from the page
+    // (while an alert blocks it, or the pointer is over an open list) comes
+    // back, the click only once.
+    _KovuraiGivePointerToOverlays();
 
     // Overlays may queue further overlays; those run in this frame too.
     g_inside_overlay = true;

@@ -60,6 +60,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                    float alpha = 1.0f, float offsetY = 0.0f);
 float getTextWidth(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
+void _KovuraiClearText(float x, float y, float w, float h);
 #endif
 
 // ----- program_state.cpp -----------------------------------------------------
@@ -592,8 +593,17 @@ T _KovuraiSnackBarValue(const char* key, T fallback) {
 
 void _KovuraiSnackBarFrame(float winWidth);
 
+// What the overlays lie over: an area an overlay of this frame draws over
+// (an open list's panel takes the pointer, an alert's box does not), the
+// frame head's keeping of the pointer from the page, the frame tail's
+// handing it to the overlays, and the sweep of the input elements.
+void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer);
+void _KovuraiKeepPointerFromPage(bool modal);
+void _KovuraiGivePointerToOverlays();
+void _KovuraiSweepInputs();
+
 // Scripts of the page (EM_JS), declared as EM_JS declares them.
-extern "C" void _KovuraiSweepInputs() EM_IMPORT(_KovuraiSweepInputs);
+extern "C" void _KovuraiJsSweepInputs(int blocked, const float* areas, int count) EM_IMPORT(_KovuraiJsSweepInputs);
 extern "C" void _KovuraiPlaceAnimatedImage(const char* idText, const char* pathText, float x, float y, float w,
                                            float h, float r, int hover) EM_IMPORT(_KovuraiPlaceAnimatedImage);
 extern "C" void _KovuraiGuardKeys() EM_IMPORT(_KovuraiGuardKeys);

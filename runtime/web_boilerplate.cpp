@@ -85,23 +85,124 @@ void _KovuraiSnackBarFrame(float winWidth) {
     nvgFillColor(vg, color);
     nvgFill(vg);
 
-    EM_ASM({
-        var canvas = document.getElementById('textCanvas');
-        if (canvas) canvas.getContext('2d').clearRect($0 - 10, $1 - 10, $2 + 20, $3 + 20);
-    }, barX, currentY, barW, barH);
+    _KovuraiClearText(barX - 10, currentY - 10, barW + 20, barH + 20);
     drawFixedText(barX + barW / 2, currentY + 18, message.c_str(), "#FFFFFF", 16.0f, "center");
     nvgRestore(vg);
 }
 
+// ----- what the overlays lie over
+// An open list's panel or an alert's box lies above the page. The page's
+// input elements (document elements over the canvas) are cut away under it
+// in that frame; in the next frame the page's widgets do not see the
+// pointer while it is over a panel that takes it (the overlay does), and
+// while an alert shows they never see it, nor do the page's input elements
+// take the pointer, the focus or typing.
+struct _KovuraiCover {
+    float x, y, w, h;
+};
+std::vector<_KovuraiCover> g_coveredAreas;   // laid by this frame's overlays, in canvas pixels
+std::vector<_KovuraiCover> g_pointerAreas;   // those of them that take the pointer
+bool g_pointerKeptFromPage = false;          // the page's widgets see no pointer in this frame
+
+void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer) {
+    g_coveredAreas.push_back({x, y, w, h});
+    if (takesPointer) g_pointerAreas.push_back({x, y, w, h});
+}
+
+// Frame head: while an alert blocks the page, or while the pointer is over
+// a panel the last frame's overlays drew, the page's widgets see the
+// pointer far away and no click; the frame tail hands both to the overlays.
+void _KovuraiKeepPointerFromPage(bool modal) {
+    float x = (float)EM_ASM_DOUBLE({ return window.mouseX; });
+    float y = (float)EM_ASM_DOUBLE({ return window.mouseY; });
+    bool overPanel = false;
+    for (const _KovuraiCover& area : g_pointerAreas)
+        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h) overPanel = true;
+    g_coveredAreas.clear();
+    g_pointerAreas.clear();
+    g_pointerKeptFromPage = modal || overPanel;
+    EM_ASM({
+        window.pointerKeptFromPage = $0 ? true : false;
+        if ($0) {
+            window.savedMouseX = window.mouseX;
+            window.savedMouseY = window.mouseY;
+            window.savedMouseClicked = window.mouseClicked;
+            window.mouseX = -9999;
+            window.mouseY = -9999;
+            window.mouseClicked = 0;
+        }
+    }, g_pointerKeptFromPage ? 1 : 0);
+}
+
+// Frame tail, before the overlays: the pointer and the click the head kept
+// from the page come back (the click only once), and the input elements
+// the page placed in this frame are told from those the overlays place.
+void _KovuraiGivePointerToOverlays() {
+    EM_ASM({
+        if (window.pointerKeptFromPage) {
+            window.mouseX = window.savedMouseX;
+            window.mouseY = window.savedMouseY;
+            window.mouseClicked = window.savedMouseClicked;
+            window.savedMouseClicked = 0;
+        }
+        var inputs = document.getElementsByClassName('kovurai-input');
+        for (var i = 0; i < inputs.length; i++) {
+            if (inputs[i].dataset.onPage !== inputs[i].dataset.touched) inputs[i].dataset.onPage = inputs[i].dataset.touched;
+        }
+    });
+    if (g_pointerKeptFromPage)
+        g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
+}
+
 // The input elements laid over the canvas that no widget placed in this
-// frame are hidden; the others are marked for the next frame.
-EM_JS(void, _KovuraiSweepInputs, (), {
+// frame are hidden; the others are marked for the next frame. Of those the
+// page placed, each is cut away (clip-path, which also keeps the pointer
+// off it) where an overlay's area lies over it, and while an alert shows
+// the typing ones are inert: no pointer, no focus, no typing.
+EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count), {
     var inputs = document.getElementsByClassName('kovurai-input');
+    var gl = document.getElementById('canvas');
+    var origin = gl ? gl.getBoundingClientRect() : { left: 0, top: 0 };
     for (var i = 0; i < inputs.length; i++) {
-        if (inputs[i].dataset.touched === '0') inputs[i].style.display = 'none';
-        else inputs[i].dataset.touched = '0';
+        var el = inputs[i];
+        if (el.dataset.touched === '0') {
+            el.style.display = 'none';
+            continue;
+        }
+        el.dataset.touched = '0';
+        var onPage = el.dataset.onPage === '1';
+        var typing = el.tagName === 'INPUT' || el.tagName === 'TEXTAREA';
+        var inert = typing && onPage && blocked;
+        if (el.inert !== inert) el.inert = inert;
+        if (inert && document.activeElement === el) el.blur();
+        var holes = "";
+        if (onPage && count > 0) {
+            var box = el.getBoundingClientRect();
+            var left = box.left - origin.left;
+            var top = box.top - origin.top;
+            for (var a = 0; a < count; a++) {
+                var area = (areas >> 2) + a * 4;
+                var ax = HEAPF32[area], ay = HEAPF32[area + 1], aw = HEAPF32[area + 2], ah = HEAPF32[area + 3];
+                var x0 = Math.max(ax, left) - left;
+                var y0 = Math.max(ay, top) - top;
+                var x1 = Math.min(ax + aw, left + box.width) - left;
+                var y1 = Math.min(ay + ah, top + box.height) - top;
+                if (x1 > x0 && y1 > y0) holes += ' M' + x0 + ' ' + y0 + ' H' + x1 + ' V' + y1 + ' H' + x0 + ' Z';
+            }
+            if (holes) holes = "path(evenodd, 'M0 0 H" + box.width + ' V' + box.height + ' H0 Z' + holes + "')";
+        }
+        if (el.dataset.clip !== holes) {
+            el.dataset.clip = holes;
+            el.style.clipPath = holes;
+        }
     }
 });
+
+void _KovuraiSweepInputs() {
+    static_assert(sizeof(_KovuraiCover) == 4 * sizeof(float), "the page reads an area as four floats");
+    _KovuraiJsSweepInputs(g_block_background_clicks ? 1 : 0, reinterpret_cast<const float*>(g_coveredAreas.data()),
+                          static_cast<int>(g_coveredAreas.size()));
+}
 
 // An animated GIF is a document image over the canvas, made once per id
 // from the preloaded file's bytes (or, when the file is not preloaded,

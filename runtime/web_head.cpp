@@ -248,6 +248,15 @@ float getTextWidth(const char* text, float fontSize) {
     return width;
 }
 
+// Erases the text layer over a rectangle in CSS pixels: what an overlay
+// draws above the page hides the page's texts there.
+void _KovuraiClearText(float x, float y, float w, float h) {
+    EM_ASM({
+        var canvas = document.getElementById('textCanvas');
+        if (canvas) canvas.getContext('2d').clearRect($0, $1, $2, $3);
+    }, x, y, w, h);
+}
+
 // Whether the text canvas exists yet.
 bool _KovuraiTextLayerExists() {
     return EM_ASM_INT({ return document.getElementById('textCanvas') ? 1 : 0; }) != 0;

@@ -52,8 +52,25 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "        }\n        #endif\n",
           "float textX"},
          {}},
-        {"an animation without fade or count-up", "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"hover\"))",
-         {"updateProgress(1ULL, \"hover\", false", "if (0) {"}, {"currentNum"}},
+        {"an animation without fade or count-up", "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"அழுத்து\"))",
+         {"updateProgress(1ULL, \"அழுத்து\", false", "if (0) {"}, {"currentNum", "drawnW_"}},
+        // A hover trigger runs it while the pointer, read afresh, is over the
+        // rectangle the text drew in the last frame, and never under an alert
+        // unless the text is inside it.
+        {"a hover trigger tests the pointer against where the text drew",
+         "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"மவுஸ்_மேலே\", இலக்கு(மங்குநழுவு : 1)))",
+         {"        static float drawnW_1 = 0.0f, drawnH_1 = 0.0f;\n",
+          "            float mx = EM_ASM_DOUBLE({ return window.mouseX; });\n"
+          "            float my = EM_ASM_DOUBLE({ return window.mouseY; });\n"
+          "            bool overText = (mx >= 0.0f && mx <= 0.0f + drawnW_1 && my >= 0.0f && my <= 0.0f + drawnH_1) && "
+          "(!g_block_background_clicks || g_inside_overlay);\n"
+          "            float p = updateProgress(1ULL, \"மவுஸ்_மேலே\", overText, 0.0f, winHeight, 0);\n",
+          "animAlpha, animOffsetY);\n        #endif\n"
+          "        #ifdef __EMSCRIPTEN__\n        drawnW_1 = getTextWidth(textContent.c_str(), responsiveSize);\n"
+          "        drawnH_1 = responsiveSize;\n        #endif\n    }\n"},
+         {}},
+        {"the English hover word", "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"hover\"))",
+         {"updateProgress(1ULL, \"hover\", overText"}, {}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -178,6 +195,8 @@ TEST(TextAndButtons, FilesCompile) {
         "உரை(\"அ\\qஆ */ \n இ\", காட்சி_பெயர் : \"வரி\nமுறிவு\", ID : \"#id\", "
         "உரைபாணி(எழுத்துரு : \"a\\\\b.ttf\", சீரமைப்பு : மையம்), அசைவூட்டம்(நிலைமை : \"தானாக\", "
         "இலக்கு(மங்குநழுவு : 1, மதிப்பு : 9)))",
+        "நெடுவரிசை(உரை(\"ஆ\", அசைவூட்டம்(நிலைமை : \"சுட்டி_மேல்\", இலக்கு(மங்குநழுவு : 1, மதிப்பு : 3))), "
+        "உரை(\"இ\", அசைவூட்டம்(நிலைமை : \"hover\")))",
         "பொத்தான்(\"x\\\\ */\", அழுத்தினால்(அச்சிடு(\"அ\")), பொ_பாணி(கரை_நிறம் : நிறம்.நீலம், கரை_அளவு : 3, "
         "அகலம் : திரை_அகலம் பெரிது 600 ? 50% : 100%), அசைவூட்டம்(நிலைமை : \"hover\", "
         "இலக்கு(விரிவு : 1.1, வளைவு : 2, கி_நகர்வு : 3, நெ_நகர்வு : 4, உயரம் : 5, பின்னணி : \"#000000\", "

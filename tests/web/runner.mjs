@@ -85,8 +85,10 @@
 // Page expressions may also read window.__kovurai.console (the console's lines),
 // window.kovuraiTexts.last (that frame's fillText records;
 // also window.kovuraiTexts.frame),
-// window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
-// (the latest record of that text, or null).
+// window.kovuraiFillText (the last 5000 records of any frame), window.kovuraiLastText(text)
+// (the latest record of that text, or null) and window.kovuraiInk(x, y, w, h, texts) (how many
+// pixels of that rectangle of the text layer, in CSS pixels, hold ink outside the boxes where
+// the last whole frame drew the given texts: 0 says nothing else is written there).
 // Text is checked through the record of fillText calls, never through glyph pixels.
 //
 // Pages reach nothing but the runner's own server: any other request is refused.
@@ -194,6 +196,33 @@ function recordFrames() {
     window.kovuraiLastText = (text) => {
         for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
         return null;
+    };
+    // A text's box: from just before its alignment point to its width at its
+    // font, from a little above its top to its font size and a half below.
+    const measure = document.createElement("canvas").getContext("2d");
+    const textBox = (t) => {
+        measure.font = t.font;
+        const width = measure.measureText(t.text).width;
+        const left = t.align === "center" ? t.x - width / 2 : t.align === "right" || t.align === "end" ? t.x - width : t.x;
+        const size = parseFloat((t.font.match(/([0-9.]+)px/) || [0, 16])[1]);
+        return [left - 3, t.y - 4, left + width + 3, t.y + size * 1.6];
+    };
+    window.kovuraiInk = (x, y, w, h, texts = []) => {
+        const canvas = document.getElementById("textCanvas");
+        if (!canvas) return -1;
+        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        const boxes = k.lastText.filter((t) => texts.includes(t.text)).map(textBox);
+        const image = canvas.getContext("2d").getImageData(Math.round(x * ratio), Math.round(y * ratio),
+                                                           Math.round(w * ratio), Math.round(h * ratio));
+        let ink = 0;
+        for (let j = 0; j < image.height; j++) {
+            for (let i = 0; i < image.width; i++) {
+                if (image.data[(j * image.width + i) * 4 + 3] === 0) continue;
+                const px = x + i / ratio, py = y + j / ratio;
+                if (!boxes.some(([x0, y0, x1, y1]) => px >= x0 && px <= x1 && py >= y0 && py <= y1)) ink++;
+            }
+        }
+        return ink;
     };
     const isTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
     const clearRect = CanvasRenderingContext2D.prototype.clearRect;

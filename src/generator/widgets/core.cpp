@@ -328,9 +328,20 @@ void writeLogicStatement(Generator& g, const Statement* statement) {
 
 namespace {
 
+// The trigger words that run an animation while the pointer is over its widget.
+const char* const HOVER_TRIGGERS[] = {"மவுஸ்_மேலே", "hover", "சுட்டி_மேல்"};
+
+// "aCond == "..." || ..." over the hover words.
+std::string hoverTriggerTest() {
+    std::string test;
+    for (const char* word : HOVER_TRIGGERS)
+        test += std::string(test.empty() ? "" : " || ") + "aCond == \"" + word + "\"";
+    return test;
+}
+
 const char* const ANIMATION_PROGRESS = R"(        bool animActive = false;
         std::string aCond = "@{trigger}";
-        if (aCond == "மவுஸ்_மேலே" || aCond == "hover" || aCond == "சுட்டி_மேல்") {
+        if (@{hoverTrigger}) {
             animActive = @{hover};
             if (animActive) EM_ASM(document.body.style.cursor = 'pointer');
         } else if (aCond == "தானாக") {
@@ -373,9 +384,17 @@ std::string numberTargetLines(const std::string& target, float value, const Anim
 
 }  // namespace
 
+bool isHoverTrigger(const std::string& trigger) {
+    for (const char* word : HOVER_TRIGGERS)
+        if (trigger == word)
+            return true;
+    return false;
+}
+
 void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals) {
     const AnimationNode& animation = *widget.animation;
     g.out << fillTemplate(ANIMATION_PROGRESS, {{"trigger", escape_cpp_string(animation.trigger)},
+                                               {"hoverTrigger", hoverTriggerTest()},
                                                {"hover", locals.hover},
                                                {"node", std::to_string(nodeNumber(g, &widget))},
                                                {"y", locals.y},

@@ -78,7 +78,8 @@ std::string barColourLine(Generator& g, const WidgetNode& widget, const KovuraiC
 // ----- alert
 
 // The page beneath is darkened on the text layer, and the alert's own shape
-// is cut out of the dimming again (which also erases page texts there).
+// is cut out of the dimming again (which also erases page texts there); the
+// page's input elements are cut away under the box.
 const char* const ALERT_BODY = R"(            nvgResetScissor(vg);
             float alertW = 400.0f;
 @{width}            float alertH = 280.0f;
@@ -86,6 +87,7 @@ const char* const ALERT_BODY = R"(            nvgResetScissor(vg);
 @{radius}@{shadow}            alertW = responsiveW(alertW, winWidth, 40.0f);
             float alertX = (winWidth - alertW) / 2.0f;
             float alertY = (winHeight - alertH) / 2.0f;
+            _KovuraiCoverArea(alertX, alertY, alertW, alertH, false);
             EM_ASM({
                 var canvas = document.getElementById('textCanvas');
                 if (canvas) {

@@ -25,8 +25,9 @@ float responsiveTextSize(float baseSize, float winWidth) {
 
 )";
 
-// The head of render_frame: window size, modal test, pointer masking, the
-// one click of this frame, text layer, screen-size globals, GL set-up and
+// The head of render_frame: window size, modal test, the pointer kept from
+// the page (while an alert shows or it is over an open list), the one click
+// of this frame, text layer, screen-size globals, GL set-up and
 // the start of the NanoVG frame.
 const char* const FRAME_HEAD = R"(#ifdef __EMSCRIPTEN__
 void render_frame() {
@@ -43,17 +44,7 @@ void render_frame() {
             break;
         }
     }
-    EM_ASM({
-        window.modalActive = $0 ? true : false;
-        if ($0) {
-            window.savedMouseX = window.mouseX;
-            window.savedMouseY = window.mouseY;
-            window.savedMouseClicked = window.mouseClicked;
-            window.mouseX = -9999;
-            window.mouseY = -9999;
-            window.mouseClicked = 0;
-        }
-    }, g_block_background_clicks ? 1 : 0);
+    _KovuraiKeepPointerFromPage(g_block_background_clicks);
     g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
     float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
     float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });

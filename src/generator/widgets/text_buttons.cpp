@@ -22,11 +22,13 @@ const StringLiteral* textLiteral(const WidgetNode& widget, const char* name) {
 // ----- text
 
 
-// Fade-slide and count-up follow the animation engine; only the trigger
-// "தானாக" (or "auto") advances a text's animation.
+// Fade-slide and count-up follow the animation engine: the trigger
+// "தானாக" (or "auto") advances a text's animation once the text is in view,
+// a hover trigger while the pointer is over the rectangle the text drew in
+// the last frame (at its place in this one); any other leaves it at its start.
 const char* const TEXT_ANIMATION = R"(        #ifdef __EMSCRIPTEN__
         {
-            float p = updateProgress(@{node}ULL, "@{trigger}", false, @{y}, winHeight, @{duration});
+@{pointer}            float p = updateProgress(@{node}ULL, "@{trigger}", @{active}, @{y}, winHeight, @{duration});
             float t = getCurveValue("@{curve}", p);
             (void)t;
             if (@{fade}) {
@@ -34,6 +36,20 @@ const char* const TEXT_ANIMATION = R"(        #ifdef __EMSCRIPTEN__
                 animOffsetY = 30.0f * (1.0f - p);
             }
 @{countUp}        }
+        #endif
+)";
+
+// The pointer is read afresh, as the overlays see it inside an alert.
+const char* const TEXT_HOVER = R"(            float mx = EM_ASM_DOUBLE({ return window.mouseX; });
+            float my = EM_ASM_DOUBLE({ return window.mouseY; });
+            bool overText = @{hover} && @{reachable};
+)";
+
+// Where a hover-animated text drew, for the next frame's hover test.
+const char* const TEXT_DRAWN_STATE = "        static float drawnW_@N = 0.0f, drawnH_@N = 0.0f;\n";
+const char* const TEXT_DRAWN = R"(        #ifdef __EMSCRIPTEN__
+        drawnW_@N = getTextWidth(textContent.c_str(), responsiveSize);
+        drawnH_@N = responsiveSize;
         #endif
 )";
 
@@ -68,7 +84,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
         #ifdef __EMSCRIPTEN__
         drawFixedText(drawX, textY, textContent.c_str(), "@{colour}", responsiveSize, webAlign.c_str(), "@{weight}", @{underline}, "@{font}", animAlpha, animOffsetY);
         #endif
-    }
+@{drawn}    }
 )";
 
 }  // namespace
@@ -79,13 +95,24 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        std::string textContent = fn_any_to_string(" << textWidgetValue(g, property(widget, key::TEXT)) << ");\n";
     g.out << "        float animAlpha = 1.0f;\n";
     g.out << "        float animOffsetY = 0.0f;\n";
-    if (const AnimationNode* animation = widget.animation.get()) {
+    const AnimationNode* animation = widget.animation.get();
+    const bool onHover = animation && isHoverTrigger(animation->trigger);
+    const std::string node = animation ? std::to_string(nodeNumber(g, &widget)) : "";
+    if (onHover)
+        g.out << fillTemplate(TEXT_DRAWN_STATE, {{"N", node}});
+    if (animation) {
         auto countUp = animation->numberTargets.find("மதிப்பு");
         std::string countUpText = countUp == animation->numberTargets.end()
                                       ? ""
                                       : fillTemplate(COUNT_UP, {{"target", to_fstr(countUp->second)}});
+        std::string pointer = onHover ? fillTemplate(TEXT_HOVER, {{"hover", hoverTest(origin.x, origin.y, "drawnW_" + node,
+                                                                                      "drawnH_" + node)},
+                                                                  {"reachable", BACKGROUND_BLOCKING}})
+                                      : "";
         g.out << fillTemplate(TEXT_ANIMATION,
-                              {{"node", std::to_string(nodeNumber(g, &widget))},
+                              {{"node", node},
+                               {"pointer", pointer},
+                               {"active", onHover ? "overText" : "false"},
                                {"trigger", escape_cpp_string(animation->trigger)},
                                {"y", origin.y},
                                {"duration", plainNumber(animation->duration)},
@@ -102,7 +129,8 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"colour", cssColour(colourOfText(g, colour))},
                            {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
                            {"underline", style.isUnderline ? "true" : "false"},
-                           {"font", escape_text_literal(style.fontPath)}});
+                           {"font", escape_text_literal(style.fontPath)},
+                           {"drawn", onHover ? fillTemplate(TEXT_DRAWN, {{"N", node}}) : ""}});
 }
 
 namespace {

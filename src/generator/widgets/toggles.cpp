@@ -473,6 +473,7 @@ const char* const DROP_DOWN_STATE = R"(        float mx = EM_ASM_DOUBLE({ return
             displayFilter = items[selectedIndex_@N];
         }
         bool isHoverBox = (mx >= ddX && mx <= ddX + ddW && my >= ddY && my <= ddY + ddH);
+        bool pointerReachesList = @{reachable};
 )";
 
 const char* const DROP_DOWN_CLICK = R"(        if (isHoverBox) EM_ASM(document.body.style.cursor = 'pointer');
@@ -511,11 +512,20 @@ const char* const DROP_DOWN_BOX = R"(        nvgBeginPath(vg);
         if (isOpen_@N) {
 )";
 
-// The open list, above the whole page; it always opens downward. A click
-// outside the box and the panel closes it.
+// The open list, above the whole page; it always opens downward. It reads
+// the pointer after the page has drawn: while the pointer is over the open
+// panel, the frame head keeps it (and its click) from the page's widgets.
+// No text of the page shows in the panel, and no input element over it.
+// A click outside the box and the panel closes it.
 const char* const DROP_DOWN_LIST = R"(            float itemH = 40.0f;
             float menuH = items.size() * itemH;
             float menuY = ddY + ddH + 4;
+            if (pointerReachesList) {
+                mx = EM_ASM_DOUBLE({ return window.mouseX; });
+                my = EM_ASM_DOUBLE({ return window.mouseY; });
+                isClicked = g_mouseClicked;
+            }
+            _KovuraiCoverArea(ddX, menuY, ddW, menuH, true);
             nvgBeginPath(vg);
             nvgRoundedRect(vg, ddX, menuY, ddW, menuH, 6);
             nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));
@@ -523,6 +533,9 @@ const char* const DROP_DOWN_LIST = R"(            float itemH = 40.0f;
             nvgStrokeColor(vg, nvgRGBA(220, 220, 220, 255));
             nvgStrokeWidth(vg, 1.0f);
             nvgStroke(vg);
+            #ifdef __EMSCRIPTEN__
+            _KovuraiClearText(ddX - 1, menuY - 1, ddW + 2, menuH + 2);
+            #endif
             for (size_t i = 0; i < items.size(); ++i) {
                 float curY = menuY + (i * itemH);
                 bool isItemHover = (mx >= ddX && mx <= ddX + ddW && my >= curY && my <= curY + itemH);
@@ -569,7 +582,7 @@ void emitDropDown(Generator& g, const WidgetNode& widget, const Origin& origin) 
     g.out << "        float ddW = 200.0f, ddH = 40.0f;\n";
     writeSizeKeys(g, widget, "ddW", "ddH");
     g.out << "        ddW = responsiveW(ddW, winWidth, 0.0f);\n";
-    Places places = {{"N", nodeText(g, widget)}, {"items", itemLines(widget)}};
+    Places places = {{"N", nodeText(g, widget)}, {"items", itemLines(widget)}, {"reachable", BACKGROUND_BLOCKING}};
     g.out << fillTemplate(DROP_DOWN_STATE, places);
     bool enabled = !disabled(widget);
     if (enabled)

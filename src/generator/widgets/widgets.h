@@ -168,6 +168,9 @@ struct AnimatedLocals {
     std::string hover;
 };
 
+// Whether an animation's trigger runs it while the pointer is over its widget.
+bool isHoverTrigger(const std::string& trigger);
+
 // The animation hook up to the number targets: animActive from the trigger,
 // progress and curve value t, then one line per number target.
 void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals);
