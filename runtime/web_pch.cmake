@@ -1,7 +1,8 @@
 # The precompiled header of web builds, made once by em++ into the install
 # tree's include folder as kovurai_web.pch. The driver hands it to em++ with
-# -include-pch when it is there (src/main/web_build.cpp), and builds again
-# without it when em++ refuses it (another em++, a header changed since).
+# -include-pch when it is there (src/main/emcc_arguments.cpp), and builds
+# again without it when em++ refuses it (another em++, a header changed
+# since; src/main/web_build.cpp).
 #
 # KOVURAI_WEB_PCH_HEADER names the one header precompiled; to precompile
 # another, point it at that header's installed copy and list the target that

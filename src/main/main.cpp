@@ -22,7 +22,7 @@
 #include "pipeline.h"
 #include "platform.h"
 #include "source_reader.h"
-#include "web_build.h"
+#include "web_road.h"
 
 namespace fs = std::filesystem;
 

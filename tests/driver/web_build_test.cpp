@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "emcc_arguments.h"
 #include "platform.h"
 #include "test_support.h"
 #include "web_build.h"
 #include "web_flags.h"
+#include "web_page.h"
+#include "web_preload.h"
 
 namespace {
 
@@ -195,7 +198,7 @@ TEST(Template, PlaceholdersAndScripts) {
          "{{{ SCRIPT }}}", "", "#fff", "&#123;&#123;&#123; SCRIPT }}}<body>" + kScriptTag + reload + "</body>"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(fillTemplate(row.page, row.title, row.icon, row.background, 2), row.expected) << row.name;
+        EXPECT_EQ(fillPageTemplate(row.page, row.title, row.icon, row.background, 2), row.expected) << row.name;
 }
 
 TEST(Template, LiveReloadScriptCarriesTheVersion) {

@@ -13,6 +13,7 @@
 
 #include "deep_stack.h"
 
+#include "emcc_arguments.h"
 #include "platform.h"
 #include "test_support.h"
 #include "web_build.h"

@@ -42,10 +42,11 @@
 #include <vector>
 
 #include "deep_stack.h"
+#include "emcc_arguments.h"
 #include "generator.h"
 #include "lexer.h"
 #include "parser.h"
-#include "web_build.h"
+#include "pipeline.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "widget_fixture.h"
 
-#include "web_build.h"
+#include "emcc_arguments.h"
 #include "web_flags.h"
 
 

@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "emcc_arguments.h"
 #include "pipeline.h"
 #include "platform.h"
 #include "preview_server.h"
 #include "source_reader.h"
 #include "web_build.h"
+#include "web_page.h"
+#include "web_preload.h"
 
 namespace fs = std::filesystem;
 
