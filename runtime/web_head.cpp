@@ -155,13 +155,17 @@ EM_JS(void, _KovuraiJsDrawText,
           ctx.direction = 'ltr';
           ctx.fillText(text, x, y + offsetY);
           if (underline) {
-              var w = ctx.measureText(text).width;
+              // Just below the baseline (the text stands on it, its top at
+              // y), as wide as the text.
+              var m = ctx.measureText(text);
+              var w = m.width;
               var start = align == 'center' ? x - w / 2 : (align == 'right' ? x - w : x);
+              var baseline = y + offsetY + (m.alphabeticBaseline !== undefined ? -m.alphabeticBaseline : 0.7 * fontSize);
               ctx.beginPath();
               ctx.strokeStyle = color;
               ctx.lineWidth = 2;
-              ctx.moveTo(start, y + offsetY + 5);
-              ctx.lineTo(start + w, y + offsetY + 5);
+              ctx.moveTo(start, baseline + 1);
+              ctx.lineTo(start + w, baseline + 1);
               ctx.stroke();
           }
           ctx.globalAlpha = opacity;
