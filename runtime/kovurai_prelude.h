@@ -59,6 +59,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0f, float offsetY = 0.0f);
 float getTextWidth(const char* text, float fontSize);
+float getTextInkMiddle(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
 #endif
 

@@ -80,11 +80,15 @@ TEST(AvatarWidget, DiameterPictureInitialsAndBorder) {
           "        nvgBeginPath(vg);\n        nvgCircle(vg, caX + radius, caY + radius, radius);\n"
           "        nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));\n"},
          {"nvgStroke", "drawFixedText", "avatarImg_"}},
-        {"a radius of 30 gives a diameter of 60; initials in white at the radius's size",
+        {"a radius of 30 gives a diameter of 60; initials in white, centred on the circle at a size that fits",
          "வட்டபடம்(வளைவு : 30, பின்னணி : நிறம்.நீலம், உரை(\"அக\"))",
          {"        diameter = 30 * 2.0f;\n",
           "        br = 0.000f; bg = 0.000f; bb = 1.000f; ba = 1.000f;\n",
-          "        drawFixedText(caX + radius, caY + radius + 2.0f, u8\"அக\", \"#FFFFFF\", radius, \"center\");\n"},
+          "            const char* initials = u8\"அக\";\n            float initialsSize = radius * 0.8f;\n"
+          "            float initialsW = getTextWidth(initials, initialsSize);\n"
+          "            if (initialsW > radius * 1.5f) initialsSize *= radius * 1.5f / initialsW;\n"
+          "            float initialsY = caY + radius - getTextInkMiddle(initials, initialsSize);\n"
+          "            drawFixedText(caX + radius, initialsY, initials, \"#FFFFFF\", initialsSize, \"center\");\n"},
          {}},
         {"the first size key present decides even when unusable", "வட்டபடம்(அகலம் : \"அ\", வளைவு : 30)", {},
          {"diameter = 30", "diameter = u8"}},

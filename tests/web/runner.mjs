@@ -85,8 +85,11 @@
 // Page expressions may also read window.__kovurai.console (the console's lines),
 // window.kovuraiTexts.last (that frame's fillText records;
 // also window.kovuraiTexts.frame),
-// window.kovuraiFillText (the last 5000 records of any frame) and window.kovuraiLastText(text)
-// (the latest record of that text, or null).
+// window.kovuraiFillText (the last 5000 records of any frame), window.kovuraiLastText(text)
+// (the latest record of that text, or null) and window.kovuraiTextBox(text) (where the last
+// whole frame drew that text, measured in the font it was drawn in, in CSS pixels: its
+// alignment point x, y, its size, the box its advance spans from left to right, and its
+// ink from inkLeft to inkRight and inkTop to inkBottom; null when that frame did not draw it).
 // Text is checked through the record of fillText calls, never through glyph pixels.
 //
 // Pages reach nothing but the runner's own server: any other request is refused.
@@ -194,6 +197,20 @@ function recordFrames() {
     window.kovuraiLastText = (text) => {
         for (let i = all.length - 1; i >= 0; i--) if (all[i].text === text) return all[i];
         return null;
+    };
+    let measuring = null;
+    window.kovuraiTextBox = (text) => {
+        const d = k.lastText.find((t) => t.text === text);
+        if (!d) return null;
+        measuring = measuring || document.createElement("canvas").getContext("2d");
+        measuring.font = d.font;
+        measuring.textAlign = d.align;
+        measuring.textBaseline = "top";
+        const m = measuring.measureText(d.text);
+        const left = d.align === "center" ? d.x - m.width / 2 : d.align === "right" || d.align === "end" ? d.x - m.width : d.x;
+        return { x: d.x, y: d.y, size: parseFloat(d.font.match(/([0-9.]+)px/)[1]), left, right: left + m.width,
+                 inkLeft: d.x - m.actualBoundingBoxLeft, inkRight: d.x + m.actualBoundingBoxRight,
+                 inkTop: d.y - m.actualBoundingBoxAscent, inkBottom: d.y + m.actualBoundingBoxDescent };
     };
     const isTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
     const clearRect = CanvasRenderingContext2D.prototype.clearRect;

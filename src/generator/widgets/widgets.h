@@ -310,6 +310,17 @@ void emitCard(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitSpinner(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitProgressBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 
+// An avatar's diameter comes from the first of its size keys present: a
+// width or a height (a size expression), or a radius (an integer literal,
+// doubled); the metrics read the same key the emitter draws with.
+struct AvatarSizeKey {
+    const char* name;
+    enum Side { Width, Height, Radius } side;
+};
+extern const AvatarSizeKey AVATAR_SIZE_KEYS[6];
+// The first of them the avatar has, with its value; nullptr for none.
+const AvatarSizeKey* avatarSizeKey(const WidgetNode& avatar, const Expression*& value);
+
 // lists.cpp
 void emitListView(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitGridView(Generator& g, const WidgetNode& widget, const Origin& origin);
