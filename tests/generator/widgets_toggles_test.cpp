@@ -69,7 +69,7 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
 
 TEST(RadioButtonWidget, PairOrOwnToggle) {
     const Case cases[] = {
-        {"no value pair: its own toggle",
+        {"no value pair: its own toggle; its label centred on its circle",
          "வட்டத்தேர்வு(\"ஒன்று\")",
          {"    {\n        float rbX = std::floor(0.0f);\n        float rbY = std::floor(0.0f);\n"
           "        float rbSize = 20.0f;\n",
@@ -81,7 +81,7 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
           "        if (isClicked && isHover) {\n            demoState_1 = !demoState_1;\n        }\n",
           "nvgStrokeColor(vg, nvgRGBA(33, 150, 243, 255));", "nvgStrokeColor(vg, nvgRGBA(120, 120, 120, 255));",
           "(rbSize/2) - 5.0f);",
-          "drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize/2)), u8\"ஒன்று\", \"#000000\", 18.0, "
+          "drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize - 18.0f) / 2.0f), u8\"ஒன்று\", \"#000000\", 18.0, "
           "\"left\");"},
          {"fn_compare_any", "callback"}},
         {"a value pair: compared every frame; a click runs the change and assigns nothing",

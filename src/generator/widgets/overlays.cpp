@@ -378,12 +378,13 @@ const char* const TABS_HEAD = R"(    {
         nvgFill(vg);
 )";
 
+// A label's line is centred on the bar.
 const char* const TAB_LABEL = R"(        {
             float tx = tbX + (@{i} * tabW) + (tabW / 2.0f);
-            float ty = tbY + (tbH / 2.0f);
             bool isSelected = (@{i} == curTabIdx);
             std::string tColor = isSelected ? "#FFFFFF" : "#E0E0E0";
             float fontSize = isSelected ? 15.0f : 14.0f;
+            float ty = tbY + (tbH - fontSize) / 2.0f;
             #ifdef __EMSCRIPTEN__
             drawFixedText(tx, ty, @{label}, tColor.c_str(), fontSize, "center");
             #endif

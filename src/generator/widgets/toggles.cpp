@@ -206,6 +206,7 @@ const char* const RADIO_MEASURE = R"(        float txtW = EM_ASM_DOUBLE({ return
         bool isHover = (mx >= rbX && mx <= rbX + hitW && my >= rbY && my <= rbY + rbSize);
 )";
 
+// The label's line is centred on the circle.
 const char* const RADIO_DRAW = R"(        nvgBeginPath(vg);
         nvgCircle(vg, rbX + (rbSize/2), rbY + (rbSize/2), rbSize/2);
         if (isSelected) {
@@ -223,7 +224,7 @@ const char* const RADIO_DRAW = R"(        nvgBeginPath(vg);
             nvgFill(vg);
         }
         #ifdef __EMSCRIPTEN__
-        drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize/2)), @{label}, "#000000", 18.0, "left");
+        drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize - 18.0f) / 2.0f), @{label}, "#000000", 18.0, "left");
         #endif
     }
 )";
