@@ -206,11 +206,10 @@ TEST(TabsWidget, SelectedIndexKeptAndLabelsCentred) {
           "                curTabIdx = clickedTab;\n                try {\n"
           "                    std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {}},
-        {"inside a column the bar moves the column's cursor by its own height, before the column's step",
+        {"inside a column the column alone steps over the bar, by its height and one gap",
          "நெடுவரிசை(தத்தல்(தத்தல்_உருப்படி(\"அ\")), உரை(\"ஆ\"))",
-         {"        float tbY = currentY;\n", "        currentY += tbH; \n    }\n",
-          "            currentY += 50.000f + spacing;\n"},
-         {}},
+         {"        float tbY = currentY;\n", "            currentY += 50.000f + spacing;\n"},
+         {"+= tbH"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

@@ -409,8 +409,6 @@ void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin) {
     for (size_t i = 0; i < tabs.size(); ++i)
         if (const StringLiteral* label = textProperty(*tabs[i], key::TEXT))
             g.out << fillTemplate(TAB_LABEL, {{"i", std::to_string(i)}, {"label", textLiteralText(label->value)}});
-    if (!isLiteralZero(origin.y))
-        g.out << "        " << origin.y << " += tbH; \n";
     g.out << "    }\n";
 }
 
