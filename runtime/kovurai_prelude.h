@@ -572,6 +572,9 @@ extern float g_currentClipW;
 extern float g_currentClipH;
 bool _KovuraiOutsideClip(float x, float y, float w, float h);
 
+extern float g_drawnW;
+extern float g_drawnH;
+
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;
 

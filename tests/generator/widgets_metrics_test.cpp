@@ -38,6 +38,44 @@ std::string boxes(int count, const std::string& box) {
     return text;
 }
 
+// Which widgets say the size they drew: the labels measured at run time
+// (a radio button's, a check box's text) say their width; a grid, a wrap,
+// and a column holding one (at any depth of columns) their height; a
+// padding what its first child says; no other.
+TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
+    struct Case {
+        const char* widget;
+        bool width;
+        bool height;
+    };
+    const Case cases[] = {
+        {"உரை(\"அ\")", true, false},
+        {"பொத்தான்(\"அ\")", true, false},
+        {"உரைபொத்தான்(உரை(\"அ\"))", true, false},
+        {"வட்டத்தேர்வு(\"அ\")", true, false},
+        {"தேர்வுபெட்டி(உரை(\"அ\"))", true, false},
+        {"தேர்வுபெட்டி(பெட்டி(அகலம் : 10))", false, false},
+        {"தேர்வுபெட்டி()", false, false},
+        {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
+        {"மடிப்பு(உரை(\"அ\"))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", false, false},
+        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
+        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
+        {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
+        {"உள்_இவெ(அளவு : 4)(பெட்டி(அகலம் : 10) மடிப்பு(உரை(\"அ\")))", false, false},
+        {"பெட்டி(அகலம் : 10)", false, false},
+        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
+        {"வட்டபடம்(வளைவு : 30)", false, false},
+    };
+    for (const Case& c : cases) {
+        ParsedWidget parsed = parseWidget(c.widget);
+        DrawnSize drawn = drawnSize(*parsed.widget);
+        EXPECT_EQ(drawn.width, c.width) << c.widget;
+        EXPECT_EQ(drawn.height, c.height) << c.widget;
+    }
+}
+
 TEST(WidgetMetrics, SizesOfWrittenWidgets) {
     const std::string box100x50 = "பெட்டி(அகலம் : 100, உயரம் : 50)";
     struct Case {

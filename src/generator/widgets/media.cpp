@@ -339,8 +339,10 @@ void writeCardChildren(Generator& g, const WidgetNode& card) {
         g.out << "        float currentChildY = cardY + 15.0f;\n";
         for (const WidgetNode* child : childWidgets(card)) {
             g.out << "        {\n";
+            g.out << "            float childH = " << to_fstr(calculateWidgetHeight(child)) << ";\n";
             g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
-            g.out << "            currentChildY += " << to_fstr(calculateWidgetHeight(child)) << " + 10.0f;\n";
+            writeDrawnHeight(g, *child, "childH", 12);
+            g.out << "            currentChildY += childH + 10.0f;\n";
             g.out << "        }\n";
         }
     });

@@ -44,7 +44,8 @@ const char* const COUNT_UP = R"(            int currentNum = (int)(0.0f + (@{tar
 
 // A text wider than the forced width (or the window) less 20 shrinks to fit
 // it; a zero width or a window under 20 pixels leaves the size. The window's
-// width is the frame's (read once a frame by the frame head).
+// width is the frame's (read once a frame by the frame head). The width it
+// is drawn at is the width it says it drew.
 const char* const TEXT_BODY = R"(        float textX = @{x};
         float textY = @{y};
         float drawX = textX;
@@ -55,6 +56,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
         if (_actualW > 0.0f && _maxW > 20.0f && _actualW > _maxW - 20.0f) {
             float _shrink = (_maxW - 20.0f) / _actualW;
             responsiveSize = responsiveSize * _shrink;
+            _actualW = _maxW - 20.0f;
         }
         #endif
         std::string webAlign = "left";
@@ -67,7 +69,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
         }
         #ifdef __EMSCRIPTEN__
         drawFixedText(drawX, textY, textContent.c_str(), "@{colour}", responsiveSize, webAlign.c_str(), "@{weight}", @{underline}, "@{font}", animAlpha, animOffsetY);
-        #endif
+@{drawnSize}        #endif
     }
 )";
 
@@ -102,7 +104,8 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"colour", cssColour(colourOfText(g, colour))},
                            {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
                            {"underline", style.isUnderline ? "true" : "false"},
-                           {"font", escape_text_literal(style.fontPath)}});
+                           {"font", escape_text_literal(style.fontPath)},
+                           {"drawnSize", drawnSizeLine("_actualW", "-1.0f")}});
 }
 
 namespace {
@@ -211,7 +214,7 @@ const char* const BUTTON_MEASURE = R"(        float bounds[4];
         if (btnH < 36.0f) btnH = 36.0f;
 @{height}        if (forcedW > 0.0f) btnW = forcedW;
         if (forcedH > 0.0f) btnH = forcedH;
-        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
+@{drawnSize}        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
         float my = EM_ASM_DOUBLE({ return window.mouseY; });
         bool isHover = (mx >= btnX && mx <= btnX + btnW && my >= btnY && my <= btnY + btnH) && (!g_block_background_clicks || g_inside_overlay);
 )";
@@ -358,7 +361,9 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
                                            {"face", escape_text_literal(face)},
                                            {"label", labelLiteral(label.text)},
                                            {"width", width.empty() ? "" : "        btnW = " + width + ";\n"},
-                                           {"height", height.empty() ? "" : "        btnH = " + height + ";\n"}});
+                                           {"height", height.empty() ? "" : "        btnH = " + height + ";\n"},
+                                           // before an animation moves it
+                                           {"drawnSize", drawnSizeLine("btnW", "-1.0f")}});
     if (widget.animation)
         writeButtonAnimation(g, widget);
     writeButtonHover(g, widget, hover);
@@ -397,7 +402,7 @@ const char* const TEXT_BUTTON = R"(    {
         std::string activeColor = isHov ? "@{hover}" : "@{colour}";
         drawFixedText(bX + (bW / 2.0f), bY + (bH / 2.0f) - (fs / 2.0f) + 2.0f, txt, activeColor.c_str(), fs, "center", "400", false, "");
         #endif
-    }
+@{drawnSize}    }
 )";
 
 // The value becomes the body of a function that every click calls: the
@@ -431,6 +436,7 @@ void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin
                            {"y", origin.y},
                            {"click", action ? fillTemplate(TEXT_BUTTON_CLICK, {{"value", logicExpressionText(g, action)}}) : ""},
                            {"hover", cssColour(hover)},
-                           {"colour", cssColour(colour)}});
+                           {"colour", cssColour(colour)},
+                           {"drawnSize", drawnSizeLine("bW", "-1.0f")}});
 }
 
