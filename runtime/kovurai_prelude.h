@@ -59,6 +59,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0f, float offsetY = 0.0f);
 float getTextWidth(const char* text, float fontSize);
+float getTextInkMiddle(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);
 #endif
@@ -571,6 +572,9 @@ extern float g_currentClipY;
 extern float g_currentClipW;
 extern float g_currentClipH;
 bool _KovuraiOutsideClip(float x, float y, float w, float h);
+
+extern float g_drawnW;
+extern float g_drawnH;
 
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;

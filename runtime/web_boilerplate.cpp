@@ -1,7 +1,8 @@
 // --- Web Boilerplate ---
 // Web builds only: the GL window and the NanoVG context of the page, the
-// clip and hover state that page code shares, two small helpers of the
-// widget code, and the snack bar that the frame tail draws.
+// clip and hover state that page code shares, the size a widget drew, two
+// small helpers of the widget code, and the snack bar that the frame tail
+// draws.
 // (g_mouseClicked is defined in every build, with the scroll state.)
 // (The GL, GLFW and NanoVG includes stand in the header.)
 #ifdef __EMSCRIPTEN__
@@ -22,6 +23,11 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h) {
     return x + w < g_currentClipX || x > g_currentClipX + g_currentClipW || y + h < g_currentClipY ||
            y > g_currentClipY + g_currentClipH;
 }
+
+// The size the last widget that says it drew (a label measured in its
+// font, a grid, a wrap); -1 where it says nothing.
+float g_drawnW = -1.0f;
+float g_drawnH = -1.0f;
 
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame

@@ -155,13 +155,17 @@ EM_JS(void, _KovuraiJsDrawText,
           ctx.direction = 'ltr';
           ctx.fillText(text, x, y + offsetY);
           if (underline) {
-              var w = ctx.measureText(text).width;
+              // Just below the baseline (the text stands on it, its top at
+              // y), as wide as the text.
+              var m = ctx.measureText(text);
+              var w = m.width;
               var start = align == 'center' ? x - w / 2 : (align == 'right' ? x - w : x);
+              var baseline = y + offsetY + (m.alphabeticBaseline !== undefined ? -m.alphabeticBaseline : 0.7 * fontSize);
               ctx.beginPath();
               ctx.strokeStyle = color;
               ctx.lineWidth = 2;
-              ctx.moveTo(start, y + offsetY + 5);
-              ctx.lineTo(start + w, y + offsetY + 5);
+              ctx.moveTo(start, baseline + 1);
+              ctx.lineTo(start + w, baseline + 1);
               ctx.stroke();
           }
           ctx.globalAlpha = opacity;
@@ -180,6 +184,21 @@ EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
     return w;
 });
 
+// The middle of the text's ink below the top of its line, in Noto Sans
+// Tamil at normal weight (what centres a text's letters on a point, whatever
+// their script); 0 without the text canvas.
+EM_JS(float, _KovuraiJsTextInkMiddle, (const char* textPtr, float fontSize), {
+    var canvas = document.getElementById('textCanvas');
+    if (!canvas) return 0;
+    var ctx = canvas.getContext('2d');
+    ctx.save();
+    ctx.font = '400 ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
+    ctx.textBaseline = 'top';
+    var m = ctx.measureText(UTF8ToString(textPtr));
+    ctx.restore();
+    return (m.actualBoundingBoxDescent - m.actualBoundingBoxAscent) / 2;
+});
+
 namespace {
 
 // A page draws and measures the same texts frame after frame. Each text is
@@ -192,6 +211,7 @@ const std::size_t kRemembered = 4096;
 std::deque<std::string> g_pageTextStore;                   // the texts, in the order handed over
 std::unordered_map<std::string_view, int> g_pageTextNumbers;  // views into the store
 std::unordered_map<std::string, float> g_measuredWidths;   // by font size and text
+std::unordered_map<std::string, float> g_measuredInk;      // the middles of their ink, likewise
 int g_measuredFonts = -1;  // the fonts' state they were measured in; -1 before the first frame
 
 int pageText(const char* text) {
@@ -214,6 +234,7 @@ std::string measuredKey(const char* text, float fontSize) {
 void setupAndClearTextLayer() {
     int fonts = _KovuraiJsSetupTextLayer();
     if (fonts != g_measuredFonts || g_measuredWidths.size() > kRemembered) g_measuredWidths.clear();
+    if (fonts != g_measuredFonts || g_measuredInk.size() > kRemembered) g_measuredInk.clear();
     g_measuredFonts = fonts;
     if (g_pageTextStore.size() > kRemembered) {
         g_pageTextNumbers.clear();
@@ -255,6 +276,18 @@ void _KovuraiClearText(float x, float y, float w, float h) {
         var canvas = document.getElementById('textCanvas');
         if (canvas) canvas.getContext('2d').clearRect($0, $1, $2, $3);
     }, x, y, w, h);
+}
+
+// Measured once while the fonts stay as they are, as a width is.
+float getTextInkMiddle(const char* text, float fontSize) {
+    if (!text) text = "";
+    if (g_measuredFonts < 0) return _KovuraiJsTextInkMiddle(text, fontSize);
+    std::string key = measuredKey(text, fontSize);
+    auto found = g_measuredInk.find(key);
+    if (found != g_measuredInk.end()) return found->second;
+    float middle = _KovuraiJsTextInkMiddle(text, fontSize);
+    g_measuredInk.emplace(std::move(key), middle);
+    return middle;
 }
 
 // Whether the text canvas exists yet.

@@ -53,7 +53,7 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "            float childW = 11.700f;\n            float childH = 18.000f;\n"
           "            if (std::string(\"உரை\") == \"உரை\") {\n"
           "                std::string _boxTxt = fn_any_to_string(std::string(u8\"அ\"));\n"
-          "                float fSize = 18;\n",
+          "                float fSize = responsiveTextSize(18, winWidth);\n                childH = fSize;\n",
           "std::string(\"700 \") + std::to_string(fSize)",
           "            float childX = boxX + (boxW - childW) * (1.0f + 0.000f) / 2.0f;\n"
           "            float childY = boxY + (boxH - childH) * (1.0f + 0.000f) / 2.0f;\n"

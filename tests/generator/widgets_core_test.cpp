@@ -76,6 +76,13 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
     EXPECT_EQ(alert.substr(0, alertHead.size()), alertHead);
     ASSERT_GE(alert.size(), alertEnd.size());
     EXPECT_EQ(alert.substr(alert.size() - alertEnd.size()), alertEnd);
+
+    // A widget that says the size it drew says nothing first, before its id
+    // record and its wrapper, so that hidden it says nothing.
+    const std::string drawnHead = "    [&]() __attribute__((noinline)) {\n    g_drawnW = -1.0f; g_drawnH = -1.0f;\n" +
+                                  withName(idRecord, "இ") + "    // --- Visibility Check for: \"ம\" ---\n";
+    std::string button = rootOf("பொத்தான்(\"அ\", காட்சி_பெயர் : \"ம\", ID : \"இ\")");
+    EXPECT_EQ(button.substr(0, drawnHead.size()), drawnHead);
 }
 
 // Each widget, at any depth, is a function of its own inside its parent's:

@@ -76,6 +76,37 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "nvgScissor(vg, colX, colY, colW, colH);", "float currentY = startY - scrollY_1;", "nvgRestore(vg);",
           "nvgRoundedRect(vg, colX + colW - 6.0f, barStart, 4.0f, barLength, 2.0f);"},
          {}},
+        {"a grid in a column: the column steps over the height it drew and keeps what its children drew beyond "
+         "their estimates for its content, its shares and its scrolling in the next frame",
+         "நெடுவரிசை(இடைவெளி : 10, உருளும்பட்டை : மெய்)(கட்டம்_காட்சி(cols : 4)(" + BOX40 + ", " + BOX40 + "), " + BOX40 + ")",
+         {"        float colY = 0.0f;\n"
+          "        static float drawnExtraH_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n"
+          "        float containerW",
+          "        float containerH = (forcedH > 0.0f) ? forcedH : (90.000f + drawnExtraH_1);\n",
+          "        float contentExtent = (90.000f + drawnExtraH_1);\n",
+          "        float totalContentH = (90.000f + drawnExtraH_1);\n",
+          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
+          "        fixedHeightSum += drawnExtraH_1;\n        float drawnExtraH = 0.0f;\n"
+          "        float remainingH = containerH - fixedHeightSum;\n",
+          "            float childH = 40.000f;\n",
+          "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n    {\n        int cols = 4;\n",
+          "        g_drawnW = -1.0f; g_drawnH = gridH; // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n",
+          "            currentY += 40.000f + spacing;\n",
+          "        drawnExtraH_1 = drawnExtraH;\n",
+          "        g_drawnW = -1.0f; g_drawnH = 90.000f + drawnExtraH; // the size it drew\n    }\n"},
+         {}},
+        {"a wrap in a column says the height of its lines and leaves the column's cursor to the column",
+         "நெடுவரிசை(இடைவெளி : 10)(மடிப்பு(" + BOX40 + "), " + BOX40 + ")",
+         {"            float childH = 140.000f;\n",
+          "        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+          "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
+         {"currentY = curY"}},
+        {"a column of widgets that draw what they are given keeps nothing of them",
+         "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
+         {"        float containerH = (forcedH > 0.0f) ? forcedH : 96.000f;\n"},
+         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnW >= 0.0f", "g_drawnH = 96"}},
         {"a column in a column leaves the parent's cursor to the parent",
          "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"
@@ -105,7 +136,25 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "            currentX += current_wW + spacing;\n"},
          {"responsiveW", "currentY"}},
         {"a row is not capped by the window", "கிடைவரிசை(அகலம் : 300)(" + BOX40 + ")", {"containerW = 300.000f;"},
-         {"responsiveW"}},
+         {"responsiveW", "drawnExtra", "g_drawnW >= 0.0f"}},
+        {"buttons and texts in a row: it moves on by the width each drew, and keeps what they drew beyond their "
+         "estimates for its width, its shares and its alignment in the next frame",
+         "கிடைவரிசை(இடைவெளி : 10)(பொத்தான்(\"அனைத்தும்\"), உரை(\"அ\"), " + BOX40 + ")",
+         {"        static float drawnExtraW_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n",
+          "        float containerW = (forcedW > 0.0f) ? forcedW : (187.200f + drawnExtraW_1);\n",
+          "        fixedWidthSum += 60 + spacing;\n        fixedWidthSum += drawnExtraW_1;\n"
+          "        float drawnExtraW = 0.0f;\n        float remainingW = containerW - fixedWidthSum;\n",
+          "            float current_wW = 96.8;\n",
+          "        g_drawnW = btnW; g_drawnH = -1.0f; // the size it drew\n",
+          "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n"
+          "            currentX += current_wW + spacing;\n",
+          "            float current_wW = 10.4;\n",
+          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n",
+          "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n",
+          "            float current_wW = 60;\n",
+          "            forcedW = oldForcedW; forcedH = oldForcedH;\n        }\n            currentX += current_wW + spacing;\n",
+          "        drawnExtraW_1 = drawnExtraW;\n"},
+         {"g_drawnW = -1.0f; g_drawnH = 187"}},
         {"centred across", "கிடைவரிசை(சீரமைப்பு : மைய_இடது)(" + BOX40 + ")",
          {"float finalChildY = rowY + (containerH - childH_val) / 2.0f;"}, {}},
         {"an empty area takes the share; a spacer its width",
@@ -146,6 +195,16 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
           "            if (childH > rowMaxH) rowMaxH = childH;\n", "            curX += childW + spacing;\n"},
          {"= curY + rowMaxH + spacing;"}},
+        {"a button in a wrap is placed by the width it drew in the last frame and moves the line on by the width it draws",
+         "மடிப்பு(பொத்தான்(\"அனைத்தும்\"), " + BOX40 + ")",
+         {"            float childW = 96.8;\n            float childH = 40;\n"
+          "            static float lineW_1 = 96.8; // the width it drew in the last frame\n"
+          "            childW = lineW_1;\n"
+          "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
+          "            if (g_drawnW >= 0.0f) childW = lineW_1 = g_drawnW; // the width it drew\n"
+          "            curX += childW + spacing;\n",
+          "            float childW = 60;\n            float childH = 40;\n            if (curX"},
+         {"lineW_2"}},
         {"a column in a wrap moves the wrap's cursor",
          "மடிப்பு(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = curX;\n        float colY = curY;\n", "        curY = currentY;\n    }\n"}, {}},
@@ -161,6 +220,15 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
         {"a spacer alone writes its comment", "இவெ(உயரம் : 20)", {"    // இவெ (Spacer) - Space reserved\n"}, {}},
         {"an expanded area passes its first child through at its own origin",
          "விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"))", {"float textX = 0.0f;"}, {"u8\"ஆ\""}},
+        {"a padding around a wrap says the height its child drew and the inset on both sides",
+         "நெடுவரிசை(உள்_இவெ(அளவு : 8)(மடிப்பு(" + BOX40 + ") உரை(\"அ\")))",
+         {"        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+          "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n",
+          "u8\"அ\"",
+          "        g_drawnW = firstDrawnW < 0.0f ? -1.0f : firstDrawnW + 2.0f * 8.0f; "
+          "g_drawnH = firstDrawnH < 0.0f ? -1.0f : firstDrawnH + 2.0f * 8.0f; // the size it drew\n    }\n",
+          "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
+         {}},
         {"padding children share one inset corner",
          "உள்_இவெ(அளவு : 16)(உரை(\"அ\") உரை(\"ஆ\"))",
          {"        float padX = 0.0f + 16.0f;\n        float padY = 0.0f + 16.0f;\n"

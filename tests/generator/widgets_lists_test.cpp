@@ -36,11 +36,11 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
           "                hitLimit = (error > 0);\n            }\n"
           "            if (std::abs(error) < 2.0f || hitLimit) g_scrollToId = \"\";\n",
           "        float currentY = listStartY - scrollOffset_1;\n        {\n"
-          "            float childX = listStartX + (winWidth - 60.000f) / 2.0f;\n"
+          "            float childX = listStartX + (winWidth - 60.000f) / 2.0f;\n            float itemH = 40;\n"
           "            float oldForcedW = forcedW;\n            float oldForcedH = forcedH;\n"
           "            forcedW = -1.0f; forcedH = -1.0f;\n",
           "boxX = std::floor(childX);", "boxY = std::floor(currentY);",
-          "            forcedW = oldForcedW; forcedH = oldForcedH;\n            currentY += 40;\n        }\n",
+          "            forcedW = oldForcedW; forcedH = oldForcedH;\n            currentY += itemH;\n        }\n",
           "        nvgRestore(vg);\n",
           "        if (maxScroll > 0) {\n            float barH = (winHeight / totalContentHeight) * winHeight;\n"
           "            float barY = (scrollOffset_1 / totalContentHeight) * winHeight;\n"
@@ -48,7 +48,13 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
          {"g_isHoveringH"}},
         {"a child 31.2 wide is centred with its width in the to_fstr form",
          "பட்டியல்_காட்சி(உரை(\"அஆஇ\", உரைபாணி(அளவு : 16)))",
-         {"(winWidth - 31.200f) / 2.0f;", "currentY += 16;\n"}, {}},
+         {"(winWidth - 31.200f) / 2.0f;\n            float itemH = 16;\n"}, {"g_drawnH >= 0.0f"}},
+        {"a grid in a list takes the height its rows drew",
+         "பட்டியல்_காட்சி(கட்டம்_காட்சி()(" + BOX + "))",
+         {"            forcedW = oldForcedW; forcedH = oldForcedH;\n"
+          "            if (g_drawnH >= 0.0f) itemH = g_drawnH; // the height it drew\n"
+          "            currentY += itemH;\n"},
+         {}},
         {"a list in a column takes the column's cursor as its corner; the column reserves nothing for it",
          "நெடுவரிசை(பட்டியல்_காட்சி(" + BOX + "), " + BOX + ")",
          {"fixedHeightSum += 0 + spacing;", "float listStartX = childX;\n        float listStartY = currentY;\n"},
@@ -60,7 +66,7 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
 
 TEST(GridView, ColumnsGapsWidthAndCells) {
     const Case cases[] = {
-        {"no keys: two columns that narrow windows cut, gaps 10, the grid's own width",
+        {"no keys: two columns that narrow windows cut, gaps 10, the grid's own width; it says the height its rows drew",
          "கட்டம்_காட்சி()(" + BOX + ", " + BOX + ", " + BOX + ")",
          {"    {\n        int cols = 2;\n        if (cols > 1) {\n"
           "            if (winWidth <= 768.0f && cols >= 3) cols = 2; // tablet\n"
@@ -74,7 +80,9 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "boxX = std::floor(curX);",
           "        if (40 > maxRowH) maxRowH = 40;\n        colIndex++;\n        curX += cellW + gapH;\n"
           "        if (colIndex >= cols) {\n            colIndex = 0;\n            curX = gX;\n"
-          "            curY += maxRowH + gapV;\n            maxRowH = 0.0f;\n        }\n"},
+          "            curY += maxRowH + gapV;\n            maxRowH = 0.0f;\n        }\n",
+          "        float gridH = colIndex > 0 ? curY + maxRowH - gY : std::max(0.0f, curY - gapV - gY);\n"
+          "        g_drawnW = -1.0f; g_drawnH = gridH; // the size it drew\n    }\n"},
          {}},
         {"a count of 3, the gaps group, and an explicit width written as its digits",
          "கட்டம்_காட்சி(cols : 3, இவெ(அகலம் : 4, உயரம் : 6), அகலம் : 300)(" + BOX + ")",

@@ -80,11 +80,15 @@ TEST(AvatarWidget, DiameterPictureInitialsAndBorder) {
           "        nvgBeginPath(vg);\n        nvgCircle(vg, caX + radius, caY + radius, radius);\n"
           "        nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));\n"},
          {"nvgStroke", "drawFixedText", "avatarImg_"}},
-        {"a radius of 30 gives a diameter of 60; initials in white at the radius's size",
+        {"a radius of 30 gives a diameter of 60; initials in white, centred on the circle at a size that fits",
          "வட்டபடம்(வளைவு : 30, பின்னணி : நிறம்.நீலம், உரை(\"அக\"))",
          {"        diameter = 30 * 2.0f;\n",
           "        br = 0.000f; bg = 0.000f; bb = 1.000f; ba = 1.000f;\n",
-          "        drawFixedText(caX + radius, caY + radius + 2.0f, u8\"அக\", \"#FFFFFF\", radius, \"center\");\n"},
+          "            const char* initials = u8\"அக\";\n            float initialsSize = radius * 0.8f;\n"
+          "            float initialsW = getTextWidth(initials, initialsSize);\n"
+          "            if (initialsW > radius * 1.5f) initialsSize *= radius * 1.5f / initialsW;\n"
+          "            float initialsY = caY + radius - getTextInkMiddle(initials, initialsSize);\n"
+          "            drawFixedText(caX + radius, initialsY, initials, \"#FFFFFF\", initialsSize, \"center\");\n"},
          {}},
         {"the first size key present decides even when unusable", "வட்டபடம்(அகலம் : \"அ\", வளைவு : 30)", {},
          {"diameter = 30", "diameter = u8"}},
@@ -115,11 +119,18 @@ TEST(CardWidget, ShadowClipAndChildren) {
           "        if (elevation > 0.0f) {\n            float shadowBlur = elevation * 3.0f;\n",
           "nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));",
           "        nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, cardX, cardY, cardW, cardH);\n",
-          "        forcedW = cardW; forcedH = cardH;\n        float currentChildY = cardY + 15.0f;\n        {\n",
+          "        forcedW = cardW; forcedH = cardH;\n        float currentChildY = cardY + 15.0f;\n        {\n"
+          "            float childH = 16.000f;\n",
           "float textX = cardX + 15.0f;\n        float textY = currentChildY;",
-          "            currentChildY += 16.000f + 10.0f;\n        }\n        {\n",
-          "boxX = std::floor(cardX + 15.0f);", "            currentChildY += 40.000f + 10.0f;\n        }\n"
+          "            currentChildY += childH + 10.0f;\n        }\n        {\n            float childH = 40.000f;\n",
+          "boxX = std::floor(cardX + 15.0f);", "            currentChildY += childH + 10.0f;\n        }\n"
           "        forcedW = oldForcedW; forcedH = oldForcedH;\n        nvgRestore(vg);\n"},
+         {"g_drawnH >= 0.0f"}},
+        {"a wrap in a card takes the height its lines drew",
+         "அட்டை(மடிப்பு(பெட்டி(உயரம் : 30)), உரை(\"அ\"))",
+         {"            float childH = 110.000f;\n",
+          "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
+          "            currentChildY += childH + 10.0f;\n"},
          {}},
         {"a card's radius and a fill from its style group",
          "அட்டை(அட்டை_பாணி(வளைவு : 4, பின்னணி : \"#0000FF\"))",

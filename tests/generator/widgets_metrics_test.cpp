@@ -38,6 +38,44 @@ std::string boxes(int count, const std::string& box) {
     return text;
 }
 
+// Which widgets say the size they drew: the labels measured at run time
+// (a radio button's, a check box's text) say their width; a grid, a wrap,
+// and a column holding one (at any depth of columns) their height; a
+// padding what its first child says; no other.
+TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
+    struct Case {
+        const char* widget;
+        bool width;
+        bool height;
+    };
+    const Case cases[] = {
+        {"உரை(\"அ\")", true, false},
+        {"பொத்தான்(\"அ\")", true, false},
+        {"உரைபொத்தான்(உரை(\"அ\"))", true, false},
+        {"வட்டத்தேர்வு(\"அ\")", true, false},
+        {"தேர்வுபெட்டி(உரை(\"அ\"))", true, false},
+        {"தேர்வுபெட்டி(பெட்டி(அகலம் : 10))", false, false},
+        {"தேர்வுபெட்டி()", false, false},
+        {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
+        {"மடிப்பு(உரை(\"அ\"))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", false, false},
+        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
+        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
+        {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
+        {"உள்_இவெ(அளவு : 4)(பெட்டி(அகலம் : 10) மடிப்பு(உரை(\"அ\")))", false, false},
+        {"பெட்டி(அகலம் : 10)", false, false},
+        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
+        {"வட்டபடம்(வளைவு : 30)", false, false},
+    };
+    for (const Case& c : cases) {
+        ParsedWidget parsed = parseWidget(c.widget);
+        DrawnSize drawn = drawnSize(*parsed.widget);
+        EXPECT_EQ(drawn.width, c.width) << c.widget;
+        EXPECT_EQ(drawn.height, c.height) << c.widget;
+    }
+}
+
 TEST(WidgetMetrics, SizesOfWrittenWidgets) {
     const std::string box100x50 = "பெட்டி(அகலம் : 100, உயரம் : 50)";
     struct Case {
@@ -76,6 +114,12 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
         {"empty grid", "கட்டம்_காட்சி()()", 470.0f, 0.0f},
         {"grid of no columns counts one", "கட்டம்_காட்சி(cols : 0)(" + boxes(2, box100x50) + ")", 100.0f, 110.0f},
         {"grid width key", "கட்டம்_காட்சி(அகலம் : 500)(" + boxes(2, box100x50) + ")", 500.0f, 50.0f},
+        {"avatar without keys", "வட்டபடம்()", 48.0f, 48.0f},
+        {"avatar of radius 30: the circle it draws", "வட்டபடம்(வளைவு : 30, உரை(\"அக\"))", 60.0f, 60.0f},
+        {"avatar 60 wide is 60 tall", "வட்டபடம்(அகலம் : 60)", 60.0f, 60.0f},
+        {"avatar: the first size key decides", "வட்டபடம்(உயரம் : 40, வளைவு : 30)", 40.0f, 40.0f},
+        {"avatar whose first size key is no size", "வட்டபடம்(அகலம் : \"அ\", வளைவு : 30)", 48.0f, 48.0f},
+        {"avatar of 50%", "வட்டபடம்(அகலம் : 50%)", 0.0f, 0.0f},
         {"padding 16 around 100", "உள்_இவெ(அளவு : 16)(பெட்டி(அகலம் : 100, உயரம் : 10))", 132.0f, 42.0f},
         {"list tile with a subtitle", "பட்டியல்_உருப்படி(தலைப்பு : \"அ\", துணைத்_தலைப்பு : \"ஆ\")", 200.0f, 72.0f},
         {"list tile without", "பட்டியல்_உருப்படி(தலைப்பு : \"அ\")", 200.0f, 56.0f},

@@ -175,7 +175,7 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
         checkEmitted(c);
 }
 
-TEST(TabsWidget, SelectedIndexKeptAndCursorMoved) {
+TEST(TabsWidget, SelectedIndexKeptAndLabelsCentred) {
     const Case cases[] = {
         {"a blue bar the window's width at its origin, the selection kept per node",
          "தத்தல்(தத்தல்_உருப்படி(\"ஒன்று\"), உரை(\"வேறு\"), தத்தல்_உருப்படி(\"இரண்டு\"), தத்தல்_உருப்படி(பெயர்))",
@@ -195,6 +195,7 @@ TEST(TabsWidget, SelectedIndexKeptAndCursorMoved) {
           "float tx = tbX + (0 * tabW) + (tabW / 2.0f);", "bool isSelected = (0 == curTabIdx);",
           "std::string tColor = isSelected ? \"#FFFFFF\" : \"#E0E0E0\";",
           "float fontSize = isSelected ? 15.0f : 14.0f;",
+          "float ty = tbY + (tbH - fontSize) / 2.0f;",
           "drawFixedText(tx, ty, u8\"ஒன்று\", tColor.c_str(), fontSize, \"center\");",
           "float tx = tbX + (1 * tabW) + (tabW / 2.0f);", "u8\"இரண்டு\""},
          {"வேறு", "(2 * tabW)", "+= tbH", "callback"}},
@@ -205,11 +206,10 @@ TEST(TabsWidget, SelectedIndexKeptAndCursorMoved) {
           "                curTabIdx = clickedTab;\n                try {\n"
           "                    std::any callback = fn_global(_kv_g_செயல், \"செயல்\");\n"},
          {}},
-        {"inside a column the bar moves the column's cursor by its own height, before the column's step",
+        {"inside a column the column alone steps over the bar, by its height and one gap",
          "நெடுவரிசை(தத்தல்(தத்தல்_உருப்படி(\"அ\")), உரை(\"ஆ\"))",
-         {"        float tbY = currentY;\n", "        currentY += tbH; \n    }\n",
-          "            currentY += 50.000f + spacing;\n"},
-         {}},
+         {"        float tbY = currentY;\n", "            currentY += 50.000f + spacing;\n"},
+         {"+= tbH"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

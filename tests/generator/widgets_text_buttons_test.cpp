@@ -20,9 +20,11 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "        float textX = 0.0f;\n        float textY = 0.0f;\n        float drawX = textX;\n",
           "float responsiveSize = responsiveTextSize(16, winWidth);",
           "if (_actualW > 0.0f && _maxW > 20.0f && _actualW > _maxW - 20.0f) {",
+          "            responsiveSize = responsiveSize * _shrink;\n            _actualW = _maxW - 20.0f;\n",
           "std::string alignProp = \"left\";",
           "drawFixedText(drawX, textY, textContent.c_str(), \"rgba(0,0,0,1.000000)\", responsiveSize, "
-          "webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n        #endif\n    }\n"},
+          "webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n"
+          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n    }\n"},
          {"updateProgress"}},
         {"a name reads its global", "உரை(பெயர்)", {"fn_any_to_string(global_vars[\"பெயர்\"]);"}, {}},
         {"a view-state member reads its global", "உரை(காட்சி_நிலை.எண்ணிக்கை)",
@@ -87,6 +89,7 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
           "responsiveTextSize(16, winWidth);", "nvgFontFace(vg, \"tamil_font\");",
           "std::string btnTextStr = u8\"அழுத்து\";", "if (btnW < 80.0f) btnW = 80.0f;\n        btnW = responsiveW(",
           "if (btnH < 36.0f) btnH = 36.0f;\n        if (forcedW > 0.0f) btnW = forcedW;",
+          "if (forcedH > 0.0f) btnH = forcedH;\n        g_drawnW = btnW; g_drawnH = -1.0f; // the size it drew\n",
           "&& (!g_block_background_clicks || g_inside_overlay);",
           "        if (isHover) {\n            EM_ASM(document.body.style.cursor = 'pointer');\n"
           "            r = std::max(0, r - 20); g = std::max(0, g - 20); b = std::max(0, b - 20);\n"
@@ -171,7 +174,8 @@ TEST(TextButtonWidget, LabelColoursAndWrappedClick) {
          {"    {\n        const char* txt = u8\"Home\";\n        float fs = 16.000f;\n        float bX = 0.0f; float bY = 0.0f;\n",
           "bool isHov = (mx >= bX && mx <= bX + bW && my >= bY && my <= bY + bH);\n        if (isHov) {",
           "std::string activeColor = isHov ? \"rgba(58,173,104,1.000000)\" : \"rgba(255,255,255,1.000000)\";",
-          "txt, activeColor.c_str(), fs, \"center\", \"400\", false, \"\");"},
+          "txt, activeColor.c_str(), fs, \"center\", \"400\", false, \"\");\n        #endif\n"
+          "        g_drawnW = bW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
          {"g_block_background_clicks", "g_mouseClicked"}},
         {"label, colours, size and a click that runs its value",
          "உரைபொத்தான்(உரை(\"முகப்பு\"), உரைபொ_பாணி(நிறம் : \"#000000\", மேம்படுத்தப்பட்ட_நிறம் : நிறம்.சிவப்பு, "

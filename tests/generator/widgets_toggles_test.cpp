@@ -26,7 +26,7 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
           "        if (isClicked && isHover) {\n            checked_1 = !checked_1;\n        }\n"
           "        nvgBeginPath(vg);\n        nvgRoundedRect(vg, cbX, cbY, cb_w, cb_h, 5);\n",
           "nvgFillColor(vg, nvgRGBA(33, 150, 243, 255));", "nvgStrokeColor(vg, nvgRGBA(117, 117, 117, 255));"},
-         {"global_vars", "g_inputErrors", "g_block_background_clicks", "cbChildX"}},
+         {"global_vars", "g_inputErrors", "g_block_background_clicks", "cbChildX", "g_drawnW"}},
         {"a text-literal id binds the global; a truth value there wins each frame",
          "தேர்வுபெட்டி(அடையாளம் : \"ஒப்பு\", தேர்வுபெட்டிநிலை : மெய்)",
          {"static bool checked_1 = true;",
@@ -42,7 +42,8 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
          {}},
         {"an id that is no text literal binds nothing", "தேர்வுபெட்டி(அடையாளம் : பெயர்)", {"checked_1 = !checked_1;"},
          {"fn_global(_kv_g_பெயர், \"பெயர்\") =", "g_inputErrors"}},
-        {"a text child: measured at its size, drawn 12 px after the box as a child of its own",
+        {"a text child: measured at its size, drawn 12 px after the box as a child of its own; the box and the "
+         "width the label drew are the width it says it drew",
          "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", உரைபாணி(அளவு : 20)), உரை(\"இரண்டாம்\"))",
          {"        std::string _cbTxt = fn_any_to_string(std::string(u8\"ஏற்கிறேன்\"));\n"
           "        #ifdef __EMSCRIPTEN__\n        float _txtW = getTextWidth(_cbTxt.c_str(), 20);\n"
@@ -50,7 +51,8 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
           "        {\n            float cbChildX = cbX + cb_w + 12.0f;\n"
           "            float cbTextY = cbY + (cb_h - 16.0f) / 2.0f + 2.5f;\n",
           "            forcedW = -1.0f; forcedH = -1.0f;\n",
-          "float textX = cbChildX;\n        float textY = cbTextY;"},
+          "float textX = cbChildX;\n        float textY = cbTextY;",
+          "        }\n        if (g_drawnW >= 0.0f) g_drawnW += cb_w + 12.0f; // the size it drew: the box and its label\n"},
          {"இரண்டாம்"}},
         {"a child of another kind is drawn but adds no width",
          "தேர்வுபெட்டி(பொத்தான்(\"அ\"))",
@@ -69,7 +71,7 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
 
 TEST(RadioButtonWidget, PairOrOwnToggle) {
     const Case cases[] = {
-        {"no value pair: its own toggle",
+        {"no value pair: its own toggle; its label centred on its circle, and it says the width of both",
          "வட்டத்தேர்வு(\"ஒன்று\")",
          {"    {\n        float rbX = std::floor(0.0f);\n        float rbY = std::floor(0.0f);\n"
           "        float rbSize = 20.0f;\n",
@@ -81,8 +83,10 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
           "        if (isClicked && isHover) {\n            demoState_1 = !demoState_1;\n        }\n",
           "nvgStrokeColor(vg, nvgRGBA(33, 150, 243, 255));", "nvgStrokeColor(vg, nvgRGBA(120, 120, 120, 255));",
           "(rbSize/2) - 5.0f);",
-          "drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize/2)), u8\"ஒன்று\", \"#000000\", 18.0, "
-          "\"left\");"},
+          "drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize - 18.0f) / 2.0f), u8\"ஒன்று\", \"#000000\", 18.0, "
+          "\"left\");\n",
+          "        g_drawnW = rbSize + 10.0f + getTextWidth(u8\"ஒன்று\", 18.0f); g_drawnH = -1.0f; // the size it drew\n"
+          "        #endif\n"},
          {"fn_compare_any", "callback"}},
         {"a value pair: compared every frame; a click runs the change and assigns nothing",
          "வட்டத்தேர்வு(\"அ\", மதிப்பு : \"அ\", குழு_மதிப்பு : தேர்வு, மாறியதால் : மாற்று)",

@@ -88,7 +88,11 @@
 // window.kovuraiFillText (the last 5000 records of any frame), window.kovuraiLastText(text)
 // (the latest record of that text, or null) and window.kovuraiInk(x, y, w, h, texts) (how many
 // pixels of that rectangle of the text layer, in CSS pixels, hold ink outside the boxes where
-// the last whole frame drew the given texts: 0 says nothing else is written there).
+// the last whole frame drew the given texts: 0 says nothing else is written there) and
+// window.kovuraiTextBox(text) (where the last
+// whole frame drew that text, measured in the font it was drawn in, in CSS pixels: its
+// alignment point x, y, its size, the box its advance spans from left to right, and its
+// ink from inkLeft to inkRight and inkTop to inkBottom; null when that frame did not draw it).
 // Text is checked through the record of fillText calls, never through glyph pixels.
 //
 // Pages reach nothing but the runner's own server: any other request is refused.
@@ -223,6 +227,20 @@ function recordFrames() {
             }
         }
         return ink;
+    };
+    let measuring = null;
+    window.kovuraiTextBox = (text) => {
+        const d = k.lastText.find((t) => t.text === text);
+        if (!d) return null;
+        measuring = measuring || document.createElement("canvas").getContext("2d");
+        measuring.font = d.font;
+        measuring.textAlign = d.align;
+        measuring.textBaseline = "top";
+        const m = measuring.measureText(d.text);
+        const left = d.align === "center" ? d.x - m.width / 2 : d.align === "right" || d.align === "end" ? d.x - m.width : d.x;
+        return { x: d.x, y: d.y, size: parseFloat(d.font.match(/([0-9.]+)px/)[1]), left, right: left + m.width,
+                 inkLeft: d.x - m.actualBoundingBoxLeft, inkRight: d.x + m.actualBoundingBoxRight,
+                 inkTop: d.y - m.actualBoundingBoxAscent, inkBottom: d.y + m.actualBoundingBoxDescent };
     };
     const isTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
     const clearRect = CanvasRenderingContext2D.prototype.clearRect;

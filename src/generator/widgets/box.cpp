@@ -187,12 +187,13 @@ const char* const BOX_CLICK = R"(        float boxMx = EM_ASM_DOUBLE({ return wi
         if (isBoxClicked) {
 )";
 
-// A text child is measured on the page's text canvas in the face it is
-// drawn with; the font text and the text come in as arguments.
+// A text child is measured on the page's text canvas in the face and at
+// the size it is drawn with (its style size scaled to the window); the font
+// text and the text come in as arguments.
 const char* const BOX_TEXT_MEASURE = R"(            if (std::string("உரை") == "@{kind}") {
                 std::string _boxTxt = fn_any_to_string(@{value});
-                float fSize = @{size};
-                #ifdef __EMSCRIPTEN__
+                float fSize = responsiveTextSize(@{size}, winWidth);
+@{height}                #ifdef __EMSCRIPTEN__
                 std::string _boxFont = std::string("@{weight} ") + std::to_string(fSize) + "px \"Noto Sans Tamil\", Arial, sans-serif";
                 childW = (float)EM_ASM_DOUBLE({ var c = document.getElementById('textCanvas'); if (!c) return 0; var ctx = c.getContext('2d'); ctx.font = UTF8ToString($0); return ctx.measureText(UTF8ToString($1)).width; }, _boxFont.c_str(), _boxTxt.c_str());
                 #endif
@@ -231,6 +232,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                               {{"kind", escape_cpp_string(child.widgetType)},
                                {"value", textWidgetValue(g, property(child, key::TEXT))},
                                {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
+                               // its line is as tall as its size, as the metrics take it
+                               {"height", style.fontSize > 0.0f ? "                childH = fSize;\n" : ""},
                                {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
     }
     std::pair<float, float> factors = childFactors(child, boxFactors);

@@ -207,6 +207,9 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     if (!id && !visibility && !emit)
         return;
     out << WIDGET_FUNCTION_OPEN;
+    DrawnSize drawn = drawnSize(*widget);
+    if (drawn.width || drawn.height)
+        out << "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n";
     if (id)
         writeIdRecord(*this, id, origin);
     Places names;
@@ -402,6 +405,38 @@ void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLo
                                                {"curve", escape_cpp_string(animation.curve)}});
     for (const auto& [target, value] : animation.numberTargets)
         g.out << numberTargetLines(target, value, locals);
+}
+
+// ----- the size a widget drew ----------------------------------------------
+
+DrawnSize drawnSize(const WidgetNode& widget) {
+    const std::string& kind = widget.widgetType;
+    if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON)
+        return {true, false};
+    if (kind == kind::GRID_VIEW || kind == kind::WRAP)
+        return {false, true};
+    // A check box and its label, when the label says its width; a padding
+    // around its first child, when that says its size.
+    auto first = widget.children.empty() ? nullptr : dynamic_cast<const WidgetNode*>(widget.children.front().get());
+    if (kind == kind::CHECK_BOX)
+        return {first && drawnSize(*first).width, false};
+    if (dynamic_cast<const PaddingNode*>(&widget))
+        return first ? drawnSize(*first) : DrawnSize{};
+    DrawnSize drawn;
+    if (kind == kind::COLUMN)
+        for (const WidgetNode* child : childWidgets(widget))
+            drawn.height = drawn.height || drawnSize(*child).height;
+    return drawn;
+}
+
+std::string drawnSizeLine(const std::string& width, const std::string& height) {
+    return "        g_drawnW = " + width + "; g_drawnH = " + height + "; // the size it drew\n";
+}
+
+void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent) {
+    if (drawnSize(child).height)
+        g.out << std::string(static_cast<size_t>(indent), ' ') << "if (g_drawnH >= 0.0f) " << height
+              << " = g_drawnH; // the height it drew\n";
 }
 
 // ----- children, sizes, scrolling and clipping ----------------------------

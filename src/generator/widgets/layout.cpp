@@ -61,10 +61,9 @@ void writeSpacing(Generator& g, const Gap& gap, const char* start = "0.0f") {
 // then the first size key present (an integer literal wins even over a
 // forced size; any other value changes nothing), else at a root the window.
 void writeContainerSize(Generator& g, const WidgetNode& widget, const char* local, const char* forced,
-                        float contentSize, const char* styleKey, const char* plainKey, bool root,
+                        const std::string& contentSize, const char* styleKey, const char* plainKey, bool root,
                         const char* window) {
-    g.out << "        float " << local << " = (" << forced << " > 0.0f) ? " << forced << " : " << to_fstr(contentSize)
-          << ";\n";
+    g.out << "        float " << local << " = (" << forced << " > 0.0f) ? " << forced << " : " << contentSize << ";\n";
     bool keyPresent = property(widget, styleKey) || property(widget, plainKey);
     std::string given = integerSizeText(widget, styleKey, plainKey);
     if (!given.empty())
@@ -97,6 +96,12 @@ AxisSums axisSums(const std::vector<const WidgetNode*>& children, const Gap& gap
     return sums;
 }
 
+// Whether a child says the size it drew along the layout's axis.
+bool drawsAlong(const WidgetNode& child, bool vertical) {
+    DrawnSize drawn = drawnSize(child);
+    return vertical ? drawn.height : drawn.width;
+}
+
 // What a column or row knows of itself at generation time.
 struct LinearLayout {
     std::vector<const WidgetNode*> children;
@@ -104,6 +109,16 @@ struct LinearLayout {
     AxisSums sums;
     bool root;
     bool scrolling;
+    bool vertical;
+    // With children that say the size they drew, the layout keeps what they
+    // drew beyond their estimates in the last frame, in the per-node static
+    // `drawnExtra` names: its content is the estimate and that, so its
+    // alignment, its shares and its scrolling follow what is drawn. The
+    // current frame's sum is `extraNow`.
+    bool drawn;
+    std::string drawnExtra;
+    std::string extraNow;
+    std::string content;  // the content's extent along the axis
     ScrollRegion region;
 };
 
@@ -114,12 +129,49 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
     layout.sums = axisSums(layout.children, layout.gap, vertical);
     layout.root = isLiteralZero(origin.x);
     layout.scrolling = scrolls(widget);
+    layout.vertical = vertical;
+    unsigned long long node = nodeNumber(g, &widget);
+    layout.drawn = std::any_of(layout.children.begin(), layout.children.end(),
+                               [&](const WidgetNode* child) { return drawsAlong(*child, vertical); });
+    layout.extraNow = vertical ? "drawnExtraH" : "drawnExtraW";
+    layout.drawnExtra = layout.extraNow + "_" + std::to_string(node);
+    layout.content = to_fstr(layout.sums.sum);
+    if (layout.drawn)
+        layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
     // A scrolling row leaves 150 pixels of slack after its content.
-    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", nodeNumber(g, &widget),
-                                            to_fstr(layout.sums.sum), false}
-                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", nodeNumber(g, &widget),
-                                            to_fstr(layout.sums.sum) + " + 150.0f", true};
+    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node, layout.content, false}
+                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + " + 150.0f", true};
     return layout;
+}
+
+void writeDrawnExtraKept(Generator& g, const LinearLayout& layout) {
+    if (layout.drawn)
+        g.out << "        static float " << layout.drawnExtra
+              << " = 0.0f; // what its children drew beyond their estimates, in the last frame\n";
+}
+
+// The space the fixed children take, and the sum of this frame begun.
+void writeDrawnExtraUsed(Generator& g, const LinearLayout& layout, const char* fixedSum) {
+    if (!layout.drawn)
+        return;
+    g.out << "        " << fixedSum << " += " << layout.drawnExtra << ";\n";
+    g.out << "        float " << layout.extraNow << " = 0.0f;\n";
+}
+
+void writeDrawnExtraSaved(Generator& g, const LinearLayout& layout) {
+    if (layout.drawn)
+        g.out << "        " << layout.drawnExtra << " = " << layout.extraNow << ";\n";
+}
+
+// After a child that says the size it drew: it takes that room instead of
+// its estimate, the local `size`, and the difference counts in this frame's
+// sum.
+void writeDrawnAlong(Generator& g, const LinearLayout& layout, const WidgetNode& child, const std::string& size) {
+    if (!drawsAlong(child, layout.vertical))
+        return;
+    const char* drawn = layout.vertical ? "g_drawnH" : "g_drawnW";
+    g.out << "            if (" << drawn << " >= 0.0f) { " << layout.extraNow << " += " << drawn << " - " << size << "; "
+          << size << " = " << drawn << "; } // the room it drew\n";
 }
 
 // The scroll state and clip of a scrolling layout; gives the offset to
@@ -164,7 +216,7 @@ const char* const TEXT_CHILD_MEASURE = R"(            std::string _uTxt = fn_any
             #endif
 )";
 
-void writeColumnChild(Generator& g, const WidgetNode& child) {
+void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode& child) {
     g.out << "        {\n";
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
     if (child.widgetType == kind::TEXT) {
@@ -191,6 +243,11 @@ void writeColumnChild(Generator& g, const WidgetNode& child) {
         if (!size.empty())
             g.out << "            current_hH = " << size << ";\n";
         g.out << "            currentY += current_hH + spacing;\n";
+    } else if (drawsAlong(child, true)) {
+        g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
+        emitChild(g, &child, origin);
+        writeDrawnAlong(g, layout, child, "childH");
+        g.out << "            if (childH > 0.0f) currentY += childH + spacing;\n";
     } else {
         emitChild(g, &child, origin);
         float height = calculateWidgetHeight(&child);
@@ -212,7 +269,7 @@ std::string rowChildTop(சீரமைப்பு_வகை alignment) {
     return "rowY";
 }
 
-void writeRowChild(Generator& g, const WidgetNode& child, const std::string& top) {
+void writeRowChild(Generator& g, const LinearLayout& layout, const WidgetNode& child, const std::string& top) {
     g.out << "        {\n";
     if (child.widgetType == kind::SPACER) {
         g.out << "            float current_wW = 0.0f;\n";
@@ -232,6 +289,7 @@ void writeRowChild(Generator& g, const WidgetNode& child, const std::string& top
     bool shares = takesOneShare(child) || isFlexible(child);
     if (child.widgetType != kind::EMPTY_AREA)
         emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
+    writeDrawnAlong(g, layout, child, "current_wW");
     g.out << "            currentX += current_wW + spacing;\n";
     g.out << "        }\n";
 }
@@ -243,34 +301,41 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "    {\n";
     g.out << "        float colX = " << origin.x << ";\n";
     g.out << "        float colY = " << origin.y << ";\n";
-    writeContainerSize(g, widget, "containerW", "forcedW", layout.sums.most, key::STYLE_WIDTH, key::WIDTH, layout.root,
-                       "winWidth");
+    writeDrawnExtraKept(g, layout);
+    writeContainerSize(g, widget, "containerW", "forcedW", to_fstr(layout.sums.most), key::STYLE_WIDTH, key::WIDTH,
+                       layout.root, "winWidth");
     g.out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
-    writeContainerSize(g, widget, "containerH", "forcedH", layout.sums.sum, key::STYLE_HEIGHT, key::HEIGHT,
+    writeContainerSize(g, widget, "containerH", "forcedH", layout.content, key::STYLE_HEIGHT, key::HEIGHT,
                        layout.root, "winHeight");
     g.out << "        float colW = containerW;\n";
     g.out << "        float colH = " << (layout.scrolling ? "winHeight" : "containerH") << ";\n";
     std::string scrolled = writeScrollingStart(g, layout);
     writeAlignmentFactors(g, widget.alignment);
-    g.out << "        float totalContentH = " << to_fstr(layout.sums.sum) << ";\n";
+    g.out << "        float totalContentH = " << layout.content << ";\n";
     g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
     g.out << "        float currentY = startY" << scrolled << ";\n";
     g.out << "        float fixedHeightSum = 0.0f;\n";
     g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
     writeSpacing(g, layout.gap);
     writeFixedSum(g, layout.children, "fixedHeightSum", key::HEIGHT, "containerH", true);
+    writeDrawnExtraUsed(g, layout, "fixedHeightSum");
     g.out << "        float remainingH = containerH - fixedHeightSum;\n";
     g.out << "        if (remainingH < 0) remainingH = 0;\n";
     g.out << "        float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;\n";
     // An animation written as a child counts in the sums but is not drawn.
     for (const WidgetNode* child : layout.children)
         if (child->widgetType != ANIMATION_KIND)
-            writeColumnChild(g, *child);
+            writeColumnChild(g, layout, *child);
+    writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
     // A column in a column gets its parent's cursor under its own name:
     // that assignment would be to itself, so it is left out.
     if (origin.y != "currentY")
         writeCursorWriteBack(g, origin.y, "currentY");
+    // Holding a child that says its height, the column says its own: its
+    // estimate and what its children drew beyond theirs.
+    if (layout.drawn)
+        g.out << drawnSizeLine("-1.0f", to_fstr(calculateWidgetHeight(&widget)) + " + " + layout.extraNow);
     g.out << "    }\n";
 }
 
@@ -279,9 +344,10 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "    {\n";
     g.out << "        float rowX = " << origin.x << ";\n";
     g.out << "        float rowY = " << origin.y << ";\n";
-    writeContainerSize(g, widget, "containerW", "forcedW", layout.sums.sum, key::STYLE_WIDTH, key::WIDTH, layout.root,
+    writeDrawnExtraKept(g, layout);
+    writeContainerSize(g, widget, "containerW", "forcedW", layout.content, key::STYLE_WIDTH, key::WIDTH, layout.root,
                        "winWidth");
-    writeContainerSize(g, widget, "containerH", "forcedH", layout.sums.most, key::STYLE_HEIGHT, key::HEIGHT,
+    writeContainerSize(g, widget, "containerH", "forcedH", to_fstr(layout.sums.most), key::STYLE_HEIGHT, key::HEIGHT,
                        layout.root, "winHeight");
     g.out << "        float rowW = " << (layout.scrolling ? "winWidth" : "containerW") << ";\n";
     g.out << "        float rowH = containerH;\n";
@@ -291,6 +357,7 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
     writeSpacing(g, layout.gap);
     writeFixedSum(g, layout.children, "fixedWidthSum", key::WIDTH, "(forcedW > 0.0f ? forcedW : containerW)", false);
+    writeDrawnExtraUsed(g, layout, "fixedWidthSum");
     g.out << "        float remainingW = containerW - fixedWidthSum;\n";
     g.out << "        if (remainingW < 0) remainingW = 0;\n";
     g.out << "        float unitFlexW = (totalFlex > 0) ? (remainingW / totalFlex) : 0.0f;\n";
@@ -299,7 +366,8 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
     for (const WidgetNode* child : layout.children)
-        writeRowChild(g, *child, top);
+        writeRowChild(g, layout, *child, top);
+    writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
     g.out << "    }\n";
 }
@@ -347,7 +415,7 @@ const char* const WRAP_HEAD = R"(    { // --- மடிப்பு (Wrap) ---
 const char* const WRAP_CHILD = R"(        {
             float childW = @{w};
             float childH = @{h};
-            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
+@{lineWidth}            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
                 curX = wrapStartX; // back to the line's start
                 curY += rowMaxH + spacing; // below the line's tallest child
                 rowMaxH = 0.0f; // a new line
@@ -355,17 +423,36 @@ const char* const WRAP_CHILD = R"(        {
             if (childH > rowMaxH) rowMaxH = childH;
 )";
 
+// A child that says the width it drew is placed by the width it drew in the
+// last frame (its estimate before the first) and moves the line on by the
+// width it draws.
+const char* const WRAP_DRAWN_WIDTH = R"(            static float lineW_@{n} = @{w}; // the width it drew in the last frame
+            childW = lineW_@{n};
+)";
+const char* const WRAP_WIDTH_DRAWN = "            if (g_drawnW >= 0.0f) childW = lineW_@{n} = g_drawnW; // the width it drew\n";
+
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
-        g.out << fillTemplate(WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                           {"h", plainNumber(calculateWidgetHeight(child))}});
+        const bool drawnWidth = drawnSize(*child).width;
+        Places places = {{"w", plainNumber(calculateWidgetWidth(child))},
+                         {"h", plainNumber(calculateWidgetHeight(child))},
+                         {"lineWidth", ""}};
+        if (drawnWidth) {
+            places["n"] = std::to_string(nodeNumber(g, child));
+            places["lineWidth"] = fillTemplate(WRAP_DRAWN_WIDTH, places);
+        }
+        g.out << fillTemplate(WRAP_CHILD, places);
         emitChild(g, child, {"curX", "curY"});
+        if (drawnWidth)
+            g.out << fillTemplate(WRAP_WIDTH_DRAWN, places);
         g.out << "            curX += childW + spacing;\n";
         g.out << "        }\n";
     }
-    writeCursorWriteBack(g, origin.y, "curY + rowMaxH + spacing");
+    // Its lines are as many as the window's width makes: it says the height
+    // they take, and its parent steps over it.
+    g.out << drawnSizeLine("-1.0f", "curY + rowMaxH - wrapStartY");
     g.out << "    }\n";
 }
 
@@ -406,16 +493,26 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 // Every child starts at the same inset corner. The origin is read into
 // locals of other names first: a padding inside a column (or another
 // padding) gets "childX" as its origin, and "float childX = childX + 16"
-// would read the new local before it is set.
+// would read the new local before it is set. When its first child says the
+// size it drew, the padding says that size and the inset on both sides.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
+    DrawnSize drawn = drawnSize(widget);
     g.out << "    {\n";
     g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";
     g.out << "        float childX = padX;\n";
     g.out << "        float childY = padY;\n";
-    for (const WidgetNode* child : childWidgets(widget))
+    for (const WidgetNode* child : childWidgets(widget)) {
         g.generateWidgetCode(child, "childX", "childY");
+        if ((drawn.width || drawn.height) && child == widget.children.front().get())
+            g.out << "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n";
+    }
+    if (drawn.width || drawn.height) {
+        std::string both = "2.0f * " + inset;
+        g.out << drawnSizeLine("firstDrawnW < 0.0f ? -1.0f : firstDrawnW + " + both,
+                               "firstDrawnH < 0.0f ? -1.0f : firstDrawnH + " + both);
+    }
     g.out << "    }\n";
 }

@@ -55,8 +55,9 @@ const char* const LIST_SCROLL = R"(        static float @{offset} = 0.0f;
 
 const char* const LIST_ITEM_OPEN = R"(        {
             float childX = listStartX + (winWidth - @{w}) / 2.0f;
+            float itemH = @{h};
 )";
-const char* const LIST_ITEM_CLOSE = R"(            currentY += @{h};
+const char* const LIST_ITEM_CLOSE = R"(            currentY += itemH;
         }
 )";
 
@@ -223,9 +224,11 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
     g.out << fillTemplate(LIST_SCROLL, {{"offset", offset}});
     for (const WidgetNode* child : childWidgets(list)) {
-        g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))}});
+        g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
+                                               {"h", plainNumber(calculateWidgetHeight(child))}});
         withForcedSize(g, {12, "", "-1.0f", "-1.0f", true}, [&] { g.generateWidgetCode(child, "childX", "currentY"); });
-        g.out << fillTemplate(LIST_ITEM_CLOSE, {{"h", plainNumber(calculateWidgetHeight(child))}});
+        writeDrawnHeight(g, *child, "itemH", 12);
+        g.out << LIST_ITEM_CLOSE;
     }
     writeClipEnd(g);
     g.out << fillTemplate(LIST_BAR, {{"offset", offset}});
@@ -242,6 +245,10 @@ void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
         emitChild(g, child, {"curX", "curY"});
         g.out << fillTemplate(GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
+    // Its rows are as many as the window's width leaves columns for: it
+    // says the height they take, and its parent steps over it.
+    g.out << "        float gridH = colIndex > 0 ? curY + maxRowH - gY : std::max(0.0f, curY - gapV - gY);\n";
+    g.out << drawnSizeLine("-1.0f", "gridH");
     g.out << "    }\n";
 }
 

@@ -192,22 +192,19 @@ AvatarParts avatarParts(const WidgetNode& avatar) {
 
 // The first present of the six size keys decides the diameter.
 void writeDiameter(Generator& g, const WidgetNode& avatar) {
-    const char* const keys[][2] = {{key::STYLE_WIDTH, WIDTH_BASE},  {key::WIDTH, WIDTH_BASE},
-                                   {key::STYLE_HEIGHT, HEIGHT_BASE}, {key::HEIGHT, HEIGHT_BASE},
-                                   {key::STYLE_RADIUS, nullptr},     {key::RADIUS, nullptr}};
-    for (const auto& [name, base] : keys) {
-        const Expression* value = property(avatar, name);
-        if (!value)
-            continue;
-        std::string diameter;
-        if (base)
-            diameter = processPercentage(value, base);
-        else if (auto number = dynamic_cast<const NumberLiteral*>(value))
-            diameter = integerLiteral(number) + " * 2.0f";
-        if (!diameter.empty())
-            g.out << "        diameter = " << diameter << ";\n";
+    const Expression* value = nullptr;
+    const AvatarSizeKey* sizeKey = avatarSizeKey(avatar, value);
+    if (!sizeKey)
         return;
+    std::string diameter;
+    if (sizeKey->side == AvatarSizeKey::Radius) {
+        if (auto number = dynamic_cast<const NumberLiteral*>(value))
+            diameter = integerLiteral(number) + " * 2.0f";
+    } else {
+        diameter = processPercentage(value, sizeKey->side == AvatarSizeKey::Width ? WIDTH_BASE : HEIGHT_BASE);
     }
+    if (!diameter.empty())
+        g.out << "        diameter = " << diameter << ";\n";
 }
 
 const char* const AVATAR_IMAGE = R"(        static int avatarImg_@{n} = -1;
@@ -223,6 +220,17 @@ const char* const AVATAR_FILL = R"(        nvgBeginPath(vg);
         nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));
         nvgFill(vg);
 )";
+// The initials stand in the middle of the circle, their ink centred on it,
+// at 0.8 of the radius: smaller when they would be wider than 1.5 radii.
+const char* const AVATAR_INITIALS = R"(        {
+            const char* initials = @{initials};
+            float initialsSize = radius * 0.8f;
+            float initialsW = getTextWidth(initials, initialsSize);
+            if (initialsW > radius * 1.5f) initialsSize *= radius * 1.5f / initialsW;
+            float initialsY = caY + radius - getTextInkMiddle(initials, initialsSize);
+            drawFixedText(caX + radius, initialsY, initials, "#FFFFFF", initialsSize, "center");
+        }
+)";
 const char* const AVATAR_BORDER = R"(        nvgBeginPath(vg);
         nvgCircle(vg, caX + radius, caY + radius, radius + @{w} / 2.0f);
         nvgStrokeColor(vg, nvgRGBA(@{colour}));
@@ -231,6 +239,19 @@ const char* const AVATAR_BORDER = R"(        nvgBeginPath(vg);
 )";
 
 }  // namespace
+
+const AvatarSizeKey AVATAR_SIZE_KEYS[6] = {
+    {key::STYLE_WIDTH, AvatarSizeKey::Width},   {key::WIDTH, AvatarSizeKey::Width},
+    {key::STYLE_HEIGHT, AvatarSizeKey::Height}, {key::HEIGHT, AvatarSizeKey::Height},
+    {key::STYLE_RADIUS, AvatarSizeKey::Radius}, {key::RADIUS, AvatarSizeKey::Radius},
+};
+
+const AvatarSizeKey* avatarSizeKey(const WidgetNode& avatar, const Expression*& value) {
+    for (const AvatarSizeKey& sizeKey : AVATAR_SIZE_KEYS)
+        if ((value = property(avatar, sizeKey.name)))
+            return &sizeKey;
+    return nullptr;
+}
 
 void emitAvatar(Generator& g, const WidgetNode& avatar, const Origin& origin) {
     AvatarParts parts = avatarParts(avatar);
@@ -255,8 +276,7 @@ void emitAvatar(Generator& g, const WidgetNode& avatar, const Origin& origin) {
         g.out << fillTemplate(AVATAR_BORDER, {{"w", integerLiteral(width)}, {"colour", channels(border, 4)}});
     }
     if (parts.initials && !parts.path)
-        g.out << "        drawFixedText(caX + radius, caY + radius + 2.0f, " << labelLiteral(*parts.initials)
-              << ", \"#FFFFFF\", radius, \"center\");\n";
+        g.out << fillTemplate(AVATAR_INITIALS, {{"initials", labelLiteral(*parts.initials)}});
     g.out << "    }\n";
 }
 
@@ -319,8 +339,10 @@ void writeCardChildren(Generator& g, const WidgetNode& card) {
         g.out << "        float currentChildY = cardY + 15.0f;\n";
         for (const WidgetNode* child : childWidgets(card)) {
             g.out << "        {\n";
+            g.out << "            float childH = " << to_fstr(calculateWidgetHeight(child)) << ";\n";
             g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
-            g.out << "            currentChildY += " << to_fstr(calculateWidgetHeight(child)) << " + 10.0f;\n";
+            writeDrawnHeight(g, *child, "childH", 12);
+            g.out << "            currentChildY += childH + 10.0f;\n";
             g.out << "        }\n";
         }
     });

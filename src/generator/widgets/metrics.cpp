@@ -152,6 +152,23 @@ float cardHeight(const WidgetNode& widget) { return explicitHeight(widget).value
 
 float spinnerSize(const WidgetNode& widget) { return styleSize(widget, 40.0f); }
 
+// An avatar is as wide and as tall as the circle it draws: the diameter of
+// its first size key (a radius doubled), 48 when that key has no size.
+// Reserving 48 by 48 whatever the keys said let a larger avatar cover its
+// neighbours.
+float avatarDiameter(const WidgetNode& widget) {
+    const Expression* value = nullptr;
+    const AvatarSizeKey* sizeKey = avatarSizeKey(widget, value);
+    if (!sizeKey)
+        return 48.0f;
+    if (isPercentage(value))
+        return sizeKey->side == AvatarSizeKey::Radius ? 48.0f : 0.0f;
+    Size given = wholeNumber(value);
+    if (!given)
+        return 48.0f;
+    return sizeKey->side == AvatarSizeKey::Radius ? 2.0f * *given : *given;
+}
+
 // A percentage is not special in the tile's width: it is no whole number.
 float listTileWidth(const WidgetNode& widget) { return wholeNumber(property(widget, key::WIDTH)).value_or(200.0f); }
 float listTileHeight(const WidgetNode& widget) {

@@ -380,12 +380,13 @@ const char* const TABS_HEAD = R"(    {
         nvgFill(vg);
 )";
 
+// A label's line is centred on the bar.
 const char* const TAB_LABEL = R"(        {
             float tx = tbX + (@{i} * tabW) + (tabW / 2.0f);
-            float ty = tbY + (tbH / 2.0f);
             bool isSelected = (@{i} == curTabIdx);
             std::string tColor = isSelected ? "#FFFFFF" : "#E0E0E0";
             float fontSize = isSelected ? 15.0f : 14.0f;
+            float ty = tbY + (tbH - fontSize) / 2.0f;
             #ifdef __EMSCRIPTEN__
             drawFixedText(tx, ty, @{label}, tColor.c_str(), fontSize, "center");
             #endif
@@ -410,8 +411,6 @@ void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin) {
     for (size_t i = 0; i < tabs.size(); ++i)
         if (const StringLiteral* label = textProperty(*tabs[i], key::TEXT))
             g.out << fillTemplate(TAB_LABEL, {{"i", std::to_string(i)}, {"label", textLiteralText(label->value)}});
-    if (!isLiteralZero(origin.y))
-        g.out << "        " << origin.y << " += tbH; \n";
     g.out << "    }\n";
 }
 

@@ -60,7 +60,8 @@ const char* const COUNT_UP = R"(            int currentNum = (int)(0.0f + (@{tar
 
 // A text wider than the forced width (or the window) less 20 shrinks to fit
 // it; a zero width or a window under 20 pixels leaves the size. The window's
-// width is the frame's (read once a frame by the frame head).
+// width is the frame's (read once a frame by the frame head). The width it
+// is drawn at is the width it says it drew.
 const char* const TEXT_BODY = R"(        float textX = @{x};
         float textY = @{y};
         float drawX = textX;
@@ -71,6 +72,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
         if (_actualW > 0.0f && _maxW > 20.0f && _actualW > _maxW - 20.0f) {
             float _shrink = (_maxW - 20.0f) / _actualW;
             responsiveSize = responsiveSize * _shrink;
+            _actualW = _maxW - 20.0f;
         }
         #endif
         std::string webAlign = "left";
@@ -83,7 +85,7 @@ const char* const TEXT_BODY = R"(        float textX = @{x};
         }
         #ifdef __EMSCRIPTEN__
         drawFixedText(drawX, textY, textContent.c_str(), "@{colour}", responsiveSize, webAlign.c_str(), "@{weight}", @{underline}, "@{font}", animAlpha, animOffsetY);
-        #endif
+@{drawnSize}        #endif
 @{drawn}    }
 )";
 
@@ -130,6 +132,7 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
                            {"underline", style.isUnderline ? "true" : "false"},
                            {"font", escape_text_literal(style.fontPath)},
+                           {"drawnSize", drawnSizeLine("_actualW", "-1.0f")},
                            {"drawn", onHover ? fillTemplate(TEXT_DRAWN, {{"N", node}}) : ""}});
 }
 
@@ -239,7 +242,7 @@ const char* const BUTTON_MEASURE = R"(        float bounds[4];
         if (btnH < 36.0f) btnH = 36.0f;
 @{height}        if (forcedW > 0.0f) btnW = forcedW;
         if (forcedH > 0.0f) btnH = forcedH;
-        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
+@{drawnSize}        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
         float my = EM_ASM_DOUBLE({ return window.mouseY; });
         bool isHover = (mx >= btnX && mx <= btnX + btnW && my >= btnY && my <= btnY + btnH) && (!g_block_background_clicks || g_inside_overlay);
 )";
@@ -386,7 +389,9 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
                                            {"face", escape_text_literal(face)},
                                            {"label", labelLiteral(label.text)},
                                            {"width", width.empty() ? "" : "        btnW = " + width + ";\n"},
-                                           {"height", height.empty() ? "" : "        btnH = " + height + ";\n"}});
+                                           {"height", height.empty() ? "" : "        btnH = " + height + ";\n"},
+                                           // before an animation moves it
+                                           {"drawnSize", drawnSizeLine("btnW", "-1.0f")}});
     if (widget.animation)
         writeButtonAnimation(g, widget);
     writeButtonHover(g, widget, hover);
@@ -425,7 +430,7 @@ const char* const TEXT_BUTTON = R"(    {
         std::string activeColor = isHov ? "@{hover}" : "@{colour}";
         drawFixedText(bX + (bW / 2.0f), bY + (bH / 2.0f) - (fs / 2.0f) + 2.0f, txt, activeColor.c_str(), fs, "center", "400", false, "");
         #endif
-    }
+@{drawnSize}    }
 )";
 
 // The value becomes the body of a function that every click calls: the
@@ -459,6 +464,7 @@ void emitTextButton(Generator& g, const WidgetNode& widget, const Origin& origin
                            {"y", origin.y},
                            {"click", action ? fillTemplate(TEXT_BUTTON_CLICK, {{"value", logicExpressionText(g, action)}}) : ""},
                            {"hover", cssColour(hover)},
-                           {"colour", cssColour(colour)}});
+                           {"colour", cssColour(colour)},
+                           {"drawnSize", drawnSizeLine("bW", "-1.0f")}});
 }
 

@@ -190,6 +190,8 @@ void emitCheckBox(Generator& g, const WidgetNode& widget, const Origin& origin) 
         g.out << CHECK_BOX_LABEL_OPEN;
         emitChild(g, child, {"cbChildX", "cbTextY"});
         g.out << "        }\n";
+        if (drawnSize(widget).width)
+            g.out << "        if (g_drawnW >= 0.0f) g_drawnW += cb_w + 12.0f; // the size it drew: the box and its label\n";
     }
     if (id)
         g.out << inputErrorMark(places["id"], "cbX - 2, cbY - 2, cb_w + 4, cb_h + 4, 5", "cbX, cbY + cb_h + 6");
@@ -206,6 +208,8 @@ const char* const RADIO_MEASURE = R"(        float txtW = EM_ASM_DOUBLE({ return
         bool isHover = (mx >= rbX && mx <= rbX + hitW && my >= rbY && my <= rbY + rbSize);
 )";
 
+// The label's line is centred on the circle; the circle and the label are
+// the width it says it drew.
 const char* const RADIO_DRAW = R"(        nvgBeginPath(vg);
         nvgCircle(vg, rbX + (rbSize/2), rbY + (rbSize/2), rbSize/2);
         if (isSelected) {
@@ -223,8 +227,8 @@ const char* const RADIO_DRAW = R"(        nvgBeginPath(vg);
             nvgFill(vg);
         }
         #ifdef __EMSCRIPTEN__
-        drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize/2)), @{label}, "#000000", 18.0, "left");
-        #endif
+        drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize - 18.0f) / 2.0f), @{label}, "#000000", 18.0, "left");
+@{drawnSize}        #endif
     }
 )";
 
@@ -269,7 +273,8 @@ void emitRadioButton(Generator& g, const WidgetNode& widget, const Origin& origi
                           {{"selected", channelsText(literalColour(g, widget, CHECKED_COLOUR, bytesColour(33, 150, 243)))},
                            {"unselected",
                             channelsText(literalColour(g, widget, UNCHECKED_COLOUR, bytesColour(120, 120, 120)))},
-                           {"label", label}});
+                           {"label", label},
+                           {"drawnSize", drawnSizeLine("rbSize + 10.0f + getTextWidth(" + label + ", 18.0f)", "-1.0f")}});
 }
 
 namespace {

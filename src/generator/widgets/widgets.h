@@ -214,6 +214,30 @@ bool isLiteralZero(const std::string& origin);
 // widget's block; nothing for a literal zero origin.
 void writeCursorWriteBack(Generator& g, const std::string& originY, const std::string& value);
 
+// The size a widget drew. Most widgets draw the size the metrics give them
+// at generation time; the few whose size is known only when they are drawn
+// (a text, button, text button or radio button, whose label is measured in
+// its font, and a check box whose label says its width; a grid, whose
+// columns follow the window; a wrap's lines; a column holding such a grid
+// or wrap, and a padding around a widget that says its size) say it at
+// the end of their
+// block, in g_drawnW and g_drawnH (-1 where they say nothing). Their frame
+// sets both to -1 first, so a hidden one says nothing. A row moves on by
+// the width its child drew, a column, card or list down by the height.
+struct DrawnSize {
+    bool width = false;
+    bool height = false;
+};
+DrawnSize drawnSize(const WidgetNode& widget);
+
+// The line that ends the block of a widget that says the size it drew:
+// both globals set, "-1.0f" for a side it says nothing of.
+std::string drawnSizeLine(const std::string& width, const std::string& height);
+
+// After a child that says its height (drawnSize), the local named `height`,
+// its estimate until then, takes the height it drew; nothing for another.
+void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent);
+
 // The forced-size protocol around a parent's children: the parent's forced
 // size kept in locals (oldForcedW and oldForcedH, with a suffix where two
 // keepings share a block), the size imposed on the children, and after them
@@ -312,6 +336,17 @@ void emitDivider(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitCard(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitSpinner(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitProgressBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+
+// An avatar's diameter comes from the first of its size keys present: a
+// width or a height (a size expression), or a radius (an integer literal,
+// doubled); the metrics read the same key the emitter draws with.
+struct AvatarSizeKey {
+    const char* name;
+    enum Side { Width, Height, Radius } side;
+};
+extern const AvatarSizeKey AVATAR_SIZE_KEYS[6];
+// The first of them the avatar has, with its value; nullptr for none.
+const AvatarSizeKey* avatarSizeKey(const WidgetNode& avatar, const Expression*& value);
 
 // lists.cpp
 void emitListView(Generator& g, const WidgetNode& widget, const Origin& origin);

@@ -96,13 +96,22 @@ void case_check_once() {
 }
 
 // The red underline of the centred text: its ends along the row through
-// the line, 5 px below the text's top, on the text canvas (device pixels at
-// ratio 2), against where the text was drawn and the runtime's measure.
+// the line, 1 px below the text's baseline (which its font puts below its
+// top), on the text canvas (device pixels at ratio 2), against where the
+// text was drawn and the runtime's measure.
 void case_check_underline() {
     DrawnText text = caseDrawnText("அஆஇஈ");
     if (!text.found) return;
     g_caseUnderlineChecked = true;
-    const int row = static_cast<int>(2 * (text.y + 5)) + 1;
+    double baseline = EM_ASM_DOUBLE({
+        var drawn = window.kovuraiLastText(UTF8ToString($0));
+        var ctx = document.createElement('canvas').getContext('2d');
+        ctx.font = drawn.font;
+        ctx.textBaseline = 'top';
+        return -ctx.measureText(drawn.text).alphabeticBaseline;
+    }, "அஆஇஈ");
+    web_report("underline_below_top_in_sizes", (baseline + 1) / text.size);
+    const int row = static_cast<int>(2 * (text.y + baseline + 1));
     int left = -1, right = -1;
     for (int x = 0; x < 800; ++x) {
         double pixel = web_pixel("textCanvas", x, row);
