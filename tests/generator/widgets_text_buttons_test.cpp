@@ -67,7 +67,8 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "            bool overText = (mx >= 0.0f && mx <= 0.0f + drawnW_1 && my >= 0.0f && my <= 0.0f + drawnH_1) && "
           "(!g_block_background_clicks || g_inside_overlay);\n"
           "            float p = updateProgress(1ULL, \"மவுஸ்_மேலே\", overText, 0.0f, winHeight, 0);\n",
-          "animAlpha, animOffsetY);\n        #endif\n"
+          "animAlpha, animOffsetY);\n"
+          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n"
           "        #ifdef __EMSCRIPTEN__\n        drawnW_1 = getTextWidth(textContent.c_str(), responsiveSize);\n"
           "        drawnH_1 = responsiveSize;\n        #endif\n    }\n"},
          {}},
