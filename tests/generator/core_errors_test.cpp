@@ -2,7 +2,9 @@
 // catalogue code and status 1, or a thrown error for the driver to catch.
 #include <gtest/gtest.h>
 
+#include "generator.h"
 #include "generator_fixture.h"
+#include "pipeline.h"
 
 namespace {
 
@@ -49,6 +51,31 @@ TEST(Reports, NamesTheLineAndItsText) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("அச்சிடு அ வகு 0"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2"), std::string::npos);
+}
+
+// Inside a rebuild every diagnostic of the generator prints its box and goes
+// back to the watch loop; one whose code the catalogue lacks ended the
+// driver instead.
+TEST(Reports, InARebuildEveryDiagnosticGoesBackToTheWatchLoop) {
+    const std::pair<const char*, const char*> cases[] = {{"ஒவெ-301", "ஒவெ-301"}, {"ஒவெ-116", "ஒவெ-399"}};
+    for (const auto& [code, shown] : cases) {
+        GeneratorTables tables;
+        Generator generator(tables.program, tables.functions, tables.structs, tables.abstractStructs,
+                            "அ = 1\nஅச்சிடு அ வகு 0\n", "சோதனை.கொவுரை");
+        testing::internal::CaptureStdout();
+        bool backInTheLoop = false;
+        try {
+            RebuildScope rebuild;
+            generator.பிழை(code, 2, "");
+        } catch (const CodedDiagnostic&) {
+            backInTheLoop = true;
+        }
+        const std::string box = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(backInTheLoop) << code;
+        EXPECT_NE(box.find(std::string("[ \x1b[1;93m") + shown + "\x1b[0m ] :: \x1b[1;31mபொருள் பிழை"), std::string::npos)
+            << box;
+        EXPECT_NE(box.find("    02 |  அச்சிடு அ வகு 0\n"), std::string::npos) << box;
+    }
 }
 
 TEST(Reports, AcceptedNeighboursOfTheFaults) {
