@@ -1,6 +1,9 @@
 // The catalogue, the boxed report and the saying picker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -35,13 +38,38 @@ TEST(Catalogue, LexicalSeriesSkips116) {
     EXPECT_EQ(பிழை_அகராதி.count("ஒவெ-404"), 0u);
 }
 
-// Each code the lexer, the parser and generated programs raise is a key.
-TEST(Catalogue, HoldsEveryRaisedCode) {
-    const int raised[] = {101, 102, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115,
-                          117, 118, 201, 212, 221, 225, 231, 234, 243, 252, 254, 262, 271, 273,
-                          281, 291, 292, 302, 304, 311, 312, 313, 314, 324, 332, 335, 341, 344,
-                          362, 382, 399, 401, 402};
-    for (int code : raised) EXPECT_EQ(பிழை_அகராதி.count("ஒவெ-" + std::to_string(code)), 1u) << code;
+// Every code the sources raise (the lexer, the parser, the generator, the
+// code it emits and the runtime all write a code as a quoted text, "ஒவெ-"
+// and three digits) is a key: read from the sources themselves, so that a
+// new code without an entry fails here.
+std::set<std::string> codesQuotedIn(const std::string& folder) {
+    const std::string lead = "ஒவெ-";
+    std::set<std::string> codes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "error_codes.h") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+            const size_t end = at + lead.size() + 3;
+            if (at == 0 || text[at - 1] != '"' || end >= text.size()) continue;
+            const std::string digits = text.substr(at + lead.size(), 3);
+            if (digits.find_first_not_of("0123456789") == std::string::npos && (text[end] == '"' || text[end] == '\\'))
+                codes.insert(text.substr(at, end - at));
+        }
+    }
+    return codes;
+}
+
+TEST(Catalogue, HoldsEveryCodeTheSourcesRaise) {
+    std::set<std::string> raised = codesQuotedIn(SOURCE_DIR "/src");
+    const std::set<std::string> runtime = codesQuotedIn(SOURCE_DIR "/runtime");
+    raised.insert(runtime.begin(), runtime.end());
+    // As many as the sources held when this test was written, at least: the
+    // scan does read them.
+    EXPECT_GE(raised.size(), 76u);
+    for (const char* code : {"ஒவெ-101", "ஒவெ-201", "ஒவெ-313", "ஒவெ-331", "ஒவெ-402"})
+        EXPECT_EQ(raised.count(code), 1u) << code;
+    for (const std::string& code : raised) EXPECT_EQ(பிழை_அகராதி.count(code), 1u) << code;
 }
 
 // The one lookup of the stages never throws: a code the catalogue lacks
