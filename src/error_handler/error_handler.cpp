@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "error_codes.h"
+
 namespace {
 
 const char* const RED = "\x1b[1;31m";
@@ -21,7 +23,10 @@ const char* const RESET = "\x1b[0m";
 
 const std::string RULE(60, '-');
 
-void (*reportEnding)() = nullptr;
+void (*reportEnding)(const CodedDiagnostic&) = nullptr;
+
+// The catalogue's own entry for a fault it has no code for.
+const char* const UNKNOWN_CODE = "ஒவெ-399";
 
 const char* const SAYINGS[] = {
     // Programming, errors and perseverance.
@@ -102,38 +107,65 @@ void printRule(std::ostream& out, const char* colour, const char* lead) {
     out << colour << lead << RULE << RESET << std::endl;
 }
 
+// The diagnostic as it is reported: a code the catalogue lacks becomes the
+// catalogue's fallback, the code it was given named in the detail.
+CodedDiagnostic catalogued(const CodedDiagnostic& diagnostic) {
+    if (பிழை_அகராதி.count(diagnostic.code)) return diagnostic;
+    CodedDiagnostic unknown = diagnostic;
+    unknown.code = UNKNOWN_CODE;
+    unknown.detail = diagnostic.detail.empty() ? diagnostic.code : diagnostic.code + ": " + diagnostic.detail;
+    return unknown;
+}
+
 }  // namespace
 
-void ErrorHandler::அறிக்கை(பிழைவகை kind, std::string code, std::string message,
-                          std::string file, int line, std::string lineText, std::string hint) {
-    const std::string label = kindLabel(kind);
+void ErrorHandler::அறிக்கை(const CodedDiagnostic& diagnostic) {
+    const CodedDiagnostic reported = catalogued(diagnostic);
+    if (reportEnding) {
+        reportEnding(reported);
+    } else {
+        printBox(reported);
+    }
+    std::exit(1);
+}
+
+void ErrorHandler::printBox(const CodedDiagnostic& diagnostic) {
+    const பிழைதகவல்& entry = entryOf(diagnostic.code);
+    std::string message = entry.விளக்கம்;
+    if (!diagnostic.detail.empty()) message += " (" + diagnostic.detail + ")";
+    const std::string label = kindLabel(diagnostic.kind);
+    const int line = diagnostic.line;
     std::ostream& out = std::cout;
 
     out << std::endl;
     printRule(out, RED, "");
-    out << "  🚨 [ " << GOLD << code << RESET << " ] :: " << RED << label << RESET << std::endl;
+    out << "  🚨 [ " << GOLD << diagnostic.code << RESET << " ] :: " << RED << label << RESET << std::endl;
     printRule(out, RED, "");
-    out << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << printable(file) << std::endl;
+    out << "  " << BLUE << "📂 கோப்பு  " << RESET << ": " << printable(diagnostic.file) << std::endl;
     out << "  " << BLUE << "📍 இடம்    " << RESET << ": வரி " << std::to_string(line) << std::endl;
     printRule(out, DIM, "  ");
     out << CYAN << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << RESET << std::endl;
-    out << (line <= 9 ? "    0" : "    ") << std::to_string(line) << " |  " << printable(lineText) << std::endl;
+    out << (line <= 9 ? "    0" : "    ") << std::to_string(line) << " |  " << printable(diagnostic.lineText)
+        << std::endl;
     out << "       |  " << GOLD << "        ▲" << RESET << std::endl;
     out << RED << "       ╰── மச்சி, " << printable(message) << RESET << std::endl;
     printRule(out, DIM, "  ");
     out << GREEN << "  💡 சரி செய்யும் முறை:" << RESET << std::endl;
-    out << "     " << hint << std::endl;
+    out << "     " << entry.தீர்வு << std::endl;
     printRule(out, DIM, "  ");
     const std::string saying = பொன்மொழி_பெறு();
     out << "  " << GOLD << "✨ \"" << saying << "\"" << RESET << std::endl;
     printRule(out, DIM, "  ");
     out << std::endl;
-
-    if (reportEnding) reportEnding();
-    std::exit(1);
 }
 
-void ErrorHandler::setReportEnding(void (*ending)()) { reportEnding = ending; }
+const பிழைதகவல்& ErrorHandler::entryOf(const std::string& code) {
+    auto entry = பிழை_அகராதி.find(code);
+    if (entry == பிழை_அகராதி.end()) entry = பிழை_அகராதி.find(UNKNOWN_CODE);  // always there
+    return entry->second;
+}
+
+void ErrorHandler::setReportEnding(void (*ending)(const CodedDiagnostic&)) { reportEnding = ending; }
 
 std::string ErrorHandler::printable(const std::string& text) {
     static const char* const digits = "0123456789abcdef";

@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct பிழைதகவல்;
+
 // The kind of a fault; it picks the label of the report.
 enum class பிழைவகை : int {
     சொல்_பிழை = 0,          // the lexer
@@ -14,19 +16,40 @@ enum class பிழைவகை : int {
     இயக்கநேர_பிழை = 4,
 };
 
+// A fault in the user's source that a stage of the compiler found: what
+// its report says, before the catalogue gives the message and the hint.
+struct CodedDiagnostic {
+    பிழைவகை kind = பிழைவகை::சொல்_பிழை;
+    std::string code;      // a key of the catalogue, such as "ஒவெ-201"
+    int line = 0;          // counted from 1
+    std::string file;
+    std::string detail;    // said after the message in brackets; may be empty
+    std::string lineText;  // the source line the box shows
+};
+
 class ErrorHandler {
 public:
     ErrorHandler() = delete;
 
-    // Prints one boxed report on standard output and ends the process with
-    // status 1, or, while an ending is set, calls it (it must not return:
-    // the driver's rebuilds throw back to their watch loop). Never returns.
-    [[noreturn]] static void அறிக்கை(பிழைவகை kind, std::string code, std::string message,
-                                     std::string file, int line, std::string lineText,
-                                     std::string hint);
+    // The one report of the lexer, the parser and the generator; never
+    // returns. A code the catalogue lacks is reported as its own fallback,
+    // ஒவெ-399, with the code given as the detail. The diagnostic goes to the
+    // ending while one is set (it must not return: the driver's rebuilds
+    // print the box and throw the diagnostic back to their watch loop);
+    // otherwise its box is printed on standard output and the process ends
+    // with status 1.
+    [[noreturn]] static void அறிக்கை(const CodedDiagnostic& diagnostic);
 
-    // Sets the ending of reports; null restores ending the process.
-    static void setReportEnding(void (*ending)());
+    // Sets the ending of reports; null restores the box.
+    static void setReportEnding(void (*ending)(const CodedDiagnostic&));
+
+    // Prints the boxed report of the diagnostic on standard output: the
+    // catalogue's message (then the detail in brackets) and hint.
+    static void printBox(const CodedDiagnostic& diagnostic);
+
+    // The catalogue's entry for the code; never throws: a code the
+    // catalogue lacks gives the entry of ஒவெ-399 (unknown error).
+    static const பிழைதகவல்& entryOf(const std::string& code);
 
     // One of the built-in sayings, chosen uniformly at random.
     static std::string பொன்மொழி_பெறு();

@@ -242,16 +242,7 @@ Generator::~Generator() = default;
 // ---------------------------------------------------------------- shared routines
 
 void Generator::பிழை(const std::string& code, int line, const std::string& detail) {
-    auto entry = பிழை_அகராதி.find(code);
-    if (entry == பிழை_அகராதி.end()) {
-        std::cerr << "ஒவெ-399: அறியப்படாத பிழை (" << code << ")" << std::endl;
-        std::exit(1);
-    }
-    std::string message = entry->second.விளக்கம்;
-    if (!detail.empty())
-        message += " (" + detail + ")";
-    ErrorHandler::அறிக்கை(பிழைவகை::பொருள்_பிழை, code, message, filename, line, getLineText(line),
-                         entry->second.தீர்வு);
+    ErrorHandler::அறிக்கை({பிழைவகை::பொருள்_பிழை, code, line, filename, detail, getLineText(line)});
 }
 
 std::string Generator::getLineText(int n) {

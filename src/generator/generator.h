@@ -129,6 +129,8 @@ public:
     std::string generate();
 
     // ----- shared routines (generator.cpp) --------------------------------
+    // Reports a fault of the program at the line through
+    // ErrorHandler::அறிக்கை, the detail said after the catalogue's message.
     [[noreturn]] void பிழை(const std::string& code, int line, const std::string& detail);
     std::string getLineText(int n);
     std::string mapOperator(const std::string& word);

@@ -2,7 +2,6 @@
 // begin, blank and comment lines, INDENT and DEDENT, and the end of the list.
 #include "lexer.h"
 
-#include "error_codes.h"
 #include "error_handler.h"
 
 Lexer::Lexer(const std::string& source, const std::string& filename)
@@ -102,9 +101,7 @@ void Lexer::indentTo(int width, std::vector<Token>& tokens) {
 }
 
 void Lexer::பிழை(const std::string& code) {
-    const பிழைதகவல் entry = பிழை_அகராதி.at(code);
-    ErrorHandler::அறிக்கை(பிழைவகை::சொல்_பிழை, code, entry.விளக்கம், filename, line, currentLine,
-                          entry.தீர்வு);
+    ErrorHandler::அறிக்கை({பிழைவகை::சொல்_பிழை, code, line, filename, "", currentLine});
 }
 
 void Lexer::பிழைAtLine(const std::string& code, int faultLine) {

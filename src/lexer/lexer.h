@@ -81,7 +81,7 @@ private:
     bool tamilDigitAt(int at) const;
 
     // Report a lexical fault (at the current line, or at the line given)
-    // and end the process.
+    // through ErrorHandler::அறிக்கை, which does not return.
     [[noreturn]] void பிழை(const std::string& code);
     [[noreturn]] void பிழைAtLine(const std::string& code, int faultLine);
 };

@@ -89,11 +89,15 @@ bool holdsWebApp(const Program& program) {
 
 namespace {
 
-[[noreturn]] void throwCodedDiagnostic() { throw CodedDiagnostic{}; }
+// The box as always, then the diagnostic back to the watch loop.
+[[noreturn]] void printAndThrow(const CodedDiagnostic& diagnostic) {
+    ErrorHandler::printBox(diagnostic);
+    throw diagnostic;
+}
 
 }  // namespace
 
-RebuildScope::RebuildScope() { ErrorHandler::setReportEnding(throwCodedDiagnostic); }
+RebuildScope::RebuildScope() { ErrorHandler::setReportEnding(printAndThrow); }
 RebuildScope::~RebuildScope() { ErrorHandler::setReportEnding(nullptr); }
 
 bool chooseModuleLibraryFolder(const std::string& installFolder) {

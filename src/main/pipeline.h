@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ast.h"
+#include "error_handler.h"
 #include "parser.h"
 #include "platform.h"
 
@@ -48,12 +49,9 @@ std::string generateCode(const Parsed& parsed, const std::string& source, const 
 
 bool holdsWebApp(const Program& program);
 
-// Thrown, after its box is printed, by a coded diagnostic inside a rebuild.
-struct CodedDiagnostic {};
-
-// While one lives, a coded diagnostic of a stage prints its box as always
-// and then throws CodedDiagnostic back to the watch loop instead of ending
-// the driver. Only the first build's diagnostics end it.
+// While one lives, a coded diagnostic of a stage (error_handler.h) prints
+// its box as always and then is thrown back to the watch loop instead of
+// ending the driver. Only the first build's diagnostics end it.
 class RebuildScope {
 public:
     RebuildScope();

@@ -10,7 +10,6 @@
 #include <set>
 #include <utility>
 
-#include "error_codes.h"
 #include "error_handler.h"
 #include "lexer.h"
 #include "source_reader.h"
@@ -188,9 +187,7 @@ Parser::NestingGuard::~NestingGuard() { --parser.nestingDepth; }
 // ---------------------------------------------------------------- reports
 
 void Parser::பிழை(const std::string& code, int line) {
-    பிழைதகவல் entry = பிழை_அகராதி.at(code);
-    ErrorHandler::அறிக்கை(பிழைவகை::இலக்கண_பிழை, code, entry.விளக்கம், filename, line, getLineText(line),
-                       entry.தீர்வு);
+    ErrorHandler::அறிக்கை({பிழைவகை::இலக்கண_பிழை, code, line, filename, "", getLineText(line)});
 }
 
 std::string Parser::getLineText(int line) {

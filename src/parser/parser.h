@@ -1,7 +1,8 @@
 // The parser: tokens of one source file to a Program, by recursive descent.
 //
-// Every syntax error is final: Parser::பிழை prints the boxed report and ends
-// the process. There is no recovery and no partial tree.
+// Every syntax error is final: Parser::பிழை reports it (ErrorHandler::
+// அறிக்கை: the boxed report and the end of the process, or the diagnostic
+// thrown back to a rebuild). There is no recovery and no partial tree.
 #pragma once
 
 #include <map>

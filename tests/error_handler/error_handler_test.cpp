@@ -1,10 +1,14 @@
 // The catalogue, the boxed report and the saying picker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "caught_diagnostic.h"
 #include "error_codes.h"
 #include "error_handler.h"
 #include "run_process.h"
@@ -34,13 +38,46 @@ TEST(Catalogue, LexicalSeriesSkips116) {
     EXPECT_EQ(பிழை_அகராதி.count("ஒவெ-404"), 0u);
 }
 
-// Each code the lexer, the parser and generated programs raise is a key.
-TEST(Catalogue, HoldsEveryRaisedCode) {
-    const int raised[] = {101, 102, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115,
-                          117, 118, 201, 212, 221, 225, 231, 234, 243, 252, 254, 262, 271, 273,
-                          281, 291, 292, 302, 304, 311, 312, 313, 314, 324, 332, 335, 341, 344,
-                          362, 382, 399, 401, 402};
-    for (int code : raised) EXPECT_EQ(பிழை_அகராதி.count("ஒவெ-" + std::to_string(code)), 1u) << code;
+// Every code the sources raise (the lexer, the parser, the generator, the
+// code it emits and the runtime all write a code as a quoted text, "ஒவெ-"
+// and three digits) is a key: read from the sources themselves, so that a
+// new code without an entry fails here.
+std::set<std::string> codesQuotedIn(const std::string& folder) {
+    const std::string lead = "ஒவெ-";
+    std::set<std::string> codes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "error_codes.h") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+            const size_t end = at + lead.size() + 3;
+            if (at == 0 || text[at - 1] != '"' || end >= text.size()) continue;
+            const std::string digits = text.substr(at + lead.size(), 3);
+            if (digits.find_first_not_of("0123456789") == std::string::npos && (text[end] == '"' || text[end] == '\\'))
+                codes.insert(text.substr(at, end - at));
+        }
+    }
+    return codes;
+}
+
+TEST(Catalogue, HoldsEveryCodeTheSourcesRaise) {
+    std::set<std::string> raised = codesQuotedIn(SOURCE_DIR "/src");
+    const std::set<std::string> runtime = codesQuotedIn(SOURCE_DIR "/runtime");
+    raised.insert(runtime.begin(), runtime.end());
+    // As many as the sources held when this test was written, at least: the
+    // scan does read them.
+    EXPECT_GE(raised.size(), 76u);
+    for (const char* code : {"ஒவெ-101", "ஒவெ-201", "ஒவெ-313", "ஒவெ-331", "ஒவெ-402"})
+        EXPECT_EQ(raised.count(code), 1u) << code;
+    for (const std::string& code : raised) EXPECT_EQ(பிழை_அகராதி.count(code), 1u) << code;
+}
+
+// The one lookup of the stages never throws: a code the catalogue lacks
+// reads as its fallback, ஒவெ-399.
+TEST(Catalogue, LookupOfAnUnknownCodeGivesTheFallback) {
+    EXPECT_EQ(&ErrorHandler::entryOf("ஒவெ-201"), &பிழை_அகராதி.at("ஒவெ-201"));
+    for (const char* unknown : {"ஒவெ-116", "ஒவெ-404", "", "201"})
+        EXPECT_EQ(&ErrorHandler::entryOf(unknown), &பிழை_அகராதி.at("ஒவெ-399")) << unknown;
 }
 
 // The texts whose blanks, quotes and missing full stops are easy to lose.
@@ -141,14 +178,16 @@ const std::string RULE(60, '-');
 
 struct Report {
     int kind;
-    std::string code, message, file;
+    std::string code, file;
     int line;
-    std::string lineText, hint;
+    std::string lineText, detail;
 };
 
+// The report of the diagnostic, printed by a process of its own as the
+// stages print it.
 ProcessResult printReport(const Report& r) {
-    return runProcess({REPORT_BOX, std::to_string(r.kind), r.code, r.message, r.file,
-                       std::to_string(r.line), r.lineText, r.hint});
+    return runProcess({REPORT_BOX, std::to_string(r.kind), r.code, r.file, std::to_string(r.line), r.lineText,
+                       r.detail});
 }
 
 // The report with its saying line replaced by a marker; the saying must be
@@ -166,8 +205,7 @@ std::string maskSaying(const std::string& output) {
 }
 
 TEST(Report, PrintsTheWholeBoxAndEndsWithStatusOne) {
-    ProcessResult result = printReport({0, "ஒவெ-113", "திறவுச்சொல்லில் பிழை.", "அ/முதன்மை.கொவுரை", 7,
-                                        "அச்சிடுவ(1)", "சரியான சொல்லைப் பயன்படுத்து."});
+    ProcessResult result = printReport({0, "ஒவெ-113", "அ/முதன்மை.கொவுரை", 7, "அச்சிடுவ(1)", ""});
     const std::string expected =
         "\n" +
         RED + RULE + RESET + "\n" +
@@ -179,10 +217,10 @@ TEST(Report, PrintsTheWholeBoxAndEndsWithStatusOne) {
         CYAN + "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" + RESET + "\n" +
         "    07 |  அச்சிடுவ(1)\n" +
         "       |  " + GOLD + "        ▲" + RESET + "\n" +
-        RED + "       ╰── மச்சி, திறவுச்சொல்லில் பிழை." + RESET + "\n" +
+        RED + "       ╰── மச்சி, திறவுச்சொல்லில் ஒற்றுப் பிழை (Typo) உள்ளது." + RESET + "\n" +
         DIM + "  " + RULE + RESET + "\n" +
         GREEN + "  💡 சரி செய்யும் முறை:" + RESET + "\n" +
-        "     சரியான சொல்லைப் பயன்படுத்து.\n" +
+        "     எழுத்துப் பிழையைச் சரிபார்த்துச் சரியான சொல்லைப் பயன்படுத்து.\n" +
         DIM + "  " + RULE + RESET + "\n" +
         "{{saying}}\n" +
         DIM + "  " + RULE + RESET + "\n" +
@@ -197,7 +235,7 @@ TEST(Report, LabelsEachKind) {
         {3, "செயல்பாட்டுப் பிழை"}, {4, "இயக்கநேரப் பிழை"}, {7, "பிழை"}, {-1, "பிழை"},
     };
     for (const auto& [kind, label] : cases) {
-        ProcessResult result = printReport({kind, "ஒவெ-201", "m", "f", 1, "x", "h"});
+        ProcessResult result = printReport({kind, "ஒவெ-201", "f", 1, "x", ""});
         EXPECT_EQ(result.status, 1);
         std::string heading = "  🚨 [ " + GOLD + "ஒவெ-201" + RESET + " ] :: " + RED + label + RESET + "\n";
         EXPECT_NE(result.output.find(heading), std::string::npos) << kind;
@@ -210,7 +248,7 @@ TEST(Report, WritesTheLineNumberInTwoDigitsAtLeast) {
         {1234, "    1234 |  "},
     };
     for (const auto& [line, prefix] : cases) {
-        ProcessResult result = printReport({1, "ஒவெ-201", "m", "f", line, "", "h"});
+        ProcessResult result = printReport({1, "ஒவெ-201", "f", line, "", ""});
         // An empty line text still prints the number and the bar.
         EXPECT_NE(result.output.find(std::string("\n") + prefix + "\n"), std::string::npos) << line;
         EXPECT_NE(result.output.find(": வரி " + std::to_string(line) + "\n"), std::string::npos) << line;
@@ -234,12 +272,13 @@ TEST(Printable, EscapesControlBytesButTheTab) {
 // A source line, a file name or a detail with control bytes reaches the
 // console escaped; every other piece of the box stays as it is.
 TEST(Report, ShowsControlBytesOfTheSourceEscaped) {
-    ProcessResult result = printReport({0, "ஒவெ-113", "பெயர் \x1b[2J", "அ\x07.கொவுரை", 3,
-                                        "அ = 1\x1b]0;pwned\x07 \x01", "சரி"});
+    ProcessResult result = printReport({0, "ஒவெ-113", "அ\x07.கொவுரை", 3, "அ = 1\x1b]0;pwned\x07 \x01",
+                                        "பெயர் \x1b[2J"});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.output.find("    03 |  அ = 1\\x1b]0;pwned\\x07 \\x01\n"), std::string::npos);
     EXPECT_NE(result.output.find(": அ\\x07.கொவுரை\n"), std::string::npos);
-    EXPECT_NE(result.output.find("மச்சி, பெயர் \\x1b[2J" + RESET), std::string::npos);
+    EXPECT_NE(result.output.find("மச்சி, திறவுச்சொல்லில் ஒற்றுப் பிழை (Typo) உள்ளது. (பெயர் \\x1b[2J)" + RESET),
+              std::string::npos);
     for (char byte : result.output) {
         if (static_cast<unsigned char>(byte) < 0x20) {
             EXPECT_TRUE(byte == '\n' || byte == '\x1b');
@@ -247,6 +286,74 @@ TEST(Report, ShowsControlBytesOfTheSourceEscaped) {
     }
     EXPECT_EQ(result.output.find("\x1b]"), std::string::npos);
     EXPECT_EQ(result.output.find("\x1b[2J"), std::string::npos);
+}
+
+// The message and the hint are the catalogue's; a detail follows the
+// message in brackets.
+TEST(Report, TakesTheTextsFromTheCatalogueAndTheDetailAfterTheMessage) {
+    ProcessResult result = printReport({2, "ஒவெ-331", "f", 3, "f(1)", "'f' 2 உள்ளீடுகளை ஏற்கும்"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find(RED + "       ╰── மச்சி, தவறான உள்ளீடு எண்ணிக்கை (Arguments Mismatch). ('f' 2 "
+                                       "உள்ளீடுகளை ஏற்கும்)" + RESET + "\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("     இந்தச் செயலுக்கு (Function) நீ கொடுத்த தகவல்கள் குறைவா/அதிகமா இருக்கு!\n"),
+              std::string::npos)
+        << result.output;
+}
+
+// A code the catalogue lacks is reported as the catalogue's fallback, with
+// the code given in the detail, never as the text of a failed lookup.
+TEST(Report, AnUnknownCodeIsReportedAsTheFallback) {
+    const std::pair<Report, const char*> cases[] = {
+        {{1, "ஒவெ-116", "f", 2, "x", ""}, "(ஒவெ-116)"},
+        {{2, "ஒவெ-999", "f", 2, "x", "விவரம்"}, "(ஒவெ-999: விவரம்)"},
+        {{0, "", "f", 2, "x", ""}, "மச்சி, அறியப்படாத பிழை (Unknown Error)." },
+    };
+    for (const auto& [report, detail] : cases) {
+        ProcessResult result = printReport(report);
+        EXPECT_EQ(result.status, 1) << report.code;
+        EXPECT_NE(result.output.find("  🚨 [ " + GOLD + "ஒவெ-399" + RESET + " ] :: "), std::string::npos)
+            << result.output;
+        EXPECT_NE(result.output.find("மச்சி, அறியப்படாத பிழை (Unknown Error)."), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(detail), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("     ஏதோ ஒன்னு தப்பா ஆகிடுச்சு மச்சி, கோடை ஒருவாட்டி ஆழமா செக் பண்ணு!\n"),
+                  std::string::npos)
+            << result.output;
+        EXPECT_EQ(result.output.find("unordered_map"), std::string::npos) << result.output;
+    }
+}
+
+// ---- The report's ending --------------------------------------------------
+
+[[noreturn]] void throwIt(const CodedDiagnostic& diagnostic) { throw diagnostic; }
+
+CodedDiagnostic endingReceives(const CodedDiagnostic& reported) {
+    ErrorHandler::setReportEnding(throwIt);
+    CodedDiagnostic received;
+    try {
+        ErrorHandler::அறிக்கை(reported);
+    } catch (const CodedDiagnostic& thrown) {
+        received = thrown;
+    }
+    ErrorHandler::setReportEnding(nullptr);
+    return received;
+}
+
+// While an ending is set it receives the diagnostic, every field as it
+// was reported, and prints nothing itself.
+TEST(ReportEnding, ReceivesTheDiagnosticWhole) {
+    const CodedDiagnostic reported = {பிழைவகை::பொருள்_பிழை, "ஒவெ-331", 12, "அ/நிரல்.கொவுரை", "'f' 2", "f(1)"};
+    testing::internal::CaptureStdout();
+    const CodedDiagnostic received = endingReceives(reported);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(received, reported);
+}
+
+TEST(ReportEnding, ReceivesAnUnknownCodeAsTheFallback) {
+    EXPECT_EQ(endingReceives({பிழைவகை::இலக்கண_பிழை, "ஒவெ-116", 3, "f", "", "x"}),
+              (CodedDiagnostic{பிழைவகை::இலக்கண_பிழை, "ஒவெ-399", 3, "f", "ஒவெ-116", "x"}));
+    EXPECT_EQ(endingReceives({பிழைவகை::பொருள்_பிழை, "ஒவெ-999", 3, "f", "விவரம்", "x"}).detail, "ஒவெ-999: விவரம்");
 }
 
 // The installed headers and the prebuilt object are what generated programs
@@ -258,8 +365,8 @@ TEST(InstallTree, GeneratedProgramLinksTheDiagnosticsObject) {
         "#include \"error_codes.h\"\n"
         "#include \"error_handler.h\"\n"
         "int main() {\n"
-        "  const பிழைதகவல் e = பிழை_அகராதி.at(\"ஒவெ-311\");\n"
-        "  ErrorHandler::அறிக்கை(பிழைவகை::இயக்கநேர_பிழை, \"ஒவெ-311\", e.விளக்கம், \"f\", 3, \"x\", e.தீர்வு);\n"
+        "  if (பிழை_அகராதி.count(\"ஒவெ-311\") != 1) return 2;\n"
+        "  ErrorHandler::அறிக்கை({பிழைவகை::இயக்கநேர_பிழை, \"ஒவெ-311\", 3, \"f\", \"\", \"x\"});\n"
         "}\n");
     std::string executable = folder.path() + "/program";
     folder.write("program", "");  // so the folder's clean-up removes the output too

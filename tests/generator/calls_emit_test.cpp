@@ -321,48 +321,60 @@ const ErrorCase THROWN_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Table, CallsThrown, ::testing::ValuesIn(THROWN_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CallsFatal : public ::testing::TestWithParam<ErrorCase> {};
+// A fault the generator reports: its code, line and (part of) its detail.
+struct FatalCase {
+    const char* name;
+    const char* source;
+    const char* code;
+    int line;
+    const char* detail;
+};
 
-TEST_P(CallsFatal, EndsInBoxedReport) {
-    const ErrorCase& c = GetParam();
-    RunResult run = generateInChild(c.source);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(c.code), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(c.detail), std::string::npos) << run.out;
+void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
+
+class CallsFatal : public ::testing::TestWithParam<FatalCase> {};
+
+TEST_P(CallsFatal, EndsInItsDiagnostic) {
+    const FatalCase& c = GetParam();
+    CodedDiagnostic fault = generationDiagnostic(c.source);
+    EXPECT_EQ(fault.kind, பிழைவகை::பொருள்_பிழை);
+    EXPECT_EQ(fault.code, c.code);
+    EXPECT_EQ(fault.line, c.line);
+    EXPECT_NE(fault.detail.find(c.detail), std::string::npos) << fault.detail;
 }
 
-const ErrorCase FATAL_CASES[] = {
-    {"FunctionArgumentCount", "செயல் f(a, b):\n    திரும்பு a\nஅச்சிடு f(1)\n", "ஒவெ-331",
+const FatalCase FATAL_CASES[] = {
+    {"FunctionArgumentCount", "செயல் f(a, b):\n    திரும்பு a\nஅச்சிடு f(1)\n", "ஒவெ-331", 3,
      "'f' 2 உள்ளீடுகளை ஏற்கும், ஆனால் 1 கொடுக்கப்பட்டுள்ளது."},
-    {"MutableParameterNeedsVariable", "செயல் f(மாற்று x):\n    x = 1\nஅ = 1\nf(அ கூட்டு 1)\n", "ஒவெ-331",
+    {"MutableParameterNeedsVariable", "செயல் f(மாற்று x):\n    x = 1\nஅ = 1\nf(அ கூட்டு 1)\n", "ஒவெ-331", 4,
      "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்."},
-    {"TypeNameCount", "அச்சிடு என்னவகை()\n", "ஒவெ-331", "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)"},
-    {"FileWriteCount", "கோப்பு_எழுது(\"a\")\n", "ஒவெ-331", "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content)."},
-    {"PutCount", "அ = [1]\nவை(அ, 0)\n", "ஒவெ-331", "'வை' செயலுக்கு 3 மதிப்புகள் தேவை"},
-    {"NumberCastCount", "அச்சிடு எண்(1, 2)\n", "ஒவெ-331", ""},
-    {"RemovalCount", "அ = [1]\nநீக்கு(அ)\n", "ஒவெ-331", ""},
-    {"FileReadCount", "அச்சிடு கோப்பு_படி()\n", "ஒவெ-331", "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path)."},
-    {"FileAppendCount", "கோப்பு_சேர்(\"a\", \"b\", \"c\")\n", "ஒவெ-331",
+    {"TypeNameCount", "அச்சிடு என்னவகை()\n", "ஒவெ-331", 1, "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)"},
+    {"FileWriteCount", "கோப்பு_எழுது(\"a\")\n", "ஒவெ-331", 1, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content)."},
+    {"PutCount", "அ = [1]\nவை(அ, 0)\n", "ஒவெ-331", 2, "'வை' செயலுக்கு 3 மதிப்புகள் தேவை"},
+    {"NumberCastCount", "அச்சிடு எண்(1, 2)\n", "ஒவெ-331", 1, ""},
+    {"RemovalCount", "அ = [1]\nநீக்கு(அ)\n", "ஒவெ-331", 2, ""},
+    {"FileReadCount", "அச்சிடு கோப்பு_படி()\n", "ஒவெ-331", 1, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path)."},
+    {"FileAppendCount", "கோப்பு_சேர்(\"a\", \"b\", \"c\")\n", "ஒவெ-331", 1,
      "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content)."},
-    {"PrivateFieldWrite", PRIVATE_STRUCT "க = கணக்கு()\nக.இருப்பு = 5\n", "ஒவெ-321", "'இருப்பு'"},
+    {"PrivateFieldWrite", PRIVATE_STRUCT "க = கணக்கு()\nக.இருப்பு = 5\n", "ஒவெ-321", 8, "'இருப்பு'"},
     {"NestedFunctionKeepsTopLevelCount",
      "செயல் f(a, b):\n    திரும்பு a\nசெயல் g(n):\n    செயல் f(m):\n        திரும்பு m\n    திரும்பு f(n)\n"
      "அச்சிடு f(1)\n",
-     "ஒவெ-331", "'f' 2 உள்ளீடுகளை ஏற்கும், ஆனால் 1 கொடுக்கப்பட்டுள்ளது."},
-    {"PutIntoLiteral", "வை(5, 1, 2)\n", "ஒவெ-313", "'வை' செயலின் முதல் மதிப்பு"},
-    {"AppendCount", "அ = []\nஅ.சேர்(1, 2)\n", "ஒவெ-331", "'.சேர்()' 1 argument மட்டுமே ஏற்கும்."},
-    {"ArgumentsWithoutConstructor", "கட்டமைப்பு அ:\n    ம = 1\nஇ = அ(5)\n", "ஒவெ-333",
+     "ஒவெ-331", 7, "'f' 2 உள்ளீடுகளை ஏற்கும், ஆனால் 1 கொடுக்கப்பட்டுள்ளது."},
+    {"PutIntoLiteral", "வை(5, 1, 2)\n", "ஒவெ-313", 1, "'வை' செயலின் முதல் மதிப்பு"},
+    {"AppendCount", "அ = []\nஅ.சேர்(1, 2)\n", "ஒவெ-331", 2, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்."},
+    {"ArgumentsWithoutConstructor", "கட்டமைப்பு அ:\n    ம = 1\nஇ = அ(5)\n", "ஒவெ-333", 3,
      "'அ' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை."},
     {"ConstructorArgumentCount",
-     "கட்டமைப்பு அ:\n    ம = 1\n    செயல் துவக்கம்(தான், x):\n        தான்.ம = x\nஇ = அ(1, 2)\n", "ஒவெ-331",
+     "கட்டமைப்பு அ:\n    ம = 1\n    செயல் துவக்கம்(தான், x):\n        தான்.ம = x\nஇ = அ(1, 2)\n", "ஒவெ-331", 5,
      "'அ' 1 உள்ளீடுகளை ஏற்கும், ஆனால் 2 கொடுக்கப்பட்டுள்ளது."},
-    {"PrivateFieldRead", PRIVATE_STRUCT "க = கணக்கு()\nஅச்சிடு க.இருப்பு\n", "ஒவெ-321", "'இருப்பு'"},
-    {"UnknownTimeField", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.நூற்றாண்டு\n", "ஒவெ-304",
+    {"PrivateFieldRead", PRIVATE_STRUCT "க = கணக்கு()\nஅச்சிடு க.இருப்பு\n", "ஒவெ-321", 8, "'இருப்பு'"},
+    {"UnknownTimeField", "நே = இப்போதுநேரம்()\nஅச்சிடு நே.நூற்றாண்டு\n", "ஒவெ-304", 2,
      "நேரப் பொருளில் 'நூற்றாண்டு' என்ற பகுதி இல்லை."},
-    {"MemberOfList", "அ = [1]\nஅச்சிடு அ.முதல்\n", "ஒவெ-304", "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது."},
-    {"MemberOfParameter", "செயல் f(p):\n    அச்சிடு p.x\n", "ஒவெ-304", "'.' operator-ஐ"},
-    {"WriteIntoTime", "நே = இப்போதுநேரம்()\nநே.ஆண்டு = 2000\n", "ஒவெ-322", ""},
-    {"WriteIntoNumber", "அ = 1\nஅ.x = 2\n", "ஒவெ-304", "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது"},
+    {"MemberOfList", "அ = [1]\nஅச்சிடு அ.முதல்\n", "ஒவெ-304", 2, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது."},
+    {"MemberOfParameter", "செயல் f(p):\n    அச்சிடு p.x\n", "ஒவெ-304", 2, "'.' operator-ஐ"},
+    {"WriteIntoTime", "நே = இப்போதுநேரம்()\nநே.ஆண்டு = 2000\n", "ஒவெ-322", 2, ""},
+    {"WriteIntoNumber", "அ = 1\nஅ.x = 2\n", "ஒவெ-304", 2, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CallsFatal, ::testing::ValuesIn(FATAL_CASES),

@@ -3,11 +3,6 @@
 // through translated on the deep stack without running out of it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-#include <functional>
 #include <string>
 
 #include "deep_stack.h"
@@ -60,27 +55,10 @@ TEST(LongChains, OperandTestsReportAsInShortChains) {
         {"list in arithmetic", "\nஅ = [1] கழி 1" + repeat(" கூட்டு 1", 70) + "\n", "ஒவெ-304"},
     };
     for (const Row& row : rows) {
-        RunResult run = generateInChild(row.source);
-        EXPECT_EQ(run.status, 1) << row.name;
-        EXPECT_NE(run.out.find(row.code), std::string::npos) << row.name << "\n" << run.out;
-        EXPECT_NE(run.out.find("வரி 2"), std::string::npos) << row.name << "\n" << run.out;
+        CodedDiagnostic fault = generationDiagnostic(row.source);
+        EXPECT_EQ(fault.code, row.code) << row.name;
+        EXPECT_EQ(fault.line, 2) << row.name;
     }
-}
-
-// The exit status of `work` run in a child process (128 + the signal when
-// it was killed), its output thrown away.
-int statusInChild(const std::function<void()>& work) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(DeepInput, TheDeepestTheParserAllowsTranslatesOnTheDeepStack) {
@@ -95,14 +73,10 @@ TEST(DeepInput, TheDeepestTheParserAllowsTranslatesOnTheDeepStack) {
         {"chains in deep brackets", "அ = " + repeat("(1 கழி 1 கூட்டு ", brackets) + "1" + repeat(")", brackets) + "\n"},
     };
     for (const Row& row : rows) {
-        std::string cpp;
-        int status = statusInChild([&] {
-            runWithDeepStack([&] {
-                std::string text = generateCpp(row.source);
-                if (text.find("int main()") == std::string::npos) _exit(2);
-            });
-        });
-        EXPECT_EQ(status, 0) << row.name;
+        std::string text;
+        CodedDiagnostic fault = diagnosticOf([&] { runWithDeepStack([&] { text = generateCpp(row.source); }); });
+        EXPECT_EQ(fault.code, "") << row.name << " at line " << fault.line;
+        EXPECT_NE(text.find("int main()"), std::string::npos) << row.name;
     }
 }
 

@@ -1,54 +1,84 @@
-// Faults in the source that the generator finds: one boxed report with the
-// catalogue code and status 1, or a thrown error for the driver to catch.
+// Faults in the source that the generator finds: one coded diagnostic with
+// its catalogue code and line, or a thrown error for the driver to catch.
 #include <gtest/gtest.h>
 
+#include "generator.h"
 #include "generator_fixture.h"
+#include "pipeline.h"
 
 namespace {
 
 struct ErrorCase {
     const char* source;
     const char* code;
-    const char* detail;  // a text the report must hold, or ""
+    int line;
+    const char* detail;  // the detail the diagnostic adds, or ""
 };
 
 TEST(Reports, EndTheBuildWithTheCode) {
     const ErrorCase cases[] = {
-        {"அச்சிடு 9223372036854775808\n", "ஒவெ-305", ""},
-        {"அச்சிடு 18446744073709551616\n", "ஒவெ-305", ""},
-        {"அச்சிடு 1 வகு 0\n", "ஒவெ-301", ""},
-        {"அச்சிடு 1 வகு 0.0\n", "ஒவெ-301", ""},
-        {"அச்சிடு \"அ\" கூட்டு 1\n", "ஒவெ-303", ""},
-        {"அச்சிடு 2.5 கழி \"அ\"\n", "ஒவெ-303", ""},
-        {"அ = [1]\nஅச்சிடு அ கழி 1\n", "ஒவெ-304", ""},
-        {"அச்சிடு {} பெருக்கு 2\n", "ஒவெ-304", ""},
+        {"அச்சிடு 9223372036854775808\n", "ஒவெ-305", 1, ""},
+        {"அச்சிடு 18446744073709551616\n", "ஒவெ-305", 1, ""},
+        {"அச்சிடு 1 வகு 0\n", "ஒவெ-301", 1, ""},
+        {"அச்சிடு 1 வகு 0.0\n", "ஒவெ-301", 1, ""},
+        {"அச்சிடு \"அ\" கூட்டு 1\n", "ஒவெ-303", 1, ""},
+        {"அச்சிடு 2.5 கழி \"அ\"\n", "ஒவெ-303", 1, ""},
+        {"அ = [1]\nஅச்சிடு அ கழி 1\n", "ஒவெ-304", 2, ""},
+        {"அச்சிடு {} பெருக்கு 2\n", "ஒவெ-304", 1, ""},
         // Bits of a decimal or a text: g++ refused their C++ before.
-        {"அச்சிடு 1.5 பெருக்குஇருமை 2\n", "ஒவெ-304", ""},
-        {"அ = 2.5\nஅச்சிடு அ வலதுஇருமை 1\n", "ஒவெ-304", ""},
-        {"அச்சிடு 1 இடதுஇருமை 0.5\n", "ஒவெ-304", ""},
-        {"ப = \"அ\"\nஅச்சிடு ப பெருக்குஇருமை \"%\"\n", "ஒவெ-304", ""},
-        {"செயல் f(x):\n    திரும்பு x கூட்டுஇருமை \"அ\"\n", "ஒவெ-304", ""},
-        {"அச்சிடு மெய் வேறுஇருமை \"அ\"\n", "ஒவெ-304", ""},
-        {"மாறிலி_அ = 1\nமாறிலி_அ = 2\n", "ஒவெ-315", ""},
-        {"ஒவ்வொன்றாக இ இல் [1]:\n    மாறிலி_ஆ = இ\n", "ஒவெ-315", ""},  // the body is written twice
-        {"அச்சிடு தான்\n", "ஒவெ-325", ""},
-        {"செயல் மொத்தம்_எண்():\n    திரும்பு \"அ\"\n", "ஒவெ-334", "'மொத்தம்_எண்' ஒரு 'எண்' (Number)-ஐ"},
-        {"செயல் பெயர்_உரை():\n    திரும்பு 5\n", "ஒவெ-334", "'பெயர்_உரை' ஒரு 'உரை' (String)-ஐ"},
-        {"செயல் எண்கள்_பட்டியல்():\n    திரும்பு 5\n", "ஒவெ-334", "'எண்கள்_பட்டியல்' ஒரு 'பட்டியல்' (List)-ஐ"},
+        {"அச்சிடு 1.5 பெருக்குஇருமை 2\n", "ஒவெ-304", 1, ""},
+        {"அ = 2.5\nஅச்சிடு அ வலதுஇருமை 1\n", "ஒவெ-304", 2, ""},
+        {"அச்சிடு 1 இடதுஇருமை 0.5\n", "ஒவெ-304", 1, ""},
+        {"ப = \"அ\"\nஅச்சிடு ப பெருக்குஇருமை \"%\"\n", "ஒவெ-304", 2, ""},
+        {"செயல் f(x):\n    திரும்பு x கூட்டுஇருமை \"அ\"\n", "ஒவெ-304", 2, ""},
+        {"அச்சிடு மெய் வேறுஇருமை \"அ\"\n", "ஒவெ-304", 1, ""},
+        {"மாறிலி_அ = 1\nமாறிலி_அ = 2\n", "ஒவெ-315", 2, ""},
+        {"ஒவ்வொன்றாக இ இல் [1]:\n    மாறிலி_ஆ = இ\n", "ஒவெ-315", 2, ""},  // the body is written twice
+        {"அச்சிடு தான்\n", "ஒவெ-325", 1, ""},
+        {"செயல் மொத்தம்_எண்():\n    திரும்பு \"அ\"\n", "ஒவெ-334", 2, "'மொத்தம்_எண்' ஒரு 'எண்' (Number)-ஐ"},
+        {"செயல் பெயர்_உரை():\n    திரும்பு 5\n", "ஒவெ-334", 2, "'பெயர்_உரை' ஒரு 'உரை' (String)-ஐ"},
+        {"செயல் எண்கள்_பட்டியல்():\n    திரும்பு 5\n", "ஒவெ-334", 2, "'எண்கள்_பட்டியல்' ஒரு 'பட்டியல்' (List)-ஐ"},
     };
     for (const ErrorCase& c : cases) {
-        RunResult run = generateInChild(c.source);
-        EXPECT_EQ(run.status, 1) << c.source;
-        EXPECT_NE(run.out.find(c.code), std::string::npos) << c.source << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.detail), std::string::npos) << c.source << "\n" << run.out;
+        CodedDiagnostic fault = generationDiagnostic(c.source);
+        EXPECT_EQ(fault.kind, பிழைவகை::பொருள்_பிழை) << c.source;
+        EXPECT_EQ(fault.code, c.code) << c.source;
+        EXPECT_EQ(fault.line, c.line) << c.source;
+        EXPECT_NE(fault.detail.find(c.detail), std::string::npos) << c.source << "\n" << fault.detail;
     }
 }
 
-TEST(Reports, NamesTheLineAndItsText) {
-    RunResult run = generateInChild("அ = 1\nஅச்சிடு அ வகு 0\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("அச்சிடு அ வகு 0"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("2"), std::string::npos);
+TEST(Reports, NamesTheFileTheLineAndItsText) {
+    CodedDiagnostic fault = diagnosticOf([] { generateCpp("அ = 1\nஅச்சிடு அ வகு 0\n", "அ/நிரல்.கொவுரை"); });
+    EXPECT_EQ(fault.code, "ஒவெ-301");
+    EXPECT_EQ(fault.file, "அ/நிரல்.கொவுரை");
+    EXPECT_EQ(fault.line, 2);
+    EXPECT_EQ(fault.lineText, "அச்சிடு அ வகு 0");
+}
+
+// Inside a rebuild every diagnostic of the generator prints its box and goes
+// back to the watch loop; one whose code the catalogue lacks ended the
+// driver instead.
+TEST(Reports, InARebuildEveryDiagnosticGoesBackToTheWatchLoop) {
+    const std::pair<const char*, const char*> cases[] = {{"ஒவெ-301", "ஒவெ-301"}, {"ஒவெ-116", "ஒவெ-399"}};
+    for (const auto& [code, shown] : cases) {
+        GeneratorTables tables;
+        Generator generator(tables.program, tables.functions, tables.structs, tables.abstractStructs,
+                            "அ = 1\nஅச்சிடு அ வகு 0\n", "சோதனை.கொவுரை");
+        testing::internal::CaptureStdout();
+        bool backInTheLoop = false;
+        try {
+            RebuildScope rebuild;
+            generator.பிழை(code, 2, "");
+        } catch (const CodedDiagnostic&) {
+            backInTheLoop = true;
+        }
+        const std::string box = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(backInTheLoop) << code;
+        EXPECT_NE(box.find(std::string("[ \x1b[1;93m") + shown + "\x1b[0m ] :: \x1b[1;31mபொருள் பிழை"), std::string::npos)
+            << box;
+        EXPECT_NE(box.find("    02 |  அச்சிடு அ வகு 0\n"), std::string::npos) << box;
+    }
 }
 
 TEST(Reports, AcceptedNeighboursOfTheFaults) {
@@ -64,8 +94,8 @@ TEST(Reports, AcceptedNeighboursOfTheFaults) {
         "செயல் பட்டியல்_பட்டியல்(x):\n    திரும்பு x\n",
     };
     for (const char* source : fine) {
-        RunResult run = generateInChild(source);
-        EXPECT_EQ(run.status, 0) << source << "\n" << run.out;
+        Translation translation = translate(source);
+        EXPECT_TRUE(translation.succeeded()) << source << "\n" << translation.failure();
     }
 }
 
@@ -81,10 +111,9 @@ TEST(ThrownErrors, RangeWithWrongArgumentCount) {
 
 TEST(Reports, PercentageOutsideASize) {
     // A percentage is a widget's size; as a value it is reported at its line.
-    RunResult run = generateInChild("அ = 1\nஆ = 50%\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("ஒவெ-252"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(": வரி 2\n"), std::string::npos) << run.out;
+    CodedDiagnostic fault = generationDiagnostic("அ = 1\nஆ = 50%\n");
+    EXPECT_EQ(fault.code, "ஒவெ-252");
+    EXPECT_EQ(fault.line, 2);
 }
 
 }  // namespace

@@ -31,13 +31,34 @@ std::string generateCpp(const std::string& source, const std::string& filename) 
     return generator.generate();
 }
 
+std::string Translation::failure() const {
+    if (!thrown.empty())
+        return "thrown: " + thrown;
+    if (!diagnostic.code.empty())
+        return "the diagnostic " + diagnostic.code + " at line " + std::to_string(diagnostic.line) + ": " +
+               diagnostic.detail;
+    return "";
+}
+
+Translation translate(const std::string& source, const std::string& filename) {
+    Translation translation;
+    try {
+        translation.diagnostic = diagnosticOf([&] { translation.text = generateCpp(source, filename); });
+    } catch (const std::exception& e) {
+        translation.thrown = e.what();
+    }
+    return translation;
+}
+
+CodedDiagnostic generationDiagnostic(const std::string& source) {
+    return diagnosticOf([&] { generateCpp(source); });
+}
 
 std::string mainBody(const std::string& source) {
-    // In a child, so that a report ending the process fails only this case.
-    RunResult run = generateTextInChild(source);
-    if (run.status != 0)
-        return "<generation failed>\n" + run.out + run.err;
-    const std::string& text = run.out;
+    Translation translation = translate(source);
+    if (!translation.succeeded())
+        return "<generation failed>\n" + translation.failure();
+    const std::string& text = translation.text;
     const std::string open = "int main() {\n";
     const std::string close = "return 0;\n}\n";
     size_t start = text.find(open);
@@ -151,19 +172,6 @@ public:
 
 }  // namespace
 
-RunResult generateInChild(const std::string& source) {
-    return runInChild([&] { generateCpp(source); }, "");
-}
-
-RunResult generateTextInChild(const std::string& source) {
-    return runInChild(
-        [&] {
-            std::string text = generateCpp(source);
-            fwrite(text.data(), 1, text.size(), stdout);
-        },
-        "");
-}
-
 static RunResult compileIn(const TempFolder& folder, const std::string& cpp) {
     std::string file = folder.path + "/program.cpp";
     std::ofstream(file, std::ios::binary) << cpp;
@@ -178,19 +186,15 @@ RunResult compileOnly(const std::string& cpp) {
 }
 
 RunResult buildAndRun(const std::string& source, const std::string& input, const std::string& filename) {
-    RunResult generated = runInChild(
-        [&] {
-            std::string text = generateCpp(source, filename);
-            fwrite(text.data(), 1, text.size(), stdout);
-        },
-        "");
-    if (generated.status != 0) {
-        generated.err = "generation failed:\n" + generated.out + generated.err;
-        generated.status = -1000;
-        return generated;
+    Translation generated = translate(source, filename);
+    if (!generated.succeeded()) {
+        RunResult failed;
+        failed.err = "generation failed:\n" + generated.failure();
+        failed.status = -1000;
+        return failed;
     }
     TempFolder folder;
-    RunResult built = compileIn(folder, generated.out);
+    RunResult built = compileIn(folder, generated.text);
     if (built.status != 0) {
         built.err = "compile failed:\n" + built.err + built.out;
         built.status = -1000;

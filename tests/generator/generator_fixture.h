@@ -1,7 +1,7 @@
 // Test helpers shared by the generator's tests: translate a source text
-// through the real lexer, parser and generator; run the translation in a
-// child process when it is expected to end in a boxed report; build a
-// generated program with the real g++ and run it.
+// through the real lexer, parser and generator; catch the coded diagnostic
+// a translation ends in; build a generated program with the real g++ and
+// run it.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "caught_diagnostic.h"
 
 // An empty program and the parser tables a Generator is built from.
 struct GeneratorTables {
@@ -24,6 +25,25 @@ Program parseSource(const std::string& source, const std::string& filename = "x.
 // Everything the generator writes for the source.
 std::string generateCpp(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
 
+// What translating a source made: the generated text, or the diagnostic or
+// the standard exception it ended in instead.
+struct Translation {
+    std::string text;
+    CodedDiagnostic diagnostic;  // an empty code when there was none
+    std::string thrown;          // the exception's text, empty when none
+    bool succeeded() const { return diagnostic.code.empty() && thrown.empty(); }
+    // How it failed, for a test's message.
+    std::string failure() const;
+};
+
+// Translates the source in this process, catching a diagnostic or a
+// standard exception.
+Translation translate(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
+
+// The diagnostic that translating the source ends in (an empty code when
+// it translates).
+CodedDiagnostic generationDiagnostic(const std::string& source);
+
 // The text of the console main's statements.
 std::string mainBody(const std::string& source);
 
@@ -36,13 +56,6 @@ struct RunResult {
     std::string out;  // standard output
     std::string err;  // standard error
 };
-
-// Generates in a child process, so that a boxed report (which ends the
-// process) can be looked at: its standard output, error and status.
-RunResult generateInChild(const std::string& source);
-
-// The same, with the generated text on standard output.
-RunResult generateTextInChild(const std::string& source);
 
 // Generates, compiles the text with g++ against the installed diagnostics
 // and runs the program with the given standard input.

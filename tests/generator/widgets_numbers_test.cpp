@@ -176,22 +176,22 @@ std::string programOf(const std::vector<Page>& pages) {
 // checked with one em++ run; a failure names the pages that do not generate
 // (the others are still checked) or that em++'s errors lie in.
 void expectPagesCompile(std::vector<Page> pages) {
-    RunResult generated = generateTextInChild(programOf(pages));
-    if (generated.status != 0) {
+    Translation generated = translate(programOf(pages));
+    if (!generated.succeeded()) {
         std::vector<Page> generating;
         for (const Page& page : pages) {
-            RunResult one = generateInChild(webAppOf("c", page.body));
-            if (one.status == 0)
+            Translation one = translate(webAppOf("c", page.body));
+            if (one.succeeded())
                 generating.push_back(page);
             else
-                ADD_FAILURE() << page.name << " does not generate:\n" << one.err << one.out.substr(0, 2000);
+                ADD_FAILURE() << page.name << " does not generate: " << one.failure();
         }
         pages = generating;
-        generated = generateTextInChild(programOf(pages));
+        generated = translate(programOf(pages));
     }
     if (!haveEmxx())
         GTEST_SKIP() << "em++ is not installed";
-    const std::string& cpp = generated.out;
+    const std::string& cpp = generated.text;
     RunResult check = driverEmxxSyntaxCheck(cpp);
     EXPECT_EQ(check.status, 0) << check.err.substr(0, 3000);
     if (check.status == 0)
@@ -221,15 +221,14 @@ TEST(WidgetNumbers, EveryFormInEveryKeyCompilesOrIsReportedAtItsLine) {
                 pages.push_back({name, body});
                 continue;
             }
-            RunResult run = generateInChild(webAppOf("c", body));
-            EXPECT_EQ(run.status, 1) << name << "\n" << run.err;
+            CodedDiagnostic fault = generationDiagnostic(webAppOf("c", body));
             if (outcome == SYNTAX) {
-                EXPECT_NE(run.out.find("ஒவெ-2"), std::string::npos) << name << "\n" << run.out;
+                EXPECT_EQ(fault.kind, பிழைவகை::இலக்கண_பிழை) << name;
+                EXPECT_EQ(fault.code.rfind("ஒவெ-2", 0), 0u) << name << ": " << fault.code;
                 continue;
             }
-            EXPECT_NE(run.out.find(codeOf(outcome)), std::string::npos) << name << "\n" << run.out;
-            EXPECT_NE(run.out.find(": வரி " + std::to_string(numberLine(key)) + "\n"), std::string::npos)
-                << name << "\n" << run.out;
+            EXPECT_EQ(fault.code, codeOf(outcome)) << name;
+            EXPECT_EQ(fault.line, numberLine(key)) << name;
         }
     }
     expectPagesCompile(pages);
@@ -237,14 +236,14 @@ TEST(WidgetNumbers, EveryFormInEveryKeyCompilesOrIsReportedAtItsLine) {
 
 // The generated file of a page, or what its generation ended in.
 std::string generatedPage(const std::string& body) {
-    RunResult run = generateTextInChild(webAppOf("c", body));
-    return run.status == 0 ? run.out : "<status " + std::to_string(run.status) + ">\n" + run.err + run.out;
+    Translation translation = translate(webAppOf("c", body));
+    return translation.succeeded() ? translation.text : "<failed> " + translation.failure();
 }
 
 TEST(WidgetNumbers, TamilDigitsReadAsTheirValuesInEveryKey) {
     for (const Key& key : KEYS) {
         std::string ascii = generatedPage(bodyOf(key, "12"));
-        EXPECT_EQ(ascii.rfind("<status", 0), std::string::npos) << key.name << "\n" << ascii;
+        EXPECT_EQ(ascii.rfind("<failed>", 0), std::string::npos) << key.name << "\n" << ascii;
         EXPECT_TRUE(generatedPage(bodyOf(key, "௧௨")) == ascii) << key.name;  // no dump of two whole files
         EXPECT_TRUE(generatedPage(bodyOf(key, "௫௦%")) == generatedPage(bodyOf(key, "50%"))) << key.name;
     }
@@ -286,10 +285,9 @@ TEST(WidgetNumbers, SumsPastAFloatCompile) {
 }
 
 TEST(WidgetNumbers, APercentageAsAClickValueIsReportedAtItsLine) {
-    RunResult run = generateInChild(webAppOf("c", "        பொத்தான்(உரை(\"அ\"),\n            அழுத்தினால் : 0%)"));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("ஒவெ-252"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(": வரி 5\n"), std::string::npos) << run.out;
+    CodedDiagnostic fault = generationDiagnostic(webAppOf("c", "        பொத்தான்(உரை(\"அ\"),\n            அழுத்தினால் : 0%)"));
+    EXPECT_EQ(fault.code, "ஒவெ-252");
+    EXPECT_EQ(fault.line, 5);
 }
 
 }  // namespace

@@ -107,11 +107,9 @@ TEST(PageBlock, SameNamedPagesBothRunInSourceOrder) {
 }
 
 TEST(PageBlock, LiteralVideoPathMustOpen) {
-    RunResult missing = generateInChild(webApp("பின்னணிகாணொளி : \"இல்லாத_காணொளி.mp4\""));
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("ஒவெ-254"), std::string::npos) << missing.out;
-    EXPECT_NE(missing.out.find("ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (இல்லாத_காணொளி.mp4)"), std::string::npos)
-        << missing.out;
+    CodedDiagnostic missing = generationDiagnostic(webApp("பின்னணிகாணொளி : \"இல்லாத_காணொளி.mp4\""));
+    EXPECT_EQ(missing.code, "ஒவெ-254");
+    EXPECT_EQ(missing.detail, "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (இல்லாத_காணொளி.mp4)");
 
     char name[] = "/tmp/kovurai_video_XXXXXX";
     int fd = mkstemp(name);

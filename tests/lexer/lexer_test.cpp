@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "caught_diagnostic.h"
 #include "lexer.h"
 #include "run_process.h"
 #include "source_reader.h"
@@ -223,6 +224,23 @@ TEST(TokenDump, PrintsLineKindNumberAndText) {
               "4 144 \n");
 }
 
+// Outside a test the report's ending is the box: the dump prints the
+// lexer's box and ends with status 1.
+TEST(TokenDump, ALexicalFaultEndsInItsBox) {
+    TempFolder folder;
+    std::string path = folder.write("முதன்மை.கொவுரை", "a = 1\nx+y\n");
+    ProcessResult result = runProcess({TOKEN_DUMP, path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output.rfind("\n\x1b[1;31m", 0), 0u) << result.output;
+    EXPECT_NE(result.output.find("[ \x1b[1;93mஒவெ-101\x1b[0m ] :: \x1b[1;31mசொல் பிழை"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find(": " + path + "\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(": வரி 2\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("    02 |  x+y\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("மச்சி, அடையாளம் தெரியாத குறியீடு கண்டறியப்பட்டது."), std::string::npos)
+        << result.output;
+}
+
 TEST(SourceReader, RefusesWhatIsNotARegularFile) {
     TempFolder folder;
     EXPECT_FALSE(readSourceFile(folder.path()).has_value());
@@ -258,19 +276,17 @@ struct FaultCase {
     const char* lineText;  // the line the report shows, when the case checks it
 };
 
-// Runs the token dump on the source; returns the reported code and line.
+// Lexes the source and compares the diagnostic it ends in.
 void expectFault(const FaultCase& c) {
-    TempFolder folder;
-    std::string path = folder.write("முதன்மை.கொவுரை", c.source);
-    ProcessResult result = runProcess({TOKEN_DUMP, path});
+    CodedDiagnostic fault = diagnosticOf([&] { Lexer(c.source, "அ/முதன்மை.கொவுரை").tokenize(); });
     SCOPED_TRACE(c.source);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.output.find("[ \x1b[1;93m" + std::string(c.code) + "\x1b[0m ] :: \x1b[1;31mசொல் பிழை"),
-              std::string::npos) << result.output;
-    EXPECT_NE(result.output.find(": வரி " + std::to_string(c.line) + "\n"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find(": " + path + "\n"), std::string::npos);
+    EXPECT_EQ(fault.kind, பிழைவகை::சொல்_பிழை);
+    EXPECT_EQ(fault.code, c.code);
+    EXPECT_EQ(fault.line, c.line);
+    EXPECT_EQ(fault.file, "அ/முதன்மை.கொவுரை");
+    EXPECT_EQ(fault.detail, "");
     if (c.lineText) {
-        EXPECT_NE(result.output.find(" |  " + std::string(c.lineText) + "\n"), std::string::npos) << result.output;
+        EXPECT_EQ(fault.lineText, c.lineText);
     }
 }
 

@@ -1,12 +1,14 @@
 // Shared helpers of the parser tests: parse a source text, print its tree,
-// and run a parse in a child process to read the syntax report it ends with.
+// and catch the coded diagnostic a parse ends in.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "caught_diagnostic.h"
 #include "parser.h"
 
 // Reaches the parser's own cursor and tables.
@@ -38,21 +40,9 @@ Parsed parseSource(const std::string& source, const std::string& filename = "ச
 // The printed tree of the whole program.
 std::string treeOf(const std::string& source);
 
-// What a run that ends in a boxed report printed.
-struct Report {
-    int status = -1;         // the exit status of the child
-    std::string code;        // "ஒவெ-" and three digits, empty when none was printed
-    int line = -1;           // the line the box names
-    std::string file;        // the file the box names
-    std::string excerpt;     // the source line the box shows
-    std::string output;      // everything printed on standard output
-};
-
-// Runs `work` in a child process and reads its standard output.
-Report reportOf(const std::function<void()>& work);
-
-// The report that parsing the text ends with.
-Report syntaxReportOf(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
+// The diagnostic that lexing and parsing the text ends in (an empty code
+// when it parses), caught in this process.
+CodedDiagnostic diagnosticOfSource(const std::string& source, const std::string& filename = "சோதனை.கொவுரை");
 
 // One row of a diagnostics table: the source, the code of the report it
 // ends in and the line the report names.
@@ -63,8 +53,20 @@ struct DiagnosticCase {
     int line;
 };
 
-// Checks every row in a child process; with a label, the box must carry it.
-void expectReports(const std::vector<DiagnosticCase>& cases, const char* label = nullptr);
+// Checks every row; with a kind, each diagnostic must be of it.
+void expectReports(const std::vector<DiagnosticCase>& cases, std::optional<பிழைவகை> kind = std::nullopt);
+
+// What a child process that ends in a boxed report printed, for the tests
+// of the box itself and of the end of the process.
+struct BoxedReport {
+    int status = -1;     // the exit status of the child
+    std::string code;    // "ஒவெ-" and three digits, empty when none was printed
+    int line = -1;       // the line the box names
+    std::string output;  // everything printed on standard output
+};
+
+// Runs `work` in a child process and reads the box it printed.
+BoxedReport boxedReportOf(const std::function<void()>& work);
 
 // A token list made by hand (an END_OF_FILE is added at the end).
 std::vector<Token> tokensOf(std::vector<Token> tokens);

@@ -44,16 +44,21 @@ TEST(ParserCursor, ChecksLookAtKindAndText) {
 }
 
 TEST(ParserCursor, ConsumeReportsAtTheGivenLine) {
-    Report report = reportOf([] {
+    CodedDiagnostic report = diagnosticOf([] {
         Parser parser(tokensOf({tok(TokenType::IDENTIFIER, "அ", 3)}), "ஒன்று\nஇரண்டு\nமூன்று", "கோப்பு.கொவுரை");
         ParserTestAccess::consume(parser, TokenType::COLON, "ஒவெ-202", 2);
     });
-    EXPECT_EQ(report.status, 1);
-    EXPECT_EQ(report.code, "ஒவெ-202");
-    EXPECT_EQ(report.line, 2);
-    EXPECT_EQ(report.file, "கோப்பு.கொவுரை");
-    EXPECT_EQ(report.excerpt, "இரண்டு");
-    EXPECT_NE(report.output.find("இலக்கணப் பிழை"), std::string::npos);
+    EXPECT_EQ(report, (CodedDiagnostic{பிழைவகை::இலக்கண_பிழை, "ஒவெ-202", 2, "கோப்பு.கொவுரை", "", "இரண்டு"}));
+}
+
+// A code the catalogue lacks is reported as its fallback, the code named in
+// the detail, never as the failed lookup's own exception.
+TEST(ParserCursor, AnUnknownCodeIsReportedAsTheFallback) {
+    CodedDiagnostic report = diagnosticOf([] {
+        Parser parser(tokensOf({tok(TokenType::IDENTIFIER, "அ")}), "அ", "கோப்பு.கொவுரை");
+        ParserTestAccess::consume(parser, TokenType::COLON, "ஒவெ-116", 1);
+    });
+    EXPECT_EQ(report, (CodedDiagnostic{பிழைவகை::இலக்கண_பிழை, "ஒவெ-399", 1, "கோப்பு.கொவுரை", "ஒவெ-116", "அ"}));
 }
 
 TEST(ParserCursor, LineText) {
@@ -79,7 +84,7 @@ TEST(ParserCursor, HandleIndentation) {
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(ParserTestAccess::peek(balanced).value, "அ");
 
-    Report report = reportOf([] {
+    CodedDiagnostic report = diagnosticOf([] {
         Parser parser(tokensOf({tok(TokenType::INDENT, "4", 2), tok(TokenType::DEDENT, "0", 3), tok(TokenType::DEDENT, "0", 5)}), "", "");
         int depth = 0;
         ParserTestAccess::handleIndentation(parser, depth);
@@ -87,7 +92,7 @@ TEST(ParserCursor, HandleIndentation) {
     EXPECT_EQ(report.code, "ஒவெ-204");
     EXPECT_EQ(report.line, 4);  // the line before the second DEDENT
 
-    Report early = reportOf([] {
+    CodedDiagnostic early = diagnosticOf([] {
         Parser parser(tokensOf({tok(TokenType::DEDENT, "0", 1)}), "", "");
         int depth = 0;
         ParserTestAccess::handleIndentation(parser, depth);
@@ -179,7 +184,7 @@ TEST(ParseLoop, PassLimitEndsAStuckLoop) {
     std::vector<Token> tokens;
     for (int i = 0; i < 100005; ++i) tokens.push_back(tok(TokenType::KEYWORD, "விடு", i + 1));
     Parser parser(tokensOf(tokens), "", "");
-    Report report = reportOf([&] { parser.parse(); });
+    CodedDiagnostic report = diagnosticOf([&] { parser.parse(); });
     EXPECT_EQ(report.code, "ஒவெ-291");
     EXPECT_EQ(report.line, 100002);
 }

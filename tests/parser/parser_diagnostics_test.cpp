@@ -9,7 +9,7 @@
 namespace {
 
 // Every report here is a syntax report.
-void expectReports(const std::vector<DiagnosticCase>& cases) { ::expectReports(cases, "இலக்கணப் பிழை"); }
+void expectReports(const std::vector<DiagnosticCase>& cases) { ::expectReports(cases, பிழைவகை::இலக்கண_பிழை); }
 
 TEST(StatementDiagnostics, Table) {
     expectReports({
@@ -70,7 +70,7 @@ TEST(StatementDiagnostics, InputEndingInsideABody) {
         while (tokens.back().type == TokenType::DEDENT) tokens.pop_back();
         int endLine = tokens.back().line + 1;
         tokens.push_back(Token{TokenType::END_OF_FILE, "", endLine});
-        Report report = reportOf([&] { Parser(tokens, c.source, "").parse(); });
+        CodedDiagnostic report = diagnosticOf([&] { Parser(tokens, c.source, "").parse(); });
         EXPECT_EQ(report.code, c.code) << c.name;
         EXPECT_EQ(report.line, c.line) << c.name;
     }

@@ -146,28 +146,22 @@ TEST_F(ImportTest, Failures) {
     write("பிழை_தொகுதி.கொவுரை", "அ = 1\nஅச்சிடு (1\n");
     write("சொல்_பிழை.கொவுரை", "அ = \"மூடாத\n");
 
-    Report missing = syntaxReportOf("\nநூஇறக்கி \"இல்லாதது\"\n");
+    CodedDiagnostic missing = diagnosticOfSource("\nநூஇறக்கி \"இல்லாதது\"\n");
     EXPECT_EQ(missing.code, "ஒவெ-281");
     EXPECT_EQ(missing.line, 2);
 
-    Report notText = syntaxReportOf("நூஇறக்கி\n5\n");
+    CodedDiagnostic notText = diagnosticOfSource("நூஇறக்கி\n5\n");
     EXPECT_EQ(notText.code, "ஒவெ-281");
     EXPECT_EQ(notText.line, 1);  // the NEWLINE after the keyword
 
     // A syntax error inside a module names the module file found and shows
     // the module's own line.
-    Report syntax = syntaxReportOf("\n\n\nநூஇறக்கி \"பிழை_தொகுதி\"\n");
-    EXPECT_EQ(syntax.code, "ஒவெ-204");
-    EXPECT_EQ(syntax.line, 2);
-    EXPECT_EQ(syntax.file, "பிழை_தொகுதி.கொவுரை");
-    EXPECT_EQ(syntax.excerpt, "அச்சிடு (1");
+    CodedDiagnostic syntax = diagnosticOfSource("\n\n\nநூஇறக்கி \"பிழை_தொகுதி\"\n");
+    EXPECT_EQ(syntax, (CodedDiagnostic{பிழைவகை::இலக்கண_பிழை, "ஒவெ-204", 2, "பிழை_தொகுதி.கொவுரை", "", "அச்சிடு (1"}));
 
     // So does a lexical error.
-    Report lexical = syntaxReportOf("நூஇறக்கி \"சொல்_பிழை\"\n");
-    EXPECT_EQ(lexical.status, 1);
-    EXPECT_EQ(lexical.file, "சொல்_பிழை.கொவுரை");
-    EXPECT_EQ(lexical.line, 1);
-    EXPECT_EQ(lexical.excerpt, "அ = \"மூடாத");
+    CodedDiagnostic lexical = diagnosticOfSource("நூஇறக்கி \"சொல்_பிழை\"\n");
+    EXPECT_EQ(lexical, (CodedDiagnostic{பிழைவகை::சொல்_பிழை, "ஒவெ-102", 1, "சொல்_பிழை.கொவுரை", "", "அ = \"மூடாத"}));
 }
 
 TEST_F(ImportTest, DeepImportChainsEndInTheLimitReport) {
@@ -175,7 +169,7 @@ TEST_F(ImportTest, DeepImportChainsEndInTheLimitReport) {
     for (int i = 0; i < depth; ++i)
         write("ச" + std::to_string(i) + ".கொவுரை", "நூஇறக்கி \"ச" + std::to_string(i + 1) + "\"\n");
     write("ச" + std::to_string(depth) + ".கொவுரை", "அச்சிடு 1\n");
-    Report report = syntaxReportOf("நூஇறக்கி \"ச0\"\n");
+    CodedDiagnostic report = diagnosticOfSource("நூஇறக்கி \"ச0\"\n");
     EXPECT_EQ(report.code, "ஒவெ-291");
     EXPECT_EQ(report.line, 1);
 

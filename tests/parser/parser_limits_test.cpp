@@ -50,8 +50,7 @@ TEST(NestingLimit, DeepExpressionsEndInTheLimitReport) {
         {"index chain", "அ = ஆ" + repeat("[0]", kDeep) + "\n"},
     });
     for (const DeepCase& c : cases) {
-        Report report = syntaxReportOf(c.source);
-        EXPECT_EQ(report.status, 1) << c.name;
+        CodedDiagnostic report = diagnosticOfSource(c.source);
         EXPECT_EQ(report.code, "ஒவெ-291") << c.name;
         EXPECT_EQ(report.line, 1) << c.name;
     }
@@ -69,13 +68,13 @@ TEST(NestingLimit, DeepStatementsEndInTheLimitReport) {
         tokens.push_back({TokenType::NEWLINE, "\\n", line});
         tokens.push_back({TokenType::INDENT, std::to_string(4 * (level + 1)), line + 1});
     }
-    Report blocks = reportOf([&] { Parser(tokensOf(tokens), "", "").parse(); });
+    CodedDiagnostic blocks = diagnosticOf([&] { Parser(tokensOf(tokens), "", "").parse(); });
     EXPECT_EQ(blocks.code, "ஒவெ-291");
     EXPECT_GT(blocks.line, 100);
     EXPECT_LT(blocks.line, kDeep);
 
     std::string chain = "எனில் அ:\n    விடு\n" + repeat("இல்லைஎனில் அ:\n    விடு\n", kDeep);
-    Report elseIfs = syntaxReportOf(chain);
+    CodedDiagnostic elseIfs = diagnosticOfSource(chain);
     EXPECT_EQ(elseIfs.code, "ஒவெ-291");
 }
 
@@ -108,13 +107,13 @@ TEST(NestingLimit, FlatChainsAreNotNesting) {
         {"chains in arguments", "அச்சிடு(" + repeat("1 இணை ", 3000) + "1, " + repeat("2 வகு ", 3000) + "2)\n"},
     };
     for (const DeepCase& c : cases) {
-        Report report = reportOf([&] { parseSource(c.source); });
-        EXPECT_EQ(report.status, 0) << c.name << "\n" << report.output;
+        EXPECT_EQ(diagnosticOfSource(c.source).code, "") << c.name;
     }
-    Report tooLong = syntaxReportOf("அ = 1" + repeat(" கூட்டு 1", Parser::kMaxChainLinks + 1) + "\n");
-    EXPECT_EQ(tooLong.code, "ஒவெ-291") << tooLong.status << tooLong.output;
-    Report justFits = reportOf([&] { parseSource("அ = 1" + repeat(" கூட்டு 1", Parser::kMaxChainLinks) + "\n"); });
-    EXPECT_EQ(justFits.status, 0) << justFits.output;
+    CodedDiagnostic tooLong = diagnosticOfSource("அ = 1" + repeat(" கூட்டு 1", Parser::kMaxChainLinks + 1) + "\n");
+    EXPECT_EQ(tooLong.code, "ஒவெ-291");
+    EXPECT_EQ(tooLong.line, 1);
+    CodedDiagnostic justFits = diagnosticOfSource("அ = 1" + repeat(" கூட்டு 1", Parser::kMaxChainLinks) + "\n");
+    EXPECT_EQ(justFits.code, "");
 }
 
 // The tokens of `depth` blocks nested in each other, the innermost holding
@@ -140,13 +139,13 @@ std::vector<Token> nestedBlocks(int depth) {
 TEST(NestingLimit, AThousandLevelsOfRealNestingParse) {
     const int depth = 1000;
     for (const DeepCase& c : nestedExpressions(depth)) {
-        Report report = reportOf([&] { runWithDeepStack([&] { parseSource(c.source); }); });
-        EXPECT_EQ(report.status, 0) << c.name << "\n" << report.output;
+        CodedDiagnostic report = diagnosticOf([&] { runWithDeepStack([&] { parseSource(c.source); }); });
+        EXPECT_EQ(report.code, "") << c.name;
     }
-    Report blocks = reportOf([&] {
+    CodedDiagnostic blocks = diagnosticOf([&] {
         runWithDeepStack([&] { Parser(tokensOf(nestedBlocks(depth)), "", "").parse(); });
     });
-    EXPECT_EQ(blocks.status, 0) << blocks.output;
+    EXPECT_EQ(blocks.code, "");
 }
 
 TEST(DeepStack, RunsTheWorkAndPassesOnWhatItThrows) {
@@ -168,10 +167,19 @@ TEST(DeepStack, RunsTheWorkAndPassesOnWhatItThrows) {
 // A report that ends the process from the deep stack's thread ends it as
 // it does from the main thread: the box, status 1.
 TEST(DeepStack, AReportOnTheDeepStackEndsTheProcess) {
-    Report report = reportOf([] { runWithDeepStack([] { parseSource("அ = 1\nஆ = (2\n"); }); });
+    BoxedReport report = boxedReportOf([] { runWithDeepStack([] { parseSource("அ = 1\nஆ = (2\n"); }); });
     EXPECT_EQ(report.status, 1);
     EXPECT_EQ(report.code, "ஒவெ-204");
     EXPECT_EQ(report.line, 2);
+}
+
+// A diagnostic thrown by the report's ending on the deep stack's thread
+// (as in the driver's rebuilds) reaches the caller whole.
+TEST(DeepStack, ADiagnosticThrownOnTheDeepStackReachesTheCaller) {
+    CodedDiagnostic report = diagnosticOf([] { runWithDeepStack([] { parseSource("அ = 1\nஆ = (2\n"); }); });
+    EXPECT_EQ(report.code, "ஒவெ-204");
+    EXPECT_EQ(report.line, 2);
+    EXPECT_EQ(report.lineText, "ஆ = (2");
 }
 
 }  // namespace

@@ -159,13 +159,13 @@ TEST(WebDiagnostics, CardListTileAlert) {
 TEST(WebDiagnostics, NestingLimit) {
     std::string deep;
     for (int i = 0; i <= Parser::kMaxNesting; ++i) deep += "நெடுவரிசை(";
-    Report report = syntaxReportOf(deep + "\n");
+    CodedDiagnostic report = diagnosticOfSource(deep + "\n");
     EXPECT_EQ(report.code, "ஒவெ-291");
     EXPECT_EQ(report.line, 1);
     std::string fits;
     for (int i = 0; i < Parser::kMaxNesting - 10; ++i) fits += "நெடுவரிசை(";
     for (int i = 0; i < Parser::kMaxNesting - 10; ++i) fits += ")";
-    EXPECT_EQ(syntaxReportOf(fits + "\n").status, 0);
+    EXPECT_EQ(diagnosticOfSource(fits + "\n").code, "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // is also a name or a key, the place reads it as a value or a key.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "parse_helpers.h"
@@ -88,22 +87,22 @@ const Place PLACES[] = {
 };
 
 // The printed child in the place (the place's only child, or the page root
-// itself), or what the parse ended in instead. Run in a child process: a
-// syntax report ends it.
+// itself), or the diagnostic the parse ended in instead.
 std::string printedChild(const Place& place, const std::string& call) {
     std::string source = place.pattern;
     source.replace(source.find('@'), 1, call);
-    Report run = reportOf([&] {
+    std::string printed;
+    CodedDiagnostic run = diagnosticOf([&] {
         Parsed parsed = parseSource(source + "\n");
         const Statement* first = parsed.program.statements.empty() ? nullptr : parsed.program.statements[0].get();
         if (auto app = dynamic_cast<const WebAppNode*>(first)) first = app->body.get();
         const Statement* child = place.isThePlace ? first : nullptr;
         auto widget = dynamic_cast<const WidgetNode*>(first);
         if (!place.isThePlace && widget && widget->children.size() == 1) child = widget->children[0].get();
-        std::cout << (child ? printWebStatement(child) : "not one child\n");
+        printed = child ? printWebStatement(child) : "not one child\n";
     });
     if (!run.code.empty()) return "the report " + run.code + " at line " + std::to_string(run.line) + "\n";
-    return run.output;
+    return printed;
 }
 
 TEST(WidgetPlaces, EveryWidgetWordIsTheSameChildInEveryPlace) {
