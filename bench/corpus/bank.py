@@ -31,7 +31,7 @@ iniyan = Account("இனியன்", 0)
 
 seed = 17
 transfers = 0
-for day in range(1, 900001):
+for day in range(1, 1000001):
     seed = (seed * 1103515245 + 12345) % 2147483648
     amount = (seed // 65536) % 200
     kind = (seed // 16) % 6

@@ -1,7 +1,7 @@
-# Bubble sort: 2,400 numbers put in order by hand.
+# Bubble sort: 2,700 numbers put in order by hand.
 seed = 99
 numbers = []
-for i in range(2400):
+for i in range(2700):
     seed = (seed * 1103515245 + 12345) % 2147483648
     numbers.append(seed % 100000)
 
@@ -26,4 +26,4 @@ for i in range(len(numbers) - 1):
 print("மாற்றங்கள்: " + str(swaps))
 print("வரிசையில் உள்ளதா: " + ("மெய்" if ordered else "பொய்"))
 print("சிறியவை: " + str(numbers[0]) + " " + str(numbers[1]) + " " + str(numbers[2]))
-print("பெரியவை: " + str(numbers[2397]) + " " + str(numbers[2398]) + " " + str(numbers[2399]))
+print("பெரியவை: " + str(numbers[2697]) + " " + str(numbers[2698]) + " " + str(numbers[2699]))

@@ -16,7 +16,7 @@ def report(size):
     return text
 
 
-whole = report(450000)
+whole = report(520000)
 commas = 0
 lines = 0
 zs = 0

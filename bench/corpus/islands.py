@@ -20,8 +20,8 @@ class Stack:
         return self.size == 0
 
 
-width = 800
-height = 560
+width = 900
+height = 620
 seed = 3
 land = []
 for i in range(height):

@@ -3,12 +3,12 @@
 seed = 21
 weights = []
 values = []
-for i in range(280):
+for i in range(300):
     seed = (seed * 1103515245 + 12345) % 2147483648
     weights.append((seed // 65536) % 90 + 10)
     seed = (seed * 1103515245 + 12345) % 2147483648
     values.append((seed // 65536) % 500 + 1)
-capacity = 5000
+capacity = 5800
 items = len(weights)
 
 table = []

@@ -1,6 +1,6 @@
 # The Mandelbrot set: up to 900 rounds for every point.
-width = 144
-height = 56
+width = 160
+height = 64
 limit = 900
 letters = " .:-=+*%#"
 total = 0

@@ -35,7 +35,7 @@ def merge_sort(items):
 
 seed = 13
 numbers = []
-for k in range(130000):
+for k in range(160000):
     seed = (seed * 1103515245 + 12345) % 2147483648
     numbers.append((seed // 16) % 1000000)
 ordered = merge_sort(numbers)

@@ -15,7 +15,7 @@ def make_text(size):
     return text
 
 
-text = make_text(400000)
+text = make_text(500000)
 
 counts = {}
 for word in words:
