@@ -33,12 +33,13 @@ class Run:
         self.seconds, self.output, self.status, self.over = seconds, output, status, over
 
 
-def run_bounded(command, folder, limit):
-    """Runs the command in its own process group, its output kept; past the
-    limit the whole group is killed (a driver and the program it runs)."""
+def run_bounded(command, folder, limit, errors=subprocess.DEVNULL):
+    """Runs the command in its own process group, its standard output kept
+    (and its errors, given errors=subprocess.STDOUT); past the limit the
+    whole group is killed (a driver and the program it runs)."""
     start = time.perf_counter()
     child = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, start_new_session=True)
+                             stderr=errors, start_new_session=True)
     try:
         output, _ = child.communicate(timeout=limit)
         return Run(time.perf_counter() - start, output, child.returncode, False)
@@ -75,7 +76,8 @@ def say_difference(name, other, ours, theirs):
 
 
 def say_build_failure(name, output):
-    """The driver's own lines after its compiling line, colours taken out."""
+    """The driver's lines after its compiling line (its box, or g++'s first
+    messages), colours taken out."""
     text = re.sub(rb"\x1b\[[0-9;]*m", b"", output).decode("utf-8", "replace")
     lines = text.splitlines()
     for number, line in enumerate(lines):
@@ -110,7 +112,7 @@ def bench(name, corpus, work, driver, limit):
         return None
 
     # The driver builds the program and runs it once; its run counts for nothing.
-    built = run_bounded([driver, program], folder, limit)
+    built = run_bounded([driver, program], folder, limit, errors=subprocess.STDOUT)
     app = os.path.join(folder, ".நிலையற்ற", "கொவுரை_செயலி")
     if not os.access(app, os.X_OK):
         say_build_failure(name, built.output)
@@ -153,7 +155,8 @@ def main():
     driver, corpus, work, limit = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
     names = sys.argv[5:] or sorted(f[:-len(SOURCE)] for f in os.listdir(corpus) if f.endswith(SOURCE))
     print()
-    print(ROW.format(f"corpus ({len(names)} programs)", "ஒவெ (s)", "python (s)", "ratio", "target"))
+    count = f"{len(names)} program" + ("" if len(names) == 1 else "s")
+    print(ROW.format(f"corpus ({count})", "ஒவெ (s)", "python (s)", "ratio", "target"))
     ratios = []
     for name in names:
         ratio = bench(name, corpus, work, driver, limit)
