@@ -13,6 +13,7 @@ Never fails on the figures: a difference is printed loudly instead.
 import math
 import os
 import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -102,10 +103,7 @@ def bench(name, corpus, work, driver, limit):
     folder = os.path.join(work, name)
     os.makedirs(folder, exist_ok=True)
     program = name + SOURCE
-    with open(os.path.join(corpus, program), "rb") as source:
-        text = source.read()
-    with open(os.path.join(folder, program), "wb") as copy:
-        copy.write(text)
+    shutil.copyfile(os.path.join(corpus, program), os.path.join(folder, program))
     twin = os.path.join(corpus, name + ".py")
     if not os.path.isfile(twin):
         print(ROW.format(name, "", "", "", "no Python twin " + name + ".py"))
