@@ -5,7 +5,8 @@
 # every outcome a row can show is made on purpose: outputs that agree,
 # outputs that differ from the twin or from the expected output, a program
 # over the time limit (stopped, with the driver that ran it, no process
-# left behind), a failed build and a missing twin; then the median.
+# left behind), a failed build and a missing twin; then the median; and
+# the rows with a before driver beside the measured one.
 #
 #   bash bench_corpus_test.sh <repository>
 set -uo pipefail
@@ -73,9 +74,10 @@ check "an expected output that is out of date: said loudly" \
   'stale: THE OUTPUTS DIFFER, ஒவெ against stale\.expected'
 check "a program over the limit: its row says so, with the bound of its ratio" \
   '^slow +> 1 +[0-9.]+ +> [0-9]+x +<= 1\.00x  not met: over the limit$'
-check "a failed build: its row, then the driver's own line" '^broken +build failed'
-check "... the driver's line" '!!! ஒவெ-201: a box of its own'
-check "... and g++'s on its error stream" '!!! g\+\+: a line of its own'
+check "a failed build: said loudly" 'broken: the build by the ஒவெ driver failed'
+check "... with the driver's own line" '!!! +ஒவெ-201: a box of its own'
+check "... and g++'s on its error stream" '!!! +g\+\+: a line of its own'
+check "... and its row" '^broken +build failed .*not met: the build failed$'
 check "a program without a twin" '^lonely .*no Python twin lonely\.py$'
 check "the median beside its target" '^corpus median +[0-9.]+x +<= 0\.33x  (met|not met)$'
 # A stopped program whose child lives on would hold the report back until
@@ -98,6 +100,26 @@ if grep -q '^stale\|^differ' "$scratch/report"; then
 else
   passed=$((passed + 1))
 fi
+
+# A before driver beside the measured one: its program prints a line more.
+before="$scratch/before/ஒவெ"
+mkdir -p "$scratch/before"
+cat > "$before" <<'SH'
+#!/bin/sh
+mkdir -p .நிலையற்ற
+cp "$1" .நிலையற்ற/கொவுரை_செயலி
+echo 'echo before' >> .நிலையற்ற/கொவுரை_செயலி
+chmod +x .நிலையற்ற/கொவுரை_செயலி
+./.நிலையற்ற/கொவுரை_செயலி
+SH
+chmod +x "$before"
+"$python" "$repo/bench/corpus.py" --before "$before" "$driver" "$corpus" "$scratch/work3" 1 agree slow > "$scratch/report" 2>&1
+check "with a before driver: its column first" '^corpus \(2 programs\) +before \(s\) +ஒவெ \(s\) +python \(s\) +before +ratio'
+check "... both times and both ratios in a row, the verdict the measured driver's" \
+  '^agree +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+x +[0-9.]+x +<= 1\.00x  (met|not met)$'
+check "... a before program that prints otherwise: said loudly" 'agree: THE OUTPUTS DIFFER, before against CPython'
+check "... both over the limit" '^slow +> 1 +> 1 +[0-9.]+ +> [0-9]+x +> [0-9]+x +<= 1\.00x  not met: over the limit$'
+check "... and both medians" '^corpus median +(over|[0-9.]+x) +(over|[0-9.]+x) +<= 0\.33x'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] || { echo "the report:"; cat "$scratch/report"; }
