@@ -129,8 +129,12 @@ def build(name, corpus, folder, driver, limit, label):
     app = os.path.join(folder, ".நிலையற்ற", "கொவுரை_செயலி")
     log_path = os.path.join(folder, "driver.log")
     with open(log_path, "wb") as log:
-        child = subprocess.Popen([driver, program], cwd=folder, stdin=subprocess.DEVNULL, stdout=log,
-                                 stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            child = subprocess.Popen([driver, program], cwd=folder, stdin=subprocess.DEVNULL, stdout=log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        except OSError as error:  # a driver being built again, say
+            print(f"  !!! {name}: the {label} driver could not start: {error.strerror}")
+            return None
     deadline = time.perf_counter() + limit
     while child.poll() is None and not os.access(app, os.X_OK) and time.perf_counter() < deadline:
         time.sleep(0.02)

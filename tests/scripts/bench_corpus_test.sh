@@ -121,6 +121,14 @@ check "... a before program that prints otherwise: said loudly" 'agree: THE OUTP
 check "... both over the limit" '^slow +> 1 +> 1 +[0-9.]+ +> [0-9]+x +> [0-9]+x +<= 1\.00x  not met: over the limit$'
 check "... and both medians" '^corpus median +(over|[0-9.]+x) +(over|[0-9.]+x) +<= 0\.33x'
 
+# A driver that cannot start (one being linked again, say): each row says
+# so and the run goes on to the end.
+printf 'not a program\n' > "$scratch/unstartable"
+chmod -x "$scratch/unstartable"
+"$python" "$repo/bench/corpus.py" "$scratch/unstartable" "$corpus" "$scratch/work4" 1 agree differ > "$scratch/report" 2>&1
+check "a driver that cannot start: said for each program" 'differ: the ஒவெ driver could not start'
+check "... and the run still ends in its median" '^corpus median +over +<= 0\.33x  not met$'
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] || { echo "the report:"; cat "$scratch/report"; }
 [ "$failed" -eq 0 ]
