@@ -1,19 +1,63 @@
 #!/usr/bin/env bash
 # Benchmarks: a few programs of the language, built by the real driver and
-# run, next to the same algorithm in Python 3 (the CPython binary itself,
-# not a version-manager shim); the time from the driver's start to a hello
+# run, next to the same algorithm in Python 3 under Debian's own
+# /usr/bin/python3 (the interpreter users of these machines have, whatever
+# python3 the search path finds first); the programs of bench/corpus, each
+# beside its Python twin, the outputs compared in the same run, and the
+# corpus's median ratio; the time from the driver's start to a hello
 # world's output next to a plain `g++ -static` build and run of a C++ hello
-# world; and the time the compiler's own stages (read, lex, parse,
-# generate) take on a 10,000-line program. Each pair runs in turn in one
-# run (A B A B ...), the median taken. Prints the figures with the target
-# beside each and never fails on them.
+# world; the build of a 2,000-line program; and the time the compiler's
+# own stages (read, lex, parse, generate) take on a 10,000-line program.
+# Each pair runs in turn in one run (A B A B ...), the median taken (fewer
+# runs for slow corpus pairs).
+# Prints the figures with the target beside each and never fails on them.
 #
-#   bench/run.sh [build folder]      (default: build, else the first build-*)
+#   bench/run.sh [--corpus] [--limit SECONDS] [build folder] [program ...]
+#
+#   build folder     default: build, else the first build-*
+#   --corpus         only the corpus rows
+#   program ...      only these corpus programs (bench/corpus/<program>.கொவுரை);
+#                    the corpus rows alone
+#   --limit SECONDS  a corpus program's run is stopped after this long and
+#                    its row says "over the limit" (default 20)
+#   --before FOLDER  another build (main's, say) timed beside this one in the
+#                    same run: each corpus program built by both drivers and
+#                    run in turn with its twin, and the build of a 2,000-line
+#                    program by both, against its target of 1.10x
 set -u
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(dirname "$here")"
-build="${1:-}"
+python=/usr/bin/python3
+usage() { sed -n '/^#   bench\/run.sh/,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
+
+build=""
+before=""
+corpus_only=0
+limit=20
+names=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --corpus) corpus_only=1 ;;
+        --limit) limit="${2:-}"; shift ;;
+        --limit=*) limit="${1#--limit=}" ;;
+        --before) before="${2:-}"; shift ;;
+        --before=*) before="${1#--before=}" ;;
+        -h|--help) usage; exit 0 ;;
+        -*) echo "bench: unknown option $1" >&2; usage >&2; exit 2 ;;
+        *)
+            if [ -f "$here/corpus/$1.கொவுரை" ]; then names+=("$1")
+            elif [ -d "$1" ]; then build="$1"
+            else echo "bench: $1 is neither a build folder nor a program of bench/corpus" >&2; exit 2
+            fi ;;
+    esac
+    shift
+done
+case "$limit" in
+    ''|*[!0-9.]*) echo "bench: --limit takes a number of seconds" >&2; exit 2 ;;
+esac
+[ ${#names[@]} -gt 0 ] && corpus_only=1
+
 if [ -z "$build" ]; then
     for candidate in "$repo/build" "$repo"/build-*; do
         if [ -x "$candidate/bin/ஒவெ" ]; then build="$candidate"; break; fi
@@ -25,40 +69,50 @@ if [ ! -x "$driver" ]; then
     echo "bench: no driver found (build the project first, or name the build folder)" >&2
     exit 0
 fi
-command -v python3 >/dev/null || { echo "bench: python3 is not on the path" >&2; exit 0; }
-python="$(python3 -c 'import os, sys; print(os.path.realpath(sys.executable))')"
+before_driver=""
+if [ -n "$before" ]; then
+    before_driver="$(cd "$before" 2>/dev/null && pwd)/bin/ஒவெ"
+    if [ ! -x "$before_driver" ]; then
+        echo "bench: no driver in $before/bin (the folder --before names)" >&2
+        exit 2
+    fi
+fi
+if [ ! -x "$python" ]; then
+    echo "bench: $python is missing (scripts/deps.sh core installs Debian's python3)" >&2
+    exit 0
+fi
+echo "against $("$python" --version 2>&1) ($python)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # Median wall times of two commands run in turn, their output discarded:
 #   pair <runs> <folder> <command A...> -- <command B...>   prints "A B"
+# (with no "--", of the one command A: prints "A")
 pair() {
-    python3 - "$@" <<'PY'
+    "$python" - "$@" <<'PY'
 import statistics, subprocess, sys, time
 runs, folder = int(sys.argv[1]), sys.argv[2]
 rest = sys.argv[3:]
-split = rest.index("--")
-commands = [rest[:split], rest[split + 1:]]
-times = [[], []]
+split = rest.index("--") if "--" in rest else len(rest)
+commands = [rest[:split], rest[split + 1:]] if split < len(rest) else [rest]
+times = [[] for _ in commands]
 for _ in range(runs):
     for which, command in enumerate(commands):
         start = time.perf_counter()
         subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL,
                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         times[which].append(time.perf_counter() - start)
-print(f"{statistics.median(times[0]):.3f} {statistics.median(times[1]):.3f}")
+print(" ".join(f"{statistics.median(t):.3f}" for t in times))
 PY
 }
 
 # row <name> <ours> <theirs> <target ratio>
 row() {
-    python3 -c "import sys; n, o, p, t = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]); \
+    "$python" -c "import sys; n, o, p, t = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]); \
 r = o / p if p > 0 else 0; \
 print(f'{n:<28} {o:10.3f} {p:10.3f} {r:7.2f}x   <= {t:.2f}x  {\"met\" if r <= t else \"not met\"}')" "$@"
 }
-
-printf '%-28s %10s %10s %8s   %s\n' "benchmark" "ஒவெ (s)" "python (s)" "ratio" "target"
 
 # bench <name> <program text> <python text> [target ratio, default 0.5]
 bench() {
@@ -78,6 +132,10 @@ bench() {
     # shellcheck disable=SC2046
     row "$name" $(pair 5 "$dir" "$app" -- "$python" bench.py) "$target"
 }
+
+# The language's own rows, each with its target.
+language_rows() {
+printf '%-28s %10s %10s %8s   %s\n' "benchmark" "ஒவெ (s)" "python (s)" "ratio" "target"
 
 bench "fibonacci(27)" \
 'செயல் fib(n):
@@ -161,6 +219,37 @@ c = Counter()
 for i in range(1000000):
     c.step(1)
 print(c.value)' 1.0
+}
+
+[ "$corpus_only" = 1 ] || language_rows
+
+# The corpus: programs of the kinds learners write, each beside its twin.
+before_option=()
+[ -n "$before_driver" ] && before_option=(--before "$before_driver")
+"$python" "$here/corpus.py" "${before_option[@]}" "$driver" "$here/corpus" "$work/corpus" "$limit" "${names[@]}"
+[ "$corpus_only" = 1 ] && exit 0
+
+# A program of the given number of blocks of eight lines (a function with
+# a condition, its call, a print and a blank line):
+#   write_program <blocks> <file>
+write_program() {
+    "$python" - "$@" <<'PY'
+import sys
+lines = []
+for i in range(int(sys.argv[1])):
+    lines += [
+        f"செயல் பணி_{i}(அ, ஆ):",
+        "    இ = அ கூட்டு ஆ",
+        "    எனில் இ பெரிது 10:",
+        "        இ = இ கழி 1",
+        "    திரும்பு இ",
+        f"மதிப்பு_{i} = பணி_{i}({i}, 2)",
+        f"அச்சிடு மதிப்பு_{i}",
+        "",
+    ]
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PY
+}
 
 # Hello world from the driver's start to its output (standard output a
 # pipe), against g++ -static of a C++ hello world and its run.
@@ -175,25 +264,31 @@ printf '%-28s %10s %10s %8s   %s\n' "latency" "ஒவெ (s)" "g++ (s)" "ratio" 
 row "hello world to output" $(pair 5 "$hello" "$driver" முதன்மை.கொவுரை -- \
     sh -c 'g++ -static hello.cpp -o hello && ./hello') 2.0
 
+# The build of a 2,000-line program from the driver's start to the end of
+# its quick run, each driver in a folder of its own; beside the before
+# build's when one is named.
+long="$work/long"
+mkdir -p "$long/now" "$long/before"
+write_program 250 "$long/now/முதன்மை.கொவுரை"
+cp "$long/now/முதன்மை.கொவுரை" "$long/before/"
+generated() { echo "$(( $(stat -c %s "$long/$1/.நிலையற்ற/generated.cpp" 2>/dev/null || echo 0) / 1024 )) KB"; }
+echo
+if [ -n "$before_driver" ]; then
+    printf '%-28s %10s %10s %8s   %s\n' "build" "ஒவெ (s)" "before (s)" "ratio" "target"
+    # shellcheck disable=SC2046
+    row "2,000-line program" $(pair 3 "$long" env -C "$long/now" "$driver" முதன்மை.கொவுரை -- \
+        env -C "$long/before" "$before_driver" முதன்மை.கொவுரை) 1.1
+    echo "  (generated C++: $(generated now), before $(generated before))"
+else
+    printf '%-28s %10s\n' "build" "ஒவெ (s)"
+    printf '%-28s %10s   (generated C++: %s; --before FOLDER times another build beside it)\n' \
+        "2,000-line program" "$(pair 3 "$long/now" "$driver" முதன்மை.கொவுரை)" "$(generated now)"
+fi
+
 # The compiler's own stages on a 10,000-line program.
 echo
 echo "compiler stages on a 10,000-line program:"
-python3 - "$work/stages.கொவுரை" <<'PY'
-import sys
-lines = []
-for i in range(1250):
-    lines += [
-        f"செயல் பணி_{i}(அ, ஆ):",
-        "    இ = அ கூட்டு ஆ",
-        "    எனில் இ பெரிது 10:",
-        "        இ = இ கழி 1",
-        "    திரும்பு இ",
-        f"மதிப்பு_{i} = பணி_{i}({i}, 2)",
-        f"அச்சிடு மதிப்பு_{i}",
-        "",
-    ]
-open(sys.argv[1], "w", encoding="utf-8").write("\n".join(lines) + "\n")
-PY
+write_program 1250 "$work/stages.கொவுரை"
 stages="$work/kovurai_bench_stages"
 includes=()
 for folder in src/lexer src/parser src/generator src/error_handler; do includes+=("-I$repo/$folder"); done
@@ -219,7 +314,7 @@ date +%s%N > "$KOVURAI_BENCH_MARK"
 exit 1
 SH
 chmod +x "$stub/g++"
-python3 - "$driver" "$stub" "$work/driver-run" <<'PY'
+"$python" - "$driver" "$stub" "$work/driver-run" <<'PY'
 import os, subprocess, sys, time
 driver, stub, folder = sys.argv[1:4]
 mark = os.path.join(folder, "g++-started")

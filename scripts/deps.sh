@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (and the npm package) a build needs, skipping
 # whatever is already there.  Usage: scripts/deps.sh core|web|all
-#   core  the toolchain and its console road, with the Tamil face web builds preload
+#   core  the toolchain and its console road, with the Tamil face web builds
+#         preload, and Debian's python3 (/usr/bin/python3, which bench/run.sh
+#         times the corpus against)
 #   web   core and the web road: em++ and the drawing layer's stb headers
 #   all   web and the tests' browser tools: chromium, node, npm, playwright-core
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-core}"
 
-core_pkgs=(cmake ninja-build g++ binutils libgtest-dev libgmock-dev libcpp-httplib-dev fonts-noto-core)
+core_pkgs=(cmake ninja-build g++ binutils libgtest-dev libgmock-dev libcpp-httplib-dev python3 fonts-noto-core)
 web_pkgs=(libstb-dev)
 test_pkgs=(chromium)
 

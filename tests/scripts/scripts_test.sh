@@ -39,7 +39,7 @@ echo "$*" >> "$CALLS"
 STUB
 chmod +x "$bin/dpkg-query" "$bin/apt-get"
 
-core="cmake ninja-build g++ binutils libgtest-dev libgmock-dev libcpp-httplib-dev fonts-noto-core"
+core="cmake ninja-build g++ binutils libgtest-dev libgmock-dev libcpp-httplib-dev python3 fonts-noto-core"
 
 # mode, installed packages, extra tools on the path, the install expected
 # ("" for none).
@@ -65,6 +65,10 @@ check "web road on a bare machine: the core, the stb headers, then emscripten" \
   "status 0: install -y -qq $core libstb-dev emscripten" "$(run_deps web "" "")"
 check "core without the Tamil face: fonts-noto-core, never emscripten" \
   "status 0: install -y -qq fonts-noto-core" "$(run_deps core "${core% fonts-noto-core}" "")"
+check "core without Debian's python3 (the interpreter the benchmarks time): python3" \
+  "status 0: install -y -qq python3" "$(run_deps core "${core/ python3/}" "")"
+check "a python3 on the search path is not Debian's: python3 is installed all the same" \
+  "status 0: install -y -qq python3" "$(run_deps core "${core/ python3/}" "python3")"
 check "all with node and npm: chromium" \
   "status 0: install -y -qq chromium" "$(run_deps all "$core libstb-dev" "em++ node npm")"
 check "an unknown mode is refused" "status 2: " "$(run_deps webb "$core" "")"
