@@ -220,20 +220,25 @@ long long fn_நீளம்(const std::any& val) {
 
 // ----- elements ------------------------------------------------------------
 // An element read: a byte of a text (the empty text outside it), an item of
-// a list, a value of a map.
-std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
+// a list, a value of a map. The item or value itself is given, not a copy;
+// a byte of a text, which no container holds, is made in `made`.
+const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                           std::any&& made) {
     const std::type_info& type = obj.type();
-    if (type == typeid(std::string) && fn_is_integer(key)) {
-        const std::string& text = std::any_cast<const std::string&>(obj);
-        const long long index = fn_integer_of(key);
-        if (index < 0 || index >= static_cast<long long>(text.size())) return std::string();
-        return _KovuraiChar{std::string(1, text[static_cast<std::size_t>(index)])};
-    }
     if (type == typeid(std::vector<std::any>) && fn_is_integer(key)) {
         const std::vector<std::any>& list = std::any_cast<const std::vector<std::any>&>(obj);
         const long long index = fn_integer_of(key);
         if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return list[static_cast<std::size_t>(index)];
+    }
+    if (type == typeid(std::string) && fn_is_integer(key)) {
+        const std::string& text = std::any_cast<const std::string&>(obj);
+        const long long index = fn_integer_of(key);
+        if (index < 0 || index >= static_cast<long long>(text.size()))
+            made = std::string();
+        else
+            made = _KovuraiChar{std::string(1, text[static_cast<std::size_t>(index)])};
+        return made;
     }
     if (type == typeid(std::map<std::string, std::any>) && key.type() == typeid(std::string)) {
         const std::map<std::string, std::any>& map = std::any_cast<const std::map<std::string, std::any>&>(obj);
@@ -242,6 +247,10 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
         return found->second;
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+}
+
+std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
+    return fn_element(obj, key, file, line);
 }
 
 // The element of a map (created empty when missing; a key that is not a
@@ -272,12 +281,17 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
 // The members and the closure lock run on every member read and method
 // call, so they take the member name and the path as views: a text is made
 // only for a new member or a report.
-std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
-                         int line) {
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                            int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return found->second;
+}
+
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                         int line) {
+    return fn_property(obj, prop, file, line);
 }
 
 // (fn_object_of, fn_put_property, fn_written_object and fn_method_of with

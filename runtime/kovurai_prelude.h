@@ -428,11 +428,23 @@ std::any fn_உள்ளீடு(std::string prompt = "");
 long long fn_நீளம்(const std::any& val);
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line);
+
+// An element read whose value is only looked at before anything else runs
+// (the container of another read, an operand, a condition, a text form):
+// the element itself instead of a copy. A letter of a text is made in
+// `made`, a temporary that lasts to the end of the reading statement.
+// Emitted as
+//   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
+const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                           std::any&& made = std::any());
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);
+// The member itself, read as fn_element reads an element.
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                            int line);
 
 // The object a member read or a method call is made on: the object of a
 // method as it is, any other value taken out of its std::any (anything but

@@ -66,6 +66,15 @@ std::string escape_cpp_string(const std::string& text);
 // the closing quote) stands for itself.
 std::string escape_text_literal(const std::string& text);
 
+// Whether evaluating the expression leaves every variable as it is and runs
+// none of the program's code (literals, variables, lambdas, and operators,
+// elements and members over such).
+bool hasNoEffects(const Expression* expression);
+
+// Whether the expression reads an element or a member, which a view can
+// read where its container holds it (Generator::writeView).
+bool isHeldRead(const Expression* expression);
+
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
 bool is_comparison_word(const std::string& word);
@@ -200,6 +209,8 @@ public:
     void visitListLiteral(const ListLiteral* list);
     void visitMapLiteral(const MapLiteral* map);
     void visitIndexExpression(const IndexExpression* index);
+    void writeView(const Expression* expression);
+    std::string viewText(const Expression* expression);
     void visitLambdaExpression(const LambdaExpression* lambda);
     // The C++ text of a variable as a stored value: the local's name or its
     // entry of global_vars (no check of தான்/self).
@@ -215,6 +226,7 @@ public:
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void visitGetExpression(const GetExpression* get);
+    void writeMemberRead(const GetExpression* get, bool view);
     void visitSetMemberExpression(const SetMemberExpression* set);
     // A member write; when its value is not used (a statement) the value is
     // stored without being given back.

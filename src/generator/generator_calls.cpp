@@ -402,9 +402,14 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
             g.பிழை("ஒவெ-313", call->line,
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
+    // A built-in of one argument reads it through and lets it go before
+    // anything else runs, so an element or member is read where it is held.
     for (size_t i = 0; i < count; ++i) {
         const Expression* argument = call->arguments[i].get();
-        parts.args.push_back(i == 0 && builtin.firstIsTarget ? g.targetText(argument) : g.expressionText(argument));
+        if (i == 0 && builtin.firstIsTarget)
+            parts.args.push_back(g.targetText(argument));
+        else
+            parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
     g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
@@ -451,19 +456,29 @@ bool sameParams(const std::vector<Param>& a, const std::vector<Param>& b) {
 
 // ---------------------------------------------------------------- members
 
-std::string Generator::expressionText(const Expression* expression) {
+// The text that `write` appends to the output, taken aside.
+static std::string textWrittenBy(Generator& g, const Expression* expression,
+                                 void (Generator::*write)(const Expression*)) {
     std::stringstream saved;
-    saved.imbue(out.getloc());
-    out.swap(saved);
+    saved.imbue(g.out.getloc());
+    g.out.swap(saved);
     try {
-        visitExpression(expression);
+        (g.*write)(expression);
     } catch (...) {
-        out.swap(saved);
+        g.out.swap(saved);
         throw;
     }
-    std::string text = out.str();
-    out.swap(saved);
+    std::string text = g.out.str();
+    g.out.swap(saved);
     return text;
+}
+
+std::string Generator::expressionText(const Expression* expression) {
+    return textWrittenBy(*this, expression, &Generator::visitExpression);
+}
+
+std::string Generator::viewText(const Expression* expression) {
+    return textWrittenBy(*this, expression, &Generator::writeView);
 }
 
 std::string Generator::targetText(const Expression* target) {

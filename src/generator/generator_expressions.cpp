@@ -204,7 +204,7 @@ void Generator::visitVariableAccess(const VariableAccess* access) {
 // Whether evaluating the expression leaves every variable as it is and runs
 // none of the program's code: literals, variables, lambdas, and operators,
 // elements and members over such.
-static bool hasNoEffects(const Expression* e) {
+bool hasNoEffects(const Expression* e) {
     if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
         dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
@@ -420,10 +420,15 @@ bool Generator::holdsDynamicValue(const std::string& name) const {
 }
 
 // An operand of a runtime operation (which takes its operands as constant
-// references). A variable that holds a std::any is passed as it is, not
-// copied, when the other operand can change no variable before the
-// operation reads it; anything else is made a std::any.
+// references). A variable that holds a std::any, or an element or member
+// read where it is held, is passed as it is, not copied, when the other
+// operand can change no variable before the operation reads it; anything
+// else is made a std::any.
 static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
+    if (isHeldRead(operand) && hasNoEffects(other)) {
+        g.writeView(operand);
+        return;
+    }
     auto variable = dynamic_cast<const VariableAccess*>(operand);
     bool asItIs = variable && g.holdsDynamicValue(variable->name) && hasNoEffects(other);
     g.out << (asItIs ? "" : "std::any(");
@@ -540,9 +545,9 @@ void Generator::writeBinaryExpression(const BinaryExpression* binary) {
     if (word == "இணை") {
         // A join that runs out of memory is the boxed report at its line.
         out << "fn_join_text(fn_any_to_string(";
-        visitExpression(binary->left.get());
+        writeView(binary->left.get());
         out << "), fn_any_to_string(";
-        visitExpression(binary->right.get());
+        writeView(binary->right.get());
         out << "), \"" << fileLiteral() << "\", " << binary->line << ")";
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
@@ -681,12 +686,37 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
     out << "})";
 }
 
-void Generator::visitIndexExpression(const IndexExpression* index) {
-    out << "fn_எடு(";
-    visitExpression(index->object.get());
-    out << ", std::any(";
-    visitExpression(index->index.get());
-    out << "), \"" << fileLiteral() << "\", " << index->line << ")";
+// An element read copies the element out of its container; the container
+// itself is read where it is held (a row of a grid is not copied to read
+// one of its items) unless the index can change what holds it.
+static void writeElementRead(Generator& g, const IndexExpression* index, const char* function) {
+    g.out << function << "(";
+    if (hasNoEffects(index->index.get()))
+        g.writeView(index->object.get());
+    else
+        g.visitExpression(index->object.get());
+    g.out << ", std::any(";
+    g.visitExpression(index->index.get());
+    g.out << "), \"" << g.fileLiteral() << "\", " << index->line << ")";
+}
+
+void Generator::visitIndexExpression(const IndexExpression* index) { writeElementRead(*this, index, "fn_எடு"); }
+
+bool isHeldRead(const Expression* e) {
+    return dynamic_cast<const IndexExpression*>(e) || dynamic_cast<const GetExpression*>(e);
+}
+
+// An element or member read whose value is looked at and let go before
+// anything else of the program runs (the caller makes sure of that): the
+// value where its container holds it, not a copy. Anything else is written
+// as it always is.
+void Generator::writeView(const Expression* e) {
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        writeElementRead(*this, index, "fn_element");
+    else if (auto get = dynamic_cast<const GetExpression*>(e))
+        writeMemberRead(get, true);
+    else
+        visitExpression(e);
 }
 
 // A lambda's body counts toward the call depth like any function body.

@@ -212,9 +212,10 @@ void Generator::visitCondition(const Expression* condition) {
         visitExpression(condition);
         return;
     }
-    // The runtime's truth test takes a value of any kind.
+    // The runtime's truth test takes a value of any kind, and an element
+    // where it is held.
     out << "fn_truth(";
-    visitExpression(condition);
+    writeView(condition);
     out << ")";
 }
 
@@ -404,7 +405,7 @@ void Generator::visitPrintStatement(const PrintStatement* statement) {
     out << "std::cout";
     for (const auto& argument : statement->arguments) {
         out << " << fn_any_to_string(";
-        visitExpression(argument.get());
+        writeView(argument.get());
         out << ")";
     }
     out << " << std::endl";

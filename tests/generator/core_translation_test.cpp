@@ -128,10 +128,39 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
          "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
-        {"அச்சிடு அ[1]\n", "fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1)"},
+        {"ஆ = அ[1]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1))"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
+}
+
+// An element read that is only looked at (printed, tested, an operand, the
+// container of another read, the one argument of a built-in) reads the
+// value where its container holds it; a read that is kept copies, and so
+// does every read whose container something evaluated after it could
+// change.
+TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
+    const std::string F = "\"சோதனை.கொவுரை\", 1)";
+    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    struct {
+        std::string source, expected;
+    } cases[] = {
+        {"அச்சிடு அ[1][2]\n",
+         "fn_any_to_string(fn_element(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
+        {"ஆ = அ[1][2]\n", "std::any(fn_எடு(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
+        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(fn_எடு(fn_எடு(" + A + ", std::any(1LL), " + F + ", std::any("},
+        {"ஆ = அ[1] கூட்டு அ[0]\n",
+         "fn_add_any(fn_element(" + A + ", std::any(1LL), " + F + ", fn_element(" + A + ", std::any(0LL), " + F + ")"},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(std::any(fn_எடு(" + A + ", std::any(1LL), " + F + "), std::any("},
+        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element(" + A + ", std::any(0LL), " + F + "))"},
+        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element(" + A + ", std::any(0LL), " + F + ")"},
+        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element(" + A + ", std::any(0LL), " + F + ")"},
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(fn_எடு(" + A + ", std::any(0LL), \"சோதனை.கொவுரை\", 2))"},
+    };
+    for (const auto& c : cases) {
+        std::string body = mainBody(c.source);
+        EXPECT_NE(body.find(c.expected), std::string::npos) << c.source << "\n--- main ---\n" << body;
+    }
 }
 
 // A join written back to its own variable appends in place only when the
