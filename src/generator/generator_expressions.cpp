@@ -260,22 +260,45 @@ static std::string bitwiseCompoundText(const std::string& op, const std::string&
     return old + op + value;
 }
 
-// The right side of `name = name இணை right` when the join can append in
-// place: the left side is the target itself and the right side can neither
-// read nor change it (a literal, or another variable); nullptr otherwise.
-static const Expression* inPlaceJoinPart(const std::string& name, const Expression* value) {
-    auto join = dynamic_cast<const BinaryExpression*>(value);
-    if (!join || join->op.value != "இணை" || name == "தான்" || name == "self")
-        return nullptr;
-    auto left = dynamic_cast<const VariableAccess*>(join->left.get());
-    if (!left || left->name != name)
-        return nullptr;
-    const Expression* right = join->right.get();
-    if (auto other = dynamic_cast<const VariableAccess*>(right))
-        return other->name == name || other->name == "தான்" || other->name == "self" ? nullptr : right;
-    bool literal = dynamic_cast<const StringLiteral*>(right) || dynamic_cast<const NumberLiteral*>(right) ||
-                   dynamic_cast<const DoubleLiteral*>(right);
-    return literal ? right : nullptr;
+// The parts after the first of `name = name இணை a இணை b ...` when the join
+// can append them in place: the first part is the target itself and no
+// later part can change it (each is a literal, a variable, an element ...),
+// so the parts' text, read before anything is appended, is what the join
+// would have added. Empty otherwise. A lone part that reads the target is
+// joined as it is written.
+static std::vector<const Expression*> inPlaceJoinParts(const std::string& name, const Expression* value) {
+    if (name == "தான்" || name == "self")
+        return {};
+    std::vector<const Expression*> parts;
+    const Expression* first = value;
+    while (auto join = dynamic_cast<const BinaryExpression*>(first)) {
+        if (join->op.value != "இணை" || !hasNoEffects(join->right.get()))
+            return {};
+        parts.insert(parts.begin(), join->right.get());
+        first = join->left.get();
+    }
+    auto target = dynamic_cast<const VariableAccess*>(first);
+    if (!target || target->name != name || parts.empty())
+        return {};
+    auto lone = parts.size() == 1 ? dynamic_cast<const VariableAccess*>(parts[0]) : nullptr;
+    if (lone && (lone->name == name || lone->name == "தான்" || lone->name == "self"))
+        return {};
+    return parts;
+}
+
+// The text of the parts after the first, joined.
+static void writeJoinedParts(Generator& g, const std::vector<const Expression*>& parts, int line) {
+    for (size_t i = 1; i < parts.size(); ++i)
+        g.out << "fn_join_text(";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        g.out << "fn_any_to_string(";
+        g.writeView(parts[i]);
+        g.out << ")";
+        if (i > 0)
+            g.out << ", \"" << g.fileLiteral() << "\", " << line << ")";
+        if (i + 1 < parts.size())
+            g.out << ", ";
+    }
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
@@ -294,13 +317,13 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
 
     const std::string& word = assignment->op.value;
     bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
-    const Expression* appended = plain && variableText(name) == target
-                                     ? inPlaceJoinPart(name, assignment->value.get())
-                                     : nullptr;
-    if (appended && !countingLoopVars.count(name)) {
-        out << "(fn_append_text(" << target << ", fn_any_to_string(";
-        visitExpression(appended);
-        out << "), \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
+    std::vector<const Expression*> appended = plain && variableText(name) == target
+                                                  ? inPlaceJoinParts(name, assignment->value.get())
+                                                  : std::vector<const Expression*>();
+    if (!appended.empty() && !countingLoopVars.count(name)) {
+        out << "(fn_append_text(" << target << ", ";
+        writeJoinedParts(*this, appended, assignment->line);
+        out << ", \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
         return;
     }
     out << "(" << target << " = ";

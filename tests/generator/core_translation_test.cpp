@@ -179,7 +179,20 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
          "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)));"},
         {"அ = அ இணை நீளம்(அ)\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
-        {"அ = அ இணை அ இணை \"x\"\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+        // more parts: their text is joined first, then appended, so a part
+        // that reads the target reads it as it was
+        {"அ = அ இணை அ இணை \"x\"\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
+         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+        {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
+         "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element(fn_global(_kv_g_ஆ, "
+         "\"ஆ\"), std::any(0LL), \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+        // a later part that runs code may change the target: joined as written
+        {"அ = அ இணை நீளம்(அ) இணை \"x\"\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+        {"அ = ஆ இணை அ இணை \"x\"\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
     };
     expectInMain(cases, std::size(cases));
 }
