@@ -18,6 +18,16 @@
 #ifndef KOVURAI_PRELUDE_H
 #define KOVURAI_PRELUDE_H
 
+// Every kind test of a dynamic value compares two type_info. A program is
+// one statically linked executable, in which each type's type_info name is
+// a single symbol, so two names are compared by address; libstdc++ by
+// default compares their characters, for libraries loaded apart, which
+// costs a strcmp on every test that fails. This must come before the first
+// standard header.
+#if !defined(__EMSCRIPTEN__) && !defined(__GXX_MERGED_TYPEINFO_NAMES)
+#define __GXX_MERGED_TYPEINFO_NAMES 1
+#endif
+
 #include <iostream>
 #include <string>
 #include <iomanip>
@@ -261,6 +271,25 @@ long double fn_get_double(const std::any& a);
 // by word (fn_compare_any with a text operator).
 enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
 
+// Helpers that run in a program's innermost loops: inlined whole, the kind
+// tests of std::any included, whatever the optimisation level.
+#define KOVURAI_HOT inline __attribute__((always_inline, flatten))
+
+// Two values of one type by an operator.
+template <typename T>
+KOVURAI_HOT bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
+    switch (kind) {
+        case KovuraiCompare::Equal: return a == b;
+        case KovuraiCompare::NotEqual: return a != b;
+        case KovuraiCompare::Greater: return a > b;
+        case KovuraiCompare::Less: return a < b;
+        case KovuraiCompare::GreaterEqual: return a >= b;
+        case KovuraiCompare::LessEqual: return a <= b;
+        case KovuraiCompare::Unknown: return false;
+    }
+    return false;
+}
+
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
@@ -272,16 +301,7 @@ inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiC
     const long long* a = std::any_cast<long long>(&left);
     const long long* b = std::any_cast<long long>(&right);
     if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
-    switch (kind) {
-        case KovuraiCompare::Equal: return *a == *b;
-        case KovuraiCompare::NotEqual: return *a != *b;
-        case KovuraiCompare::Greater: return *a > *b;
-        case KovuraiCompare::Less: return *a < *b;
-        case KovuraiCompare::GreaterEqual: return *a >= *b;
-        case KovuraiCompare::LessEqual: return *a <= *b;
-        case KovuraiCompare::Unknown: return false;
-    }
-    return false;
+    return fn_compared(*a, *b, kind);
 }
 
 
@@ -355,6 +375,107 @@ inline std::any fn_mul_any(const std::any& left, const std::any& right) {
 std::any fn_mod_any(const std::any& left, const std::any& right);
 std::any fn_neg_any(const std::any& val);
 long double fn_as_decimal(const std::any& val);
+
+// ----- arithmetic over values that hold numbers ------------------------------
+// An expression of sums, differences, products, quotients, remainders and
+// comparisons over variables and literals is worked out on the numbers
+// themselves when every variable holds a number, without a dynamic value
+// for each step (a decimal in a std::any lives on the heap); otherwise the
+// dynamic operations run as written. Emitted as
+//   (fn_numbers(<x>, <y>) ? fn_number_value(fn_number_add(fn_number_mul(fn_number(<x>),
+//        fn_number(<x>)), fn_number(2LL))) : <the dynamic form>)
+// and an assignment stores the result in place:
+//   (fn_numbers(<x>) ? fn_store_number(<x>, ...) : (void)(<x> = std::any(<the dynamic form>)))
+// Each step gives what the dynamic operation gives for two numbers.
+
+struct KovuraiNumber {
+    bool decimal;          // a long double, else an integer
+    long long integer;
+    long double value;     // when decimal
+};
+
+KOVURAI_HOT bool fn_numbers() { return true; }
+
+template <typename... Rest>
+KOVURAI_HOT bool fn_numbers(const std::any& first, const Rest&... rest) {
+    return fn_is_number(first) && fn_numbers(rest...);
+}
+
+KOVURAI_HOT KovuraiNumber fn_number(long long v) { return {false, v, 0}; }
+KOVURAI_HOT KovuraiNumber fn_number(long double v) { return {true, 0, v}; }
+
+// The number a value holds (fn_numbers said it holds one).
+KOVURAI_HOT KovuraiNumber fn_number(const std::any& v) {
+    if (const long double* d = std::any_cast<long double>(&v)) return {true, 0, *d};
+    return {false, fn_integer_of(v), 0};
+}
+
+KOVURAI_HOT long double fn_number_decimal(KovuraiNumber n) {
+    return n.decimal ? n.value : static_cast<long double>(n.integer);
+}
+
+KOVURAI_HOT KovuraiNumber fn_number_add(KovuraiNumber a, KovuraiNumber b) {
+    if (!a.decimal && !b.decimal) return {false, fn_int_add(a.integer, b.integer), 0};
+    return {true, 0, fn_number_decimal(a) + fn_number_decimal(b)};
+}
+
+KOVURAI_HOT KovuraiNumber fn_number_sub(KovuraiNumber a, KovuraiNumber b) {
+    if (!a.decimal && !b.decimal) return {false, fn_int_sub(a.integer, b.integer), 0};
+    return {true, 0, fn_number_decimal(a) - fn_number_decimal(b)};
+}
+
+KOVURAI_HOT KovuraiNumber fn_number_mul(KovuraiNumber a, KovuraiNumber b) {
+    if (!a.decimal && !b.decimal) return {false, fn_int_mul(a.integer, b.integer), 0};
+    return {true, 0, fn_number_decimal(a) * fn_number_decimal(b)};
+}
+
+KOVURAI_HOT bool fn_number_is_zero(KovuraiNumber n) { return n.decimal ? n.value == 0 : n.integer == 0; }
+
+// The divisor is tested first, as fn_div_any and fn_mod_any test it.
+KOVURAI_HOT KovuraiNumber fn_number_div(KovuraiNumber a, KovuraiNumber b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return {false, fn_int_div(a.integer, b.integer), 0};
+    return {true, 0, fn_number_decimal(a) / fn_number_decimal(b)};
+}
+
+KOVURAI_HOT KovuraiNumber fn_number_mod(KovuraiNumber a, KovuraiNumber b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return {false, fn_int_mod(a.integer, b.integer), 0};
+    return {true, 0, fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b))};
+}
+
+KOVURAI_HOT KovuraiNumber fn_number_neg(KovuraiNumber a) {
+    if (!a.decimal) return {false, fn_int_neg(a.integer), 0};
+    return {true, 0, -a.value};
+}
+
+// Two integers compare as they are; any other two numbers as decimals,
+// which hold every integer exactly.
+KOVURAI_HOT bool fn_number_compare(KovuraiNumber a, KovuraiNumber b, KovuraiCompare kind) {
+    if (!a.decimal && !b.decimal) return fn_compared(a.integer, b.integer, kind);
+    return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
+}
+
+KOVURAI_HOT std::any fn_number_value(KovuraiNumber n) {
+    if (n.decimal) return std::any(n.value);
+    return std::any(n.integer);
+}
+
+// Stores a number in a variable: in the value it holds when that is a
+// number of the same kind, so no new dynamic value is made.
+KOVURAI_HOT void fn_store_number(std::any& target, KovuraiNumber n) {
+    if (n.decimal) {
+        if (long double* held = std::any_cast<long double>(&target))
+            *held = n.value;
+        else
+            target = std::any(n.value);
+    } else {
+        if (long long* held = std::any_cast<long long>(&target))
+            *held = n.integer;
+        else
+            target = std::any(n.integer);
+    }
+}
 
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);

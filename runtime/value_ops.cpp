@@ -176,19 +176,8 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
 }
 
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
-    if (fn_is_number(left) && fn_is_number(right)) {
-        const long double a = fn_decimal_of(left);
-        const long double b = fn_decimal_of(right);
-        switch (kind) {
-            case KovuraiCompare::Equal: return a == b;
-            case KovuraiCompare::NotEqual: return a != b;
-            case KovuraiCompare::Greater: return a > b;
-            case KovuraiCompare::Less: return a < b;
-            case KovuraiCompare::GreaterEqual: return a >= b;
-            case KovuraiCompare::LessEqual: return a <= b;
-            case KovuraiCompare::Unknown: return false;
-        }
-    }
+    if (fn_is_number(left) && fn_is_number(right))
+        return fn_compared(fn_decimal_of(left), fn_decimal_of(right), kind);
     if (fn_is_text_like(left) && fn_is_text_like(right))
         return fn_compare_equality(fn_text_of(left), fn_text_of(right), kind);
     if (left.type() == typeid(bool) && right.type() == typeid(bool))

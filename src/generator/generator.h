@@ -16,6 +16,7 @@
 //                             widgets/widgets.h)
 #pragma once
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -74,6 +75,19 @@ bool hasNoEffects(const Expression* expression);
 // Whether the expression reads an element or a member, which a view can
 // read where its container holds it (Generator::writeView).
 bool isHeldRead(const Expression* expression);
+
+// Whether a chain of two-operand operators is long enough to be written one
+// link per statement (see writeLongChain).
+bool isLongChain(const BinaryExpression* binary);
+
+// The kind of number (VarType::INT or VarType::DOUBLE) that an expression's
+// C++ text certainly is (a literal, or typed arithmetic over such), or
+// VarType::NONE when its text is a dynamic value.
+VarType certainNumberKind(const Expression* expression);
+
+// The dynamic operation ("fn_add_any" ...) of a compound-assignment word,
+// or nullptr for the bitwise words.
+const char* compoundOperation(const std::string& word);
 
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
@@ -198,10 +212,20 @@ public:
     // An assignment; when its value is not used (an assignment statement)
     // the variable is not read again after it.
     void writeAssignment(const AssignmentExpression* assignment, bool valueUsed);
+    void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
+                            VarType valueType);
+    bool isNumberAssignment(const std::string& word, const Expression* value);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
     void writeLongChain(const BinaryExpression* top);
+    void writeDynamicBinary(const BinaryExpression* binary);
+    bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
+    void writeNumber(const Expression* expression);
+    bool writeNumberExpression(const BinaryExpression* binary);
+    void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
+                               const std::string& dynamic, const std::string& after);
+    bool numberFallback = false;  // writing the dynamic form beside a typed one
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
     void visitGroupingExpression(const GroupingExpression* grouping);
@@ -245,6 +269,8 @@ public:
     void visitSetStatement(const CallExpression* call);
     // The text one expression translates to, without writing it to `out`.
     std::string expressionText(const Expression* expression);
+    // What `write` appends to the output, taken aside as a text.
+    std::string captured(const std::function<void()>& write);
     // The text of an assignable place (std::any&) for a write target: a
     // variable, an element chain down to a variable, or an object's member;
     // any other expression as it translates.

@@ -14,6 +14,7 @@
 // may name further places of its own. All places are filled in one pass, so
 // the text put in (which may hold "@" inside a user's text literal) is never
 // read again.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -456,29 +457,27 @@ bool sameParams(const std::vector<Param>& a, const std::vector<Param>& b) {
 
 // ---------------------------------------------------------------- members
 
-// The text that `write` appends to the output, taken aside.
-static std::string textWrittenBy(Generator& g, const Expression* expression,
-                                 void (Generator::*write)(const Expression*)) {
+std::string Generator::captured(const std::function<void()>& write) {
     std::stringstream saved;
-    saved.imbue(g.out.getloc());
-    g.out.swap(saved);
+    saved.imbue(out.getloc());
+    out.swap(saved);
     try {
-        (g.*write)(expression);
+        write();
     } catch (...) {
-        g.out.swap(saved);
+        out.swap(saved);
         throw;
     }
-    std::string text = g.out.str();
-    g.out.swap(saved);
+    std::string text = out.str();
+    out.swap(saved);
     return text;
 }
 
 std::string Generator::expressionText(const Expression* expression) {
-    return textWrittenBy(*this, expression, &Generator::visitExpression);
+    return captured([&] { visitExpression(expression); });
 }
 
 std::string Generator::viewText(const Expression* expression) {
-    return textWrittenBy(*this, expression, &Generator::writeView);
+    return captured([&] { writeView(expression); });
 }
 
 std::string Generator::targetText(const Expression* target) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cpp_names.h"
+#include "scoped_value.h"
 
 // ---------------------------------------------------------------- dispatch
 
@@ -46,7 +47,7 @@ static std::vector<const BinaryExpression*> leftSpine(const Expression* e, size_
     return spine;
 }
 
-static bool isLongChain(const BinaryExpression* binary) {
+bool isLongChain(const BinaryExpression* binary) {
     return leftSpine(binary, LONG_CHAIN + 1).size() > LONG_CHAIN;
 }
 
@@ -231,7 +232,7 @@ static bool isConstantName(const std::string& name) {
 
 // The runtime operation that combines the old value with the new one for
 // each compound-assignment word, or nullptr for the bitwise words.
-static const char* compoundOperation(const std::string& word) {
+const char* compoundOperation(const std::string& word) {
     static const std::map<std::string, const char*> DYNAMIC = {
         {"ஒன்றுசேர்", "fn_add_any"}, {"கூட்டிசேர்", "fn_add_any"}, {"ஒன்றுகழி", "fn_sub_any"},
         {"கழிசேர்", "fn_sub_any"},   {"பெருக்குசேர்", "fn_mul_any"}, {"வகுசேர்", "fn_div_any"},
@@ -326,8 +327,29 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         out << ", \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
         return;
     }
-    out << "(" << target << " = ";
     bool toCounter = !currentFunction.empty() && countingLoopVars.count(name) && localVars.count(name);
+    // Arithmetic stored into a variable that holds a dynamic value is
+    // worked out on numbers when it can be, beside the dynamic form.
+    bool dynamicTarget = target != localName(name) || holdsDynamicValue(name);
+    const std::string numberWord = plain ? "=" : word;
+    bool numbers = !toCounter && dynamicTarget && isNumberAssignment(numberWord, assignment->value.get());
+    std::string assigned = captured([&] {
+        ScopedValue<bool> fallback(numberFallback, numberFallback || numbers);
+        writeAssignedValue(assignment, target, toCounter, valueType);
+    });
+    if (numbers) {
+        writeNumberAssignment(target, numberWord, assignment->value.get(), target + " = " + assigned, value);
+        return;
+    }
+    out << "(" << target << " = " << assigned << value;
+}
+
+// The value an assignment stores, as the dynamic operations write it.
+// `valueType` is the value's type as it was inferred before the assignment.
+void Generator::writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
+                                   VarType valueType) {
+    const std::string& name = assignment->name;
+    const std::string& word = assignment->op.value;
     if (toCounter) {
         // A loop counter holds a whole number: the new value (combined
         // with the old one for a compound word) is stored as one.
@@ -364,7 +386,6 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     } else {
         mapOperator(word);  // reports the unknown word
     }
-    out << value;
 }
 
 // ---------------------------------------------------------------- operators
@@ -412,7 +433,7 @@ static const ArithmeticForm* arithmeticForm(const std::string& word) {
 
 // The kind of number that an expression's C++ text certainly is (a literal,
 // or typed arithmetic over such), or NONE when the text is a dynamic value.
-static VarType certainNumberKind(const Expression* e) {
+VarType certainNumberKind(const Expression* e) {
     if (dynamic_cast<const NumberLiteral*>(e))
         return VarType::INT;
     if (dynamic_cast<const DoubleLiteral*>(e))
@@ -561,6 +582,11 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
 
 void Generator::writeBinaryExpression(const BinaryExpression* binary) {
     checkBinaryOperands(binary);
+    if (!writeNumberExpression(binary))
+        writeDynamicBinary(binary);
+}
+
+void Generator::writeDynamicBinary(const BinaryExpression* binary) {
     const std::string& word = binary->op.value;
     VarType left = inferExpressionType(binary->left.get());
     VarType right = inferExpressionType(binary->right.get());

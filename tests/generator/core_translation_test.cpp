@@ -23,6 +23,19 @@ void expectInMain(const Case* cases, size_t count) {
     }
 }
 
+// Cases whose texts are built from pieces.
+struct TextCase {
+    std::string source;
+    std::string expected;  // a fragment of main
+};
+
+void expectInMain(const std::vector<TextCase>& cases) {
+    for (const TextCase& c : cases) {
+        std::string body = mainBody(c.source);
+        EXPECT_NE(body.find(c.expected), std::string::npos) << c.source << "\n--- main ---\n" << body;
+    }
+}
+
 TEST(Literals, WrittenAsCppValues) {
     const Case cases[] = {
         {"அச்சிடு 42\n", "std::cout << fn_any_to_string(42LL) << std::endl;"},
@@ -90,10 +103,18 @@ TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
         {"அ = 5\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(5LL));"},
         {"அ = [1]\n", "(fn_global(_kv_g_அ, \"அ\") = std::vector<std::any>({std::any(1LL)}));"},
-        {"அ கூட்டிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ ஒன்றுகழி 1\n", "(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)));"},
-        {"அ வகுசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ மீதிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ கூட்டிசேர் 2\n",
+         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_add(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
+         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
+        {"அ ஒன்றுகழி 1\n",
+         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL))) : "
+         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
+        {"அ வகுசேர் 2\n",
+         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_div(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
+         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
+        {"அ மீதிசேர் 2\n",
+         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_mod(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
+         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
         {"அ பெஇசேர் 6\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL))));"},
     };
@@ -107,7 +128,8 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
         {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
         {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
-        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))"},
+        {"அச்சிடு அ கழி 1\n", "fn_any_to_string((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_value(fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), "
+                               "fn_number(1LL))) : fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))))"},
         {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))"},
         {"அச்சிடு அ மீதி 3\n", "fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(3LL))"},
         {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
@@ -127,7 +149,8 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு இல்லை அ\n", "fn_logic_not(fn_global(_kv_g_அ, \"அ\"))"},
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
-         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
+         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && (fn_numbers(fn_global(_kv_g_ஆ, \"ஆ\")) ? fn_number_compare(fn_number(fn_global(_kv_g_ஆ, \"ஆ\")), fn_number(1LL), "
+         "KovuraiCompare::Equal) : fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal)))"},
         {"ஆ = அ[1]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1))"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
@@ -142,9 +165,7 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
 TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     const std::string F = "\"சோதனை.கொவுரை\", 1)";
     const std::string A = "fn_global(_kv_g_அ, \"அ\")";
-    struct {
-        std::string source, expected;
-    } cases[] = {
+    const std::vector<TextCase> cases = {
         {"அச்சிடு அ[1][2]\n",
          "fn_any_to_string(fn_element(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
         {"ஆ = அ[1][2]\n", "std::any(fn_எடு(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
@@ -157,10 +178,35 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
         {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element(" + A + ", std::any(0LL), " + F + ")"},
         {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(fn_எடு(" + A + ", std::any(0LL), \"சோதனை.கொவுரை\", 2))"},
     };
-    for (const auto& c : cases) {
-        std::string body = mainBody(c.source);
-        EXPECT_NE(body.find(c.expected), std::string::npos) << c.source << "\n--- main ---\n" << body;
-    }
+    expectInMain(cases);
+}
+
+// Arithmetic and comparisons over variables and literals are worked out on
+// the numbers when every variable holds one (fn_numbers), beside the
+// dynamic form; an assignment stores the result in place. Any other
+// operand (an element, a call, a text) leaves the dynamic form alone.
+TEST(Operators, NumbersWorkedOutBesideTheDynamicForm) {
+    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::string B = "fn_global(_kv_g_ஆ, \"ஆ\")";
+    const std::vector<TextCase> cases = {
+        {"அ = அ பெருக்கு அ கூட்டு ஆ\n",
+         "(fn_numbers(" + A + ", " + B + ") ? fn_store_number(" + A + ", fn_number_add(fn_number_mul(fn_number(" + A +
+             "), fn_number(" + A + ")), fn_number(" + B + "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" +
+             A + ", " + A + ")), " + B + "))));"},
+        {"அ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+         "fn_store_number(" + A + ", fn_number_add(fn_number_neg(fn_number(" + A + ")), fn_number_mod(fn_number(" + B +
+             "), fn_number(3LL))))"},
+        {"அச்சிடு அ சிறிதுசமம் 4.0\n",
+         "(fn_numbers(" + A + ") ? fn_number_compare(fn_number(" + A + "), fn_number(4.0L), KovuraiCompare::LessEqual) : "
+         "fn_compare_any(" + A + ", std::any(4.0L), KovuraiCompare::LessEqual))"},
+        {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n",
+         "(fn_numbers() ? fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))) : (void)(" + A +
+             " = std::any(fn_add_any(std::any(இ), std::any(1LL)))));"},
+        {"அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element(" + A},
+        {"அ = அ கூட்டு நீளம்(ஆ)\n", "    (" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {"அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_any(" + A},
+    };
+    expectInMain(cases);
 }
 
 // A join written back to its own variable appends in place only when the
@@ -199,9 +245,13 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
 
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
-        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal)) {\n"},
+        {"எனில் அ சமம் 1:\n    விடு\n",
+         "if ((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_compare(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL), KovuraiCompare::Equal) : "
+         "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal))) {\n"},
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
-        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
+        {"எனில் அ கழி 1:\n    விடு\n",
+         "if (fn_truth((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_value(fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL))) : "
+         "fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
         {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_global(_kv_g_அ, \"அ\")) || fn_truth(fn_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
@@ -297,7 +347,8 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
     const char* nested =
         "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
         "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
-        "        return std::any(fn_add_any(அ, ஆ));\n"
+        "        return std::any((fn_numbers(அ, ஆ) ? fn_number_value(fn_number_add(fn_number(அ), fn_number(ஆ))) : "
+        "fn_add_any(அ, ஆ)));\n"
         "\n"
         "        return std::any();\n"
         "    }));\n";
@@ -307,7 +358,8 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
               "(fn_global(_kv_g_இரு, \"இரு\") = std::function<std::any(std::any)>([=](std::any x) { "
-              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(x, std::any(2LL))); }));");
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any((fn_numbers(x) ? fn_number_value(fn_number_mul(fn_number(x), "
+              "fn_number(2LL))) : fn_mul_any(x, std::any(2LL)))); }));");
 }
 
 TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {

@@ -293,6 +293,66 @@ TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
     for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
 }
 
+// The typed steps give, for every pair of numbers, what the dynamic
+// operations give: the same kind, the same value, the same error.
+TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
+    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2, 0, 2.5L, 0.0L, -0.0L, -7.5L};
+    using Dynamic = std::any (*)(const std::any&, const std::any&);
+    using Typed = KovuraiNumber (*)(KovuraiNumber, KovuraiNumber);
+    const struct {
+        const char* name;
+        Dynamic dynamic;
+        Typed typed;
+    } steps[] = {
+        {"add", fn_add_any, fn_number_add}, {"sub", fn_sub_any, fn_number_sub}, {"mul", fn_mul_any, fn_number_mul},
+        {"div", fn_div_any, fn_number_div}, {"mod", fn_mod_any, fn_number_mod},
+    };
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
+    for (const std::any& a : numbers) {
+        ASSERT_TRUE(fn_numbers(a));
+        for (const std::any& b : numbers) {
+            std::string pair = fn_any_to_string(a) + " " + fn_any_to_string(b);
+            for (const auto& step : steps) {
+                std::string dynamic = outcome([&] { return step.dynamic(a, b); });
+                std::string typed = outcome([&] { return fn_number_value(step.typed(fn_number(a), fn_number(b))); });
+                EXPECT_EQ(typed, dynamic) << step.name << " " << pair;
+            }
+            for (KovuraiCompare kind : kinds)
+                EXPECT_EQ(fn_number_compare(fn_number(a), fn_number(b), kind), fn_compare_any(a, b, kind))
+                    << static_cast<int>(kind) << " " << pair;
+        }
+        EXPECT_EQ(outcome([&] { return fn_number_value(fn_number_neg(fn_number(a))); }),
+                  outcome([&] { return fn_neg_any(a); }))
+            << fn_any_to_string(a);
+    }
+}
+
+// Only numbers take the typed steps; a variable keeps the kind the stored
+// number has, in the value it holds when that is of the same kind.
+TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
+    EXPECT_TRUE(fn_numbers());
+    EXPECT_TRUE(fn_numbers(std::any(1LL), std::any(2.5L), std::any(3)));
+    EXPECT_FALSE(fn_numbers(std::any(1LL), text("1")));
+    EXPECT_FALSE(fn_numbers(std::any(true)));
+    EXPECT_FALSE(fn_numbers(std::any()));
+    EXPECT_FALSE(fn_numbers(letter("அ")));
+
+    std::any slot = 2.5L;
+    const long double* held = std::any_cast<long double>(&slot);
+    fn_store_number(slot, fn_number(4.5L));
+    EXPECT_EQ(std::any_cast<long double>(&slot), held);  // the same value, changed in place
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|4.500000");
+    fn_store_number(slot, fn_number(3LL));
+    EXPECT_EQ(outcome([&] { return slot; }), "எண் |3");
+    slot = text("x");
+    fn_store_number(slot, fn_number(-1.5L));
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-1.500000");
+    slot = 7;  // an int, as the web state keeps some
+    fn_store_number(slot, fn_number(8LL));
+    EXPECT_EQ(slot.type(), typeid(long long));
+}
+
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
     EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
     EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
