@@ -49,6 +49,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 // ----- web_head.cpp ----------------------------------------------------------
 #ifdef __EMSCRIPTEN__
@@ -80,9 +81,11 @@ extern std::map<std::string, std::any> global_vars;
 // address, which never changes, since no entry is ever erased. Emitted for
 // every read and write of a top-level variable:
 //   std::any* _kv_g_<name> = nullptr;  ...  fn_global(_kv_g_<name>, "<name>")
+// The look-up is out of line, so that the test of every use stays small.
+std::any& fn_bind_global(std::any*& slot, const char* name);
+
 inline std::any& fn_global(std::any*& slot, const char* name) {
-    if (slot == nullptr) slot = &global_vars[name];
-    return *slot;
+    return slot != nullptr ? *slot : fn_bind_global(slot, name);
 }
 
 extern std::map<std::string, std::string> g_inputErrors;
@@ -271,13 +274,9 @@ long double fn_get_double(const std::any& a);
 // by word (fn_compare_any with a text operator).
 enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
 
-// Helpers that run in a program's innermost loops: inlined whole, the kind
-// tests of std::any included, whatever the optimisation level.
-#define KOVURAI_HOT inline __attribute__((always_inline, flatten))
-
 // Two values of one type by an operator.
 template <typename T>
-KOVURAI_HOT bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
+inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
     switch (kind) {
         case KovuraiCompare::Equal: return a == b;
         case KovuraiCompare::NotEqual: return a != b;
@@ -382,99 +381,80 @@ long double fn_as_decimal(const std::any& val);
 // themselves when every variable holds a number, without a dynamic value
 // for each step (a decimal in a std::any lives on the heap); otherwise the
 // dynamic operations run as written. Emitted as
-//   (fn_numbers(<x>, <y>) ? fn_number_value(fn_number_add(fn_number_mul(fn_number(<x>),
-//        fn_number(<x>)), fn_number(2LL))) : <the dynamic form>)
+//   (fn_holds_number(<x>) && fn_holds_number<long double>(<y>) ? fn_number_value(fn_number_add(
+//        fn_number(<x>), fn_number<long double>(<y>))) : <the dynamic form>)
 // and an assignment stores the result in place:
-//   (fn_numbers(<x>) ? fn_store_number(<x>, ...) : (void)(<x> = std::any(<the dynamic form>)))
-// Each step gives what the dynamic operation gives for two numbers.
-
+//   (fn_holds_number(<x>) ? fn_store_number(<x>, ...) : (void)(<x> = std::any(<the dynamic form>)))
+// Each step gives what the dynamic operation gives for two numbers. What
+// touches a std::any is out of line (value_ops.cpp), so a program's many
+// such expressions stay quick to build; the steps are plain arithmetic.
 struct KovuraiNumber {
-    bool decimal;          // a long double, else an integer
+    bool decimal;       // a long double, else an integer
     long long integer;
-    long double value;     // when decimal
+    long double value;  // when decimal
 };
 
-KOVURAI_HOT bool fn_numbers() { return true; }
-
-template <typename... Rest>
-KOVURAI_HOT bool fn_numbers(const std::any& first, const Rest&... rest) {
-    return fn_is_number(first) && fn_numbers(rest...);
+// Each kind is tried in turn: a std::any tells its own kind at once, and
+// another kind only through a call, so the kind the variable most likely
+// holds (an integer, unless the program gave it a decimal) comes first.
+template <typename Likely = long long>
+inline bool fn_holds_number(const std::any& v) {
+    using Other = std::conditional_t<std::is_same_v<Likely, long long>, long double, long long>;
+    return std::any_cast<Likely>(&v) != nullptr || std::any_cast<Other>(&v) != nullptr ||
+           std::any_cast<int>(&v) != nullptr;
 }
 
-KOVURAI_HOT KovuraiNumber fn_number(long long v) { return {false, v, 0}; }
-KOVURAI_HOT KovuraiNumber fn_number(long double v) { return {true, 0, v}; }
-
-// The number a value holds (fn_numbers said it holds one).
-KOVURAI_HOT KovuraiNumber fn_number(const std::any& v) {
+// The number a value holds (one that fn_holds_number accepts).
+template <typename Likely = long long>
+inline KovuraiNumber fn_number(const std::any& v) {
+    if constexpr (std::is_same_v<Likely, long double>)
+        if (const long double* d = std::any_cast<long double>(&v)) return {true, 0, *d};
+    if (const long long* i = std::any_cast<long long>(&v)) return {false, *i, 0};
     if (const long double* d = std::any_cast<long double>(&v)) return {true, 0, *d};
-    return {false, fn_integer_of(v), 0};
+    return {false, std::any_cast<int>(v), 0};
 }
 
-KOVURAI_HOT long double fn_number_decimal(KovuraiNumber n) {
+std::any fn_number_value(const KovuraiNumber& n);
+// Stores a number in a variable: in the value it holds when that is a
+// number of the same kind, so no new dynamic value is made.
+void fn_store_number(std::any& target, const KovuraiNumber& n);
+
+inline KovuraiNumber fn_number(long long v) { return {false, v, 0}; }
+inline KovuraiNumber fn_number(long double v) { return {true, 0, v}; }
+
+inline long double fn_number_decimal(const KovuraiNumber& n) {
     return n.decimal ? n.value : static_cast<long double>(n.integer);
 }
 
-KOVURAI_HOT KovuraiNumber fn_number_add(KovuraiNumber a, KovuraiNumber b) {
+inline KovuraiNumber fn_number_add(const KovuraiNumber& a, const KovuraiNumber& b) {
     if (!a.decimal && !b.decimal) return {false, fn_int_add(a.integer, b.integer), 0};
     return {true, 0, fn_number_decimal(a) + fn_number_decimal(b)};
 }
 
-KOVURAI_HOT KovuraiNumber fn_number_sub(KovuraiNumber a, KovuraiNumber b) {
+inline KovuraiNumber fn_number_sub(const KovuraiNumber& a, const KovuraiNumber& b) {
     if (!a.decimal && !b.decimal) return {false, fn_int_sub(a.integer, b.integer), 0};
     return {true, 0, fn_number_decimal(a) - fn_number_decimal(b)};
 }
 
-KOVURAI_HOT KovuraiNumber fn_number_mul(KovuraiNumber a, KovuraiNumber b) {
+inline KovuraiNumber fn_number_mul(const KovuraiNumber& a, const KovuraiNumber& b) {
     if (!a.decimal && !b.decimal) return {false, fn_int_mul(a.integer, b.integer), 0};
     return {true, 0, fn_number_decimal(a) * fn_number_decimal(b)};
 }
 
-KOVURAI_HOT bool fn_number_is_zero(KovuraiNumber n) { return n.decimal ? n.value == 0 : n.integer == 0; }
-
 // The divisor is tested first, as fn_div_any and fn_mod_any test it.
-KOVURAI_HOT KovuraiNumber fn_number_div(KovuraiNumber a, KovuraiNumber b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return {false, fn_int_div(a.integer, b.integer), 0};
-    return {true, 0, fn_number_decimal(a) / fn_number_decimal(b)};
-}
+KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b);
+KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b);
 
-KOVURAI_HOT KovuraiNumber fn_number_mod(KovuraiNumber a, KovuraiNumber b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return {false, fn_int_mod(a.integer, b.integer), 0};
-    return {true, 0, fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b))};
-}
-
-KOVURAI_HOT KovuraiNumber fn_number_neg(KovuraiNumber a) {
+inline KovuraiNumber fn_number_neg(const KovuraiNumber& a) {
     if (!a.decimal) return {false, fn_int_neg(a.integer), 0};
     return {true, 0, -a.value};
 }
 
 // Two integers compare as they are; any other two numbers as decimals,
 // which hold every integer exactly.
-KOVURAI_HOT bool fn_number_compare(KovuraiNumber a, KovuraiNumber b, KovuraiCompare kind) {
+inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, KovuraiCompare kind) {
     if (!a.decimal && !b.decimal) return fn_compared(a.integer, b.integer, kind);
     return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
-}
-
-KOVURAI_HOT std::any fn_number_value(KovuraiNumber n) {
-    if (n.decimal) return std::any(n.value);
-    return std::any(n.integer);
-}
-
-// Stores a number in a variable: in the value it holds when that is a
-// number of the same kind, so no new dynamic value is made.
-KOVURAI_HOT void fn_store_number(std::any& target, KovuraiNumber n) {
-    if (n.decimal) {
-        if (long double* held = std::any_cast<long double>(&target))
-            *held = n.value;
-        else
-            target = std::any(n.value);
-    } else {
-        if (long long* held = std::any_cast<long long>(&target))
-            *held = n.integer;
-        else
-            target = std::any(n.integer);
-    }
 }
 
 std::string fn_resolve_module_path(const std::string& module_name);

@@ -301,6 +301,42 @@ std::any fn_neg_any(const std::any& val) {
     fn_throw_type_mismatch();
 }
 
+// ----- arithmetic over values that hold numbers ----------------------------
+// (the steps themselves are inline in the header)
+std::any fn_number_value(const KovuraiNumber& n) {
+    if (n.decimal) return n.value;
+    return n.integer;
+}
+
+void fn_store_number(std::any& target, const KovuraiNumber& n) {
+    if (n.decimal) {
+        if (long double* held = std::any_cast<long double>(&target))
+            *held = n.value;
+        else
+            target = n.value;
+    } else if (long long* held = std::any_cast<long long>(&target)) {
+        *held = n.integer;
+    } else {
+        target = n.integer;
+    }
+}
+
+inline bool fn_number_is_zero(const KovuraiNumber& n) {
+    return n.decimal ? n.value == 0 : n.integer == 0;
+}
+
+KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return {false, fn_int_div(a.integer, b.integer), 0};
+    return {true, 0, fn_number_decimal(a) / fn_number_decimal(b)};
+}
+
+KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return {false, fn_int_mod(a.integer, b.integer), 0};
+    return {true, 0, fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b))};
+}
+
 // A number as a decimal, for the number built-ins (square root, power,
 // absolute value, trigonometry, logarithm, rounding), which take integers
 // as well as decimals:  std::sqrt(fn_as_decimal(<value>)). Anything else is

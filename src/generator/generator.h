@@ -220,12 +220,15 @@ public:
     void writeBinaryExpression(const BinaryExpression* binary);
     void writeLongChain(const BinaryExpression* top);
     void writeDynamicBinary(const BinaryExpression* binary);
+    bool worthNumbers() const;
     bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
     void writeNumber(const Expression* expression);
     bool writeNumberExpression(const BinaryExpression* binary);
-    void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
-                               const std::string& dynamic, const std::string& after);
+    void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
+                               const Expression* value, const std::string& dynamic, const std::string& after);
+    std::string numberRead(const std::string& name, const std::string& text) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
+    int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
     void visitGroupingExpression(const GroupingExpression* grouping);

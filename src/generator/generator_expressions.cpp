@@ -338,7 +338,7 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         writeAssignedValue(assignment, target, toCounter, valueType);
     });
     if (numbers) {
-        writeNumberAssignment(target, numberWord, assignment->value.get(), target + " = " + assigned, value);
+        writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
     out << "(" << target << " = " << assigned << value;
@@ -777,6 +777,7 @@ void Generator::visitLambdaExpression(const LambdaExpression* lambda) {
     for (size_t i = 0; i < lambda->params.size(); ++i)
         out << (i > 0 ? ", " : "") << "std::any " << localName(lambda->params[i].value);
     out << ") { CallTracker _tracker(\"" << fileLiteral() << "\"); ";
+    ScopedValue<int> notInLoop(loopDepth, 0);
     std::map<std::string, bool> enclosingLocals = localVars;
     std::map<std::string, bool> enclosingCounters = countingLoopVars;
     for (const Token& param : lambda->params) {

@@ -1,11 +1,11 @@
-// Arithmetic and comparisons worked out on numbers. An expression of sums,
-// differences, products, quotients, remainders and comparisons whose
-// operands are variables and literals is written twice: once over the
-// numbers the variables hold (the runtime's KovuraiNumber steps), taken
-// when every variable holds a number, and once as the dynamic operations,
-// taken otherwise. Both give the same value for numbers; the typed form
-// makes no dynamic value for each step, and an assignment stores its
-// result in the value the variable already holds.
+// Arithmetic and comparisons worked out on numbers. Inside loops, an
+// expression of sums, differences, products, quotients, remainders and
+// comparisons whose operands are variables and literals is written twice:
+// once over the numbers the variables hold (the runtime's KovuraiNumber
+// steps), taken when every variable holds a number, and once as the dynamic
+// operations, taken otherwise. Both give the same value for numbers; the
+// typed form makes no dynamic value for each step, and an assignment
+// stores its result in the value the variable already holds.
 #include <map>
 #include <string>
 #include <vector>
@@ -48,17 +48,31 @@ const UnaryExpression* signOf(const Expression* e) {
 
 bool isMinus(const UnaryExpression* sign) { return sign->op.type != TokenType::UNARY_PLUS; }
 
-void addOnce(std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& known : texts)
-        if (known == text)
-            return;
-    texts.push_back(text);
+// The test that every tested variable holds a number.
+std::string holdsNumbers(const std::vector<std::string>& tested) {
+    std::string text;
+    for (const std::string& read : tested)
+        text += (text.empty() ? "" : " && ") + ("fn_holds_number" + read.substr(std::string("fn_number").size()));
+    return text;
 }
 
 }  // namespace
 
-// Whether the typed steps can work `e` out; `tested` gains the text of each
-// variable whose value must hold a number for them to.
+// The typed form doubles the code of an expression, which g++ then builds:
+// it is written where code runs over and over, in the conditions and
+// bodies of loops, and never inside the dynamic form of another.
+bool Generator::worthNumbers() const { return loopDepth > 0 && !numberFallback; }
+
+// How the typed form reads `text`, the variable `name` holding a dynamic
+// value: the kind it most likely holds is tried first.
+std::string Generator::numberRead(const std::string& name, const std::string& text) const {
+    auto known = varTypes.find(name);
+    bool decimal = known != varTypes.end() && known->second == VarType::DOUBLE;
+    return (decimal ? "fn_number<long double>(" : "fn_number(") + text + ")";
+}
+
+// Whether the typed steps can work `e` out; `tested` gains the read of
+// each variable that must hold a number for them to.
 bool Generator::numberLeaves(const Expression* e, std::vector<std::string>& tested) {
     if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e))
         return true;
@@ -72,13 +86,20 @@ bool Generator::numberLeaves(const Expression* e, std::vector<std::string>& test
     auto variable = dynamic_cast<const VariableAccess*>(e);
     if (!variable || variable->name == "தான்" || variable->name == "self")
         return false;
-    if (holdsDynamicValue(variable->name))
-        addOnce(tested, variableText(variable->name));
+    if (holdsDynamicValue(variable->name)) {
+        std::string read = numberRead(variable->name, variableText(variable->name));
+        bool known = false;
+        for (const std::string& other : tested)
+            known = known || other == read;
+        if (!known)
+            tested.push_back(read);
+    }
     return true;  // else a loop's counter, a long long
 }
 
 // The typed form of an expression numberLeaves accepted.
 void Generator::writeNumber(const Expression* e) {
+    auto variable = dynamic_cast<const VariableAccess*>(e);
     if (auto grouping = dynamic_cast<const GroupingExpression*>(e)) {
         writeNumber(grouping->inner.get());
     } else if (const UnaryExpression* sign = signOf(e)) {
@@ -91,30 +112,24 @@ void Generator::writeNumber(const Expression* e) {
         out << ", ";
         writeNumber(binary->right.get());
         out << ")";
+    } else if (variable && holdsDynamicValue(variable->name)) {
+        out << numberRead(variable->name, variableText(variable->name));
     } else {
         out << "fn_number(";
-        visitExpression(e);
+        visitExpression(e);  // a literal, a loop's counter, typed arithmetic
         out << ")";
     }
-}
-
-static std::string joined(const std::vector<std::string>& texts) {
-    std::string text;
-    for (size_t i = 0; i < texts.size(); ++i)
-        text += (i > 0 ? ", " : "") + texts[i];
-    return text;
 }
 
 // An arithmetic operator or a comparison over numbers: the typed form
 // beside the dynamic one. False (and nothing written) when the operands
 // are not all variables and literals, or are all literals (written typed
-// already). With no variable to test (loop counters and literals) the
-// typed form is always taken.
+// already).
 bool Generator::writeNumberExpression(const BinaryExpression* binary) {
     const std::string& word = binary->op.value;
     bool comparison = is_comparison_word(word);
     std::vector<std::string> tested;
-    if (numberFallback || (!comparison && !numberStep(word)) || isLongChain(binary) ||
+    if (!worthNumbers() || (!comparison && !numberStep(word)) || isLongChain(binary) ||
         certainNumberKind(binary) != VarType::NONE || !numberLeaves(binary->left.get(), tested) ||
         !numberLeaves(binary->right.get(), tested))
         return false;
@@ -124,7 +139,9 @@ bool Generator::writeNumberExpression(const BinaryExpression* binary) {
         ScopedValue<bool> fallback(numberFallback, true);
         writeDynamicBinary(binary);
     });
-    out << "(fn_numbers(" << joined(tested) << ") ? ";
+    // With nothing to test (loop counters and literals), the typed form alone.
+    if (!tested.empty())
+        out << "(" << holdsNumbers(tested) << " ? ";
     if (comparison) {
         out << "fn_number_compare(";
         writeNumber(binary->left.get());
@@ -136,19 +153,27 @@ bool Generator::writeNumberExpression(const BinaryExpression* binary) {
         writeNumber(binary);
         out << ")";
     }
-    out << " : " << dynamic << ")";
+    if (!tested.empty())
+        out << " : " << dynamic << ")";
     return true;
 }
 
-// Whether an assignment (`=`, or a compound word) stores arithmetic that
-// the typed steps can work out.
+// Whether an assignment (`=`, or a compound word) stores a number that the
+// typed steps can work out: arithmetic, a literal, or another variable
+// (whose number is copied into the value the target holds).
 bool Generator::isNumberAssignment(const std::string& word, const Expression* value) {
     std::vector<std::string> tested;
+    if (!worthNumbers())
+        return false;
     if (word != "=")
         return compoundStep(word) && numberLeaves(value, tested);
+    if (certainNumberKind(value) != VarType::NONE)
+        return true;
     auto binary = dynamic_cast<const BinaryExpression*>(value);
-    return binary && numberStep(binary->op.value) && certainNumberKind(binary) == VarType::NONE &&
-           numberLeaves(value, tested);
+    bool arithmetic = binary && numberStep(binary->op.value);
+    auto variable = dynamic_cast<const VariableAccess*>(value);
+    bool copy = variable && holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self";
+    return (arithmetic || copy) && numberLeaves(value, tested);
 }
 
 // The assignment isNumberAssignment accepted, into a variable that holds a
@@ -156,20 +181,26 @@ bool Generator::isNumberAssignment(const std::string& word, const Expression* va
 // variable holds, beside `dynamic` (the whole assignment as the dynamic
 // operations write it, without its parentheses), then `after`, which
 // closes it.
-void Generator::writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
-                                      const std::string& dynamic, const std::string& after) {
+void Generator::writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
+                                      const Expression* value, const std::string& dynamic, const std::string& after) {
     const char* step = word == "=" ? nullptr : compoundStep(word);
     std::vector<std::string> tested;
     if (step)
-        tested.push_back(target);
+        tested.push_back(numberRead(name, target));
     numberLeaves(value, tested);
-    out << "(fn_numbers(" << joined(tested) << ") ? fn_store_number(" << target << ", ";
+    out << "(";
+    if (!tested.empty())
+        out << holdsNumbers(tested) << " ? ";
+    out << "fn_store_number(" << target << ", ";
     if (step) {
-        out << step << "(fn_number(" << target << "), ";
+        out << step << "(" << numberRead(name, target) << ", ";
         writeNumber(value);
         out << ")";
     } else {
         writeNumber(value);
     }
-    out << ") : (void)(" << dynamic << ")" << after;
+    out << ")";
+    if (!tested.empty())
+        out << " : (void)(" << dynamic << ")";
+    out << after;
 }

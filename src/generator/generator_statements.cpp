@@ -1,5 +1,6 @@
 // Statements and function definitions.
 #include "generator.h"
+#include "scoped_value.h"
 
 // ---------------------------------------------------------------- dispatch
 
@@ -107,6 +108,7 @@ static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement*
     g.indentLevel++;
     g.writeCallTracker();
 
+    ScopedValue<int> notInLoop(g.loopDepth, 0);
     std::string enclosingFunction = g.currentFunction;
     std::map<std::string, bool> enclosingLocals = g.localVars;
     g.currentFunction = name;
@@ -134,6 +136,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
         writeNestedFunction(*this, function);
         return;
     }
+    ScopedValue<int> notInLoop(loopDepth, 0);
     currentFunction = function->name.value;
     localVars.clear();
     countingLoopVars.clear();
@@ -248,6 +251,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
 }
 
 void Generator::visitWhileStatement(const WhileStatement* statement) {
+    ScopedValue<int> inLoop(loopDepth, loopDepth + 1);
     indent();
     out << "while (";
     visitCondition(statement->condition.get());
@@ -323,6 +327,7 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
 }
 
 void Generator::visitForStatement(const ForStatement* statement) {
+    ScopedValue<int> inLoop(loopDepth, loopDepth + 1);
     const std::string& name = statement->variable.value;
     bool wasLocal = localVars.count(name) > 0;
     localVars[name] = true;

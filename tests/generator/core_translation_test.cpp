@@ -103,18 +103,10 @@ TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
         {"அ = 5\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(5LL));"},
         {"அ = [1]\n", "(fn_global(_kv_g_அ, \"அ\") = std::vector<std::any>({std::any(1LL)}));"},
-        {"அ கூட்டிசேர் 2\n",
-         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_add(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
-         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
-        {"அ ஒன்றுகழி 1\n",
-         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL))) : "
-         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
-        {"அ வகுசேர் 2\n",
-         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_div(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
-         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
-        {"அ மீதிசேர் 2\n",
-         "(fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_store_number(fn_global(_kv_g_அ, \"அ\"), fn_number_mod(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(2LL))) : "
-         "(void)(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))));"},
+        {"அ கூட்டிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ ஒன்றுகழி 1\n", "(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)));"},
+        {"அ வகுசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ மீதிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
         {"அ பெஇசேர் 6\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL))));"},
     };
@@ -128,8 +120,7 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
         {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
         {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
-        {"அச்சிடு அ கழி 1\n", "fn_any_to_string((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_value(fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), "
-                               "fn_number(1LL))) : fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))))"},
+        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))"},
         {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))"},
         {"அச்சிடு அ மீதி 3\n", "fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(3LL))"},
         {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
@@ -149,8 +140,7 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு இல்லை அ\n", "fn_logic_not(fn_global(_kv_g_அ, \"அ\"))"},
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
-         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && (fn_numbers(fn_global(_kv_g_ஆ, \"ஆ\")) ? fn_number_compare(fn_number(fn_global(_kv_g_ஆ, \"ஆ\")), fn_number(1LL), "
-         "KovuraiCompare::Equal) : fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal)))"},
+         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
         {"ஆ = அ[1]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1))"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
@@ -181,30 +171,41 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     expectInMain(cases);
 }
 
-// Arithmetic and comparisons over variables and literals are worked out on
-// the numbers when every variable holds one (fn_numbers), beside the
-// dynamic form; an assignment stores the result in place. Any other
-// operand (an element, a call, a text) leaves the dynamic form alone.
-TEST(Operators, NumbersWorkedOutBesideTheDynamicForm) {
+// Inside loops, arithmetic and comparisons over variables and literals are
+// worked out on the numbers when every variable holds one, beside the
+// dynamic form; an assignment stores the result in place. A variable given
+// a decimal is read as one first. Any other operand (an element, a call, a
+// text) leaves the dynamic form alone, and so does code outside loops.
+TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
     const std::string A = "fn_global(_kv_g_அ, \"அ\")";
     const std::string B = "fn_global(_kv_g_ஆ, \"ஆ\")";
+    const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
-        {"அ = அ பெருக்கு அ கூட்டு ஆ\n",
-         "(fn_numbers(" + A + ", " + B + ") ? fn_store_number(" + A + ", fn_number_add(fn_number_mul(fn_number(" + A +
-             "), fn_number(" + A + ")), fn_number(" + B + "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" +
-             A + ", " + A + ")), " + B + "))));"},
-        {"அ = குறை அ கூட்டு (ஆ மீதி 3)\n",
-         "fn_store_number(" + A + ", fn_number_add(fn_number_neg(fn_number(" + A + ")), fn_number_mod(fn_number(" + B +
-             "), fn_number(3LL))))"},
-        {"அச்சிடு அ சிறிதுசமம் 4.0\n",
-         "(fn_numbers(" + A + ") ? fn_number_compare(fn_number(" + A + "), fn_number(4.0L), KovuraiCompare::LessEqual) : "
-         "fn_compare_any(" + A + ", std::any(4.0L), KovuraiCompare::LessEqual))"},
-        {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n",
-         "(fn_numbers() ? fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))) : (void)(" + A +
-             " = std::any(fn_add_any(std::any(இ), std::any(1LL)))));"},
-        {"அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element(" + A},
-        {"அ = அ கூட்டு நீளம்(ஆ)\n", "    (" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
-        {"அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_any(" + A},
+        {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
+         "(fn_holds_number(" + A + ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
+             ", fn_number_add(fn_number_mul(fn_number(" + A + "), fn_number(" + A + ")), fn_number(" + B +
+             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + "))));"},
+        {"அ = 0.5\n" + LOOP + "ஆ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+         "fn_store_number(" + B + ", fn_number_add(fn_number_neg(fn_number<long double>(" + A +
+             ")), fn_number_mod(fn_number(" + B + "), fn_number(3LL))))"},
+        {LOOP + "அ கூட்டிசேர் 2\n",
+         "(fn_holds_number(" + A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A +
+             "), fn_number(2LL))) : (void)(" + A + " = fn_add_any(" + A + ", std::any(2LL))));"},
+        {LOOP + "அ = ஆ\n",
+         "(fn_holds_number(" + B + ") ? fn_store_number(" + A + ", fn_number(" + B + ")) : (void)(" + A +
+             " = std::any(" + B + ")));"},
+        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", fn_number(2.5L)));"},
+        {"சுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
+         "while ((fn_holds_number(" + A + ") ? fn_number_compare(fn_number(" + A +
+             "), fn_number(4.0L), KovuraiCompare::LessEqual) : fn_compare_any(" + A +
+             ", std::any(4.0L), KovuraiCompare::LessEqual))) {"},
+        {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
+         "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
+         "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
+        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element(" + A},
+        {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n", "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_any(" + A},
+        {"அ = அ கூட்டு 1\n", "    (" + A + " = std::any(fn_add_any(" + A + ", std::any(1LL))));"},
     };
     expectInMain(cases);
 }
@@ -245,13 +246,9 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
 
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
-        {"எனில் அ சமம் 1:\n    விடு\n",
-         "if ((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_compare(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL), KovuraiCompare::Equal) : "
-         "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal))) {\n"},
+        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal)) {\n"},
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
-        {"எனில் அ கழி 1:\n    விடு\n",
-         "if (fn_truth((fn_numbers(fn_global(_kv_g_அ, \"அ\")) ? fn_number_value(fn_number_sub(fn_number(fn_global(_kv_g_அ, \"அ\")), fn_number(1LL))) : "
-         "fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))))) {"},
+        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
         {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_global(_kv_g_அ, \"அ\")) || fn_truth(fn_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
@@ -347,8 +344,7 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
     const char* nested =
         "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
         "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
-        "        return std::any((fn_numbers(அ, ஆ) ? fn_number_value(fn_number_add(fn_number(அ), fn_number(ஆ))) : "
-        "fn_add_any(அ, ஆ)));\n"
+        "        return std::any(fn_add_any(அ, ஆ));\n"
         "\n"
         "        return std::any();\n"
         "    }));\n";
@@ -358,8 +354,7 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
               "(fn_global(_kv_g_இரு, \"இரு\") = std::function<std::any(std::any)>([=](std::any x) { "
-              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any((fn_numbers(x) ? fn_number_value(fn_number_mul(fn_number(x), "
-              "fn_number(2LL))) : fn_mul_any(x, std::any(2LL)))); }));");
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(x, std::any(2LL))); }));");
 }
 
 TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {
@@ -388,7 +383,7 @@ TEST(Functions, AssignmentsInsideBodies) {
         "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
         "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
         "(இ = இ & fn_index(std::any(3LL)));",
-        "(எ = std::any(6LL));",
+        "(fn_store_number(எ, fn_number(6LL)));",  // a number, into the value the variable holds
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));

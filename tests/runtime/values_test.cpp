@@ -298,7 +298,7 @@ TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
 TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
     const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2, 0, 2.5L, 0.0L, -0.0L, -7.5L};
     using Dynamic = std::any (*)(const std::any&, const std::any&);
-    using Typed = KovuraiNumber (*)(KovuraiNumber, KovuraiNumber);
+    using Typed = KovuraiNumber (*)(const KovuraiNumber&, const KovuraiNumber&);
     const struct {
         const char* name;
         Dynamic dynamic;
@@ -310,7 +310,11 @@ TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
     const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
                                     KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
     for (const std::any& a : numbers) {
-        ASSERT_TRUE(fn_numbers(a));
+        ASSERT_TRUE(fn_holds_number(a) && fn_holds_number<long double>(a));
+        // the order the kinds are tried in changes nothing
+        KovuraiNumber first = fn_number(a), decimalFirst = fn_number<long double>(a);
+        EXPECT_EQ(first.decimal, decimalFirst.decimal);
+        EXPECT_EQ(fn_any_to_string(fn_number_value(first)), fn_any_to_string(fn_number_value(decimalFirst)));
         for (const std::any& b : numbers) {
             std::string pair = fn_any_to_string(a) + " " + fn_any_to_string(b);
             for (const auto& step : steps) {
@@ -331,12 +335,14 @@ TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
 // Only numbers take the typed steps; a variable keeps the kind the stored
 // number has, in the value it holds when that is of the same kind.
 TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
-    EXPECT_TRUE(fn_numbers());
-    EXPECT_TRUE(fn_numbers(std::any(1LL), std::any(2.5L), std::any(3)));
-    EXPECT_FALSE(fn_numbers(std::any(1LL), text("1")));
-    EXPECT_FALSE(fn_numbers(std::any(true)));
-    EXPECT_FALSE(fn_numbers(std::any()));
-    EXPECT_FALSE(fn_numbers(letter("அ")));
+    for (const std::any& number : {std::any(1LL), std::any(2.5L), std::any(3)}) {
+        EXPECT_TRUE(fn_holds_number(number));
+        EXPECT_TRUE(fn_holds_number<long double>(number));
+    }
+    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})}) {
+        EXPECT_FALSE(fn_holds_number(other));
+        EXPECT_FALSE(fn_holds_number<long double>(other));
+    }
 
     std::any slot = 2.5L;
     const long double* held = std::any_cast<long double>(&slot);
