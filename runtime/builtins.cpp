@@ -253,14 +253,26 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
     return fn_element(obj, key, file, line);
 }
 
+// The same with a whole number as the key, as a value holding it reads.
+const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                              std::any&& made) {
+    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    return fn_element(obj, std::any(index), file, line, std::move(made));
+}
+
 // The element of a map (created empty when missing; a key that is not a
 // text is taken by its text form) or of a list, for writing through. An
 // element assignment passes no path and line (the header's defaults).
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (obj.type() == typeid(std::map<std::string, std::any>)) {
-        const std::string name = key.type() == typeid(std::string) ? std::any_cast<const std::string&>(key)
-                                                                    : fn_any_to_string(key);
-        return std::any_cast<std::map<std::string, std::any>&>(obj)[name];
+    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        if (const std::string* name = std::any_cast<std::string>(&key)) {
+            auto found = map->find(*name);  // a key that is there is not copied
+            return found != map->end() ? found->second : (*map)[*name];
+        }
+        return (*map)[fn_any_to_string(key)];
     }
     if (obj.type() == typeid(std::vector<std::any>)) {
         std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(obj);
@@ -275,6 +287,20 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file, int line) {
     std::any target = std::move(obj);
     return fn_index_ref(target, key, file, line);
+}
+
+// Both with a whole number as the key, as a value holding it reads.
+std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line) {
+    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    return fn_index_ref(obj, std::any(index), file, line);
+}
+
+std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line) {
+    std::any target = std::move(obj);
+    return fn_index_ref_at(target, index, file, line);
 }
 
 // ----- members -------------------------------------------------------------

@@ -290,6 +290,10 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
 }
 
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
+// A comparison with a text written in the program: what fn_compare_values
+// gives with the text as a value, without making one. Emitted as
+//   fn_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
+bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind);
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The comparisons the program writes name their operator:
@@ -538,8 +542,15 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 //   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
 const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
                            std::any&& made = std::any());
+// Element reads and writes whose key is a whole number the program's C++
+// holds as one (a literal, a loop's counter), without a std::any for it; a
+// read that is kept copies it: std::any(fn_element_at(...)).
+const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                              std::any&& made = std::any());
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
+std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
+std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line);
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);

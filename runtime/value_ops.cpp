@@ -175,14 +175,30 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
     return false;
 }
 
+// A text-like value's text where it is held (a byte letter's in `byte`).
+inline std::string_view fn_text_view(const std::any& v, char& byte) {
+    if (const std::string* text = std::any_cast<std::string>(&v)) return *text;
+    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&v)) return letter->val;
+    byte = std::any_cast<char>(v);
+    return std::string_view(&byte, 1);
+}
+
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
     if (fn_is_number(left) && fn_is_number(right))
         return fn_compared(fn_decimal_of(left), fn_decimal_of(right), kind);
-    if (fn_is_text_like(left) && fn_is_text_like(right))
-        return fn_compare_equality(fn_text_of(left), fn_text_of(right), kind);
+    if (fn_is_text_like(left) && fn_is_text_like(right)) {
+        char a = 0, b = 0;
+        return fn_compare_equality(fn_text_view(left, a), fn_text_view(right, b), kind);
+    }
     if (left.type() == typeid(bool) && right.type() == typeid(bool))
         return fn_compare_equality(std::any_cast<bool>(left), std::any_cast<bool>(right), kind);
     return false;
+}
+
+bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind) {
+    if (!fn_is_text_like(value)) return false;
+    char byte = 0;
+    return fn_compare_equality(fn_text_view(value, byte), std::string_view(text), kind);
 }
 
 // The same with the operator as its symbol or word ("==", "சமம்"), as the

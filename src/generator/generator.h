@@ -97,6 +97,13 @@ bool is_comparison_word(const std::string& word);
 // comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
 std::string comparison_kind(const std::string& word);
 
+// The key of an element read or write as C++ text; `whole` when the text is
+// a long long (the runtime's fn_element_at and fn_index_ref_at take it).
+struct KeyText {
+    std::string text;
+    bool whole;
+};
+
 class Generator {
 public:
     // ----- state of one build -------------------------------------------
@@ -237,6 +244,8 @@ public:
     void visitMapLiteral(const MapLiteral* map);
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
+    bool isCertainInteger(const Expression* expression) const;
+    KeyText keyText(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);
     void visitLambdaExpression(const LambdaExpression* lambda);
     // The C++ text of a variable as a stored value: the local's name or its

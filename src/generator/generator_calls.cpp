@@ -131,7 +131,7 @@ const Builtin BUILTINS[] = {
     {"எண்", 1, 1, WrongCount::Fatal, "", "fn_cast_to_number(@0, @L)", nullptr, false},
     {"வை", 3, 3, WrongCount::Fatal,
      "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)",
-     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
     {"நீக்கு", 2, 2, WrongCount::Fatal, "", "fn_நீக்கு(@0, std::any(@1), \"@F\", @L)", nullptr, true},
     {"செல்க", 1, 1, WrongCount::Thrown, "'செல்க' 1 argument only.",
      "(g_currentPage = fn_text_arg(@0, \"@F\", @L), g_mouseClicked = false)", nullptr, false},
@@ -140,7 +140,7 @@ const Builtin BUILTINS[] = {
     {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
      "std::any(fn_சீரற்ற_எண்(std::any(@0), std::any(@1)))", nullptr, false},
     {"_set_index_internal", 3, 3, WrongCount::Unchecked, "",
-     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
     {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
      "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},
     {"வர்க்கமூலம்", 1, 1, WrongCount::Thrown, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.",
@@ -412,6 +412,13 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         else
             parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
     }
+    // The key of an element write (@K) and the function that finds the
+    // element (@R).
+    if (builtin.firstIsTarget && count >= 2) {
+        KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
+        parts.named['K'] = key.text;
+        parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+    }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
     g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
 }
@@ -482,9 +489,9 @@ std::string Generator::viewText(const Expression* expression) {
 
 std::string Generator::targetText(const Expression* target) {
     if (auto index = dynamic_cast<const IndexExpression*>(target)) {
-        return "fn_index_ref(" + targetText(index->object.get()) + ", std::any(" +
-               expressionText(index->index.get()) + "), \"" + fileLiteral() + "\", " +
-               std::to_string(index->line) + ")";
+        KeyText key = keyText(index->index.get(), index->object.get());
+        return (key.whole ? "fn_index_ref_at(" : "fn_index_ref(") + targetText(index->object.get()) + ", " +
+               key.text + ", \"" + fileLiteral() + "\", " + std::to_string(index->line) + ")";
     }
     auto get = dynamic_cast<const GetExpression*>(target);
     if (get && inferExpressionType(get->object.get()) == VarType::OBJECT) return memberReferenceText(get);

@@ -490,6 +490,28 @@ static void writeDynamicCall(Generator& g, const char* function, const Expressio
     g.out << rest << ")";
 }
 
+// A comparison. With a text written as it is on one side (either: no
+// order holds between texts, and equality goes both ways), the text is
+// compared where it stands, without a dynamic value made of it.
+static void writeComparison(Generator& g, const BinaryExpression* binary) {
+    const Expression* left = binary->left.get();
+    const Expression* right = binary->right.get();
+    std::string kind = comparison_kind(binary->op.value);
+    auto text = dynamic_cast<const StringLiteral*>(right);
+    const Expression* other = left;
+    if (!text) {
+        text = dynamic_cast<const StringLiteral*>(left);
+        other = right;
+    }
+    if (!text || dynamic_cast<const StringLiteral*>(other)) {
+        writeDynamicCall(g, "fn_compare_any", left, right, ", " + kind);
+        return;
+    }
+    g.out << "fn_compare_text(";
+    writeOperand(g, other, text);
+    g.out << ", u8\"" << escape_text_literal(text->value) << "\", " << kind << ")";
+}
+
 static void writeArithmetic(Generator& g, const ArithmeticForm& form, const BinaryExpression* binary) {
     VarType left = certainNumberKind(binary->left.get());
     VarType right = certainNumberKind(binary->right.get());
@@ -603,7 +625,7 @@ void Generator::writeDynamicBinary(const BinaryExpression* binary) {
     } else if (word == "வகு") {
         writeDynamicCall(*this, "fn_div_any", binary->left.get(), binary->right.get());
     } else if (is_comparison_word(word)) {
-        writeDynamicCall(*this, "fn_compare_any", binary->left.get(), binary->right.get(), ", " + comparison_kind(word));
+        writeComparison(*this, binary);
     } else if (const ArithmeticForm* form = arithmeticForm(word)) {
         writeArithmetic(*this, *form, binary);
     } else {
@@ -738,18 +760,56 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
 // An element read copies the element out of its container; the container
 // itself is read where it is held (a row of a grid is not copied to read
 // one of its items) unless the index can change what holds it.
-static void writeElementRead(Generator& g, const IndexExpression* index, const char* function) {
-    g.out << function << "(";
+static void writeElementRead(Generator& g, const IndexExpression* index, bool view) {
+    KeyText key = g.keyText(index->index.get(), index->object.get());
+    // A kept read copies the element out; the typed key's read gives a view.
+    const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";
+    g.out << (key.whole && !view ? "std::any(" : "") << function;
     if (hasNoEffects(index->index.get()))
         g.writeView(index->object.get());
     else
         g.visitExpression(index->object.get());
-    g.out << ", std::any(";
-    g.visitExpression(index->index.get());
-    g.out << "), \"" << g.fileLiteral() << "\", " << index->line << ")";
+    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line << ")"
+          << (key.whole && !view ? ")" : "");
 }
 
-void Generator::visitIndexExpression(const IndexExpression* index) { writeElementRead(*this, index, "fn_எடு"); }
+// Whether an expression's value is certainly a whole number that C++ can
+// hold as one: integer literals and loop counters, and arithmetic over them.
+bool Generator::isCertainInteger(const Expression* e) const {
+    if (dynamic_cast<const NumberLiteral*>(e))
+        return true;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return isCertainInteger(grouping->inner.get());
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e)) {
+        bool sign = unary->op.type == TokenType::UNARY_MINUS || unary->op.type == TokenType::UNARY_PLUS ||
+                    unary->op.value == "கழி";
+        return sign && isCertainInteger(unary->operand.get());
+    }
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return isArithmeticWord(binary->op.value) && !isLongChain(binary) && isCertainInteger(binary->left.get()) &&
+               isCertainInteger(binary->right.get());
+    auto variable = dynamic_cast<const VariableAccess*>(e);
+    return variable && localVars.count(variable->name) && countingLoopVars.count(variable->name);
+}
+
+// The key of an element of `container` read or written: a certain whole
+// number as a long long (the typed steps work it out; `whole` is set); a
+// variable that holds a dynamic value as it is, when nothing evaluated
+// beside it (the container) can change it; anything else made a std::any.
+KeyText Generator::keyText(const Expression* key, const Expression* container) {
+    if (certainNumberKind(key) == VarType::INT)
+        return {expressionText(key), true};
+    if (isCertainInteger(key)) {
+        auto variable = dynamic_cast<const VariableAccess*>(key);
+        return {variable ? localName(variable->name) : captured([&] { writeNumber(key); }) + ".integer", true};
+    }
+    auto variable = dynamic_cast<const VariableAccess*>(key);
+    if (variable && holdsDynamicValue(variable->name) && hasNoEffects(container))
+        return {variableText(variable->name), false};
+    return {"std::any(" + expressionText(key) + ")", false};
+}
+
+void Generator::visitIndexExpression(const IndexExpression* index) { writeElementRead(*this, index, false); }
 
 bool isHeldRead(const Expression* e) {
     return dynamic_cast<const IndexExpression*>(e) || dynamic_cast<const GetExpression*>(e);
@@ -761,7 +821,7 @@ bool isHeldRead(const Expression* e) {
 // as it always is.
 void Generator::writeView(const Expression* e) {
     if (auto index = dynamic_cast<const IndexExpression*>(e))
-        writeElementRead(*this, index, "fn_element");
+        writeElementRead(*this, index, true);
     else if (auto get = dynamic_cast<const GetExpression*>(e))
         writeMemberRead(get, true);
     else

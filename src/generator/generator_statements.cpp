@@ -296,14 +296,15 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
     };
     line("{\n");
     g.indentLevel++;
-    line("const std::any _iterable = ");
+    line("std::any _iterable = ");
     g.visitExpression(statement->iterable.get());
     g.out << ";\n";
     line("if (_iterable.type() == typeid(std::vector<std::any>)) {\n");
     g.indentLevel++;
-    line("for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n");
+    // The loop's copy is its own: each item is moved out of it, not copied.
+    line("for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n");
     g.indentLevel++;
-    line("std::any " + v + " = _item;\n");
+    line("std::any " + v + " = std::move(_item);\n");
     g.visitBlockStatement(statement->body.get());
     g.indentLevel--;
     line("}\n");

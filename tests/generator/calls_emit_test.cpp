@@ -79,18 +79,18 @@ const EmitCase EMIT_CASES[] = {
     {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "if (fn_is_integer(_kv_v))"},
     {"Scroll", "நகர்த்து(\"மேல்\")\n", "fn_நகர்த்து(std::string(u8\"மேல்\"))"},
     {"PutIntoVariable", "அ = [1]\nவை(அ, 0, 2)\n",
-     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
+     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
     {"PageChange", "செல்க(\"முகப்பு\")\n",
      "(g_currentPage = fn_text_arg(std::string(u8\"முகப்பு\"), \"சோதனை.கொவுரை\", 1), g_mouseClicked = false)"},
     {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n", "std::any(nullptr)"},
     // element writes carry the real path and line
     {"ElementWrite", "அ = [1, 2]\nஅ[1] = 5\n",
-     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
-     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(0LL), "
+     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 0LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
-     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(1LL), "
+     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 1LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
     // program functions
     {"FunctionCallSetsLine", "செயல் f(x):\n    திரும்பு x\n\nஅச்சிடு f(1)\n",

@@ -78,7 +78,7 @@ TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     std::string text = generateCpp("செயல் f():\n    அச்சிடு [1][0]\n", path);
     EXPECT_NE(text.find("const char* const kovurai_program_file = \"" + escaped + "\";"), std::string::npos);
     EXPECT_NE(text.find("CallTracker _tracker(\"" + escaped + "\");"), std::string::npos);
-    EXPECT_NE(text.find("fn_element(std::vector<std::any>({std::any(1LL)}), std::any(0LL), \"" + escaped + "\", 2)"),
+    EXPECT_NE(text.find("fn_element_at(std::vector<std::any>({std::any(1LL)}), 0LL, \"" + escaped + "\", 2)"),
               std::string::npos);
     EXPECT_EQ(text.find(path), std::string::npos);
     // The whole file still compiles.

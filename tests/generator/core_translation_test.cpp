@@ -141,7 +141,8 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
          "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
-        {"ஆ = அ[1]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1))"},
+        {"ஆ = அ[1]\n", "std::any(std::any(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1)))"},
+        {"ஆ = அ[ஆ]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1))"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
@@ -157,16 +158,16 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     const std::string A = "fn_global(_kv_g_அ, \"அ\")";
     const std::vector<TextCase> cases = {
         {"அச்சிடு அ[1][2]\n",
-         "fn_any_to_string(fn_element(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
-        {"ஆ = அ[1][2]\n", "std::any(fn_எடு(fn_element(" + A + ", std::any(1LL), " + F + ", std::any(2LL), " + F + ")"},
-        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(fn_எடு(fn_எடு(" + A + ", std::any(1LL), " + F + ", std::any("},
+         "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
+        {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
+        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, " + F + "), std::any("},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
-         "fn_add_any(fn_element(" + A + ", std::any(1LL), " + F + ", fn_element(" + A + ", std::any(0LL), " + F + ")"},
-        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(std::any(fn_எடு(" + A + ", std::any(1LL), " + F + "), std::any("},
-        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element(" + A + ", std::any(0LL), " + F + "))"},
-        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element(" + A + ", std::any(0LL), " + F + ")"},
-        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element(" + A + ", std::any(0LL), " + F + ")"},
-        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(fn_எடு(" + A + ", std::any(0LL), \"சோதனை.கொவுரை\", 2))"},
+         "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(std::any(std::any(fn_element_at(" + A + ", 1LL, " + F + ")), std::any("},
+        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
+        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(std::any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)))"},
     };
     expectInMain(cases);
 }
@@ -202,9 +203,12 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
          "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
          "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
-        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element(" + A},
+        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element_at(" + A},
         {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n", "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
-        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_any(" + A},
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+        {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
+         "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
+         "KovuraiCompare::Equal))"},
         {"அ = அ கூட்டு 1\n", "    (" + A + " = std::any(fn_add_any(" + A + ", std::any(1LL))));"},
     };
     expectInMain(cases);
@@ -233,8 +237,8 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
-         "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element(fn_global(_kv_g_ஆ, "
-         "\"ஆ\"), std::any(0LL), \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+         "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
+         "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
         // a later part that runs code may change the target: joined as written
         {"அ = அ இணை நீளம்(அ) இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
@@ -273,13 +277,14 @@ TEST(Loops, CountingAndForEachForms) {
          "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
          "for (long long இ = fn_index(1LL); இ < fn_index(fn_global(_kv_g_அ, \"அ\")); ++இ) {"},
-        // The iterable is held by value: a literal or a call compiles.
+        // The iterable is held by value: a literal or a call compiles; the
+        // copy is the loop's own, so its items are moved out of it.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
          "    {\n"
-         "        const std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
+         "        std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
          "        if (_iterable.type() == typeid(std::vector<std::any>)) {\n"
-         "            for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n"
-         "                std::any இ = _item;\n"
+         "            for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n"
+         "                std::any இ = std::move(_item);\n"
          "                std::cout << fn_any_to_string(இ) << std::endl;\n"
          "            }\n"
          "        } else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n"

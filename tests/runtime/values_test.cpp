@@ -151,6 +151,21 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
 // The named operators the generator writes give what the words give, for
 // every pair of a grid of kinds (integers at the ends of their range
 // included, which the integer path compares without a decimal).
+// A comparison with a text written in the program gives what the text as a
+// value gives, for values of every kind.
+TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
+    const std::any values[] = {text("x"), text(""), text("அ"), letter("x"), letter("அ"), std::any('x'),
+                               std::any(1LL), std::any(true), std::any(List{}), std::any()};
+    const char* texts[] = {"x", "", "அ", "1"};
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
+    for (const std::any& value : values)
+        for (const char* written : texts)
+            for (KovuraiCompare kind : kinds)
+                EXPECT_EQ(fn_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
+                    << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+}
+
 TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
     const std::any values[] = {LLONG_MAX,   LLONG_MAX - 1, LLONG_MIN, -1LL,        0LL,    2LL,
                                2,           2.0L,          2.5L,      -0.0L,       text("2"), text("அ"),
