@@ -67,11 +67,6 @@ std::string escape_cpp_string(const std::string& text);
 // the closing quote) stands for itself.
 std::string escape_text_literal(const std::string& text);
 
-// Whether evaluating the expression leaves every variable as it is and runs
-// none of the program's code (literals, variables, lambdas, and operators,
-// elements and members over such).
-bool hasNoEffects(const Expression* expression);
-
 // Whether the expression reads an element or a member, which a view can
 // read where its container holds it (Generator::writeView).
 bool isHeldRead(const Expression* expression);
@@ -228,6 +223,7 @@ public:
     void writeLongChain(const BinaryExpression* top);
     void writeDynamicBinary(const BinaryExpression* binary);
     bool worthNumbers() const;
+    const Expression* lengthArgument(const Expression* expression) const;
     bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
     void writeNumber(const Expression* expression);
     bool writeNumberExpression(const BinaryExpression* binary);
@@ -257,6 +253,8 @@ public:
     // Whether the variable's C++ text is a std::any (a global entry, or a
     // local other than a loop counter and the object of a method).
     bool holdsDynamicValue(const std::string& name) const;
+    bool hasNoEffects(const Expression* expression) const;
+    const Expression* lookedAtByBuiltin(const Expression* expression) const;
 
     // ----- structures and objects (generator_structs.cpp) -----------------
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);

@@ -203,9 +203,10 @@ void Generator::visitVariableAccess(const VariableAccess* access) {
 }
 
 // Whether evaluating the expression leaves every variable as it is and runs
-// none of the program's code: literals, variables, lambdas, and operators,
+// none of the program's code: literals, variables, lambdas, the built-ins
+// that only look at a value (its length, its kind's name), and operators,
 // elements and members over such.
-bool hasNoEffects(const Expression* e) {
+bool Generator::hasNoEffects(const Expression* e) const {
     if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
         dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
@@ -223,7 +224,23 @@ bool hasNoEffects(const Expression* e) {
         return hasNoEffects(index->object.get()) && hasNoEffects(index->index.get());
     if (auto get = dynamic_cast<const GetExpression*>(e))
         return hasNoEffects(get->object.get());
+    if (const Expression* argument = lookedAtByBuiltin(e))
+        return hasNoEffects(argument);
     return false;
+}
+
+// The argument of a call of a built-in that only looks at its one argument
+// (நீளம், என்னவகை), where no function or value of the program takes the
+// name; nullptr for anything else.
+const Expression* Generator::lookedAtByBuiltin(const Expression* e) const {
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || call->arguments.size() != 1 || (callee->name != "நீளம்" && callee->name != "என்னவகை"))
+        return nullptr;
+    const std::string& name = callee->name;
+    if (functionSignatures.count(name) || structNames.count(name) || localVars.count(name))
+        return nullptr;
+    return call->arguments[0].get();
 }
 
 static bool isConstantName(const std::string& name) {
@@ -267,13 +284,14 @@ static std::string bitwiseCompoundText(const std::string& op, const std::string&
 // so the parts' text, read before anything is appended, is what the join
 // would have added. Empty otherwise. A lone part that reads the target is
 // joined as it is written.
-static std::vector<const Expression*> inPlaceJoinParts(const std::string& name, const Expression* value) {
+static std::vector<const Expression*> inPlaceJoinParts(const Generator& g, const std::string& name,
+                                                       const Expression* value) {
     if (name == "தான்" || name == "self")
         return {};
     std::vector<const Expression*> parts;
     const Expression* first = value;
     while (auto join = dynamic_cast<const BinaryExpression*>(first)) {
-        if (join->op.value != "இணை" || !hasNoEffects(join->right.get()))
+        if (join->op.value != "இணை" || !g.hasNoEffects(join->right.get()))
             return {};
         parts.insert(parts.begin(), join->right.get());
         first = join->left.get();
@@ -319,7 +337,7 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     const std::string& word = assignment->op.value;
     bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
     std::vector<const Expression*> appended = plain && variableText(name) == target
-                                                  ? inPlaceJoinParts(name, assignment->value.get())
+                                                  ? inPlaceJoinParts(*this, name, assignment->value.get())
                                                   : std::vector<const Expression*>();
     if (!appended.empty() && !countingLoopVars.count(name)) {
         out << "(fn_append_text(" << target << ", ";
@@ -469,12 +487,12 @@ bool Generator::holdsDynamicValue(const std::string& name) const {
 // operand can change no variable before the operation reads it; anything
 // else is made a std::any.
 static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
-    if (isHeldRead(operand) && hasNoEffects(other)) {
+    if (isHeldRead(operand) && g.hasNoEffects(other)) {
         g.writeView(operand);
         return;
     }
     auto variable = dynamic_cast<const VariableAccess*>(operand);
-    bool asItIs = variable && g.holdsDynamicValue(variable->name) && hasNoEffects(other);
+    bool asItIs = variable && g.holdsDynamicValue(variable->name) && g.hasNoEffects(other);
     g.out << (asItIs ? "" : "std::any(");
     g.visitExpression(operand);
     g.out << (asItIs ? "" : ")");
@@ -765,7 +783,7 @@ static void writeElementRead(Generator& g, const IndexExpression* index, bool vi
     // A kept read copies the element out; the typed key's read gives a view.
     const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";
     g.out << (key.whole && !view ? "std::any(" : "") << function;
-    if (hasNoEffects(index->index.get()))
+    if (g.hasNoEffects(index->index.get()))
         g.writeView(index->object.get());
     else
         g.visitExpression(index->object.get());
@@ -774,7 +792,8 @@ static void writeElementRead(Generator& g, const IndexExpression* index, bool vi
 }
 
 // Whether an expression's value is certainly a whole number that C++ can
-// hold as one: integer literals and loop counters, and arithmetic over them.
+// hold as one: integer literals, loop counters, lengths, and arithmetic
+// over them.
 bool Generator::isCertainInteger(const Expression* e) const {
     if (dynamic_cast<const NumberLiteral*>(e))
         return true;
@@ -789,7 +808,8 @@ bool Generator::isCertainInteger(const Expression* e) const {
         return isArithmeticWord(binary->op.value) && !isLongChain(binary) && isCertainInteger(binary->left.get()) &&
                isCertainInteger(binary->right.get());
     auto variable = dynamic_cast<const VariableAccess*>(e);
-    return variable && localVars.count(variable->name) && countingLoopVars.count(variable->name);
+    return (variable && localVars.count(variable->name) && countingLoopVars.count(variable->name)) ||
+           lengthArgument(e);
 }
 
 // The key of an element of `container` read or written: a certain whole

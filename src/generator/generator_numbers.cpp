@@ -71,6 +71,15 @@ std::string Generator::numberRead(const std::string& name, const std::string& te
     return (decimal ? "fn_number<long double>(" : "fn_number(") + text + ")";
 }
 
+// The argument of a length (நீளம்) that only looks at a value: a whole
+// number, read wherever it is held; nullptr for anything else.
+const Expression* Generator::lengthArgument(const Expression* e) const {
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    const Expression* argument = callee && callee->name == "நீளம்" ? lookedAtByBuiltin(e) : nullptr;
+    return argument && hasNoEffects(argument) ? argument : nullptr;
+}
+
 // Whether the typed steps can work `e` out; `tested` gains the read of
 // each variable that must hold a number for them to.
 bool Generator::numberLeaves(const Expression* e, std::vector<std::string>& tested) {
@@ -83,6 +92,8 @@ bool Generator::numberLeaves(const Expression* e, std::vector<std::string>& test
     if (auto binary = dynamic_cast<const BinaryExpression*>(e))
         return numberStep(binary->op.value) && !isLongChain(binary) && numberLeaves(binary->left.get(), tested) &&
                numberLeaves(binary->right.get(), tested);
+    if (lengthArgument(e))
+        return true;  // a long long
     auto variable = dynamic_cast<const VariableAccess*>(e);
     if (!variable || variable->name == "தான்" || variable->name == "self")
         return false;
@@ -114,6 +125,10 @@ void Generator::writeNumber(const Expression* e) {
         out << ")";
     } else if (variable && holdsDynamicValue(variable->name)) {
         out << numberRead(variable->name, variableText(variable->name));
+    } else if (const Expression* measured = lengthArgument(e)) {
+        out << "fn_number(fn_நீளம்(";
+        writeView(measured);
+        out << "))";
     } else {
         out << "fn_number(";
         visitExpression(e);  // a literal, a loop's counter, typed arithmetic

@@ -160,10 +160,16 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
         {"அச்சிடு அ[1][2]\n",
          "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
         {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
-        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, " + F + "), std::any("},
+        {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1][செ()]\n",
+         "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)), std::any("},
+        // a length only looks at its value, and is a whole number
+        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
+                                       ", fn_number(fn_நீளம்(" + A + ")).integer, " + F + "))"},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
          "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
-        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(std::any(std::any(fn_element_at(" + A + ", 1LL, " + F + ")), std::any("},
+        {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
+         "fn_add_any(std::any(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3))), std::any("},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", std::any("},
         {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
         {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
         {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
@@ -204,7 +210,10 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
          "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
          "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element_at(" + A},
-        {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n", "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
+         "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
+         "fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(fn_நீளம்(" + B + "))))"},
         {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
          "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
@@ -229,7 +238,12 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
         {"அ = ஆ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
          "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)));"},
-        {"அ = அ இணை நீளம்(அ)\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        // a length only looks at its value
+        {"அ = அ இணை நீளம்(அ)\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, "
+         "\"அ\")))), \"சோதனை.கொவுரை\", 1));"},
         // more parts: their text is joined first, then appended, so a part
         // that reads the target reads it as it was
         {"அ = அ இணை அ இணை \"x\"\n",
@@ -240,7 +254,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
          "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
         // a later part that runs code may change the target: joined as written
-        {"அ = அ இணை நீளம்(அ) இணை \"x\"\n",
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
         {"அ = ஆ இணை அ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
