@@ -76,6 +76,10 @@ inline std::string fn_text_key(const std::string& key) {
 }
 
 std::string fn_any_to_string(const std::any& val) {
+    // A text and an integer, the kinds most often joined and printed, are
+    // found without asking the value its kind.
+    if (const std::string* text = std::any_cast<std::string>(&val)) return *text;
+    if (const long long* integer = std::any_cast<long long>(&val)) return std::to_string(*integer);
     const std::type_info& type = val.type();
     if (type == typeid(long long)) return std::to_string(std::any_cast<long long>(val));
     if (type == typeid(int)) return std::to_string(std::any_cast<int>(val));
@@ -218,6 +222,7 @@ inline long long fn_clamp_to_integer(long double v) {
 }
 
 long long fn_index(const std::any& val) {
+    if (const long long* integer = std::any_cast<long long>(&val)) return *integer;
     if (fn_is_integer(val)) return fn_integer_of(val);
     if (val.type() == typeid(long double)) return fn_clamp_to_integer(std::any_cast<long double>(val));
     fn_throw_type_mismatch();

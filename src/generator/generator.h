@@ -240,6 +240,7 @@ public:
     void visitMapLiteral(const MapLiteral* map);
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
+    void writeTextOf(const Expression* expression);
     bool isCertainInteger(const Expression* expression) const;
     KeyText keyText(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);

@@ -305,14 +305,25 @@ static std::vector<const Expression*> inPlaceJoinParts(const Generator& g, const
     return parts;
 }
 
+// The text form of a value, a std::string: a text written as it is goes as
+// it is; anything else through fn_any_to_string, which reads an element
+// where it is held.
+void Generator::writeTextOf(const Expression* e) {
+    if (dynamic_cast<const StringLiteral*>(e)) {
+        visitExpression(e);
+        return;
+    }
+    out << "fn_any_to_string(";
+    writeView(e);
+    out << ")";
+}
+
 // The text of the parts after the first, joined.
 static void writeJoinedParts(Generator& g, const std::vector<const Expression*>& parts, int line) {
     for (size_t i = 1; i < parts.size(); ++i)
         g.out << "fn_join_text(";
     for (size_t i = 0; i < parts.size(); ++i) {
-        g.out << "fn_any_to_string(";
-        g.writeView(parts[i]);
-        g.out << ")";
+        g.writeTextOf(parts[i]);
         if (i > 0)
             g.out << ", \"" << g.fileLiteral() << "\", " << line << ")";
         if (i + 1 < parts.size())
@@ -633,11 +644,11 @@ void Generator::writeDynamicBinary(const BinaryExpression* binary) {
 
     if (word == "இணை") {
         // A join that runs out of memory is the boxed report at its line.
-        out << "fn_join_text(fn_any_to_string(";
-        writeView(binary->left.get());
-        out << "), fn_any_to_string(";
-        writeView(binary->right.get());
-        out << "), \"" << fileLiteral() << "\", " << binary->line << ")";
+        out << "fn_join_text(";
+        writeTextOf(binary->left.get());
+        out << ", ";
+        writeTextOf(binary->right.get());
+        out << ", \"" << fileLiteral() << "\", " << binary->line << ")";
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
     } else if (word == "வகு") {

@@ -228,7 +228,7 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1));"},
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை 2\n", "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை ஆ\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), \"சோதனை.கொவுரை\", 1));"},
@@ -237,7 +237,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1)));"},
         {"அ = ஆ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
-         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)));"},
+         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1)));"},
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
         // a length only looks at its value
@@ -248,7 +248,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
         // that reads the target reads it as it was
         {"அ = அ இணை அ இணை \"x\"\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
-         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
          "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
