@@ -238,7 +238,7 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
                            std::any&& made) {
     // Each kind is tried in turn, the most common first: a std::any tells
     // its own kind at once, another only through a call.
-    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+    if (std::any_cast<std::vector<std::any>>(&obj) != nullptr) {
         if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line);
     } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
         if (fn_is_integer(key)) {

@@ -46,6 +46,7 @@
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -343,8 +344,20 @@ inline long long fn_int_neg(long long a) {
     return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
 }
 
-long long fn_int_div(long long a, long long b);
-long long fn_int_mod(long long a, long long b);
+// A zero divisor throws the catchable division error, the smallest
+// integer divided by -1 the catchable overflow error; a remainder by -1 is 0.
+inline long long fn_int_div(long long a, long long b) {
+    if (b == 0) fn_throw_division_by_zero();
+    if (a == LLONG_MIN && b == -1) fn_throw_overflow();
+    return a / b;
+}
+
+inline long long fn_int_mod(long long a, long long b) {
+    if (b == 0) fn_throw_division_by_zero();
+    if (b == -1) return 0;
+    return a % b;
+}
+
 long double fn_dec_mod(long double a, long double b);
 
 std::any fn_div_any(const std::any& left, const std::any& right);
@@ -394,15 +407,32 @@ long double fn_as_decimal(const std::any& val);
 // such expressions stay quick to build; the steps are plain arithmetic.
 struct KovuraiNumber {
     bool decimal;       // a long double, else an integer
-    long long integer;
-    long double value;  // when decimal
+    long long integer;  // when an integer
+    long double value;  // when decimal; an integer's is never set or read
 };
+
+inline KovuraiNumber fn_number(long long v) {
+    KovuraiNumber n;
+    n.decimal = false;
+    n.integer = v;
+    return n;
+}
+
+inline KovuraiNumber fn_number(long double v) {
+    KovuraiNumber n;
+    n.decimal = true;
+    n.integer = 0;
+    n.value = v;
+    return n;
+}
 
 // Each kind is tried in turn: a std::any tells its own kind at once, and
 // another kind only through a call, so the kind the variable most likely
 // holds (an integer, unless the program gave it a decimal) comes first.
+// These two run for every variable a typed step reads: std::any's kind
+// test is inlined into them (flatten), so each is one small call.
 template <typename Likely = long long>
-inline bool fn_holds_number(const std::any& v) {
+__attribute__((flatten)) inline bool fn_holds_number(const std::any& v) {
     using Other = std::conditional_t<std::is_same_v<Likely, long long>, long double, long long>;
     return std::any_cast<Likely>(&v) != nullptr || std::any_cast<Other>(&v) != nullptr ||
            std::any_cast<int>(&v) != nullptr;
@@ -410,48 +440,69 @@ inline bool fn_holds_number(const std::any& v) {
 
 // The number a value holds (one that fn_holds_number accepts).
 template <typename Likely = long long>
-inline KovuraiNumber fn_number(const std::any& v) {
+__attribute__((flatten)) inline KovuraiNumber fn_number(const std::any& v) {
     if constexpr (std::is_same_v<Likely, long double>)
-        if (const long double* d = std::any_cast<long double>(&v)) return {true, 0, *d};
-    if (const long long* i = std::any_cast<long long>(&v)) return {false, *i, 0};
-    if (const long double* d = std::any_cast<long double>(&v)) return {true, 0, *d};
-    return {false, std::any_cast<int>(v), 0};
+        if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
+    if (const long long* i = std::any_cast<long long>(&v)) return fn_number(*i);
+    if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
+    return fn_number(static_cast<long long>(std::any_cast<int>(v)));
 }
 
 std::any fn_number_value(const KovuraiNumber& n);
+
 // Stores a number in a variable: in the value it holds when that is a
 // number of the same kind, so no new dynamic value is made.
-void fn_store_number(std::any& target, const KovuraiNumber& n);
+__attribute__((flatten)) inline void fn_store_number(std::any& target, const KovuraiNumber& n) {
+    if (n.decimal) {
+        if (long double* held = std::any_cast<long double>(&target))
+            *held = n.value;
+        else
+            target = n.value;
+    } else if (long long* held = std::any_cast<long long>(&target)) {
+        *held = n.integer;
+    } else {
+        target = n.integer;
+    }
+}
 
-inline KovuraiNumber fn_number(long long v) { return {false, v, 0}; }
-inline KovuraiNumber fn_number(long double v) { return {true, 0, v}; }
 
 inline long double fn_number_decimal(const KovuraiNumber& n) {
     return n.decimal ? n.value : static_cast<long double>(n.integer);
 }
 
 inline KovuraiNumber fn_number_add(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return {false, fn_int_add(a.integer, b.integer), 0};
-    return {true, 0, fn_number_decimal(a) + fn_number_decimal(b)};
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_add(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) + fn_number_decimal(b));
 }
 
 inline KovuraiNumber fn_number_sub(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return {false, fn_int_sub(a.integer, b.integer), 0};
-    return {true, 0, fn_number_decimal(a) - fn_number_decimal(b)};
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_sub(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) - fn_number_decimal(b));
 }
 
 inline KovuraiNumber fn_number_mul(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return {false, fn_int_mul(a.integer, b.integer), 0};
-    return {true, 0, fn_number_decimal(a) * fn_number_decimal(b)};
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_mul(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) * fn_number_decimal(b));
 }
 
 // The divisor is tested first, as fn_div_any and fn_mod_any test it.
-KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b);
-KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b);
+inline bool fn_number_is_zero(const KovuraiNumber& n) { return n.decimal ? n.value == 0 : n.integer == 0; }
+
+inline KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_div(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) / fn_number_decimal(b));
+}
+
+inline KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_mod(a.integer, b.integer));
+    return fn_number(fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b)));
+}
 
 inline KovuraiNumber fn_number_neg(const KovuraiNumber& a) {
-    if (!a.decimal) return {false, fn_int_neg(a.integer), 0};
-    return {true, 0, -a.value};
+    if (!a.decimal) return fn_number(fn_int_neg(a.integer));
+    return fn_number(-a.value);
 }
 
 // Two integers compare as they are; any other two numbers as decimals,

@@ -245,19 +245,8 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
 // products and negations wrap around (two's complement); a zero divisor
 // throws the catchable division error and the smallest integer divided by
 // -1 the catchable overflow error; a remainder by -1 is 0. Emitted where both operands are known integers.
-// (The sum, difference, product and negation are inline in the header.)
-long long fn_int_div(long long a, long long b) {
-    if (b == 0) fn_throw_division_by_zero();
-    if (a == LLONG_MIN && b == -1) fn_throw_overflow();
-    return a / b;
-}
-
-long long fn_int_mod(long long a, long long b) {
-    if (b == 0) fn_throw_division_by_zero();
-    if (b == -1) return 0;
-    return a % b;
-}
-
+// (The sum, difference, product, negation, quotient and remainder are
+// inline in the header.)
 // The remainder of decimals (the sign follows the dividend); a zero divisor
 // throws the division error, as division does.
 long double fn_dec_mod(long double a, long double b) {
@@ -327,35 +316,6 @@ std::any fn_neg_any(const std::any& val) {
 std::any fn_number_value(const KovuraiNumber& n) {
     if (n.decimal) return n.value;
     return n.integer;
-}
-
-void fn_store_number(std::any& target, const KovuraiNumber& n) {
-    if (n.decimal) {
-        if (long double* held = std::any_cast<long double>(&target))
-            *held = n.value;
-        else
-            target = n.value;
-    } else if (long long* held = std::any_cast<long long>(&target)) {
-        *held = n.integer;
-    } else {
-        target = n.integer;
-    }
-}
-
-inline bool fn_number_is_zero(const KovuraiNumber& n) {
-    return n.decimal ? n.value == 0 : n.integer == 0;
-}
-
-KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return {false, fn_int_div(a.integer, b.integer), 0};
-    return {true, 0, fn_number_decimal(a) / fn_number_decimal(b)};
-}
-
-KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return {false, fn_int_mod(a.integer, b.integer), 0};
-    return {true, 0, fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b))};
 }
 
 // A number as a decimal, for the number built-ins (square root, power,
