@@ -82,11 +82,14 @@ extern std::map<std::string, std::any> global_vars;
 // address, which never changes, since no entry is ever erased. Emitted for
 // every read and write of a top-level variable:
 //   std::any* _kv_g_<name> = nullptr;  ...  fn_global(_kv_g_<name>, "<name>")
-// The look-up is out of line, so that the test of every use stays small.
-std::any& fn_bind_global(std::any*& slot, const char* name);
+// It is out of line: a program uses it at every mention of a top-level
+// variable, and code inlined at each costs the program's build more than
+// the call costs its run, except in loops, where the same is written
+//   fn_loop_global(_kv_g_<name>, "<name>")
+std::any& fn_global(std::any*& slot, const char* name);
 
-inline std::any& fn_global(std::any*& slot, const char* name) {
-    return slot != nullptr ? *slot : fn_bind_global(slot, name);
+inline std::any& fn_loop_global(std::any*& slot, const char* name) {
+    return slot != nullptr ? *slot : fn_global(slot, name);
 }
 
 extern std::map<std::string, std::string> g_inputErrors;

@@ -3,9 +3,8 @@
 // the user-interface state that page code shares between widgets and frames.
 std::map<std::string, std::any> global_vars;
 
-// The first use of a top-level variable's slot (fn_global, in the header).
-std::any& fn_bind_global(std::any*& slot, const char* name) {
-    slot = &global_vars[name];
+std::any& fn_global(std::any*& slot, const char* name) {
+    if (slot == nullptr) slot = &global_vars[name];
     return *slot;
 }
 

@@ -187,7 +187,8 @@ std::string Generator::globalText(const std::string& name) {
         std::string cppName = isPlainName(name) ? "_kv_g_" + name : "_kv_g" + std::to_string(globalSlots.size());
         slot = globalSlots.emplace(name, cppName).first;
     }
-    return "fn_global(" + slot->second + ", \"" + escape_cpp_string(name) + "\")";
+    // In a loop the slot's test is inlined (fn_loop_global); elsewhere one call.
+    return (loopDepth > 0 ? "fn_loop_global(" : "fn_global(") + slot->second + ", \"" + escape_cpp_string(name) + "\")";
 }
 
 std::string Generator::variableText(const std::string& name) {

@@ -184,8 +184,9 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
 // a decimal is read as one first. Any other operand (an element, a call, a
 // text) leaves the dynamic form alone, and so does code outside loops.
 TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
-    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
-    const std::string B = "fn_global(_kv_g_ஆ, \"ஆ\")";
+    // in a loop a top-level variable's slot is tested inline
+    const std::string A = "fn_loop_global(_kv_g_அ, \"அ\")";
+    const std::string B = "fn_loop_global(_kv_g_ஆ, \"ஆ\")";
     const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
@@ -218,7 +219,8 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
          "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
          "KovuraiCompare::Equal))"},
-        {"அ = அ கூட்டு 1\n", "    (" + A + " = std::any(fn_add_any(" + A + ", std::any(1LL))));"},
+        {"அ = அ கூட்டு 1\n",
+         "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
     };
     expectInMain(cases);
 }
@@ -268,7 +270,7 @@ TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
         {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
-        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_global(_kv_g_அ, \"அ\")) || fn_truth(fn_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
+        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_loop_global(_kv_g_அ, \"அ\")) || fn_truth(fn_loop_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -290,7 +292,7 @@ TEST(Loops, CountingAndForEachForms) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
          "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
-         "for (long long இ = fn_index(1LL); இ < fn_index(fn_global(_kv_g_அ, \"அ\")); ++இ) {"},
+         "for (long long இ = fn_index(1LL); இ < fn_index(fn_loop_global(_kv_g_அ, \"அ\")); ++இ) {"},
         // The iterable is held by value: a literal or a call compiles; the
         // copy is the loop's own, so its items are moved out of it.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
