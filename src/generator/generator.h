@@ -230,6 +230,10 @@ public:
     void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
                                const Expression* value, const std::string& dynamic, const std::string& after);
     std::string numberRead(const std::string& name, const std::string& text) const;
+    std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
+    void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
+    bool isReadOnlyParam(const std::string& function, size_t index) const;
+    bool isOwnVariable(const Expression* expression) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);

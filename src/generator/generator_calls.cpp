@@ -309,8 +309,22 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
 // One argument of a program function or constructor: a mutable parameter
 // takes the variable itself (the local where the name is one, else its
 // global entry); every other parameter takes the value.
-std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param) {
+// Whether every argument but the i-th leaves every variable as it is.
+bool othersHaveNoEffects(const Generator& g, const CallExpression* call, size_t i) {
+    for (size_t other = 0; other < call->arguments.size(); ++other)
+        if (other != i && !g.hasNoEffects(call->arguments[other].get())) return false;
+    return true;
+}
+
+// The i-th argument of a call of the program function `function`. A
+// parameter the function only reads is given the caller's own variable as
+// it is, when nothing else in the call can change it first.
+std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param,
+                              const std::string& function = "") {
     const Expression* argument = call->arguments[i].get();
+    if (!param.isMutable && g.isReadOnlyParam(function, i) && g.isOwnVariable(argument) &&
+        othersHaveNoEffects(g, call, i))
+        return g.expressionText(argument);
     if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
     auto variable = dynamic_cast<const VariableAccess*>(argument);
     if (!variable)
@@ -328,7 +342,7 @@ void writeFunctionCall(Generator& g, const CallExpression* call, const std::stri
     g.out << "(g_current_call_line = " << call->line << ", " << g.functionName(name) << "(";
     for (size_t i = 0; i < params.size(); ++i) {
         if (i > 0) g.out << ", ";
-        g.out << parameterArgument(g, call, i, params[i]);
+        g.out << parameterArgument(g, call, i, params[i], name);
     }
     g.out << "))";
 }

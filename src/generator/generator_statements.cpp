@@ -86,6 +86,8 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
             out << "std::shared_ptr<_StructBase> ";
         else if (param.isMutable)
             out << "std::any& ";
+        else if (!isMethod && isReadOnlyParam(name, i))
+            out << "const std::any& ";  // read where the caller holds it, or a temporary
         else
             out << "std::any ";
         out << localName(param.name.value);

@@ -25,9 +25,9 @@ TEST(Assembly, ConsoleProgramOrder) {
               0u)
         << text.substr(0, 300);
     expectInOrder(text, {
-                            "std::any fn_பின்(std::any அ);\n",  // prototype
+                            "std::any fn_பின்(const std::any& அ);\n",  // prototype
                             "struct புள்ளி : public _StructBase",
-                            "std::any fn_பின்(std::any அ) {",
+                            "std::any fn_பின்(const std::any& அ) {",
                             "void init_globals() {\n}\n\n",
                             "int main() {\n    std::cout << fn_any_to_string(1LL) << std::endl;\n",
                             "return 0;\n}\n",

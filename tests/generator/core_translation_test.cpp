@@ -347,13 +347,21 @@ TEST(Statements, SwitchTryWaitReturn) {
     expectInMain(cases, std::size(cases));
 }
 
+// A parameter the function only reads is taken as the caller holds it
+// (const std::any&), and a caller's own variable is given to it as it is;
+// one the function changes, or gives to மாற்று, is its own copy.
 TEST(Functions, SignaturesGuardsAndPrototypes) {
     std::string text = generateCpp("செயல் முதல்(அ, மாற்று ஆ):\n    திரும்பு இரண்டாம்(அ)\n"
-                                   "செயல் இரண்டாம்(int):\n    திரும்பு int\n");
-    const char* prototypes = "std::any fn_முதல்(std::any அ, std::any& ஆ);\nstd::any fn_இரண்டாம்(std::any _u_int);\n\n";
+                                   "செயல் இரண்டாம்(int):\n    திரும்பு int\n"
+                                   "செயல் மூன்றாம்(இ, ஈ):\n    இ = 1\n    முதல்(இ, ஈ)\n    திரும்பு இ\n");
+    const char* prototypes = "std::any fn_முதல்(const std::any& அ, std::any& ஆ);\n"
+                             "std::any fn_இரண்டாம்(const std::any& _u_int);\n"
+                             "std::any fn_மூன்றாம்(std::any இ, std::any ஈ);\n\n";
     size_t prototype = text.find(prototypes);
-    size_t definition = text.find("std::any fn_முதல்(std::any அ, std::any& ஆ) {\n"
+    size_t definition = text.find("std::any fn_முதல்(const std::any& அ, std::any& ஆ) {\n"
                                   "    CallTracker _tracker(\"சோதனை.கொவுரை\");\n");
+    EXPECT_NE(text.find("fn_இரண்டாம்(அ))"), std::string::npos) << text;
+    EXPECT_NE(text.find("fn_முதல்(இ, ஈ))"), std::string::npos) << text;
     ASSERT_NE(prototype, std::string::npos) << text;
     ASSERT_NE(definition, std::string::npos) << text;
     EXPECT_LT(prototype, definition);
