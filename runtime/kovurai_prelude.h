@@ -414,6 +414,15 @@ struct KovuraiNumber {
     long double value;  // when decimal; an integer's is never set or read
 };
 
+// A truth value written into an element in a loop, in the value it holds
+// when that is one.
+__attribute__((flatten)) inline void fn_store_truth(std::any& target, bool value) {
+    if (bool* held = std::any_cast<bool>(&target))
+        *held = value;
+    else
+        target = value;
+}
+
 inline KovuraiNumber fn_number(long long v) {
     KovuraiNumber n;
     n.decimal = false;

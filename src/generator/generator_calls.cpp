@@ -434,7 +434,12 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
-    g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
+    std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
+    // An element write in a loop may store a number or truth value in place.
+    if (std::string(builtin.word) == "_set_index_internal" &&
+        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text))
+        return;
+    g.out << text;
 }
 
 void writeNamedCall(Generator& g, const CallExpression* call, const VariableAccess* callee) {

@@ -182,7 +182,7 @@ bool Generator::isNumberAssignment(const std::string& word, const Expression* va
         return false;
     if (word != "=")
         return compoundStep(word) && numberLeaves(value, tested);
-    if (certainNumberKind(value) != VarType::NONE)
+    if (certainNumberKind(value) != VarType::NONE || isCertainInteger(value))
         return true;
     auto binary = dynamic_cast<const BinaryExpression*>(value);
     bool arithmetic = binary && numberStep(binary->op.value);
@@ -218,4 +218,45 @@ void Generator::writeNumberAssignment(const std::string& name, const std::string
     if (!tested.empty())
         out << " : (void)(" << dynamic << ")";
     out << after;
+}
+
+// Whether a typed step of `e` may throw (a quotient or remainder, whose
+// divisor may be zero).
+static bool mayDivide(const Expression* e) {
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return mayDivide(grouping->inner.get());
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return mayDivide(unary->operand.get());
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return binary->op.value == "வகு" || binary->op.value == "மீதி" || mayDivide(binary->left.get()) ||
+               mayDivide(binary->right.get());
+    return false;
+}
+
+// An element write in a loop whose value is a truth literal or a number the
+// typed steps work out: stored into the value the element holds, beside
+// `dynamic` (the write as the dynamic operations write it). `place` finds
+// the element; the value is worked out first in the dynamic form, so a
+// value that may throw keeps it. False, with nothing written, otherwise.
+bool Generator::writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic) {
+    if (!worthNumbers())
+        return false;
+    if (auto truth = dynamic_cast<const BooleanLiteral*>(value)) {
+        out << "fn_store_truth(" << place << ", " << (truth->value == "மெய்" ? "true" : "false") << ")";
+        return true;
+    }
+    if (mayDivide(value) || !isNumberAssignment("=", value))
+        return false;
+    std::vector<std::string> tested;
+    numberLeaves(value, tested);
+    out << "(";
+    if (!tested.empty())
+        out << holdsNumbers(tested) << " ? ";
+    out << "fn_store_number(" << place << ", ";
+    writeNumber(value);
+    out << ")";
+    if (!tested.empty())
+        out << " : (void)" << dynamic;
+    out << ")";
+    return true;
 }

@@ -221,6 +221,14 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
          "KovuraiCompare::Equal))"},
         {"அ = அ கூட்டு 1\n",
          "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
+        // element writes of numbers and truth values go into the element
+        {LOOP + "அ[0] = ஆ கூட்டு 1\n",
+         "(fn_holds_number(" + B + ") ? fn_store_number(fn_index_ref_at(" + A +
+             ", 0LL, \"சோதனை.கொவுரை\", 2), fn_number_add(fn_number(" + B + "), fn_number(1LL))) : (void)(fn_index_ref_at(" +
+             A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any("},
+        {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
+        // a value that may divide by zero is worked out before the element is found
+        {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
     };
     expectInMain(cases);
 }
