@@ -462,6 +462,17 @@ __attribute__((flatten)) inline KovuraiNumber fn_number(const std::any& v) {
 
 std::any fn_number_value(const KovuraiNumber& n);
 
+// An element of a list or map that a typed step reads: the item or value
+// the pointed-to container holds, or nullptr when there is none (no
+// container, no such item or key). It reports no fault: the dynamic form,
+// taken then, reports it as it always does. Emitted as
+//   fn_holds_number(fn_find_element(fn_find_element(&<grid>, <i>), <j>))
+//   ... fn_number(*fn_find_element(fn_find_element(&<grid>, <i>), <j>))
+const std::any* fn_find_element(const std::any* obj, long long index);
+const std::any* fn_find_element(const std::any* obj, const std::any& key);
+
+inline bool fn_holds_number(const std::any* v) { return v != nullptr && fn_holds_number(*v); }
+
 // Stores a number in a variable: in the value it holds when that is a
 // number of the same kind, so no new dynamic value is made.
 __attribute__((flatten)) inline void fn_store_number(std::any& target, const KovuraiNumber& n) {

@@ -231,6 +231,8 @@ public:
     void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
                                const Expression* value, const std::string& dynamic, const std::string& after);
     std::string numberRead(const std::string& name, const std::string& text) const;
+    std::string numberTest(const std::string& name, const std::string& text) const;
+    std::string elementFind(const Expression* expression);
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;

@@ -48,12 +48,19 @@ const UnaryExpression* signOf(const Expression* e) {
 
 bool isMinus(const UnaryExpression* sign) { return sign->op.type != TokenType::UNARY_PLUS; }
 
-// The test that every tested variable holds a number.
+// The test that every tested value holds a number.
 std::string holdsNumbers(const std::vector<std::string>& tested) {
     std::string text;
-    for (const std::string& read : tested)
-        text += (text.empty() ? "" : " && ") + ("fn_holds_number" + read.substr(std::string("fn_number").size()));
+    for (const std::string& test : tested)
+        text += (text.empty() ? "" : " && ") + test;
     return text;
+}
+
+void addOnce(std::vector<std::string>& tested, const std::string& test) {
+    for (const std::string& known : tested)
+        if (known == test)
+            return;
+    tested.push_back(test);
 }
 
 }  // namespace
@@ -63,12 +70,41 @@ std::string holdsNumbers(const std::vector<std::string>& tested) {
 // bodies of loops, and never inside the dynamic form of another.
 bool Generator::worthNumbers() const { return loopDepth > 0 && !numberFallback; }
 
-// How the typed form reads `text`, the variable `name` holding a dynamic
-// value: the kind it most likely holds is tried first.
+// How the typed form tests and reads `text`, the variable `name` holding a
+// dynamic value: the kind it most likely holds is tried first.
+static const char* likelyKind(const std::map<std::string, VarType>& types, const std::string& name) {
+    auto known = types.find(name);
+    return known != types.end() && known->second == VarType::DOUBLE ? "<long double>" : "";
+}
+
 std::string Generator::numberRead(const std::string& name, const std::string& text) const {
-    auto known = varTypes.find(name);
-    bool decimal = known != varTypes.end() && known->second == VarType::DOUBLE;
-    return (decimal ? "fn_number<long double>(" : "fn_number(") + text + ")";
+    return std::string("fn_number") + likelyKind(varTypes, name) + "(" + text + ")";
+}
+
+std::string Generator::numberTest(const std::string& name, const std::string& text) const {
+    return std::string("fn_holds_number") + likelyKind(varTypes, name) + "(" + text + ")";
+}
+
+// How the typed form finds an element read g[i][j] ...: a pointer to the
+// element (fn_find_element, which reports no fault: when there is no such
+// element the dynamic form is taken, and reports it), for a chain of reads
+// from a variable by keys that change nothing; empty for any other read.
+std::string Generator::elementFind(const Expression* e) {
+    auto index = dynamic_cast<const IndexExpression*>(e);
+    if (!index)
+        return "";
+    const Expression* key = index->index.get();
+    std::string container;
+    auto root = dynamic_cast<const VariableAccess*>(index->object.get());
+    if (root && holdsDynamicValue(root->name) && root->name != "தான்" && root->name != "self")
+        container = "&" + variableText(root->name);
+    else
+        container = elementFind(index->object.get());
+    auto variable = dynamic_cast<const VariableAccess*>(key);
+    bool simpleKey = isCertainInteger(key) || (variable && holdsDynamicValue(variable->name));
+    if (container.empty() || !simpleKey || !hasNoEffects(key))
+        return "";
+    return "fn_find_element(" + container + ", " + keyText(key, index->object.get()).text + ")";
 }
 
 // The argument of a length (நீளம்) that only looks at a value: a whole
@@ -94,17 +130,16 @@ bool Generator::numberLeaves(const Expression* e, std::vector<std::string>& test
                numberLeaves(binary->right.get(), tested);
     if (lengthArgument(e))
         return true;  // a long long
+    std::string found = elementFind(e);
+    if (!found.empty()) {
+        addOnce(tested, "fn_holds_number(" + found + ")");
+        return true;
+    }
     auto variable = dynamic_cast<const VariableAccess*>(e);
     if (!variable || variable->name == "தான்" || variable->name == "self")
         return false;
-    if (holdsDynamicValue(variable->name)) {
-        std::string read = numberRead(variable->name, variableText(variable->name));
-        bool known = false;
-        for (const std::string& other : tested)
-            known = known || other == read;
-        if (!known)
-            tested.push_back(read);
-    }
+    if (holdsDynamicValue(variable->name))
+        addOnce(tested, numberTest(variable->name, variableText(variable->name)));
     return true;  // else a loop's counter, a long long
 }
 
@@ -125,6 +160,8 @@ void Generator::writeNumber(const Expression* e) {
         out << ")";
     } else if (variable && holdsDynamicValue(variable->name)) {
         out << numberRead(variable->name, variableText(variable->name));
+    } else if (std::string found = elementFind(e); !found.empty()) {
+        out << "fn_number(*" << found << ")";
     } else if (const Expression* measured = lengthArgument(e)) {
         out << "fn_number(fn_நீளம்(";
         writeView(measured);
@@ -201,7 +238,7 @@ void Generator::writeNumberAssignment(const std::string& name, const std::string
     const char* step = word == "=" ? nullptr : compoundStep(word);
     std::vector<std::string> tested;
     if (step)
-        tested.push_back(numberRead(name, target));
+        tested.push_back(numberTest(name, target));
     numberLeaves(value, tested);
     out << "(";
     if (!tested.empty())

@@ -210,7 +210,12 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
          "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
          "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
-        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element_at(" + A},
+        // an element is found without a fault; without one the dynamic form reports it
+        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
+         "(fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
+             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), std::any(1LL)))"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
+         "std::cout << fn_any_to_string(fn_add_any("},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
          "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
         {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",

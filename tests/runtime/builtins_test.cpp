@@ -177,6 +177,25 @@ TEST(Elements, ViewsAndWholeNumberKeysAgreeWithTheCopyingReads) {
     EXPECT_EQ(str(fn_index_ref_at(List{8LL}, 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
 }
 
+// Finding an element never reports a fault: no container, no such item or
+// key gives nullptr.
+TEST(Elements, FindingAnElementGivesNothingForWhatTheReadWouldReport) {
+    std::any grid = List{List{1LL, 2.5L}, std::string("ab")};
+    std::any map = Map{{"k", 5LL}};
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 0LL), 1LL), &std::any_cast<List&>(std::any_cast<List&>(grid)[0])[1]);
+    EXPECT_EQ(fn_find_element(&grid, std::any(1LL)), &std::any_cast<List&>(grid)[1]);
+    EXPECT_EQ(fn_find_element(&grid, 2LL), nullptr);
+    EXPECT_EQ(fn_find_element(&grid, -1LL), nullptr);
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 1LL), 0LL), nullptr) << "a text holds no values";
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 5LL), 0LL), nullptr);
+    EXPECT_EQ(fn_find_element(&grid, std::any(0.5L)), nullptr);
+    EXPECT_EQ(fn_find_element(&map, std::any(std::string("k"))), &std::any_cast<Map&>(map)["k"]);
+    EXPECT_EQ(fn_find_element(&map, std::any(std::string("x"))), nullptr);
+    EXPECT_EQ(fn_find_element(&map, 0LL), nullptr);
+    EXPECT_FALSE(fn_holds_number(fn_find_element(&grid, 9LL)));
+    EXPECT_TRUE(fn_holds_number(fn_find_element(fn_find_element(&grid, 0LL), 1LL)));
+}
+
 TEST(Elements, ReferencesWriteIntoTheContainer) {
     std::any list = List{1LL, 2LL};
     fn_index_ref(list, 1LL) = std::string("two");
