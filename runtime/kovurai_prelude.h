@@ -414,6 +414,15 @@ struct KovuraiNumber {
     long double value;  // when decimal; an integer's is never set or read
 };
 
+// A text stored into a variable in a loop, moved into the text it holds
+// when it holds one.
+__attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
+    if (std::string* held = std::any_cast<std::string>(&target))
+        *held = std::move(text);
+    else
+        target = std::move(text);
+}
+
 // A truth value written into an element in a loop, in the value it holds
 // when that is one.
 __attribute__((flatten)) inline void fn_store_truth(std::any& target, bool value) {

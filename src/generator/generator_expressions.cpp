@@ -371,6 +371,14 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
+    // In a loop a join (a std::string) is moved into the text the variable
+    // holds, so no dynamic value is made for it.
+    auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
+    if (plain && !toCounter && dynamicTarget && loopDepth > 0 && join && join->op.value == "இணை" &&
+        !isLongChain(join)) {
+        out << "(fn_store_text(" << target << ", " << expressionText(join) << ")" << value;
+        return;
+    }
     out << "(" << target << " = " << assigned << value;
 }
 

@@ -226,6 +226,10 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
          "KovuraiCompare::Equal))"},
         {"அ = அ கூட்டு 1\n",
          "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
+        // a join is moved into the text the variable holds
+        {LOOP + "அ = ஆ இணை \"x\"\n",
+         "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B +
+             "), std::string(u8\"x\"), \"சோதனை.கொவுரை\", 2)));"},
         // element writes of numbers and truth values go into the element
         {LOOP + "அ[0] = ஆ கூட்டு 1\n",
          "(fn_holds_number(" + B + ") ? fn_store_number(fn_index_ref_at(" + A +
