@@ -330,6 +330,13 @@ inline long long fn_index(long double val) {
 
 std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
 
+// A join of several parts in a loop, made at once: each part's text where
+// it is held (fn_text_part; a value that holds no text is given its text
+// form in `made`, which lasts to the end of the statement). Emitted as
+//   fn_joined({fn_text_part(<a>), std::string_view(u8"-"), fn_text_part(<b>)}, "<path>", <line>)
+std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
+
 // Sums, differences, products and negations of integers wrap around.
 inline long long fn_int_add(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));

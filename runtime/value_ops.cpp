@@ -240,6 +240,25 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
     }
 }
 
+std::string_view fn_text_part(const std::any& value, std::string&& made) {
+    if (const std::string* text = std::any_cast<std::string>(&value)) return *text;
+    made = fn_any_to_string(value);
+    return made;
+}
+
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
+    try {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string_view part : parts) text += part;
+        return text;
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
 // ----- integer arithmetic --------------------------------------------------
 // Typed integer operations that never end the program: sums, differences,
 // products and negations wrap around (two's complement); a zero divisor

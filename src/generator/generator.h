@@ -248,6 +248,7 @@ public:
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
     void writeTextOf(const Expression* expression);
+    bool writeJoinInLoop(const BinaryExpression* join);
     bool isCertainInteger(const Expression* expression) const;
     KeyText keyText(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);

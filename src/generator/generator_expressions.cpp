@@ -319,6 +319,37 @@ void Generator::writeTextOf(const Expression* e) {
     out << ")";
 }
 
+// A join in a loop whose parts (the whole chain of joins down its left
+// side) change nothing: they are taken where they are held and made one
+// text at once. False, with nothing written, when a part runs code.
+bool Generator::writeJoinInLoop(const BinaryExpression* join) {
+    std::vector<const Expression*> parts;
+    const Expression* first = join;
+    while (auto link = dynamic_cast<const BinaryExpression*>(first)) {
+        if (link->op.value != "இணை")
+            break;
+        parts.insert(parts.begin(), link->right.get());
+        first = link->left.get();
+    }
+    parts.insert(parts.begin(), first);
+    for (const Expression* part : parts)
+        if (!hasNoEffects(part))
+            return false;
+    out << "fn_joined({";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        out << (i > 0 ? ", " : "");
+        if (auto text = dynamic_cast<const StringLiteral*>(parts[i])) {
+            out << "std::string_view(u8\"" << escape_text_literal(text->value) << "\")";
+        } else {
+            out << "fn_text_part(";
+            writeView(parts[i]);
+            out << ")";
+        }
+    }
+    out << "}, \"" << fileLiteral() << "\", " << join->line << ")";
+    return true;
+}
+
 // The text of the parts after the first, joined.
 static void writeJoinedParts(Generator& g, const std::vector<const Expression*>& parts, int line) {
     for (size_t i = 1; i < parts.size(); ++i)
@@ -651,7 +682,9 @@ void Generator::writeDynamicBinary(const BinaryExpression* binary) {
     VarType left = inferExpressionType(binary->left.get());
     VarType right = inferExpressionType(binary->right.get());
 
-    if (word == "இணை") {
+    if (word == "இணை" && loopDepth > 0 && writeJoinInLoop(binary)) {
+        // written at once
+    } else if (word == "இணை") {
         // A join that runs out of memory is the boxed report at its line.
         out << "fn_join_text(";
         writeTextOf(binary->left.get());

@@ -463,6 +463,19 @@ TEST(ValueCopies, ListsAndMapsCopyWholeObjectsShare) {
 
 // Appending in place gives what the copying join gives: the old value's
 // text form followed by the new text, held as a text.
+// A join made at once gives the text the joins two by two give.
+TEST(ValueJoins, JoinedAtOnceMatchesTheJoinsTwoByTwo) {
+    const std::any parts[] = {text("ab"), std::any(12LL), letter("அ"), std::any(2.5L), std::any(List{1LL}), text("")};
+    std::string twoByTwo;
+    for (const std::any& part : parts) twoByTwo = fn_join_text(twoByTwo, fn_any_to_string(part), "p", 1);
+    EXPECT_EQ(fn_joined({fn_text_part(parts[0]), fn_text_part(parts[1]), fn_text_part(parts[2]), fn_text_part(parts[3]),
+                         fn_text_part(parts[4]), fn_text_part(parts[5])},
+                        "p", 1),
+              twoByTwo);
+    EXPECT_EQ(fn_joined({std::string_view("x"), fn_text_part(text("y"))}, "p", 1), "xy");
+    EXPECT_EQ(fn_joined({}, "p", 1), "");
+}
+
 TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
     struct Case {
         std::any start;
