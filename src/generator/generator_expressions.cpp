@@ -394,11 +394,11 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     bool dynamicTarget = target != localName(name) || holdsDynamicValue(name);
     const std::string numberWord = plain ? "=" : word;
     bool numbers = !toCounter && dynamicTarget && isNumberAssignment(numberWord, assignment->value.get());
-    std::string assigned = captured([&] {
-        ScopedValue<bool> fallback(numberFallback, numberFallback || numbers);
-        writeAssignedValue(assignment, target, toCounter, valueType);
-    });
     if (numbers) {
+        std::string assigned = captured([&] {
+            ScopedValue<bool> fallback(numberFallback, true);
+            writeAssignedValue(assignment, target, toCounter, valueType);
+        });
         writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
@@ -407,10 +407,14 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
     if (plain && !toCounter && dynamicTarget && loopDepth > 0 && join && join->op.value == "இணை" &&
         !isLongChain(join)) {
-        out << "(fn_store_text(" << target << ", " << expressionText(join) << ")" << value;
+        out << "(fn_store_text(" << target << ", ";
+        visitExpression(join);
+        out << ")" << value;
         return;
     }
-    out << "(" << target << " = " << assigned << value;
+    out << "(" << target << " = ";
+    writeAssignedValue(assignment, target, toCounter, valueType);
+    out << value;
 }
 
 // The value an assignment stores, as the dynamic operations write it.
