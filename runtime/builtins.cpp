@@ -207,6 +207,8 @@ std::any fn_உள்ளீடு(std::string prompt) {
 // of a text, 1 for a letter, items of a list or map, characters of a
 // number's text form, 0 for anything else.
 long long fn_நீளம்(const std::any& val) {
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) return static_cast<long long>(list->size());
+    if (const auto* text = std::any_cast<std::string>(&val)) return static_cast<long long>(text->size());
     const std::type_info& type = val.type();
     if (type == typeid(std::string)) return static_cast<long long>(std::any_cast<const std::string&>(val).size());
     if (type == typeid(_KovuraiChar) || type == typeid(char)) return 1;
@@ -220,44 +222,81 @@ long long fn_நீளம்(const std::any& val) {
 
 // ----- elements ------------------------------------------------------------
 // An element read: a byte of a text (the empty text outside it), an item of
-// a list, a value of a map.
-std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
-    const std::type_info& type = obj.type();
-    if (type == typeid(std::string) && fn_is_integer(key)) {
-        const std::string& text = std::any_cast<const std::string&>(obj);
-        const long long index = fn_integer_of(key);
-        if (index < 0 || index >= static_cast<long long>(text.size())) return std::string();
-        return _KovuraiChar{std::string(1, text[static_cast<std::size_t>(index)])};
+// a list, a value of a map. The key of fn_element_at is a whole number, read
+// as a value holding it reads. The item or value itself is given, not a copy;
+// a byte of a text, which no container holds, is made in `made`.
+const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                              std::any&& made) {
+    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+        return (*list)[static_cast<std::size_t>(index)];
     }
-    if (type == typeid(std::vector<std::any>) && fn_is_integer(key)) {
-        const std::vector<std::any>& list = std::any_cast<const std::vector<std::any>&>(obj);
-        const long long index = fn_integer_of(key);
-        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return list[static_cast<std::size_t>(index)];
-    }
-    if (type == typeid(std::map<std::string, std::any>) && key.type() == typeid(std::string)) {
-        const std::map<std::string, std::any>& map = std::any_cast<const std::map<std::string, std::any>&>(obj);
-        auto found = map.find(std::any_cast<const std::string&>(key));
-        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
-        return found->second;
+    return fn_element(obj, std::any(index), file, line, std::move(made));
+}
+
+const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                           std::any&& made) {
+    // Each kind is tried in turn, the most common first: a std::any tells
+    // its own kind at once, another only through a call.
+    if (std::any_cast<std::vector<std::any>>(&obj) != nullptr) {
+        if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line);
+    } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
+        if (fn_is_integer(key)) {
+            const long long index = fn_integer_of(key);
+            if (index < 0 || index >= static_cast<long long>(text->size()))
+                made = std::string();
+            else
+                made = _KovuraiChar{std::string(1, (*text)[static_cast<std::size_t>(index)])};
+            return made;
+        }
+    } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        if (const std::string* name = std::any_cast<std::string>(&key)) {
+            auto found = map->find(*name);
+            if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+            return found->second;
+        }
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
+
+const std::any* fn_find_element(const std::any* obj, long long index) {
+    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
+    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(index)];
+}
+
+const std::any* fn_find_element(const std::any* obj, const std::any& key) {
+    if (obj == nullptr) return nullptr;
+    if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
+        return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;
+    const auto* map = std::any_cast<std::map<std::string, std::any>>(obj);
+    const std::string* name = std::any_cast<std::string>(&key);
+    if (map == nullptr || name == nullptr) return nullptr;
+    auto found = map->find(*name);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
+    return fn_element(obj, key, file, line);
+}
+
+
 
 // The element of a map (created empty when missing; a key that is not a
 // text is taken by its text form) or of a list, for writing through. An
 // element assignment passes no path and line (the header's defaults).
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (obj.type() == typeid(std::map<std::string, std::any>)) {
-        const std::string name = key.type() == typeid(std::string) ? std::any_cast<const std::string&>(key)
-                                                                    : fn_any_to_string(key);
-        return std::any_cast<std::map<std::string, std::any>&>(obj)[name];
-    }
-    if (obj.type() == typeid(std::vector<std::any>)) {
-        std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(obj);
+    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
         const long long index = fn_index(key);
-        if (index < 0 || index >= static_cast<long long>(list.size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return list[static_cast<std::size_t>(index)];
+        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        if (const std::string* name = std::any_cast<std::string>(&key)) {
+            auto found = map->find(*name);  // a key that is there is not copied
+            return found != map->end() ? found->second : (*map)[*name];
+        }
+        return (*map)[fn_any_to_string(key)];
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
@@ -268,16 +307,35 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
     return fn_index_ref(target, key, file, line);
 }
 
+// Both with a whole number as the key, as a value holding it reads.
+std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line) {
+    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    return fn_index_ref(obj, std::any(index), file, line);
+}
+
+std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line) {
+    std::any target = std::move(obj);
+    return fn_index_ref_at(target, index, file, line);
+}
+
 // ----- members -------------------------------------------------------------
 // The members and the closure lock run on every member read and method
 // call, so they take the member name and the path as views: a text is made
 // only for a new member or a report.
-std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
-                         int line) {
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                            int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return found->second;
+}
+
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                         int line) {
+    return fn_property(obj, prop, file, line);
 }
 
 // (fn_object_of, fn_put_property, fn_written_object and fn_method_of with

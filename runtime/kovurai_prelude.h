@@ -18,6 +18,16 @@
 #ifndef KOVURAI_PRELUDE_H
 #define KOVURAI_PRELUDE_H
 
+// Every kind test of a dynamic value compares two type_info. A program is
+// one statically linked executable, in which each type's type_info name is
+// a single symbol, so two names are compared by address; libstdc++ by
+// default compares their characters, for libraries loaded apart, which
+// costs a strcmp on every test that fails. This must come before the first
+// standard header.
+#if !defined(__EMSCRIPTEN__) && !defined(__GXX_MERGED_TYPEINFO_NAMES)
+#define __GXX_MERGED_TYPEINFO_NAMES 1
+#endif
+
 #include <iostream>
 #include <string>
 #include <iomanip>
@@ -36,9 +46,11 @@
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 // ----- web_head.cpp ----------------------------------------------------------
 #ifdef __EMSCRIPTEN__
@@ -72,9 +84,14 @@ extern std::map<std::string, std::any> global_vars;
 // address, which never changes, since no entry is ever erased. Emitted for
 // every read and write of a top-level variable:
 //   std::any* _kv_g_<name> = nullptr;  ...  fn_global(_kv_g_<name>, "<name>")
-inline std::any& fn_global(std::any*& slot, const char* name) {
-    if (slot == nullptr) slot = &global_vars[name];
-    return *slot;
+// It is out of line: a program uses it at every mention of a top-level
+// variable, and code inlined at each costs the program's build more than
+// the call costs its run, except in loops, where the same is written
+//   fn_loop_global(_kv_g_<name>, "<name>")
+std::any& fn_global(std::any*& slot, const char* name);
+
+inline std::any& fn_loop_global(std::any*& slot, const char* name) {
+    return slot != nullptr ? *slot : fn_global(slot, name);
 }
 
 extern std::map<std::string, std::string> g_inputErrors;
@@ -263,7 +280,26 @@ long double fn_get_double(const std::any& a);
 // by word (fn_compare_any with a text operator).
 enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
 
+// Two values of one type by an operator.
+template <typename T>
+inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
+    switch (kind) {
+        case KovuraiCompare::Equal: return a == b;
+        case KovuraiCompare::NotEqual: return a != b;
+        case KovuraiCompare::Greater: return a > b;
+        case KovuraiCompare::Less: return a < b;
+        case KovuraiCompare::GreaterEqual: return a >= b;
+        case KovuraiCompare::LessEqual: return a <= b;
+        case KovuraiCompare::Unknown: return false;
+    }
+    return false;
+}
+
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
+// A comparison with a text written in the program: what fn_compare_values
+// gives with the text as a value, without making one. Emitted as
+//   fn_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
+bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind);
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The comparisons the program writes name their operator:
@@ -274,16 +310,7 @@ inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiC
     const long long* a = std::any_cast<long long>(&left);
     const long long* b = std::any_cast<long long>(&right);
     if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
-    switch (kind) {
-        case KovuraiCompare::Equal: return *a == *b;
-        case KovuraiCompare::NotEqual: return *a != *b;
-        case KovuraiCompare::Greater: return *a > *b;
-        case KovuraiCompare::Less: return *a < *b;
-        case KovuraiCompare::GreaterEqual: return *a >= *b;
-        case KovuraiCompare::LessEqual: return *a <= *b;
-        case KovuraiCompare::Unknown: return false;
-    }
-    return false;
+    return fn_compared(*a, *b, kind);
 }
 
 
@@ -305,6 +332,13 @@ inline long long fn_index(long double val) {
 
 std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
 
+// A join of several parts in a loop, made at once: each part's text where
+// it is held (fn_text_part; a value that holds no text is given its text
+// form in `made`, which lasts to the end of the statement). Emitted as
+//   fn_joined({fn_text_part(<a>), std::string_view(u8"-"), fn_text_part(<b>)}, "<path>", <line>)
+std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
+
 // Sums, differences, products and negations of integers wrap around.
 inline long long fn_int_add(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
@@ -322,8 +356,20 @@ inline long long fn_int_neg(long long a) {
     return static_cast<long long>(0ULL - static_cast<unsigned long long>(a));
 }
 
-long long fn_int_div(long long a, long long b);
-long long fn_int_mod(long long a, long long b);
+// A zero divisor throws the catchable division error, the smallest
+// integer divided by -1 the catchable overflow error; a remainder by -1 is 0.
+inline long long fn_int_div(long long a, long long b) {
+    if (b == 0) fn_throw_division_by_zero();
+    if (a == LLONG_MIN && b == -1) fn_throw_overflow();
+    return a / b;
+}
+
+inline long long fn_int_mod(long long a, long long b) {
+    if (b == 0) fn_throw_division_by_zero();
+    if (b == -1) return 0;
+    return a % b;
+}
+
 long double fn_dec_mod(long double a, long double b);
 
 std::any fn_div_any(const std::any& left, const std::any& right);
@@ -357,6 +403,155 @@ inline std::any fn_mul_any(const std::any& left, const std::any& right) {
 std::any fn_mod_any(const std::any& left, const std::any& right);
 std::any fn_neg_any(const std::any& val);
 long double fn_as_decimal(const std::any& val);
+
+// ----- arithmetic over values that hold numbers ------------------------------
+// An expression of sums, differences, products, quotients, remainders and
+// comparisons over variables and literals is worked out on the numbers
+// themselves when every variable holds a number, without a dynamic value
+// for each step (a decimal in a std::any lives on the heap); otherwise the
+// dynamic operations run as written. Emitted as
+//   (fn_holds_number(<x>) && fn_holds_number<long double>(<y>) ? fn_number_value(fn_number_add(
+//        fn_number(<x>), fn_number<long double>(<y>))) : <the dynamic form>)
+// and an assignment stores the result in place:
+//   (fn_holds_number(<x>) ? fn_store_number(<x>, ...) : (void)(<x> = std::any(<the dynamic form>)))
+// Each step gives what the dynamic operation gives for two numbers. What
+// touches a std::any is out of line (value_ops.cpp), so a program's many
+// such expressions stay quick to build; the steps are plain arithmetic.
+struct KovuraiNumber {
+    bool decimal;       // a long double, else an integer
+    long long integer;  // when an integer
+    long double value;  // when decimal; an integer's is never set or read
+};
+
+// A text stored into a variable in a loop, moved into the text it holds
+// when it holds one.
+__attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
+    if (std::string* held = std::any_cast<std::string>(&target))
+        *held = std::move(text);
+    else
+        target = std::move(text);
+}
+
+// A truth value written into an element in a loop, in the value it holds
+// when that is one.
+__attribute__((flatten)) inline void fn_store_truth(std::any& target, bool value) {
+    if (bool* held = std::any_cast<bool>(&target))
+        *held = value;
+    else
+        target = value;
+}
+
+inline KovuraiNumber fn_number(long long v) {
+    KovuraiNumber n;
+    n.decimal = false;
+    n.integer = v;
+    return n;
+}
+
+inline KovuraiNumber fn_number(long double v) {
+    KovuraiNumber n;
+    n.decimal = true;
+    n.integer = 0;
+    n.value = v;
+    return n;
+}
+
+// Each kind is tried in turn: a std::any tells its own kind at once, and
+// another kind only through a call, so the kind the variable most likely
+// holds (an integer, unless the program gave it a decimal) comes first.
+// These two run for every variable a typed step reads: std::any's kind
+// test is inlined into them (flatten), so each is one small call.
+template <typename Likely = long long>
+__attribute__((flatten)) inline bool fn_holds_number(const std::any& v) {
+    using Other = std::conditional_t<std::is_same_v<Likely, long long>, long double, long long>;
+    return std::any_cast<Likely>(&v) != nullptr || std::any_cast<Other>(&v) != nullptr ||
+           std::any_cast<int>(&v) != nullptr;
+}
+
+// The number a value holds (one that fn_holds_number accepts).
+template <typename Likely = long long>
+__attribute__((flatten)) inline KovuraiNumber fn_number(const std::any& v) {
+    if constexpr (std::is_same_v<Likely, long double>)
+        if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
+    if (const long long* i = std::any_cast<long long>(&v)) return fn_number(*i);
+    if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
+    return fn_number(static_cast<long long>(std::any_cast<int>(v)));
+}
+
+std::any fn_number_value(const KovuraiNumber& n);
+
+// An element of a list or map that a typed step reads: the item or value
+// the pointed-to container holds, or nullptr when there is none (no
+// container, no such item or key). It reports no fault: the dynamic form,
+// taken then, reports it as it always does. Emitted as
+//   fn_holds_number(fn_find_element(fn_find_element(&<grid>, <i>), <j>))
+//   ... fn_number(*fn_find_element(fn_find_element(&<grid>, <i>), <j>))
+const std::any* fn_find_element(const std::any* obj, long long index);
+const std::any* fn_find_element(const std::any* obj, const std::any& key);
+
+inline bool fn_holds_number(const std::any* v) { return v != nullptr && fn_holds_number(*v); }
+
+// Stores a number in a variable: in the value it holds when that is a
+// number of the same kind, so no new dynamic value is made.
+__attribute__((flatten)) inline void fn_store_number(std::any& target, const KovuraiNumber& n) {
+    if (n.decimal) {
+        if (long double* held = std::any_cast<long double>(&target))
+            *held = n.value;
+        else
+            target = n.value;
+    } else if (long long* held = std::any_cast<long long>(&target)) {
+        *held = n.integer;
+    } else {
+        target = n.integer;
+    }
+}
+
+
+inline long double fn_number_decimal(const KovuraiNumber& n) {
+    return n.decimal ? n.value : static_cast<long double>(n.integer);
+}
+
+inline KovuraiNumber fn_number_add(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_add(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) + fn_number_decimal(b));
+}
+
+inline KovuraiNumber fn_number_sub(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_sub(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) - fn_number_decimal(b));
+}
+
+inline KovuraiNumber fn_number_mul(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_mul(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) * fn_number_decimal(b));
+}
+
+// The divisor is tested first, as fn_div_any and fn_mod_any test it.
+inline bool fn_number_is_zero(const KovuraiNumber& n) { return n.decimal ? n.value == 0 : n.integer == 0; }
+
+inline KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_div(a.integer, b.integer));
+    return fn_number(fn_number_decimal(a) / fn_number_decimal(b));
+}
+
+inline KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b) {
+    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
+    if (!a.decimal && !b.decimal) return fn_number(fn_int_mod(a.integer, b.integer));
+    return fn_number(fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b)));
+}
+
+inline KovuraiNumber fn_number_neg(const KovuraiNumber& a) {
+    if (!a.decimal) return fn_number(fn_int_neg(a.integer));
+    return fn_number(-a.value);
+}
+
+// Two integers compare as they are; any other two numbers as decimals,
+// which hold every integer exactly.
+inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, KovuraiCompare kind) {
+    if (!a.decimal && !b.decimal) return fn_compared(a.integer, b.integer, kind);
+    return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
+}
 
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);
@@ -430,11 +625,30 @@ std::any fn_உள்ளீடு(std::string prompt = "");
 long long fn_நீளம்(const std::any& val);
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line);
+
+// An element read whose value is only looked at before anything else runs
+// (the container of another read, an operand, a condition, a text form):
+// the element itself instead of a copy. A letter of a text is made in
+// `made`, a temporary that lasts to the end of the reading statement.
+// Emitted as
+//   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
+const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                           std::any&& made = std::any());
+// Element reads and writes whose key is a whole number the program's C++
+// holds as one (a literal, a loop's counter), without a std::any for it; a
+// read that is kept copies it: std::any(fn_element_at(...)).
+const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                              std::any&& made = std::any());
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
+std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
+std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line);
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);
+// The member itself, read as fn_element reads an element.
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
+                            int line);
 
 // The object a member read or a method call is made on: the object of a
 // method as it is, any other value taken out of its std::any (anything but

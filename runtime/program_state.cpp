@@ -3,6 +3,11 @@
 // the user-interface state that page code shares between widgets and frames.
 std::map<std::string, std::any> global_vars;
 
+std::any& fn_global(std::any*& slot, const char* name) {
+    if (slot == nullptr) slot = &global_vars[name];
+    return *slot;
+}
+
 std::map<std::string, std::string> g_inputErrors;   // error text under each text input
 std::map<std::string, bool> g_kaatchi_nilai;
 std::set<std::string> g_alert_names;                // truth values that show modal widgets

@@ -1,5 +1,6 @@
-// Text joins written back to the variable they read: `t = t இணை x` appends
-// in place instead of copying the whole text twice.
+// Text joins written back to the variable they read: `t = t இணை x இணை y`
+// appends the later parts (joined first) in place instead of copying the
+// whole text on every join.
 
 // Appends `text` to the value held in `target`: in place when it holds a
 // text already, otherwise the value's text form followed by `text`. A text

@@ -76,6 +76,10 @@ inline std::string fn_text_key(const std::string& key) {
 }
 
 std::string fn_any_to_string(const std::any& val) {
+    // A text and an integer, the kinds most often joined and printed, are
+    // found without asking the value its kind.
+    if (const std::string* text = std::any_cast<std::string>(&val)) return *text;
+    if (const long long* integer = std::any_cast<long long>(&val)) return std::to_string(*integer);
     const std::type_info& type = val.type();
     if (type == typeid(long long)) return std::to_string(std::any_cast<long long>(val));
     if (type == typeid(int)) return std::to_string(std::any_cast<int>(val));
@@ -175,25 +179,30 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
     return false;
 }
 
+// A text-like value's text where it is held (a byte letter's in `byte`).
+inline std::string_view fn_text_view(const std::any& v, char& byte) {
+    if (const std::string* text = std::any_cast<std::string>(&v)) return *text;
+    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&v)) return letter->val;
+    byte = std::any_cast<char>(v);
+    return std::string_view(&byte, 1);
+}
+
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
-    if (fn_is_number(left) && fn_is_number(right)) {
-        const long double a = fn_decimal_of(left);
-        const long double b = fn_decimal_of(right);
-        switch (kind) {
-            case KovuraiCompare::Equal: return a == b;
-            case KovuraiCompare::NotEqual: return a != b;
-            case KovuraiCompare::Greater: return a > b;
-            case KovuraiCompare::Less: return a < b;
-            case KovuraiCompare::GreaterEqual: return a >= b;
-            case KovuraiCompare::LessEqual: return a <= b;
-            case KovuraiCompare::Unknown: return false;
-        }
+    if (fn_is_number(left) && fn_is_number(right))
+        return fn_compared(fn_decimal_of(left), fn_decimal_of(right), kind);
+    if (fn_is_text_like(left) && fn_is_text_like(right)) {
+        char a = 0, b = 0;
+        return fn_compare_equality(fn_text_view(left, a), fn_text_view(right, b), kind);
     }
-    if (fn_is_text_like(left) && fn_is_text_like(right))
-        return fn_compare_equality(fn_text_of(left), fn_text_of(right), kind);
     if (left.type() == typeid(bool) && right.type() == typeid(bool))
         return fn_compare_equality(std::any_cast<bool>(left), std::any_cast<bool>(right), kind);
     return false;
+}
+
+bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind) {
+    if (!fn_is_text_like(value)) return false;
+    char byte = 0;
+    return fn_compare_equality(fn_text_view(value, byte), std::string_view(text), kind);
 }
 
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
@@ -213,6 +222,7 @@ inline long long fn_clamp_to_integer(long double v) {
 }
 
 long long fn_index(const std::any& val) {
+    if (const long long* integer = std::any_cast<long long>(&val)) return *integer;
     if (fn_is_integer(val)) return fn_integer_of(val);
     if (val.type() == typeid(long double)) return fn_clamp_to_integer(std::any_cast<long double>(val));
     fn_throw_type_mismatch();
@@ -230,24 +240,32 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
     }
 }
 
+std::string_view fn_text_part(const std::any& value, std::string&& made) {
+    if (const std::string* text = std::any_cast<std::string>(&value)) return *text;
+    made = fn_any_to_string(value);
+    return made;
+}
+
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
+    try {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string_view part : parts) text += part;
+        return text;
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
 // ----- integer arithmetic --------------------------------------------------
 // Typed integer operations that never end the program: sums, differences,
 // products and negations wrap around (two's complement); a zero divisor
 // throws the catchable division error and the smallest integer divided by
 // -1 the catchable overflow error; a remainder by -1 is 0. Emitted where both operands are known integers.
-// (The sum, difference, product and negation are inline in the header.)
-long long fn_int_div(long long a, long long b) {
-    if (b == 0) fn_throw_division_by_zero();
-    if (a == LLONG_MIN && b == -1) fn_throw_overflow();
-    return a / b;
-}
-
-long long fn_int_mod(long long a, long long b) {
-    if (b == 0) fn_throw_division_by_zero();
-    if (b == -1) return 0;
-    return a % b;
-}
-
+// (The sum, difference, product, negation, quotient and remainder are
+// inline in the header.)
 // The remainder of decimals (the sign follows the dividend); a zero divisor
 // throws the division error, as division does.
 long double fn_dec_mod(long double a, long double b) {
@@ -310,6 +328,13 @@ std::any fn_neg_any(const std::any& val) {
     if (fn_is_integer(val)) return fn_int_neg(fn_integer_of(val));
     if (val.type() == typeid(long double)) return -std::any_cast<long double>(val);
     fn_throw_type_mismatch();
+}
+
+// ----- arithmetic over values that hold numbers ----------------------------
+// (the steps themselves are inline in the header)
+std::any fn_number_value(const KovuraiNumber& n) {
+    if (n.decimal) return n.value;
+    return n.integer;
 }
 
 // A number as a decimal, for the number built-ins (square root, power,

@@ -631,6 +631,7 @@ void Generator::writePrototypes() {
         currentStruct.clear();
     }
     std::vector<const FunctionDefinitionStatement*> functions = topLevelFunctions(program);
+    findReadOnlyParams(functions);
     for (const FunctionDefinitionStatement* function : functions) {
         if (!isEmittedFunction(function, functions))
             continue;

@@ -16,6 +16,7 @@
 //                             widgets/widgets.h)
 #pragma once
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -66,6 +67,23 @@ std::string escape_cpp_string(const std::string& text);
 // the closing quote) stands for itself.
 std::string escape_text_literal(const std::string& text);
 
+// Whether the expression reads an element or a member, which a view can
+// read where its container holds it (Generator::writeView).
+bool isHeldRead(const Expression* expression);
+
+// Whether a chain of two-operand operators is long enough to be written one
+// link per statement (see writeLongChain).
+bool isLongChain(const BinaryExpression* binary);
+
+// The kind of number (VarType::INT or VarType::DOUBLE) that an expression's
+// C++ text certainly is (a literal, or typed arithmetic over such), or
+// VarType::NONE when its text is a dynamic value.
+VarType certainNumberKind(const Expression* expression);
+
+// The dynamic operation ("fn_add_any" ...) of a compound-assignment word,
+// or nullptr for the bitwise words.
+const char* compoundOperation(const std::string& word);
+
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
 bool is_comparison_word(const std::string& word);
@@ -73,6 +91,13 @@ bool is_comparison_word(const std::string& word);
 // The runtime's name of the operator of a comparison word, as emitted
 // comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
 std::string comparison_kind(const std::string& word);
+
+// The key of an element read or write as C++ text; `whole` when the text is
+// a long long (the runtime's fn_element_at and fn_index_ref_at take it).
+struct KeyText {
+    std::string text;
+    bool whole;
+};
 
 class Generator {
 public:
@@ -191,10 +216,31 @@ public:
     // An assignment; when its value is not used (an assignment statement)
     // the variable is not read again after it.
     void writeAssignment(const AssignmentExpression* assignment, bool valueUsed);
+    void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
+                            VarType valueType);
+    bool isNumberAssignment(const std::string& word, const Expression* value);
+    bool writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
     void writeLongChain(const BinaryExpression* top);
+    void writeDynamicBinary(const BinaryExpression* binary);
+    bool worthNumbers() const;
+    const Expression* lengthArgument(const Expression* expression) const;
+    bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
+    void writeNumber(const Expression* expression);
+    bool writeNumberExpression(const BinaryExpression* binary);
+    void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
+                               const Expression* value, const std::string& dynamic, const std::string& after);
+    std::string numberRead(const std::string& name, const std::string& text) const;
+    std::string numberTest(const std::string& name, const std::string& text) const;
+    std::string elementFind(const Expression* expression);
+    std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
+    void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
+    bool isReadOnlyParam(const std::string& function, size_t index) const;
+    bool isOwnVariable(const Expression* expression) const;
+    bool numberFallback = false;  // writing the dynamic form beside a typed one
+    int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
     void visitGroupingExpression(const GroupingExpression* grouping);
@@ -202,6 +248,12 @@ public:
     void visitListLiteral(const ListLiteral* list);
     void visitMapLiteral(const MapLiteral* map);
     void visitIndexExpression(const IndexExpression* index);
+    void writeView(const Expression* expression);
+    void writeTextOf(const Expression* expression);
+    bool writeJoinInLoop(const BinaryExpression* join);
+    bool isCertainInteger(const Expression* expression) const;
+    KeyText keyText(const Expression* key, const Expression* container);
+    std::string viewText(const Expression* expression);
     void visitLambdaExpression(const LambdaExpression* lambda);
     // The C++ text of a variable as a stored value: the local's name or its
     // entry of global_vars (no check of தான்/self).
@@ -212,11 +264,14 @@ public:
     // Whether the variable's C++ text is a std::any (a global entry, or a
     // local other than a loop counter and the object of a method).
     bool holdsDynamicValue(const std::string& name) const;
+    bool hasNoEffects(const Expression* expression) const;
+    const Expression* lookedAtByBuiltin(const Expression* expression) const;
 
     // ----- structures and objects (generator_structs.cpp) -----------------
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void visitGetExpression(const GetExpression* get);
+    void writeMemberRead(const GetExpression* get, bool view);
     void visitSetMemberExpression(const SetMemberExpression* set);
     // A member write; when its value is not used (a statement) the value is
     // stored without being given back.
@@ -235,6 +290,8 @@ public:
     void visitSetStatement(const CallExpression* call);
     // The text one expression translates to, without writing it to `out`.
     std::string expressionText(const Expression* expression);
+    // What `write` appends to the output, taken aside as a text.
+    std::string captured(const std::function<void()>& write);
     // The text of an assignable place (std::any&) for a write target: a
     // variable, an element chain down to a variable, or an object's member;
     // any other expression as it translates.

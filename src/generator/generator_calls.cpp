@@ -14,6 +14,7 @@
 // may name further places of its own. All places are filled in one pass, so
 // the text put in (which may hold "@" inside a user's text literal) is never
 // read again.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -130,7 +131,7 @@ const Builtin BUILTINS[] = {
     {"எண்", 1, 1, WrongCount::Fatal, "", "fn_cast_to_number(@0, @L)", nullptr, false},
     {"வை", 3, 3, WrongCount::Fatal,
      "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)",
-     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
     {"நீக்கு", 2, 2, WrongCount::Fatal, "", "fn_நீக்கு(@0, std::any(@1), \"@F\", @L)", nullptr, true},
     {"செல்க", 1, 1, WrongCount::Thrown, "'செல்க' 1 argument only.",
      "(g_currentPage = fn_text_arg(@0, \"@F\", @L), g_mouseClicked = false)", nullptr, false},
@@ -139,7 +140,7 @@ const Builtin BUILTINS[] = {
     {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
      "std::any(fn_சீரற்ற_எண்(std::any(@0), std::any(@1)))", nullptr, false},
     {"_set_index_internal", 3, 3, WrongCount::Unchecked, "",
-     "(fn_index_ref(@0, std::any(@1), \"@F\", @L) = std::any(@2))", nullptr, true},
+     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
     {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
      "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},
     {"வர்க்கமூலம்", 1, 1, WrongCount::Thrown, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.",
@@ -308,8 +309,22 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
 // One argument of a program function or constructor: a mutable parameter
 // takes the variable itself (the local where the name is one, else its
 // global entry); every other parameter takes the value.
-std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param) {
+// Whether every argument but the i-th leaves every variable as it is.
+bool othersHaveNoEffects(const Generator& g, const CallExpression* call, size_t i) {
+    for (size_t other = 0; other < call->arguments.size(); ++other)
+        if (other != i && !g.hasNoEffects(call->arguments[other].get())) return false;
+    return true;
+}
+
+// The i-th argument of a call of the program function `function`. A
+// parameter the function only reads is given the caller's own variable as
+// it is, when nothing else in the call can change it first.
+std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param,
+                              const std::string& function = "") {
     const Expression* argument = call->arguments[i].get();
+    if (!param.isMutable && g.isReadOnlyParam(function, i) && g.isOwnVariable(argument) &&
+        othersHaveNoEffects(g, call, i))
+        return g.expressionText(argument);
     if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
     auto variable = dynamic_cast<const VariableAccess*>(argument);
     if (!variable)
@@ -327,7 +342,7 @@ void writeFunctionCall(Generator& g, const CallExpression* call, const std::stri
     g.out << "(g_current_call_line = " << call->line << ", " << g.functionName(name) << "(";
     for (size_t i = 0; i < params.size(); ++i) {
         if (i > 0) g.out << ", ";
-        g.out << parameterArgument(g, call, i, params[i]);
+        g.out << parameterArgument(g, call, i, params[i], name);
     }
     g.out << "))";
 }
@@ -402,12 +417,29 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
             g.பிழை("ஒவெ-313", call->line,
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
+    // A built-in of one argument reads it through and lets it go before
+    // anything else runs, so an element or member is read where it is held.
     for (size_t i = 0; i < count; ++i) {
         const Expression* argument = call->arguments[i].get();
-        parts.args.push_back(i == 0 && builtin.firstIsTarget ? g.targetText(argument) : g.expressionText(argument));
+        if (i == 0 && builtin.firstIsTarget)
+            parts.args.push_back(g.targetText(argument));
+        else
+            parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
+    }
+    // The key of an element write (@K) and the function that finds the
+    // element (@R).
+    if (builtin.firstIsTarget && count >= 2) {
+        KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
+        parts.named['K'] = key.text;
+        parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
-    g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
+    std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
+    // An element write in a loop may store a number or truth value in place.
+    if (std::string(builtin.word) == "_set_index_internal" &&
+        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text))
+        return;
+    g.out << text;
 }
 
 void writeNamedCall(Generator& g, const CallExpression* call, const VariableAccess* callee) {
@@ -451,12 +483,12 @@ bool sameParams(const std::vector<Param>& a, const std::vector<Param>& b) {
 
 // ---------------------------------------------------------------- members
 
-std::string Generator::expressionText(const Expression* expression) {
+std::string Generator::captured(const std::function<void()>& write) {
     std::stringstream saved;
     saved.imbue(out.getloc());
     out.swap(saved);
     try {
-        visitExpression(expression);
+        write();
     } catch (...) {
         out.swap(saved);
         throw;
@@ -466,11 +498,19 @@ std::string Generator::expressionText(const Expression* expression) {
     return text;
 }
 
+std::string Generator::expressionText(const Expression* expression) {
+    return captured([&] { visitExpression(expression); });
+}
+
+std::string Generator::viewText(const Expression* expression) {
+    return captured([&] { writeView(expression); });
+}
+
 std::string Generator::targetText(const Expression* target) {
     if (auto index = dynamic_cast<const IndexExpression*>(target)) {
-        return "fn_index_ref(" + targetText(index->object.get()) + ", std::any(" +
-               expressionText(index->index.get()) + "), \"" + fileLiteral() + "\", " +
-               std::to_string(index->line) + ")";
+        KeyText key = keyText(index->index.get(), index->object.get());
+        return (key.whole ? "fn_index_ref_at(" : "fn_index_ref(") + targetText(index->object.get()) + ", " +
+               key.text + ", \"" + fileLiteral() + "\", " + std::to_string(index->line) + ")";
     }
     auto get = dynamic_cast<const GetExpression*>(target);
     if (get && inferExpressionType(get->object.get()) == VarType::OBJECT) return memberReferenceText(get);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cpp_names.h"
+#include "scoped_value.h"
 
 // ---------------------------------------------------------------- dispatch
 
@@ -46,7 +47,7 @@ static std::vector<const BinaryExpression*> leftSpine(const Expression* e, size_
     return spine;
 }
 
-static bool isLongChain(const BinaryExpression* binary) {
+bool isLongChain(const BinaryExpression* binary) {
     return leftSpine(binary, LONG_CHAIN + 1).size() > LONG_CHAIN;
 }
 
@@ -186,7 +187,8 @@ std::string Generator::globalText(const std::string& name) {
         std::string cppName = isPlainName(name) ? "_kv_g_" + name : "_kv_g" + std::to_string(globalSlots.size());
         slot = globalSlots.emplace(name, cppName).first;
     }
-    return "fn_global(" + slot->second + ", \"" + escape_cpp_string(name) + "\")";
+    // In a loop the slot's test is inlined (fn_loop_global); elsewhere one call.
+    return (loopDepth > 0 ? "fn_loop_global(" : "fn_global(") + slot->second + ", \"" + escape_cpp_string(name) + "\")";
 }
 
 std::string Generator::variableText(const std::string& name) {
@@ -202,9 +204,10 @@ void Generator::visitVariableAccess(const VariableAccess* access) {
 }
 
 // Whether evaluating the expression leaves every variable as it is and runs
-// none of the program's code: literals, variables, lambdas, and operators,
+// none of the program's code: literals, variables, lambdas, the built-ins
+// that only look at a value (its length, its kind's name), and operators,
 // elements and members over such.
-static bool hasNoEffects(const Expression* e) {
+bool Generator::hasNoEffects(const Expression* e) const {
     if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
         dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
@@ -222,7 +225,23 @@ static bool hasNoEffects(const Expression* e) {
         return hasNoEffects(index->object.get()) && hasNoEffects(index->index.get());
     if (auto get = dynamic_cast<const GetExpression*>(e))
         return hasNoEffects(get->object.get());
+    if (const Expression* argument = lookedAtByBuiltin(e))
+        return hasNoEffects(argument);
     return false;
+}
+
+// The argument of a call of a built-in that only looks at its one argument
+// (நீளம், என்னவகை), where no function or value of the program takes the
+// name; nullptr for anything else.
+const Expression* Generator::lookedAtByBuiltin(const Expression* e) const {
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || call->arguments.size() != 1 || (callee->name != "நீளம்" && callee->name != "என்னவகை"))
+        return nullptr;
+    const std::string& name = callee->name;
+    if (functionSignatures.count(name) || structNames.count(name) || localVars.count(name))
+        return nullptr;
+    return call->arguments[0].get();
 }
 
 static bool isConstantName(const std::string& name) {
@@ -231,7 +250,7 @@ static bool isConstantName(const std::string& name) {
 
 // The runtime operation that combines the old value with the new one for
 // each compound-assignment word, or nullptr for the bitwise words.
-static const char* compoundOperation(const std::string& word) {
+const char* compoundOperation(const std::string& word) {
     static const std::map<std::string, const char*> DYNAMIC = {
         {"ஒன்றுசேர்", "fn_add_any"}, {"கூட்டிசேர்", "fn_add_any"}, {"ஒன்றுகழி", "fn_sub_any"},
         {"கழிசேர்", "fn_sub_any"},   {"பெருக்குசேர்", "fn_mul_any"}, {"வகுசேர்", "fn_div_any"},
@@ -260,22 +279,88 @@ static std::string bitwiseCompoundText(const std::string& op, const std::string&
     return old + op + value;
 }
 
-// The right side of `name = name இணை right` when the join can append in
-// place: the left side is the target itself and the right side can neither
-// read nor change it (a literal, or another variable); nullptr otherwise.
-static const Expression* inPlaceJoinPart(const std::string& name, const Expression* value) {
-    auto join = dynamic_cast<const BinaryExpression*>(value);
-    if (!join || join->op.value != "இணை" || name == "தான்" || name == "self")
-        return nullptr;
-    auto left = dynamic_cast<const VariableAccess*>(join->left.get());
-    if (!left || left->name != name)
-        return nullptr;
-    const Expression* right = join->right.get();
-    if (auto other = dynamic_cast<const VariableAccess*>(right))
-        return other->name == name || other->name == "தான்" || other->name == "self" ? nullptr : right;
-    bool literal = dynamic_cast<const StringLiteral*>(right) || dynamic_cast<const NumberLiteral*>(right) ||
-                   dynamic_cast<const DoubleLiteral*>(right);
-    return literal ? right : nullptr;
+// The parts after the first of `name = name இணை a இணை b ...` when the join
+// can append them in place: the first part is the target itself and no
+// later part can change it (each is a literal, a variable, an element ...),
+// so the parts' text, read before anything is appended, is what the join
+// would have added. Empty otherwise. A lone part that reads the target is
+// joined as it is written.
+static std::vector<const Expression*> inPlaceJoinParts(const Generator& g, const std::string& name,
+                                                       const Expression* value) {
+    if (name == "தான்" || name == "self")
+        return {};
+    std::vector<const Expression*> parts;
+    const Expression* first = value;
+    while (auto join = dynamic_cast<const BinaryExpression*>(first)) {
+        if (join->op.value != "இணை" || !g.hasNoEffects(join->right.get()))
+            return {};
+        parts.insert(parts.begin(), join->right.get());
+        first = join->left.get();
+    }
+    auto target = dynamic_cast<const VariableAccess*>(first);
+    if (!target || target->name != name || parts.empty())
+        return {};
+    auto lone = parts.size() == 1 ? dynamic_cast<const VariableAccess*>(parts[0]) : nullptr;
+    if (lone && (lone->name == name || lone->name == "தான்" || lone->name == "self"))
+        return {};
+    return parts;
+}
+
+// The text form of a value, a std::string: a text written as it is goes as
+// it is; anything else through fn_any_to_string, which reads an element
+// where it is held.
+void Generator::writeTextOf(const Expression* e) {
+    if (dynamic_cast<const StringLiteral*>(e)) {
+        visitExpression(e);
+        return;
+    }
+    out << "fn_any_to_string(";
+    writeView(e);
+    out << ")";
+}
+
+// A join in a loop whose parts (the whole chain of joins down its left
+// side) change nothing: they are taken where they are held and made one
+// text at once. False, with nothing written, when a part runs code.
+bool Generator::writeJoinInLoop(const BinaryExpression* join) {
+    std::vector<const Expression*> parts;
+    const Expression* first = join;
+    while (auto link = dynamic_cast<const BinaryExpression*>(first)) {
+        if (link->op.value != "இணை")
+            break;
+        parts.insert(parts.begin(), link->right.get());
+        first = link->left.get();
+    }
+    parts.insert(parts.begin(), first);
+    for (const Expression* part : parts)
+        if (!hasNoEffects(part))
+            return false;
+    out << "fn_joined({";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        out << (i > 0 ? ", " : "");
+        if (auto text = dynamic_cast<const StringLiteral*>(parts[i])) {
+            out << "std::string_view(u8\"" << escape_text_literal(text->value) << "\")";
+        } else {
+            out << "fn_text_part(";
+            writeView(parts[i]);
+            out << ")";
+        }
+    }
+    out << "}, \"" << fileLiteral() << "\", " << join->line << ")";
+    return true;
+}
+
+// The text of the parts after the first, joined.
+static void writeJoinedParts(Generator& g, const std::vector<const Expression*>& parts, int line) {
+    for (size_t i = 1; i < parts.size(); ++i)
+        g.out << "fn_join_text(";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        g.writeTextOf(parts[i]);
+        if (i > 0)
+            g.out << ", \"" << g.fileLiteral() << "\", " << line << ")";
+        if (i + 1 < parts.size())
+            g.out << ", ";
+    }
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
@@ -294,17 +379,50 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
 
     const std::string& word = assignment->op.value;
     bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
-    const Expression* appended = plain && variableText(name) == target
-                                     ? inPlaceJoinPart(name, assignment->value.get())
-                                     : nullptr;
-    if (appended && !countingLoopVars.count(name)) {
-        out << "(fn_append_text(" << target << ", fn_any_to_string(";
-        visitExpression(appended);
-        out << "), \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
+    std::vector<const Expression*> appended = plain && variableText(name) == target
+                                                  ? inPlaceJoinParts(*this, name, assignment->value.get())
+                                                  : std::vector<const Expression*>();
+    if (!appended.empty() && !countingLoopVars.count(name)) {
+        out << "(fn_append_text(" << target << ", ";
+        writeJoinedParts(*this, appended, assignment->line);
+        out << ", \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
+        return;
+    }
+    bool toCounter = !currentFunction.empty() && countingLoopVars.count(name) && localVars.count(name);
+    // Arithmetic stored into a variable that holds a dynamic value is
+    // worked out on numbers when it can be, beside the dynamic form.
+    bool dynamicTarget = target != localName(name) || holdsDynamicValue(name);
+    const std::string numberWord = plain ? "=" : word;
+    bool numbers = !toCounter && dynamicTarget && isNumberAssignment(numberWord, assignment->value.get());
+    if (numbers) {
+        std::string assigned = captured([&] {
+            ScopedValue<bool> fallback(numberFallback, true);
+            writeAssignedValue(assignment, target, toCounter, valueType);
+        });
+        writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
+        return;
+    }
+    // In a loop a join (a std::string) is moved into the text the variable
+    // holds, so no dynamic value is made for it.
+    auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
+    if (plain && !toCounter && dynamicTarget && loopDepth > 0 && join && join->op.value == "இணை" &&
+        !isLongChain(join)) {
+        out << "(fn_store_text(" << target << ", ";
+        visitExpression(join);
+        out << ")" << value;
         return;
     }
     out << "(" << target << " = ";
-    bool toCounter = !currentFunction.empty() && countingLoopVars.count(name) && localVars.count(name);
+    writeAssignedValue(assignment, target, toCounter, valueType);
+    out << value;
+}
+
+// The value an assignment stores, as the dynamic operations write it.
+// `valueType` is the value's type as it was inferred before the assignment.
+void Generator::writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
+                                   VarType valueType) {
+    const std::string& name = assignment->name;
+    const std::string& word = assignment->op.value;
     if (toCounter) {
         // A loop counter holds a whole number: the new value (combined
         // with the old one for a compound word) is stored as one.
@@ -341,7 +459,6 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     } else {
         mapOperator(word);  // reports the unknown word
     }
-    out << value;
 }
 
 // ---------------------------------------------------------------- operators
@@ -389,7 +506,7 @@ static const ArithmeticForm* arithmeticForm(const std::string& word) {
 
 // The kind of number that an expression's C++ text certainly is (a literal,
 // or typed arithmetic over such), or NONE when the text is a dynamic value.
-static VarType certainNumberKind(const Expression* e) {
+VarType certainNumberKind(const Expression* e) {
     if (dynamic_cast<const NumberLiteral*>(e))
         return VarType::INT;
     if (dynamic_cast<const DoubleLiteral*>(e))
@@ -420,12 +537,17 @@ bool Generator::holdsDynamicValue(const std::string& name) const {
 }
 
 // An operand of a runtime operation (which takes its operands as constant
-// references). A variable that holds a std::any is passed as it is, not
-// copied, when the other operand can change no variable before the
-// operation reads it; anything else is made a std::any.
+// references). A variable that holds a std::any, or an element or member
+// read where it is held, is passed as it is, not copied, when the other
+// operand can change no variable before the operation reads it; anything
+// else is made a std::any.
 static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
+    if (isHeldRead(operand) && g.hasNoEffects(other)) {
+        g.writeView(operand);
+        return;
+    }
     auto variable = dynamic_cast<const VariableAccess*>(operand);
-    bool asItIs = variable && g.holdsDynamicValue(variable->name) && hasNoEffects(other);
+    bool asItIs = variable && g.holdsDynamicValue(variable->name) && g.hasNoEffects(other);
     g.out << (asItIs ? "" : "std::any(");
     g.visitExpression(operand);
     g.out << (asItIs ? "" : ")");
@@ -439,6 +561,28 @@ static void writeDynamicCall(Generator& g, const char* function, const Expressio
     g.out << ", ";
     writeOperand(g, b, a);
     g.out << rest << ")";
+}
+
+// A comparison. With a text written as it is on one side (either: no
+// order holds between texts, and equality goes both ways), the text is
+// compared where it stands, without a dynamic value made of it.
+static void writeComparison(Generator& g, const BinaryExpression* binary) {
+    const Expression* left = binary->left.get();
+    const Expression* right = binary->right.get();
+    std::string kind = comparison_kind(binary->op.value);
+    auto text = dynamic_cast<const StringLiteral*>(right);
+    const Expression* other = left;
+    if (!text) {
+        text = dynamic_cast<const StringLiteral*>(left);
+        other = right;
+    }
+    if (!text || dynamic_cast<const StringLiteral*>(other)) {
+        writeDynamicCall(g, "fn_compare_any", left, right, ", " + kind);
+        return;
+    }
+    g.out << "fn_compare_text(";
+    writeOperand(g, other, text);
+    g.out << ", u8\"" << escape_text_literal(text->value) << "\", " << kind << ")";
 }
 
 static void writeArithmetic(Generator& g, const ArithmeticForm& form, const BinaryExpression* binary) {
@@ -533,23 +677,30 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
 
 void Generator::writeBinaryExpression(const BinaryExpression* binary) {
     checkBinaryOperands(binary);
+    if (!writeNumberExpression(binary))
+        writeDynamicBinary(binary);
+}
+
+void Generator::writeDynamicBinary(const BinaryExpression* binary) {
     const std::string& word = binary->op.value;
     VarType left = inferExpressionType(binary->left.get());
     VarType right = inferExpressionType(binary->right.get());
 
-    if (word == "இணை") {
+    if (word == "இணை" && loopDepth > 0 && writeJoinInLoop(binary)) {
+        // written at once
+    } else if (word == "இணை") {
         // A join that runs out of memory is the boxed report at its line.
-        out << "fn_join_text(fn_any_to_string(";
-        visitExpression(binary->left.get());
-        out << "), fn_any_to_string(";
-        visitExpression(binary->right.get());
-        out << "), \"" << fileLiteral() << "\", " << binary->line << ")";
+        out << "fn_join_text(";
+        writeTextOf(binary->left.get());
+        out << ", ";
+        writeTextOf(binary->right.get());
+        out << ", \"" << fileLiteral() << "\", " << binary->line << ")";
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
     } else if (word == "வகு") {
         writeDynamicCall(*this, "fn_div_any", binary->left.get(), binary->right.get());
     } else if (is_comparison_word(word)) {
-        writeDynamicCall(*this, "fn_compare_any", binary->left.get(), binary->right.get(), ", " + comparison_kind(word));
+        writeComparison(*this, binary);
     } else if (const ArithmeticForm* form = arithmeticForm(word)) {
         writeArithmetic(*this, *form, binary);
     } else {
@@ -681,12 +832,77 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
     out << "})";
 }
 
-void Generator::visitIndexExpression(const IndexExpression* index) {
-    out << "fn_எடு(";
-    visitExpression(index->object.get());
-    out << ", std::any(";
-    visitExpression(index->index.get());
-    out << "), \"" << fileLiteral() << "\", " << index->line << ")";
+// An element read copies the element out of its container; the container
+// itself is read where it is held (a row of a grid is not copied to read
+// one of its items) unless the index can change what holds it.
+static void writeElementRead(Generator& g, const IndexExpression* index, bool view) {
+    KeyText key = g.keyText(index->index.get(), index->object.get());
+    // A kept read copies the element out; the typed key's read gives a view.
+    const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";
+    g.out << (key.whole && !view ? "std::any(" : "") << function;
+    if (g.hasNoEffects(index->index.get()))
+        g.writeView(index->object.get());
+    else
+        g.visitExpression(index->object.get());
+    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line << ")"
+          << (key.whole && !view ? ")" : "");
+}
+
+// Whether an expression's value is certainly a whole number that C++ can
+// hold as one: integer literals, loop counters, lengths, and arithmetic
+// over them.
+bool Generator::isCertainInteger(const Expression* e) const {
+    if (dynamic_cast<const NumberLiteral*>(e))
+        return true;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return isCertainInteger(grouping->inner.get());
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e)) {
+        bool sign = unary->op.type == TokenType::UNARY_MINUS || unary->op.type == TokenType::UNARY_PLUS ||
+                    unary->op.value == "கழி";
+        return sign && isCertainInteger(unary->operand.get());
+    }
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return isArithmeticWord(binary->op.value) && !isLongChain(binary) && isCertainInteger(binary->left.get()) &&
+               isCertainInteger(binary->right.get());
+    auto variable = dynamic_cast<const VariableAccess*>(e);
+    return (variable && localVars.count(variable->name) && countingLoopVars.count(variable->name)) ||
+           lengthArgument(e);
+}
+
+// The key of an element of `container` read or written: a certain whole
+// number as a long long (the typed steps work it out; `whole` is set); a
+// variable that holds a dynamic value as it is, when nothing evaluated
+// beside it (the container) can change it; anything else made a std::any.
+KeyText Generator::keyText(const Expression* key, const Expression* container) {
+    if (certainNumberKind(key) == VarType::INT)
+        return {expressionText(key), true};
+    if (isCertainInteger(key)) {
+        auto variable = dynamic_cast<const VariableAccess*>(key);
+        return {variable ? localName(variable->name) : captured([&] { writeNumber(key); }) + ".integer", true};
+    }
+    auto variable = dynamic_cast<const VariableAccess*>(key);
+    if (variable && holdsDynamicValue(variable->name) && hasNoEffects(container))
+        return {variableText(variable->name), false};
+    return {"std::any(" + expressionText(key) + ")", false};
+}
+
+void Generator::visitIndexExpression(const IndexExpression* index) { writeElementRead(*this, index, false); }
+
+bool isHeldRead(const Expression* e) {
+    return dynamic_cast<const IndexExpression*>(e) || dynamic_cast<const GetExpression*>(e);
+}
+
+// An element or member read whose value is looked at and let go before
+// anything else of the program runs (the caller makes sure of that): the
+// value where its container holds it, not a copy. Anything else is written
+// as it always is.
+void Generator::writeView(const Expression* e) {
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        writeElementRead(*this, index, true);
+    else if (auto get = dynamic_cast<const GetExpression*>(e))
+        writeMemberRead(get, true);
+    else
+        visitExpression(e);
 }
 
 // A lambda's body counts toward the call depth like any function body.
@@ -698,6 +914,7 @@ void Generator::visitLambdaExpression(const LambdaExpression* lambda) {
     for (size_t i = 0; i < lambda->params.size(); ++i)
         out << (i > 0 ? ", " : "") << "std::any " << localName(lambda->params[i].value);
     out << ") { CallTracker _tracker(\"" << fileLiteral() << "\"); ";
+    ScopedValue<int> notInLoop(loopDepth, 0);
     std::map<std::string, bool> enclosingLocals = localVars;
     std::map<std::string, bool> enclosingCounters = countingLoopVars;
     for (const Token& param : lambda->params) {

@@ -1,5 +1,6 @@
 // Statements and function definitions.
 #include "generator.h"
+#include "scoped_value.h"
 
 // ---------------------------------------------------------------- dispatch
 
@@ -85,6 +86,8 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
             out << "std::shared_ptr<_StructBase> ";
         else if (param.isMutable)
             out << "std::any& ";
+        else if (!isMethod && isReadOnlyParam(name, i))
+            out << "const std::any& ";  // read where the caller holds it, or a temporary
         else
             out << "std::any ";
         out << localName(param.name.value);
@@ -107,6 +110,7 @@ static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement*
     g.indentLevel++;
     g.writeCallTracker();
 
+    ScopedValue<int> notInLoop(g.loopDepth, 0);
     std::string enclosingFunction = g.currentFunction;
     std::map<std::string, bool> enclosingLocals = g.localVars;
     g.currentFunction = name;
@@ -134,6 +138,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
         writeNestedFunction(*this, function);
         return;
     }
+    ScopedValue<int> notInLoop(loopDepth, 0);
     currentFunction = function->name.value;
     localVars.clear();
     countingLoopVars.clear();
@@ -212,9 +217,10 @@ void Generator::visitCondition(const Expression* condition) {
         visitExpression(condition);
         return;
     }
-    // The runtime's truth test takes a value of any kind.
+    // The runtime's truth test takes a value of any kind, and an element
+    // where it is held.
     out << "fn_truth(";
-    visitExpression(condition);
+    writeView(condition);
     out << ")";
 }
 
@@ -247,6 +253,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
 }
 
 void Generator::visitWhileStatement(const WhileStatement* statement) {
+    ScopedValue<int> inLoop(loopDepth, loopDepth + 1);
     indent();
     out << "while (";
     visitCondition(statement->condition.get());
@@ -291,14 +298,15 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
     };
     line("{\n");
     g.indentLevel++;
-    line("const std::any _iterable = ");
+    line("std::any _iterable = ");
     g.visitExpression(statement->iterable.get());
     g.out << ";\n";
     line("if (_iterable.type() == typeid(std::vector<std::any>)) {\n");
     g.indentLevel++;
-    line("for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n");
+    // The loop's copy is its own: each item is moved out of it, not copied.
+    line("for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n");
     g.indentLevel++;
-    line("std::any " + v + " = _item;\n");
+    line("std::any " + v + " = std::move(_item);\n");
     g.visitBlockStatement(statement->body.get());
     g.indentLevel--;
     line("}\n");
@@ -322,6 +330,7 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
 }
 
 void Generator::visitForStatement(const ForStatement* statement) {
+    ScopedValue<int> inLoop(loopDepth, loopDepth + 1);
     const std::string& name = statement->variable.value;
     bool wasLocal = localVars.count(name) > 0;
     localVars[name] = true;
@@ -404,7 +413,7 @@ void Generator::visitPrintStatement(const PrintStatement* statement) {
     out << "std::cout";
     for (const auto& argument : statement->arguments) {
         out << " << fn_any_to_string(";
-        visitExpression(argument.get());
+        writeView(argument.get());
         out << ")";
     }
     out << " << std::endl";

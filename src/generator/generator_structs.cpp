@@ -160,7 +160,12 @@ void Generator::checkPrivateMember(const Expression* object, const std::string& 
     }
 }
 
-void Generator::visitGetExpression(const GetExpression* get) {
+void Generator::visitGetExpression(const GetExpression* get) { writeMemberRead(get, false); }
+
+// A member read: a copy of the member, or with `view` the member where its
+// object holds it (see writeView). The object is looked at only to find
+// the member, so it is read where it is held either way.
+void Generator::writeMemberRead(const GetExpression* get, bool view) {
     const Expression* object = get->object.get();
     const std::string& member = get->name.value;
     if (auto input = dynamic_cast<const VariableAccess*>(object)) {
@@ -185,7 +190,7 @@ void Generator::visitGetExpression(const GetExpression* get) {
     }
     if (type != VarType::OBJECT)
         பிழை("ஒவெ-304", get->line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
-    out << "fn_get_property(fn_object_of(" << expressionText(object) << "), \""
+    out << (view ? "fn_property" : "fn_get_property") << "(fn_object_of(" << viewText(object) << "), \""
         << escape_cpp_string(member) << "\", \"" << fileLiteral() << "\", " << get->line << ")";
 }
 

@@ -79,18 +79,18 @@ const EmitCase EMIT_CASES[] = {
     {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "if (fn_is_integer(_kv_v))"},
     {"Scroll", "நகர்த்து(\"மேல்\")\n", "fn_நகர்த்து(std::string(u8\"மேல்\"))"},
     {"PutIntoVariable", "அ = [1]\nவை(அ, 0, 2)\n",
-     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
+     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
     {"PageChange", "செல்க(\"முகப்பு\")\n",
      "(g_currentPage = fn_text_arg(std::string(u8\"முகப்பு\"), \"சோதனை.கொவுரை\", 1), g_mouseClicked = false)"},
     {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n", "std::any(nullptr)"},
     // element writes carry the real path and line
     {"ElementWrite", "அ = [1, 2]\nஅ[1] = 5\n",
-     "(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
-     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(0LL), "
+     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 0LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
     {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
-     "(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), \"சோதனை.கொவுரை\", 2), std::any(1LL), "
+     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 1LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
     // program functions
     {"FunctionCallSetsLine", "செயல் f(x):\n    திரும்பு x\n\nஅச்சிடு f(1)\n",
@@ -102,7 +102,7 @@ const EmitCase EMIT_CASES[] = {
     {"FunctionShadowsBuiltin", "செயல் என்னவகை(x, y):\n    திரும்பு 1\nஅச்சிடு என்னவகை(1, 2)\n",
      "(g_current_call_line = 3, fn_என்னவகை(std::any(1LL), std::any(2LL)))"},
     {"PrivateFieldThroughSelf", PRIVATE_STRUCT "க = கணக்கு()\n",
-     "fn_get_property(fn_object_of(தான்), \"இருப்பு\""},
+     "fn_property(fn_object_of(தான்), \"இருப்பு\""},
     // calls through values
     {"NestedFunctionCalledThroughValue",
      "செயல் வெளி(n):\n    செயல் உள்(m):\n        திரும்பு m\n    திரும்பு உள்(n)\n",
@@ -229,7 +229,7 @@ TEST(CallsStructures, InheritedConstructorIsTheParents) {
 TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     std::string cpp = generateCpp(
         "கட்டமைப்பு அ:\n    மதிப்பு = 0\n"
-        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\n");
+        "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\nஈ = இ.மதிப்பு\n");
     // a write statement stores the value; a write inside an expression
     // gives it back
     EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
@@ -239,8 +239,14 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
                        "std::any(4LL), \"சோதனை.கொவுரை\", 6)) << std::endl;"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
-                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)"),
+    // a read that is printed looks at the member where it is; one that is
+    // kept takes a copy
+    EXPECT_NE(cpp.find("fn_any_to_string(fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5))"),
+              std::string::npos)
+        << cpp;
+    EXPECT_NE(cpp.find("std::any(fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 7))"),
               std::string::npos)
         << cpp;
 }

@@ -25,9 +25,9 @@ TEST(Assembly, ConsoleProgramOrder) {
               0u)
         << text.substr(0, 300);
     expectInOrder(text, {
-                            "std::any fn_பின்(std::any அ);\n",  // prototype
+                            "std::any fn_பின்(const std::any& அ);\n",  // prototype
                             "struct புள்ளி : public _StructBase",
-                            "std::any fn_பின்(std::any அ) {",
+                            "std::any fn_பின்(const std::any& அ) {",
                             "void init_globals() {\n}\n\n",
                             "int main() {\n    std::cout << fn_any_to_string(1LL) << std::endl;\n",
                             "return 0;\n}\n",
@@ -78,7 +78,7 @@ TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     std::string text = generateCpp("செயல் f():\n    அச்சிடு [1][0]\n", path);
     EXPECT_NE(text.find("const char* const kovurai_program_file = \"" + escaped + "\";"), std::string::npos);
     EXPECT_NE(text.find("CallTracker _tracker(\"" + escaped + "\");"), std::string::npos);
-    EXPECT_NE(text.find("fn_எடு(std::vector<std::any>({std::any(1LL)}), std::any(0LL), \"" + escaped + "\", 2)"),
+    EXPECT_NE(text.find("fn_element_at(std::vector<std::any>({std::any(1LL)}), 0LL, \"" + escaped + "\", 2)"),
               std::string::npos);
     EXPECT_EQ(text.find(path), std::string::npos);
     // The whole file still compiles.

@@ -36,8 +36,8 @@ TEST(LongChains, PastSixtyFourLinksOneStatementPerLink) {
     EXPECT_NE(mixed.find("_kv_chain = std::any(fn_sub_any(std::any(_kv_chain), std::any(1LL))); "), std::string::npos)
         << mixed;
     EXPECT_NE(mixed.find("_kv_chain = std::any(fn_join_text(fn_any_to_string(_kv_chain), "
-                         "fn_any_to_string(std::string(u8\"அ\")), \"சோதனை.கொவுரை\", 1)); "
-                         "return fn_compare_any(std::any(_kv_chain), std::any(std::string(u8\"ஆ\")), KovuraiCompare::Equal); }()"),
+                         "std::string(u8\"அ\"), \"சோதனை.கொவுரை\", 1)); "
+                         "return fn_compare_text(std::any(_kv_chain), u8\"ஆ\", KovuraiCompare::Equal); }()"),
               std::string::npos)
         << mixed;
 }

@@ -23,6 +23,19 @@ void expectInMain(const Case* cases, size_t count) {
     }
 }
 
+// Cases whose texts are built from pieces.
+struct TextCase {
+    std::string source;
+    std::string expected;  // a fragment of main
+};
+
+void expectInMain(const std::vector<TextCase>& cases) {
+    for (const TextCase& c : cases) {
+        std::string body = mainBody(c.source);
+        EXPECT_NE(body.find(c.expected), std::string::npos) << c.source << "\n--- main ---\n" << body;
+    }
+}
+
 TEST(Literals, WrittenAsCppValues) {
     const Case cases[] = {
         {"அச்சிடு 42\n", "std::cout << fn_any_to_string(42LL) << std::endl;"},
@@ -128,10 +141,109 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
          "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
-        {"அச்சிடு அ[1]\n", "fn_எடு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 1)"},
+        {"ஆ = அ[1]\n", "std::any(std::any(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1)))"},
+        {"ஆ = அ[ஆ]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1))"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
+}
+
+// An element read that is only looked at (printed, tested, an operand, the
+// container of another read, the one argument of a built-in) reads the
+// value where its container holds it; a read that is kept copies, and so
+// does every read whose container something evaluated after it could
+// change.
+TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
+    const std::string F = "\"சோதனை.கொவுரை\", 1)";
+    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::vector<TextCase> cases = {
+        {"அச்சிடு அ[1][2]\n",
+         "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
+        {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
+        {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1][செ()]\n",
+         "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)), std::any("},
+        // a length only looks at its value, and is a whole number
+        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
+                                       ", fn_number(fn_நீளம்(" + A + ")).integer, " + F + "))"},
+        {"ஆ = அ[1] கூட்டு அ[0]\n",
+         "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
+         "fn_add_any(std::any(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3))), std::any("},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", std::any("},
+        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
+        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(std::any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)))"},
+    };
+    expectInMain(cases);
+}
+
+// Inside loops, arithmetic and comparisons over variables and literals are
+// worked out on the numbers when every variable holds one, beside the
+// dynamic form; an assignment stores the result in place. A variable given
+// a decimal is read as one first. Any other operand (an element, a call, a
+// text) leaves the dynamic form alone, and so does code outside loops.
+TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
+    // in a loop a top-level variable's slot is tested inline
+    const std::string A = "fn_loop_global(_kv_g_அ, \"அ\")";
+    const std::string B = "fn_loop_global(_kv_g_ஆ, \"ஆ\")";
+    const std::string LOOP = "சுற்று மெய்:\n    ";
+    const std::vector<TextCase> cases = {
+        {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
+         "(fn_holds_number(" + A + ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
+             ", fn_number_add(fn_number_mul(fn_number(" + A + "), fn_number(" + A + ")), fn_number(" + B +
+             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + "))));"},
+        {"அ = 0.5\n" + LOOP + "ஆ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+         "fn_store_number(" + B + ", fn_number_add(fn_number_neg(fn_number<long double>(" + A +
+             ")), fn_number_mod(fn_number(" + B + "), fn_number(3LL))))"},
+        {LOOP + "அ கூட்டிசேர் 2\n",
+         "(fn_holds_number(" + A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A +
+             "), fn_number(2LL))) : (void)(" + A + " = fn_add_any(" + A + ", std::any(2LL))));"},
+        {LOOP + "அ = ஆ\n",
+         "(fn_holds_number(" + B + ") ? fn_store_number(" + A + ", fn_number(" + B + ")) : (void)(" + A +
+             " = std::any(" + B + ")));"},
+        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", fn_number(2.5L)));"},
+        {"சுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
+         "while ((fn_holds_number(" + A + ") ? fn_number_compare(fn_number(" + A +
+             "), fn_number(4.0L), KovuraiCompare::LessEqual) : fn_compare_any(" + A +
+             ", std::any(4.0L), KovuraiCompare::LessEqual))) {"},
+        {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
+         "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
+         "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
+        // an element is found without a fault; without one the dynamic form reports it
+        {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
+         "(fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
+             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), std::any(1LL)))"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
+         "std::cout << fn_any_to_string(fn_add_any("},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
+         "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
+         "fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(fn_நீளம்(" + B + "))))"},
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+        {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
+         "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
+         "KovuraiCompare::Equal))"},
+        {"அ = அ கூட்டு 1\n",
+         "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
+        // a join is made at once from its parts where they are held, and
+        // moved into the text the variable holds; one whose part runs code
+        // is joined as written
+        {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
+         "    (fn_store_text(" + A + ", fn_joined({fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
+             B + ", 0LL, \"சோதனை.கொவுரை\", 2))}, \"சோதனை.கொவுரை\", 2)));"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
+         "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
+        // element writes of numbers and truth values go into the element
+        {LOOP + "அ[0] = ஆ கூட்டு 1\n",
+         "(fn_holds_number(" + B + ") ? fn_store_number(fn_index_ref_at(" + A +
+             ", 0LL, \"சோதனை.கொவுரை\", 2), fn_number_add(fn_number(" + B + "), fn_number(1LL))) : (void)(fn_index_ref_at(" +
+             A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any("},
+        {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
+        // a value that may divide by zero is worked out before the element is found
+        {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
+    };
+    expectInMain(cases);
 }
 
 // A join written back to its own variable appends in place only when the
@@ -139,7 +251,7 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1));"},
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை 2\n", "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை ஆ\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), \"சோதனை.கொவுரை\", 1));"},
@@ -148,9 +260,27 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1)));"},
         {"அ = ஆ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
-         "fn_any_to_string(std::string(u8\"x\")), \"சோதனை.கொவுரை\", 1)));"},
-        {"அ = அ இணை நீளம்(அ)\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
-        {"அ = அ இணை அ இணை \"x\"\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1)));"},
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        // a length only looks at its value
+        {"அ = அ இணை நீளம்(அ)\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, "
+         "\"அ\")))), \"சோதனை.கொவுரை\", 1));"},
+        // more parts: their text is joined first, then appended, so a part
+        // that reads the target reads it as it was
+        {"அ = அ இணை அ இணை \"x\"\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
+         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+        {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
+         "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
+         "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+        // a later part that runs code may change the target: joined as written
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+        {"அ = ஆ இணை அ இணை \"x\"\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -161,7 +291,7 @@ TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
         {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
-        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_global(_kv_g_அ, \"அ\")) || fn_truth(fn_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
+        {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_loop_global(_kv_g_அ, \"அ\")) || fn_truth(fn_loop_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -183,14 +313,15 @@ TEST(Loops, CountingAndForEachForms) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
          "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
-         "for (long long இ = fn_index(1LL); இ < fn_index(fn_global(_kv_g_அ, \"அ\")); ++இ) {"},
-        // The iterable is held by value: a literal or a call compiles.
+         "for (long long இ = fn_index(1LL); இ < fn_index(fn_loop_global(_kv_g_அ, \"அ\")); ++இ) {"},
+        // The iterable is held by value: a literal or a call compiles; the
+        // copy is the loop's own, so its items are moved out of it.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
          "    {\n"
-         "        const std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
+         "        std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
          "        if (_iterable.type() == typeid(std::vector<std::any>)) {\n"
-         "            for (const auto& _item : std::any_cast<const std::vector<std::any>&>(_iterable)) {\n"
-         "                std::any இ = _item;\n"
+         "            for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n"
+         "                std::any இ = std::move(_item);\n"
          "                std::cout << fn_any_to_string(இ) << std::endl;\n"
          "            }\n"
          "        } else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n"
@@ -237,13 +368,21 @@ TEST(Statements, SwitchTryWaitReturn) {
     expectInMain(cases, std::size(cases));
 }
 
+// A parameter the function only reads is taken as the caller holds it
+// (const std::any&), and a caller's own variable is given to it as it is;
+// one the function changes, or gives to மாற்று, is its own copy.
 TEST(Functions, SignaturesGuardsAndPrototypes) {
     std::string text = generateCpp("செயல் முதல்(அ, மாற்று ஆ):\n    திரும்பு இரண்டாம்(அ)\n"
-                                   "செயல் இரண்டாம்(int):\n    திரும்பு int\n");
-    const char* prototypes = "std::any fn_முதல்(std::any அ, std::any& ஆ);\nstd::any fn_இரண்டாம்(std::any _u_int);\n\n";
+                                   "செயல் இரண்டாம்(int):\n    திரும்பு int\n"
+                                   "செயல் மூன்றாம்(இ, ஈ):\n    இ = 1\n    முதல்(இ, ஈ)\n    திரும்பு இ\n");
+    const char* prototypes = "std::any fn_முதல்(const std::any& அ, std::any& ஆ);\n"
+                             "std::any fn_இரண்டாம்(const std::any& _u_int);\n"
+                             "std::any fn_மூன்றாம்(std::any இ, std::any ஈ);\n\n";
     size_t prototype = text.find(prototypes);
-    size_t definition = text.find("std::any fn_முதல்(std::any அ, std::any& ஆ) {\n"
+    size_t definition = text.find("std::any fn_முதல்(const std::any& அ, std::any& ஆ) {\n"
                                   "    CallTracker _tracker(\"சோதனை.கொவுரை\");\n");
+    EXPECT_NE(text.find("fn_இரண்டாம்(அ))"), std::string::npos) << text;
+    EXPECT_NE(text.find("fn_முதல்(இ, ஈ))"), std::string::npos) << text;
     ASSERT_NE(prototype, std::string::npos) << text;
     ASSERT_NE(definition, std::string::npos) << text;
     EXPECT_LT(prototype, definition);
@@ -294,7 +433,7 @@ TEST(Functions, AssignmentsInsideBodies) {
         "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
         "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
         "(இ = இ & fn_index(std::any(3LL)));",
-        "(எ = std::any(6LL));",
+        "(fn_store_number(எ, fn_number(6LL)));",  // a number, into the value the variable holds
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));

@@ -154,6 +154,48 @@ TEST(Elements, ReadTextListAndMap) {
     EXPECT_EQ(str(fn_எடு(map, std::string("k"), "p", 1)), "5");
 }
 
+// A view of an element is the element itself, and a whole-number key reads
+// and writes what a value holding it would.
+TEST(Elements, ViewsAndWholeNumberKeysAgreeWithTheCopyingReads) {
+    std::any list = List{std::string("x"), List{1LL, 2LL}};
+    EXPECT_EQ(&fn_element(list, std::any(1LL), "p", 1), &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(&fn_element_at(list, 1LL, "p", 1), &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(str(fn_element_at(fn_element_at(list, 1LL, "p", 1), 0LL, "p", 1)), "1");
+
+    std::any word = std::string("abc");
+    EXPECT_EQ(fn_element_at(word, 2LL, "p", 1).type(), typeid(_KovuraiChar));
+    EXPECT_EQ(str(fn_element_at(word, 2LL, "p", 1)), "c");
+    EXPECT_EQ(fn_element_at(word, 9LL, "p", 1).type(), typeid(std::string));
+
+    std::any map = Map{{"k", 5LL}};
+    EXPECT_EQ(&fn_element(map, std::any(std::string("k")), "p", 1), &std::any_cast<Map&>(map)["k"]);
+    fn_index_ref_at(map, 7LL, "p", 1) = 1LL;  // a whole number names the entry by its text
+    EXPECT_EQ(str(map), "{\"7\": 1, \"k\": 5}");
+    fn_index_ref_at(list, 0LL, "p", 1) = 3LL;
+    fn_index_ref_at(fn_index_ref_at(list, 1LL, "p", 1), 1LL, "p", 1) = 4LL;
+    EXPECT_EQ(str(list), "[3, [1, 4]]");
+    EXPECT_EQ(str(fn_index_ref_at(List{8LL}, 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
+}
+
+// Finding an element never reports a fault: no container, no such item or
+// key gives nullptr.
+TEST(Elements, FindingAnElementGivesNothingForWhatTheReadWouldReport) {
+    std::any grid = List{List{1LL, 2.5L}, std::string("ab")};
+    std::any map = Map{{"k", 5LL}};
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 0LL), 1LL), &std::any_cast<List&>(std::any_cast<List&>(grid)[0])[1]);
+    EXPECT_EQ(fn_find_element(&grid, std::any(1LL)), &std::any_cast<List&>(grid)[1]);
+    EXPECT_EQ(fn_find_element(&grid, 2LL), nullptr);
+    EXPECT_EQ(fn_find_element(&grid, -1LL), nullptr);
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 1LL), 0LL), nullptr) << "a text holds no values";
+    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 5LL), 0LL), nullptr);
+    EXPECT_EQ(fn_find_element(&grid, std::any(0.5L)), nullptr);
+    EXPECT_EQ(fn_find_element(&map, std::any(std::string("k"))), &std::any_cast<Map&>(map)["k"]);
+    EXPECT_EQ(fn_find_element(&map, std::any(std::string("x"))), nullptr);
+    EXPECT_EQ(fn_find_element(&map, 0LL), nullptr);
+    EXPECT_FALSE(fn_holds_number(fn_find_element(&grid, 9LL)));
+    EXPECT_TRUE(fn_holds_number(fn_find_element(fn_find_element(&grid, 0LL), 1LL)));
+}
+
 TEST(Elements, ReferencesWriteIntoTheContainer) {
     std::any list = List{1LL, 2LL};
     fn_index_ref(list, 1LL) = std::string("two");

@@ -151,6 +151,21 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
 // The named operators the generator writes give what the words give, for
 // every pair of a grid of kinds (integers at the ends of their range
 // included, which the integer path compares without a decimal).
+// A comparison with a text written in the program gives what the text as a
+// value gives, for values of every kind.
+TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
+    const std::any values[] = {text("x"), text(""), text("அ"), letter("x"), letter("அ"), std::any('x'),
+                               std::any(1LL), std::any(true), std::any(List{}), std::any()};
+    const char* texts[] = {"x", "", "அ", "1"};
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
+    for (const std::any& value : values)
+        for (const char* written : texts)
+            for (KovuraiCompare kind : kinds)
+                EXPECT_EQ(fn_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
+                    << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+}
+
 TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
     const std::any values[] = {LLONG_MAX,   LLONG_MAX - 1, LLONG_MIN, -1LL,        0LL,    2LL,
                                2,           2.0L,          2.5L,      -0.0L,       text("2"), text("அ"),
@@ -293,6 +308,72 @@ TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
     for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
 }
 
+// The typed steps give, for every pair of numbers, what the dynamic
+// operations give: the same kind, the same value, the same error.
+TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
+    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2, 0, 2.5L, 0.0L, -0.0L, -7.5L};
+    using Dynamic = std::any (*)(const std::any&, const std::any&);
+    using Typed = KovuraiNumber (*)(const KovuraiNumber&, const KovuraiNumber&);
+    const struct {
+        const char* name;
+        Dynamic dynamic;
+        Typed typed;
+    } steps[] = {
+        {"add", fn_add_any, fn_number_add}, {"sub", fn_sub_any, fn_number_sub}, {"mul", fn_mul_any, fn_number_mul},
+        {"div", fn_div_any, fn_number_div}, {"mod", fn_mod_any, fn_number_mod},
+    };
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
+    for (const std::any& a : numbers) {
+        ASSERT_TRUE(fn_holds_number(a) && fn_holds_number<long double>(a));
+        // the order the kinds are tried in changes nothing
+        KovuraiNumber first = fn_number(a), decimalFirst = fn_number<long double>(a);
+        EXPECT_EQ(first.decimal, decimalFirst.decimal);
+        EXPECT_EQ(fn_any_to_string(fn_number_value(first)), fn_any_to_string(fn_number_value(decimalFirst)));
+        for (const std::any& b : numbers) {
+            std::string pair = fn_any_to_string(a) + " " + fn_any_to_string(b);
+            for (const auto& step : steps) {
+                std::string dynamic = outcome([&] { return step.dynamic(a, b); });
+                std::string typed = outcome([&] { return fn_number_value(step.typed(fn_number(a), fn_number(b))); });
+                EXPECT_EQ(typed, dynamic) << step.name << " " << pair;
+            }
+            for (KovuraiCompare kind : kinds)
+                EXPECT_EQ(fn_number_compare(fn_number(a), fn_number(b), kind), fn_compare_any(a, b, kind))
+                    << static_cast<int>(kind) << " " << pair;
+        }
+        EXPECT_EQ(outcome([&] { return fn_number_value(fn_number_neg(fn_number(a))); }),
+                  outcome([&] { return fn_neg_any(a); }))
+            << fn_any_to_string(a);
+    }
+}
+
+// Only numbers take the typed steps; a variable keeps the kind the stored
+// number has, in the value it holds when that is of the same kind.
+TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
+    for (const std::any& number : {std::any(1LL), std::any(2.5L), std::any(3)}) {
+        EXPECT_TRUE(fn_holds_number(number));
+        EXPECT_TRUE(fn_holds_number<long double>(number));
+    }
+    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})}) {
+        EXPECT_FALSE(fn_holds_number(other));
+        EXPECT_FALSE(fn_holds_number<long double>(other));
+    }
+
+    std::any slot = 2.5L;
+    const long double* held = std::any_cast<long double>(&slot);
+    fn_store_number(slot, fn_number(4.5L));
+    EXPECT_EQ(std::any_cast<long double>(&slot), held);  // the same value, changed in place
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|4.500000");
+    fn_store_number(slot, fn_number(3LL));
+    EXPECT_EQ(outcome([&] { return slot; }), "எண் |3");
+    slot = text("x");
+    fn_store_number(slot, fn_number(-1.5L));
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-1.500000");
+    slot = 7;  // an int, as the web state keeps some
+    fn_store_number(slot, fn_number(8LL));
+    EXPECT_EQ(slot.type(), typeid(long long));
+}
+
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
     EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
     EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
@@ -382,6 +463,19 @@ TEST(ValueCopies, ListsAndMapsCopyWholeObjectsShare) {
 
 // Appending in place gives what the copying join gives: the old value's
 // text form followed by the new text, held as a text.
+// A join made at once gives the text the joins two by two give.
+TEST(ValueJoins, JoinedAtOnceMatchesTheJoinsTwoByTwo) {
+    const std::any parts[] = {text("ab"), std::any(12LL), letter("அ"), std::any(2.5L), std::any(List{1LL}), text("")};
+    std::string twoByTwo;
+    for (const std::any& part : parts) twoByTwo = fn_join_text(twoByTwo, fn_any_to_string(part), "p", 1);
+    EXPECT_EQ(fn_joined({fn_text_part(parts[0]), fn_text_part(parts[1]), fn_text_part(parts[2]), fn_text_part(parts[3]),
+                         fn_text_part(parts[4]), fn_text_part(parts[5])},
+                        "p", 1),
+              twoByTwo);
+    EXPECT_EQ(fn_joined({std::string_view("x"), fn_text_part(text("y"))}, "p", 1), "xy");
+    EXPECT_EQ(fn_joined({}, "p", 1), "");
+}
+
 TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
     struct Case {
         std::any start;
