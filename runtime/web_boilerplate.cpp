@@ -97,7 +97,8 @@ void _KovuraiSnackBarFrame(float winWidth) {
 }
 
 // ----- what the overlays lie over
-// An open list's panel or an alert's box lies above the page. The page's
+// An open list's panel or an alert's box lies above the page (and the
+// bottom bar over the page's strip it stands on). The page's
 // input elements (document elements over the canvas) are cut away under it
 // in that frame; in the next frame the page's widgets do not see the
 // pointer while it is over a panel that takes it (the overlay does), and

@@ -145,7 +145,8 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
           "        int br=255, bg=255, bb=255, ba=255;\n",
           "nvgRect(vg, 0, navY-4, winW, 4);",
           "nvgBoxGradient(vg, 0, navY-2, winW, navH, 0, 4, nvgRGBA(0,0,0,30), nvgRGBA(0,0,0,0))",
-          "nvgRect(vg, 0, navY, winW, navH);\n        nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));\n",
+          "nvgRect(vg, 0, navY, winW, navH);\n        nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));\n        nvgFill(vg);\n"
+          "        _KovuraiClearText(0, navY, winW, navH);\n        _KovuraiCoverArea(0, navY, winW, navH, false);\n",
           "        int itemCount = 2;\n        float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);\n",
           "        bool isNavClicked = g_mouseClicked && (my >= navY);\n",
           "            int clickedIdx = (int)(mx / itemW);\n",

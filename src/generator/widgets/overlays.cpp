@@ -228,7 +228,9 @@ namespace {
 // ----- bottom bar
 
 // The highlighted item is a constant: a click shows a ring where it landed
-// and runs the bar's action, but moves no highlight.
+// and runs the bar's action, but moves no highlight. The bar hides what the
+// page drew beneath it: the texts there are erased from the text layer and
+// the page's input elements are cut away there.
 const char* const BOTTOM_BAR_HEAD = R"(    {
         float winW = EM_ASM_DOUBLE({ return window.innerWidth; });
         float winH = EM_ASM_DOUBLE({ return window.innerHeight; });
@@ -243,6 +245,8 @@ const char* const BOTTOM_BAR_HEAD = R"(    {
         nvgRect(vg, 0, navY, winW, navH);
         nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));
         nvgFill(vg);
+        _KovuraiClearText(0, navY, winW, navH);
+        _KovuraiCoverArea(0, navY, winW, navH, false);
         int itemCount = @{count};
         float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);
         float mx = EM_ASM_DOUBLE({ return window.mouseX; });
