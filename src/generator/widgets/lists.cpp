@@ -4,6 +4,7 @@
 // and the list tile (a row with leading, title, subtitle and trailing
 // widgets, a hover shade and a click action).
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "property_keys.h"
@@ -181,11 +182,29 @@ void writeSlot(Generator& g, const WidgetNode* slot, const std::string& place, c
     g.out << after << "        }\n";
 }
 
+// The widget a text slot (the title, the subtitle) holds: the widget
+// written there, or for a text literal a text widget of that text, made
+// into `text`; nullptr for anything else.
+const WidgetNode* textSlotWidget(const Expression* value, std::unique_ptr<WidgetNode>& text) {
+    if (const WidgetNode* widget = carriedWidget(value))
+        return widget;
+    auto literal = dynamic_cast<const StringLiteral*>(value);
+    if (!literal)
+        return nullptr;
+    PropertyMap keys;
+    keys[key::TEXT] = std::make_unique<StringLiteral>(literal->value);
+    keys[key::TEXT]->line = literal->line;
+    text = std::make_unique<WidgetNode>(kind::TEXT, std::move(keys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது);
+    text->line = literal->line;
+    return text.get();
+}
+
 void writeTileSlots(Generator& g, const WidgetNode& tile) {
     const bool hasSubtitle = property(tile, key::SUBTITLE) != nullptr;
+    std::unique_ptr<WidgetNode> titleText, subtitleText;
     const WidgetNode* leading = carriedWidget(property(tile, LEADING));
-    const WidgetNode* title = carriedWidget(property(tile, TITLE));
-    const WidgetNode* subtitle = carriedWidget(property(tile, key::SUBTITLE));
+    const WidgetNode* title = textSlotWidget(property(tile, TITLE), titleText);
+    const WidgetNode* subtitle = textSlotWidget(property(tile, key::SUBTITLE), subtitleText);
     const WidgetNode* trailing = carriedWidget(property(tile, TRAILING));
     auto width = [](const WidgetNode* w) { return to_fstr(calculateWidgetWidth(w)); };
     auto height = [](const WidgetNode* w) { return to_fstr(calculateWidgetHeight(w)); };
