@@ -165,7 +165,9 @@ void _KovuraiGivePointerToOverlays() {
 // frame are hidden; the others are marked for the next frame. Of those the
 // page placed, each is cut away (clip-path, which also keeps the pointer
 // off it) where an overlay's area lies over it, and while an alert shows
-// the typing ones are inert: no pointer, no focus, no typing.
+// the typing ones are inert (no pointer, no focus, no typing) and dimmed as
+// the alert dims the page beneath them: they stand above the text layer
+// its shade is laid on, so each is darkened to the same 37%.
 EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count), {
     var inputs = document.getElementsByClassName('kovurai-input');
     var gl = document.getElementById('canvas');
@@ -182,6 +184,8 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
         var inert = typing && onPage && blocked;
         if (el.inert !== inert) el.inert = inert;
         if (inert && document.activeElement === el) el.blur();
+        var shade = inert ? 'brightness(0.37)' : '';
+        if (el.style.filter !== shade) el.style.filter = shade;
         var holes = "";
         if (onPage && count > 0) {
             var box = el.getBoundingClientRect();
