@@ -575,6 +575,7 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h);
 
 extern float g_drawnW;
 extern float g_drawnH;
+extern float g_roomRight;
 
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;

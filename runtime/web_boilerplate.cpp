@@ -29,6 +29,12 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h) {
 float g_drawnW = -1.0f;
 float g_drawnH = -1.0f;
 
+// The right edge of the room the widget being drawn is given, in window
+// pixels: the window's edge (set by the frame head), less the insets of the
+// paddings around it; -1 inside a horizontally scrolling row, whose room
+// has no edge (a wrap there keeps a window's width from its own start).
+float g_roomRight = -1.0f;
+
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
 

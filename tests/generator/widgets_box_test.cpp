@@ -30,9 +30,11 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "        nvgBeginPath(vg);\n        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);\n"
           "        nvgFillColor(vg, boxColor);\n        nvgFill(vg);\n"
           "        nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n",
+          "        float roomRight = g_roomRight;\n"
+          "        g_roomRight = roomRight > 0.0f ? std::min(roomRight, boxX + boxW) : boxX + boxW;\n"
           "        float oldForcedW_container = forcedW; float oldForcedH_container = forcedH;\n"
           "        forcedW = oldForcedW_container;",
-          "        nvgRestore(vg);\n"},
+          "        g_roomRight = roomRight;\n        nvgRestore(vg);\n"},
          {"isBoxClicked", "bgImgCache", "        radius = ", "boxW = ("}},
         {"style children in order, the later overriding; radius and shadow lines in reading order",
          "பெட்டி(பெட்டி_பாணி(அகலம் : 50, பின்னணி : நிறம்.நீலம், வளைவு : 4, நிழல் : 2), "

@@ -170,8 +170,12 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
          {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
           "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
+          "        float roomRight = g_roomRight;\n        g_roomRight = -1.0f;\n        {\n",
+          "        g_roomRight = roomRight;\n",
           "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);"},
          {}},
+        {"a row that does not scroll leaves its children the room it has",
+         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"g_roomRight"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -187,9 +191,10 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            float childY = sStartY + (stackH - 90) * (1.0f + 0.0f) / 2.0f + 0;\n",
           "forcedW = -1.0f; forcedH = -1.0f;", "            float childX = sStartX + (stackW - 70)"},
          {}},
-        {"wrap lines break at the window width",
+        {"wrap lines break at the right edge of the room its parents give it",
          "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",
-         {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;\n        float spacing = 10.0f;\n"
+         {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);\n"
+          "        float spacing = 10.0f;\n"
           "        spacing = 12;\n",
           "            float childW = 60;\n            float childH = 40;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
@@ -229,11 +234,13 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "g_drawnH = firstDrawnH < 0.0f ? -1.0f : firstDrawnH + 2.0f * 8.0f; // the size it drew\n    }\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {}},
-        {"padding children share one inset corner",
+        {"padding children share one inset corner, and their room ends the inset before the padding's",
          "உள்_இவெ(அளவு : 16)(உரை(\"அ\") உரை(\"ஆ\"))",
          {"        float padX = 0.0f + 16.0f;\n        float padY = 0.0f + 16.0f;\n"
-          "        float childX = padX;\n        float childY = padY;\n",
-          "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;"},
+          "        float childX = padX;\n        float childY = padY;\n"
+          "        float roomRight = g_roomRight;\n        g_roomRight = roomRight > 0.0f ? roomRight - 16.0f : -1.0f;\n",
+          "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;",
+          "        g_roomRight = roomRight;\n        g_drawnW = firstDrawnW"},
          {"oldForcedW"}},
     };
     for (const Case& c : cases)

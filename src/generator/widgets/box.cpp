@@ -291,10 +291,13 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
 
     writeClipStart(g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
     std::pair<float, float> boxFactors = getAlignmentCoords(box.alignment);
-    withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
-        for (const WidgetNode* child : childWidgets(box))
-            if (child->widgetType != kind::BOX_STYLE)
-                writeBoxChild(g, *child, boxFactors);
+    // Its children's room ends at its right edge.
+    withRoomRight(g, "roomRight > 0.0f ? std::min(roomRight, boxX + boxW) : boxX + boxW", [&] {
+        withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
+            for (const WidgetNode* child : childWidgets(box))
+                if (child->widgetType != kind::BOX_STYLE)
+                    writeBoxChild(g, *child, boxFactors);
+        });
     });
     writeClipEnd(g);
     g.out << "    }\n";

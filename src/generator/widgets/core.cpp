@@ -433,6 +433,13 @@ std::string drawnSizeLine(const std::string& width, const std::string& height) {
     return "        g_drawnW = " + width + "; g_drawnH = " + height + "; // the size it drew\n";
 }
 
+void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children) {
+    g.out << "        float roomRight = g_roomRight;\n";
+    g.out << "        g_roomRight = " << right << ";\n";
+    children();
+    g.out << "        g_roomRight = roomRight;\n";
+}
+
 void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent) {
     if (drawnSize(child).height)
         g.out << std::string(static_cast<size_t>(indent), ' ') << "if (g_drawnH >= 0.0f) " << height

@@ -1,6 +1,6 @@
 // Layout containers: the column (top to bottom), the row (left to right),
 // the stack (on top of each other), the wrap (lines that break at the
-// window width), the flexible areas that share what a column or row leaves
+// right edge of the room its parents give it), the flexible areas that share what a column or row leaves
 // over, the spacer, the padding and the page widget. Child sizes, sums,
 // gaps and flex totals are worked out here and written as constants; the
 // emitted code places the children every frame.
@@ -365,8 +365,15 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
-    for (const WidgetNode* child : layout.children)
-        writeRowChild(g, layout, *child, top);
+    auto children = [&] {
+        for (const WidgetNode* child : layout.children)
+            writeRowChild(g, layout, *child, top);
+    };
+    // A scrolling row's room has no right edge.
+    if (layout.scrolling)
+        withRoomRight(g, "-1.0f", children);
+    else
+        children();
     writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
     g.out << "    }\n";
@@ -407,7 +414,7 @@ const char* const WRAP_HEAD = R"(    { // --- மடிப்பு (Wrap) ---
         float curX = wrapStartX;
         float curY = wrapStartY;
         float rowMaxH = 0.0f;
-        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;
+        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);
 )";
 
 // A child goes to the next line when it would pass the line's end, unless
@@ -494,7 +501,8 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 // locals of other names first: a padding inside a column (or another
 // padding) gets "childX" as its origin, and "float childX = childX + 16"
 // would read the new local before it is set. When its first child says the
-// size it drew, the padding says that size and the inset on both sides.
+// size it drew, the padding says that size and the inset on both sides. Its
+// children's room ends the inset before its own.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
@@ -504,11 +512,13 @@ void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";
     g.out << "        float childX = padX;\n";
     g.out << "        float childY = padY;\n";
-    for (const WidgetNode* child : childWidgets(widget)) {
-        g.generateWidgetCode(child, "childX", "childY");
-        if ((drawn.width || drawn.height) && child == widget.children.front().get())
-            g.out << "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n";
-    }
+    withRoomRight(g, "roomRight > 0.0f ? roomRight - " + inset + " : -1.0f", [&] {
+        for (const WidgetNode* child : childWidgets(widget)) {
+            g.generateWidgetCode(child, "childX", "childY");
+            if ((drawn.width || drawn.height) && child == widget.children.front().get())
+                g.out << "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n";
+        }
+    });
     if (drawn.width || drawn.height) {
         std::string both = "2.0f * " + inset;
         g.out << drawnSizeLine("firstDrawnW < 0.0f ? -1.0f : firstDrawnW + " + both,

@@ -234,6 +234,11 @@ DrawnSize drawnSize(const WidgetNode& widget);
 // both globals set, "-1.0f" for a side it says nothing of.
 std::string drawnSizeLine(const std::string& width, const std::string& height);
 
+// The right edge of the room a widget gives its children (g_roomRight):
+// the parent's kept in the local roomRight, `right` (which may read it)
+// set, then `children`, then the parent's put back.
+void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children);
+
 // After a child that says its height (drawnSize), the local named `height`,
 // its estimate until then, takes the height it drew; nothing for another.
 void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent);
