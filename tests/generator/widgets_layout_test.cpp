@@ -103,10 +103,28 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {"currentY = curY"}},
-        {"a column of widgets that draw what they are given keeps nothing of them",
+        {"a column of widgets that draw the height they are given keeps no height of them",
          "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
          {"        float containerH = (forcedH > 0.0f) ? forcedH : 96.000f;\n"},
-         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnW >= 0.0f", "g_drawnH = 96"}},
+         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 96"}},
+        {"a column places a button by the width it drew in the last frame, is as wide as the widest its children "
+         "drew, and says that width",
+         "நெடுவரிசை(சீரமைப்பு : மையம்)(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
+         {"        static float drawnWidest_1 = 80.000f; // the widest its children drew, in the last frame\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : drawnWidest_1;\n",
+          "        float widestNow = 60.000f;\n",
+          "            float childW = 60;\n            float childX = colX",
+          "            float childW = 10.4;\n            std::string _uTxt",
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
+          "            float childW = 80;\n"
+          "            static float keptW_2 = 80; // the width it drew in the last frame\n"
+          "            childW = keptW_2;\n"
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
+          "        drawnWidest_1 = widestNow;\n",
+          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
+         {"keptW_3", "keptW_1"}},
         {"a column in a column leaves the parent's cursor to the parent",
          "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"
@@ -203,13 +221,13 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
         {"a button in a wrap is placed by the width it drew in the last frame and moves the line on by the width it draws",
          "மடிப்பு(பொத்தான்(\"அனைத்தும்\"), " + BOX40 + ")",
          {"            float childW = 96.8;\n            float childH = 40;\n"
-          "            static float lineW_1 = 96.8; // the width it drew in the last frame\n"
-          "            childW = lineW_1;\n"
+          "            static float keptW_1 = 96.8; // the width it drew in the last frame\n"
+          "            childW = keptW_1;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
-          "            if (g_drawnW >= 0.0f) childW = lineW_1 = g_drawnW; // the width it drew\n"
+          "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n"
           "            curX += childW + spacing;\n",
           "            float childW = 60;\n            float childH = 40;\n            if (curX"},
-         {"lineW_2"}},
+         {"keptW_2"}},
         {"a column in a wrap moves the wrap's cursor",
          "மடிப்பு(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = curX;\n        float colY = curY;\n", "        curY = currentY;\n    }\n"}, {}},

@@ -41,7 +41,8 @@ std::string boxes(int count, const std::string& box) {
 // Which widgets say the size they drew: the labels measured at run time
 // (a radio button's, a check box's text) say their width; a grid, a wrap,
 // and a column holding one (at any depth of columns) their height; a
-// padding what its first child says; no other.
+// column holding one that says its width its own width; a padding what its
+// first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -58,8 +59,11 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"தேர்வுபெட்டி()", false, false},
         {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
         {"மடிப்பு(உரை(\"அ\"))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", false, false},
+        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
         {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
         {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
         {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},

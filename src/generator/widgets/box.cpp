@@ -235,6 +235,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                                // its line is as tall as its size, as the metrics take it
                                {"height", style.fontSize > 0.0f ? "                childH = fSize;\n" : ""},
                                {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
+    } else {
+        writeKeptWidthBefore(g, child, "childW", 12);
     }
     std::pair<float, float> factors = childFactors(child, boxFactors);
     g.out << "            float childX = boxX + (boxW - childW) * (1.0f + " << to_fstr(factors.first) << ") / 2.0f;\n";
@@ -242,6 +244,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     if (child.widgetType == kind::TEXT)
         g.out << "            childY += 2.0f;\n";
     withForcedSize(g, {12, "_box", "-1.0f", "-1.0f"}, [&] { g.generateWidgetCode(&child, "childX", "childY"); });
+    if (child.widgetType != kind::TEXT)
+        writeKeptWidthAfter(g, child, "childW", 12);
     g.out << "        }\n";
 }
 

@@ -424,13 +424,36 @@ DrawnSize drawnSize(const WidgetNode& widget) {
         return first ? drawnSize(*first) : DrawnSize{};
     DrawnSize drawn;
     if (kind == kind::COLUMN)
-        for (const WidgetNode* child : childWidgets(widget))
+        for (const WidgetNode* child : childWidgets(widget)) {
+            drawn.width = drawn.width || drawnSize(*child).width;
             drawn.height = drawn.height || drawnSize(*child).height;
+        }
     return drawn;
 }
 
 std::string drawnSizeLine(const std::string& width, const std::string& height) {
     return "        g_drawnW = " + width + "; g_drawnH = " + height + "; // the size it drew\n";
+}
+
+void writeKeptWidthBefore(Generator& g, const WidgetNode& child, const std::string& width, int indent) {
+    if (!drawnSize(child).width)
+        return;
+    Places places = {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                     {"n", std::to_string(nodeNumber(g, &child))},
+                     {"w", width},
+                     {"estimate", plainNumber(calculateWidgetWidth(&child))}};
+    g.out << fillTemplate("@Istatic float keptW_@{n} = @{estimate}; // the width it drew in the last frame\n"
+                          "@I@{w} = keptW_@{n};\n",
+                          places);
+}
+
+void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::string& width, int indent) {
+    if (!drawnSize(child).width)
+        return;
+    Places places = {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                     {"n", std::to_string(nodeNumber(g, &child))},
+                     {"w", width}};
+    g.out << fillTemplate("@Iif (g_drawnW >= 0.0f) @{w} = keptW_@{n} = g_drawnW; // the width it drew\n", places);
 }
 
 void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children) {

@@ -54,8 +54,11 @@ const char* const LIST_SCROLL = R"(        static float @{offset} = 0.0f;
         float currentY = listStartY - @{offset};
 )";
 
+// Each child is centred across the window by its width: the width it drew
+// in the last frame for one that says it.
 const char* const LIST_ITEM_OPEN = R"(        {
-            float childX = listStartX + (winWidth - @{w}) / 2.0f;
+            float childW = @{w};
+@{keptWidth}            float childX = listStartX + (winWidth - childW) / 2.0f;
             float itemH = @{h};
 )";
 const char* const LIST_ITEM_CLOSE = R"(            currentY += itemH;
@@ -110,7 +113,7 @@ const char* const GRID_HEAD = R"(    {
         float gY = @{y};
         float gW = @{w};
         float cellW = (gW - ((cols - 1) * gapH)) / cols;
-        int colIndex = 0;
+@{drawnCells}        int colIndex = 0;
         float curX = gX;
         float curY = gY;
         float maxRowH = 0.0f;
@@ -243,9 +246,12 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
     g.out << fillTemplate(LIST_SCROLL, {{"offset", offset}});
     for (const WidgetNode* child : childWidgets(list)) {
+        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
         g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
+                                               {"keptWidth", keptWidth},
                                                {"h", plainNumber(calculateWidgetHeight(child))}});
         withForcedSize(g, {12, "", "-1.0f", "-1.0f", true}, [&] { g.generateWidgetCode(child, "childX", "currentY"); });
+        writeKeptWidthAfter(g, *child, "childW", 12);
         writeDrawnHeight(g, *child, "itemH", 12);
         g.out << LIST_ITEM_CLOSE;
     }
@@ -253,17 +259,33 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     g.out << fillTemplate(LIST_BAR, {{"offset", offset}});
 }
 
+// With cells that say the width they drew, a cell is at least as wide as
+// the widest of them drew in the last frame, so none runs into the next.
+const char* const GRID_DRAWN_CELLS = R"(        static float widestCell_@{n} = 0.0f; // the widest cell drawn in the last frame
+        if (widestCell_@{n} > cellW) cellW = widestCell_@{n};
+        float widestCellNow = 0.0f;
+)";
+
 void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
+    std::vector<const WidgetNode*> cells = childWidgets(grid);
+    const bool drawnCells = std::any_of(cells.begin(), cells.end(),
+                                        [](const WidgetNode* cell) { return drawnSize(*cell).width; });
+    const std::string n = drawnCells ? std::to_string(nodeNumber(g, &grid)) : "";
     g.out << fillTemplate(GRID_HEAD, {{"cols", std::to_string(columnCount(grid))},
                                       {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
                                       {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
                                       {"x", origin.x},
                                       {"y", origin.y},
-                                      {"w", gridWidthText(grid)}});
-    for (const WidgetNode* child : childWidgets(grid)) {
+                                      {"w", gridWidthText(grid)},
+                                      {"drawnCells", drawnCells ? fillTemplate(GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
+    for (const WidgetNode* child : cells) {
         emitChild(g, child, {"curX", "curY"});
+        if (drawnSize(*child).width)
+            g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
         g.out << fillTemplate(GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
+    if (drawnCells)
+        g.out << "        widestCell_" << n << " = widestCellNow;\n";
     // Its rows are as many as the window's width leaves columns for: it
     // says the height they take, and its parent steps over it.
     g.out << "        float gridH = colIndex > 0 ? curY + maxRowH - gY : std::max(0.0f, curY - gapV - gY);\n";

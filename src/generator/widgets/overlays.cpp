@@ -49,17 +49,6 @@ std::optional<KovuraiColor> colourLiteral(Generator& g, const Expression* value)
     return std::nullopt;
 }
 
-// The text that `write` appends to the generator's output, taken out of it.
-template <typename Write>
-std::string writtenText(Generator& g, Write write) {
-    std::stringstream text;
-    text.imbue(std::locale::classic());
-    text.swap(g.out);
-    write();
-    text.swap(g.out);
-    return text.str();
-}
-
 std::vector<const WidgetNode*> childrenOfKind(const WidgetNode& widget, const char* kind) {
     std::vector<const WidgetNode*> found;
     for (const WidgetNode* child : childWidgets(widget))
