@@ -125,6 +125,14 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        drawnWidest_1 = widestNow;\n",
           "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
          {"keptW_3", "keptW_1"}},
+        {"an alert in a column takes no room there, shown or not",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", எச்சரிக்கை(காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
+         {"            float childH = 280.000f;\n",
+          "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n"
+          "    // --- Visibility Check for: \"அ\" ---\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+         {}},
         {"a column in a column leaves the parent's cursor to the parent",
          "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"

@@ -41,8 +41,8 @@ std::string boxes(int count, const std::string& box) {
 // Which widgets say the size they drew: the labels measured at run time
 // (a radio button's, a check box's text) say their width; a grid, a wrap,
 // and a column holding one (at any depth of columns) their height; a
-// column holding one that says its width its own width; a padding what its
-// first child says; no other.
+// column holding one that says its width its own width; an alert 0 by 0; a
+// padding what its first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -71,6 +71,9 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"பெட்டி(அகலம் : 10)", false, false},
         {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
         {"வட்டபடம்(வளைவு : 30)", false, false},
+        {"எச்சரிக்கை(உரை(\"அ\"))", true, true},
+        {"நெடுவரிசை(எச்சரிக்கை(உரை(\"அ\")))", true, true},
+        {"அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\")))", false, false},
     };
     for (const Case& c : cases) {
         ParsedWidget parsed = parseWidget(c.widget);

@@ -208,7 +208,9 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
         return;
     out << WIDGET_FUNCTION_OPEN;
     DrawnSize drawn = drawnSize(*widget);
-    if (drawn.width || drawn.height)
+    if (widget->widgetType == kind::ALERT)
+        out << "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n";
+    else if (drawn.width || drawn.height)
         out << "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n";
     if (id)
         writeIdRecord(*this, id, origin);
@@ -415,6 +417,8 @@ DrawnSize drawnSize(const WidgetNode& widget) {
         return {true, false};
     if (kind == kind::GRID_VIEW || kind == kind::WRAP)
         return {false, true};
+    if (kind == kind::ALERT)
+        return {true, true};
     // A check box and its label, when the label says its width; a padding
     // around its first child, when that says its size.
     auto first = widget.children.empty() ? nullptr : dynamic_cast<const WidgetNode*>(widget.children.front().get());

@@ -223,7 +223,8 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // columns follow the window; a wrap's lines; a column holding any of these,
 // and a padding around a widget that says its size) say it at the end of
 // their block, in g_drawnW and g_drawnH (-1 where they say nothing). Their
-// frame sets both to -1 first, so a hidden one says nothing. A row moves on
+// frame sets both to -1 first, so a hidden one says nothing. An alert, which
+// stands above the page, says 0 by 0 whether it shows or not. A row moves on
 // by the width its child drew, a column, card or list down by the height; a
 // column places and centres a child by the width it drew.
 struct DrawnSize {
