@@ -133,6 +133,12 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
           "            if (childH > 0.0f) currentY += childH + spacing;\n"},
          {}},
+        {"a scrolling column holding a bottom bar scrolls its content out from under the bar's strip",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
+         {"        float contentExtent = 40.000f + 64.0f;\n", "        float totalContentH = 40.000f;\n"}, {}},
+        {"a column that does not scroll reserves nothing for a bottom bar",
+         "நெடுவரிசை(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))", {"float totalContentH = 40.000f;"},
+         {"64.0f;\n        float visibleExtent", "+ 64.0f"}},
         {"a column in a column leaves the parent's cursor to the parent",
          "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"

@@ -154,8 +154,13 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
     layout.content = to_fstr(layout.sums.sum);
     if (layout.drawn)
         layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
-    // A scrolling row leaves 150 pixels of slack after its content.
-    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node, layout.content, false}
+    // A scrolling row leaves 150 pixels of slack after its content; a
+    // scrolling column holding a bottom bar scrolls its content out from
+    // under the bar's strip.
+    bool bar = std::any_of(layout.children.begin(), layout.children.end(),
+                           [](const WidgetNode* child) { return child->widgetType == kind::BOTTOM_BAR; });
+    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node,
+                                            bar ? layout.content + " + " + BOTTOM_BAR_HEIGHT : layout.content, false}
                              : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + " + 150.0f", true};
     return layout;
 }

@@ -223,7 +223,7 @@ namespace {
 const char* const BOTTOM_BAR_HEAD = R"(    {
         float winW = EM_ASM_DOUBLE({ return window.innerWidth; });
         float winH = EM_ASM_DOUBLE({ return window.innerHeight; });
-        float navH = 64.0f;
+        float navH = @{height};
         float navY = winH - navH;
         int currentIndex = @{selected};
 @{colour}        nvgBeginPath(vg);
@@ -313,7 +313,8 @@ void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin&) {
     const NumberLiteral* selected = integerProperty(widget, BOTTOM_SELECTED);
     std::vector<const WidgetNode*> items = childrenOfKind(widget, kind::BOTTOM_ITEM);
     g.out << fillTemplate(BOTTOM_BAR_HEAD,
-                          {{"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
+                          {{"height", BOTTOM_BAR_HEIGHT},
+                           {"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
                            {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
                            {"count", std::to_string(items.size())},
                            {"action", clickAction(g, widget, "clickedIdx >= 0 && clickedIdx < itemCount", 12)}});

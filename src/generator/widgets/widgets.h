@@ -382,6 +382,8 @@ void emitListTile(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitInfoBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitAlert(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+// The height of the strip along the window's bottom edge the bar covers.
+inline constexpr const char* BOTTOM_BAR_HEIGHT = "64.0f";
 void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitSnackBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 // The snack bar as a value: a function that arms the frame tail's manager.
