@@ -62,6 +62,7 @@ float getTextWidth(const char* text, float fontSize);
 float getTextInkMiddle(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);
+void _KovuraiClearTextRounded(float x, float y, float w, float h, float r);
 #endif
 
 // ----- program_state.cpp -----------------------------------------------------

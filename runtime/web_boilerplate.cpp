@@ -60,8 +60,9 @@ NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
 // The global snack bar, while "active_sb" is true: it slides to 40 px from
 // the top, stays until 2500 ms after it was shown (whatever the widget's own
 // duration says), slides up and switches itself off past -90 px. It is
-// measured in the 16 px face it is written in, and the page text under it
-// is erased.
+// measured in the 16 px face it is written in, and the page text under its
+// rounded bar is erased (and no more: over an alert's shade the shade stays
+// around it).
 void _KovuraiSnackBarFrame(float winWidth) {
     if (!_KovuraiSnackBarValue<bool>("active_sb", false)) return;
     const double shownFor = 2500.0;
@@ -97,7 +98,7 @@ void _KovuraiSnackBarFrame(float winWidth) {
     nvgFillColor(vg, color);
     nvgFill(vg);
 
-    _KovuraiClearText(barX - 10, currentY - 10, barW + 20, barH + 20);
+    _KovuraiClearTextRounded(barX, currentY, barW, barH, 12);
     drawFixedText(barX + barW / 2, currentY + 18, message.c_str(), "#FFFFFF", 16.0f, "center");
     nvgRestore(vg);
 }

@@ -26,8 +26,8 @@ TEST(AlertWidget, OverlayBoxDimmingAndChildren) {
           "            float alertY = (winHeight - alertH) / 2.0f;\n",
           "ctx.fillStyle = 'rgba(0,0,0,0.63)';",
           "ctx.fillRect(-100, -100, window.innerWidth + 200, window.innerHeight + 200);",
-          "ctx.globalCompositeOperation = 'destination-out';", "quadraticCurveTo",
-          "}, alertX, alertY, alertW, alertH, radius);\n            if (shadow > 0.0f) {\n",
+          "            });\n            _KovuraiClearTextRounded(alertX, alertY, alertW, alertH, radius);\n"
+          "            if (shadow > 0.0f) {\n",
           "nvgBoxGradient(vg, alertX, alertY + (shadow * 1.5f), alertW, alertH, radius, shadow * 4.0f, "
           "nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));",
           "nvgPathWinding(vg, NVG_HOLE);",

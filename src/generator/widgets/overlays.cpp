@@ -81,31 +81,13 @@ const char* const ALERT_BODY = R"(            nvgResetScissor(vg);
                 var canvas = document.getElementById('textCanvas');
                 if (canvas) {
                     var ctx = canvas.getContext('2d');
-                    var x = $0;
-                    var y = $1;
-                    var w = $2;
-                    var h = $3;
-                    var r = $4;
                     ctx.save();
                     ctx.fillStyle = 'rgba(0,0,0,0.63)';
                     ctx.fillRect(-100, -100, window.innerWidth + 200, window.innerHeight + 200);
-                    ctx.globalCompositeOperation = 'destination-out';
-                    ctx.fillStyle = 'rgba(0,0,0,1)';
-                    ctx.beginPath();
-                    ctx.moveTo(x + r, y);
-                    ctx.lineTo(x + w - r, y);
-                    ctx.quadraticCurveTo(x + w, y, x + w, y + r);
-                    ctx.lineTo(x + w, y + h - r);
-                    ctx.quadraticCurveTo(x + w, y + h, x + w - r, y + h);
-                    ctx.lineTo(x + r, y + h);
-                    ctx.quadraticCurveTo(x, y + h, x, y + h - r);
-                    ctx.lineTo(x, y + r);
-                    ctx.quadraticCurveTo(x, y, x + r, y);
-                    ctx.closePath();
-                    ctx.fill();
                     ctx.restore();
                 }
-            }, alertX, alertY, alertW, alertH, radius);
+            });
+            _KovuraiClearTextRounded(alertX, alertY, alertW, alertH, radius);
             if (shadow > 0.0f) {
                 NVGpaint shadowPaint = nvgBoxGradient(vg, alertX, alertY + (shadow * 1.5f), alertW, alertH, radius, shadow * 4.0f, nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));
                 nvgBeginPath(vg);
