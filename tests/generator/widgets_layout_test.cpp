@@ -245,6 +245,8 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
         {"a column in a wrap moves the wrap's cursor",
          "மடிப்பு(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = curX;\n        float colY = curY;\n", "        curY = currentY;\n    }\n"}, {}},
+        {"a column in a wrap moves the wrap's cursor itself, so the line takes no height it says",
+         "மடிப்பு(நெடுவரிசை(கடவுமறை()))", {"        curY = currentY;\n"}, {"rowMaxH = g_drawnH"}},
         {"a page widget draws only while it is the current page",
          "பக்கம்(பக்கம் : \"அமைப்புகள்\", உரை(\"அ\"))",
          {"    // --- Page: \"அமைப்புகள்\" ---\n    if (g_currentPage == \"அமைப்புகள்\") {\n",

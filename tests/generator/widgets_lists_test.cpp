@@ -112,6 +112,10 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "        widestCell_1 = widestCellNow;\n        float gridH"},
          {}},
         {"cells of boxes keep no width", "கட்டம்_காட்சி()(" + BOX + ")", {"float cellW"}, {"widestCell"}},
+        {"a cell that says its height makes its row as tall as it drew",
+         "கட்டம்_காட்சி()(கடவுமறை(), " + BOX + ")",
+         {"        if (g_drawnH > maxRowH) maxRowH = g_drawnH; // the height it drew\n        if (0 > maxRowH)"},
+         {}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

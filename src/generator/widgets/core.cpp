@@ -415,7 +415,7 @@ DrawnSize drawnSize(const WidgetNode& widget) {
     const std::string& kind = widget.widgetType;
     if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON)
         return {true, false};
-    if (kind == kind::GRID_VIEW || kind == kind::WRAP)
+    if (kind == kind::GRID_VIEW || kind == kind::WRAP || kind == kind::PASSWORD_FIELD)
         return {false, true};
     if (kind == kind::ALERT)
         return {true, true};
@@ -465,6 +465,12 @@ void withRoomRight(Generator& g, const std::string& right, const std::function<v
     g.out << "        g_roomRight = " << right << ";\n";
     children();
     g.out << "        g_roomRight = roomRight;\n";
+}
+
+void writeTallestDrawn(Generator& g, const WidgetNode& child, const std::string& tallest, int indent) {
+    if (drawnSize(child).height && child.widgetType != kind::COLUMN)
+        g.out << std::string(static_cast<size_t>(indent), ' ') << "if (g_drawnH > " << tallest << ") " << tallest
+              << " = g_drawnH; // the height it drew\n";
 }
 
 void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent) {

@@ -488,6 +488,7 @@ void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
                                            {"keptWidth", keptWidth}});
         emitChild(g, child, {"curX", "curY"});
         writeKeptWidthAfter(g, *child, "childW", 12);
+        writeTallestDrawn(g, *child, "rowMaxH", 12);
         g.out << "            curX += childW + spacing;\n";
         g.out << "        }\n";
     }

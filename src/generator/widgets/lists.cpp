@@ -282,6 +282,7 @@ void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
         emitChild(g, child, {"curX", "curY"});
         if (drawnSize(*child).width)
             g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
+        writeTallestDrawn(g, *child, "maxRowH", 8);
         g.out << fillTemplate(GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
     if (drawnCells)

@@ -220,7 +220,8 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
 // its font, and a check box whose label says its width; a grid, whose
-// columns follow the window; a wrap's lines; a column holding any of these,
+// columns follow the window; a wrap's lines; a password field, which its
+// estimates give no height; a column holding any of these,
 // and a padding around a widget that says its size) say it at the end of
 // their block, in g_drawnW and g_drawnH (-1 where they say nothing). Their
 // frame sets both to -1 first, so a hidden one says nothing. An alert, which
@@ -248,6 +249,11 @@ void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::strin
 // the parent's kept in the local roomRight, `right` (which may read it)
 // set, then `children`, then the parent's put back.
 void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children);
+
+// After a child of a wrap's line or a grid's row that says its height
+// (drawnSize), the line's height named `tallest` takes it when it is taller.
+// A column is left out: it moves the cursor of the line it stands in itself.
+void writeTallestDrawn(Generator& g, const WidgetNode& child, const std::string& tallest, int indent);
 
 // After a child that says its height (drawnSize), the local named `height`,
 // its estimate until then, takes the height it drew; nothing for another.
