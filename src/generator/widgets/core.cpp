@@ -549,6 +549,10 @@ void writeOverlay(Generator& g, const std::string& body) {
     g.out << "        g_overlays.push_back([=]() mutable {\n" << body << "        });\n";
 }
 
+void writeOverPage(Generator& g, const std::string& body) {
+    g.out << "        _KovuraiDrawOverPage([=]() mutable {\n" << body << "        });\n";
+}
+
 namespace {
 
 // A vertical region takes the wheel only while no horizontal region had the

@@ -199,11 +199,12 @@ namespace {
 // ----- bottom bar
 
 // The highlighted item is a constant: a click shows a ring where it landed
-// and runs the bar's action, but moves no highlight. The bar hides what the
-// page drew beneath it: the texts there are erased from the text layer and
-// the page's input elements are cut away there.
-const char* const BOTTOM_BAR_HEAD = R"(    {
-        float winW = EM_ASM_DOUBLE({ return window.innerWidth; });
+// and runs the bar's action, but moves no highlight. The bar is drawn over
+// the page's widgets, after them, wherever it stands among them, and hides
+// what the page drew beneath it: the texts there are erased from the text
+// layer, the page's input elements are cut away there, and its strip keeps
+// the pointer and the click from the page's widgets.
+const char* const BOTTOM_BAR_HEAD = R"(        float winW = EM_ASM_DOUBLE({ return window.innerWidth; });
         float winH = EM_ASM_DOUBLE({ return window.innerHeight; });
         float navH = @{height};
         float navY = winH - navH;
@@ -217,7 +218,7 @@ const char* const BOTTOM_BAR_HEAD = R"(    {
         nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));
         nvgFill(vg);
         _KovuraiClearText(0, navY, winW, navH);
-        _KovuraiCoverArea(0, navY, winW, navH, false);
+        _KovuraiCoverBarArea(0, navY, winW, navH);
         int itemCount = @{count};
         float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);
         float mx = EM_ASM_DOUBLE({ return window.mouseX; });
@@ -294,22 +295,24 @@ std::string clickAction(Generator& g, const WidgetNode& widget, const std::strin
 void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin&) {
     const NumberLiteral* selected = integerProperty(widget, BOTTOM_SELECTED);
     std::vector<const WidgetNode*> items = childrenOfKind(widget, kind::BOTTOM_ITEM);
-    g.out << fillTemplate(BOTTOM_BAR_HEAD,
-                          {{"height", BOTTOM_BAR_HEIGHT},
-                           {"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
-                           {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
-                           {"count", std::to_string(items.size())},
-                           {"action", clickAction(g, widget, "clickedIdx >= 0 && clickedIdx < itemCount", 12)}});
+    std::string bar = fillTemplate(BOTTOM_BAR_HEAD,
+                                   {{"height", BOTTOM_BAR_HEIGHT},
+                                    {"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
+                                    {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
+                                    {"count", std::to_string(items.size())},
+                                    {"action", clickAction(g, widget, "clickedIdx >= 0 && clickedIdx < itemCount", 12)}});
     for (size_t i = 0; i < items.size(); ++i) {
         BottomItem parts = bottomItem(*items[i]);
-        g.out << fillTemplate(BOTTOM_ITEM_HEAD, {{"i", std::to_string(i)}});
+        bar += fillTemplate(BOTTOM_ITEM_HEAD, {{"i", std::to_string(i)}});
         if (parts.path)
-            g.out << fillTemplate(BOTTOM_ITEM_ICON, {{"node", std::to_string(nodeNumber(g, items[i]))},
-                                                     {"path", textLiteralText(parts.path->value)}});
+            bar += fillTemplate(BOTTOM_ITEM_ICON, {{"node", std::to_string(nodeNumber(g, items[i]))},
+                                                   {"path", textLiteralText(parts.path->value)}});
         if (parts.label)
-            g.out << fillTemplate(BOTTOM_ITEM_LABEL, {{"label", textLiteralText(parts.label->value)}});
-        g.out << "        }\n";
+            bar += fillTemplate(BOTTOM_ITEM_LABEL, {{"label", textLiteralText(parts.label->value)}});
+        bar += "        }\n";
     }
+    g.out << "    {\n";
+    writeOverPage(g, bar);
     g.out << "    }\n";
 }
 

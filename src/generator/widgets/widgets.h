@@ -320,6 +320,10 @@ std::string writtenText(Generator& g, Write write) {
 // captured by value, run by the frame tail.
 void writeOverlay(Generator& g, const std::string& body);
 
+// Drawing that lies over the page's widgets and beneath the overlays (the
+// bottom bar): queued likewise, drawn by the frame tail before them.
+void writeOverPage(Generator& g, const std::string& body);
+
 // A scroll region's rectangle (names of float locals), its node and the
 // pre-computed content extent along its axis.
 struct ScrollRegion {
