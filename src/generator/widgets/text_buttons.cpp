@@ -6,6 +6,7 @@
 
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -109,7 +110,7 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                                       : fillTemplate(COUNT_UP, {{"target", to_fstr(countUp->second)}});
         std::string pointer = onHover ? fillTemplate(TEXT_HOVER, {{"hover", hoverTest(origin.x, origin.y, "drawnW_" + node,
                                                                                       "drawnH_" + node)},
-                                                                  {"reachable", BACKGROUND_BLOCKING}})
+                                                                  {"reachable", snippet::BACKGROUND_BLOCKING}})
                                       : "";
         g.out << fillTemplate(TEXT_ANIMATION,
                               {{"node", node},

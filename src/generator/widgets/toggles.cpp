@@ -9,6 +9,7 @@
 
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -587,7 +588,7 @@ void emitDropDown(Generator& g, const WidgetNode& widget, const Origin& origin) 
     g.out << "        float ddW = 200.0f, ddH = 40.0f;\n";
     writeSizeKeys(g, widget, "ddW", "ddH");
     g.out << "        ddW = responsiveW(ddW, winWidth, 0.0f);\n";
-    Places places = {{"N", nodeText(g, widget)}, {"items", itemLines(widget)}, {"reachable", BACKGROUND_BLOCKING}};
+    Places places = {{"N", nodeText(g, widget)}, {"items", itemLines(widget)}, {"reachable", snippet::BACKGROUND_BLOCKING}};
     g.out << fillTemplate(DROP_DOWN_STATE, places);
     bool enabled = !disabled(widget);
     if (enabled)

@@ -146,9 +146,6 @@ std::string cssColour(const KovuraiColor& colour);
 // "(mx >= X && mx <= X + W && my >= Y && my <= Y + H)".
 std::string hoverTest(const std::string& x, const std::string& y, const std::string& w, const std::string& h);
 
-// ANDed to a hover test: while a modal shows, only overlay code reacts.
-extern const char* const BACKGROUND_BLOCKING;
-
 // The callback form of a click action: the value evaluated once and called
 // when it is a function of no arguments; whatever it throws is swallowed.
 // Each line is indented by `indent` spaces.
@@ -159,6 +156,12 @@ std::string callbackActionText(Generator& g, const Expression* value, int indent
 // written with the widget-code depth at 0, so "#..." is a text there.
 std::string logicExpressionText(Generator& g, const Expression* value);
 void writeLogicStatement(Generator& g, const Statement* statement);
+
+// The lines that cut a rounded rectangle (the names of its corner and size)
+// out of the blurred rim around it and fill the rim with the shadow's paint
+// (shadowPaint), each indented by `indent` spaces.
+std::string shadowHole(const std::string& x, const std::string& y, const std::string& w, const std::string& h,
+                       int indent);
 
 // The locals an animated widget's targets move, and its hover test.
 struct AnimatedLocals {
