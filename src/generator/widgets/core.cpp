@@ -360,6 +360,15 @@ std::string shadowHole(const std::string& x, const std::string& y, const std::st
                         {{"I", std::string(static_cast<size_t>(indent), ' ')}, {"x", x}, {"y", y}, {"w", w}, {"h", h}});
 }
 
+std::string elementOfId(const std::string& declare, const std::string& el, const std::string& id,
+                        const std::string& tag, int indent) {
+    return fillTemplate(snippet::ELEMENT_OF_ID, {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                                                 {"declare", declare},
+                                                 {"el", el},
+                                                 {"id", id},
+                                                 {"tag", tag}});
+}
+
 // ----- the size a widget drew ----------------------------------------------
 
 DrawnSize drawnSize(const WidgetNode& widget) {

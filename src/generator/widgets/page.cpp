@@ -39,14 +39,9 @@ void checkVideoPath(Generator& g, const Expression* path) {
 
 void writeBackgroundVideo(Generator& g, const WidgetNode* header, const Expression* path) {
     checkVideoPath(g, path);
-    std::string element = fillTemplate(snippet::ELEMENT_OF_ID, {{"I", std::string(16, ' ')},
-                                                               {"declare", "var"},
-                                                               {"el", "v"},
-                                                               {"id", "'kovuraiVideo'"},
-                                                               {"tag", "'video'"}});
     g.out << fillTemplate(snippet::BACKGROUND_VIDEO, {{"flag", "videoInit_" + std::to_string(nodeNumber(g, header))},
                                                       {"path", g.expressionText(path)},
-                                                      {"element", element}});
+                                                      {"element", elementOfId("var", "v", "'kovuraiVideo'", "'video'", 16)}});
 }
 
 void writeTitle(Generator& g, const Expression* title) {

@@ -163,6 +163,14 @@ void writeLogicStatement(Generator& g, const Statement* statement);
 std::string shadowHole(const std::string& x, const std::string& y, const std::string& w, const std::string& h,
                        int indent);
 
+// The lines of a page script that find the element of the page whose id is
+// the script expression `id` in the variable `el` (declared with
+// `declare`, "var" or "let"), or make one of the tag `tag` (a script
+// expression), opening the block that sets a new one up; each indented by
+// `indent` spaces.
+std::string elementOfId(const std::string& declare, const std::string& el, const std::string& id,
+                        const std::string& tag, int indent);
+
 // The locals an animated widget's targets move, and its hover test.
 struct AnimatedLocals {
     std::string width;

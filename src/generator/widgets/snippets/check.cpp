@@ -18,3 +18,4 @@ float forcedW = -1.0f, forcedH = -1.0f;
 #include "page.cpp"
 #include "core.cpp"
 #include "box.cpp"
+#include "inputs.cpp"
