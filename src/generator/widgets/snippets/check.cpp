@@ -19,3 +19,6 @@ float forcedW = -1.0f, forcedH = -1.0f;
 #include "core.cpp"
 #include "box.cpp"
 #include "inputs.cpp"
+#include "layout.cpp"
+#include "lists.cpp"
+#include "media.cpp"
