@@ -454,8 +454,8 @@ void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     for (const WidgetNode* child : childWidgets(widget)) {
         std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
         g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                           {"h", plainNumber(calculateWidgetHeight(child))},
-                                           {"keptWidth", keptWidth}});
+                                                    {"h", plainNumber(calculateWidgetHeight(child))},
+                                                    {"keptWidth", keptWidth}});
         emitChild(g, child, {"curX", "curY"});
         writeKeptWidthAfter(g, *child, "childW", 12);
         writeTallestDrawn(g, *child, "rowMaxH", 12);

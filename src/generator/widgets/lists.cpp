@@ -108,14 +108,15 @@ void writeTileSlots(Generator& g, const WidgetNode& tile) {
     auto width = [](const WidgetNode* w) { return to_fstr(calculateWidgetWidth(w)); };
     auto height = [](const WidgetNode* w) { return to_fstr(calculateWidgetHeight(w)); };
     if (leading)
-        writeSlot(g, leading, fillTemplate(snippet::LEADING_SLOT, {{"h", height(leading)}}), {"currentContentX", "leadY"},
-                  fillTemplate(snippet::LEADING_SLOT_AFTER, {{"w", width(leading)}}));
-    if (title)
-        writeSlot(g, title,
-                  fillTemplate(hasSubtitle ? snippet::TITLE_SLOT_ABOVE : snippet::TITLE_SLOT_MIDDLE, {{"h", height(title)}}),
-                  {"currentContentX", "titleY"});
+        writeSlot(g, leading, fillTemplate(snippet::LEADING_SLOT, {{"h", height(leading)}}),
+                  {"currentContentX", "leadY"}, fillTemplate(snippet::LEADING_SLOT_AFTER, {{"w", width(leading)}}));
+    if (title) {
+        const char* head = hasSubtitle ? snippet::TITLE_SLOT_ABOVE : snippet::TITLE_SLOT_MIDDLE;
+        writeSlot(g, title, fillTemplate(head, {{"h", height(title)}}), {"currentContentX", "titleY"});
+    }
     if (subtitle)
-        writeSlot(g, subtitle, fillTemplate(snippet::SUBTITLE_SLOT, {{"h", height(subtitle)}}), {"currentContentX", "subY"});
+        writeSlot(g, subtitle, fillTemplate(snippet::SUBTITLE_SLOT, {{"h", height(subtitle)}}),
+                  {"currentContentX", "subY"});
     if (trailing)
         writeSlot(g, trailing, fillTemplate(snippet::TRAILING_SLOT, {{"w", width(trailing)}, {"h", height(trailing)}}),
                   {"trailX", "trailY"});
@@ -152,13 +153,14 @@ void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
     const bool drawnCells = std::any_of(cells.begin(), cells.end(),
                                         [](const WidgetNode* cell) { return drawnSize(*cell).width; });
     const std::string n = drawnCells ? std::to_string(nodeNumber(g, &grid)) : "";
-    g.out << fillTemplate(snippet::GRID_HEAD, {{"cols", std::to_string(columnCount(grid))},
-                                      {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
-                                      {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
-                                      {"x", origin.x},
-                                      {"y", origin.y},
-                                      {"w", gridWidthText(grid)},
-                                      {"drawnCells", drawnCells ? fillTemplate(snippet::GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
+    g.out << fillTemplate(snippet::GRID_HEAD,
+                          {{"cols", std::to_string(columnCount(grid))},
+                           {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
+                           {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
+                           {"x", origin.x},
+                           {"y", origin.y},
+                           {"w", gridWidthText(grid)},
+                           {"drawnCells", drawnCells ? fillTemplate(snippet::GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
     for (const WidgetNode* child : cells) {
         emitChild(g, child, {"curX", "curY"});
         if (drawnSize(*child).width)

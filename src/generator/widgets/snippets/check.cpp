@@ -22,3 +22,4 @@ float forcedW = -1.0f, forcedH = -1.0f;
 #include "layout.cpp"
 #include "lists.cpp"
 #include "media.cpp"
+#include "overlays.cpp"

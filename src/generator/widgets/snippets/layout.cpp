@@ -58,6 +58,7 @@ void checkWrap() {
 // @end
             curX += childW + spacing;
         }
+        (void)curY;
     }
 }
 

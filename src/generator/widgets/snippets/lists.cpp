@@ -61,6 +61,7 @@ void checkListView() {
             float itemH = $h$;
 // @end
             (void)childX;
+            (void)currentY;
 // @snippet LIST_ITEM_CLOSE
             currentY += itemH;
         }
@@ -111,6 +112,8 @@ void checkGridView() {
         float widestCellNow = 0.0f;
 // @end
         (void)widestCellNow;
+        (void)curX;
+        (void)curY;
 // @snippet GRID_CELL_STEP
         if ($h$ > maxRowH) maxRowH = $h$;
         colIndex++;
@@ -158,6 +161,7 @@ void checkListTile() {
         nvgFill(vg);
         float currentContentX = ltX + 16.0f;
 // @end
+        (void)currentContentX;
         {
 // The leading widget, centred on the tile's height; the title and the
 // subtitle after it, the title above the subtitle or centred alone.
