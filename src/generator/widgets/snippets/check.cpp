@@ -23,3 +23,4 @@ float forcedW = -1.0f, forcedH = -1.0f;
 #include "lists.cpp"
 #include "media.cpp"
 #include "overlays.cpp"
+#include "text_buttons.cpp"
