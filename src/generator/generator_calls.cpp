@@ -139,7 +139,7 @@ const Builtin BUILTINS[] = {
      "fn_நகர்த்து(@0)", nullptr, false},
     {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
      "std::any(fn_சீரற்ற_எண்(std::any(@0), std::any(@1)))", nullptr, false},
-    {"_set_index_internal", 3, 3, WrongCount::Unchecked, "",
+    {"_set_index_internal", 3, 3, WrongCount::Fatal, "",
      "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
     {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
      "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},

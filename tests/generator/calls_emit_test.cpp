@@ -368,6 +368,10 @@ const FatalCase FATAL_CASES[] = {
      "அச்சிடு f(1)\n",
      "ஒவெ-331", 7, "'f' 2 உள்ளீடுகளை ஏற்கும், ஆனால் 1 கொடுக்கப்பட்டுள்ளது."},
     {"PutIntoLiteral", "வை(5, 1, 2)\n", "ஒவெ-313", 1, "'வை' செயலின் முதல் மதிப்பு"},
+    // the element write's own name, written by hand with too few or too many
+    {"ElementWriteByNameCount", "அ = [1]\n_set_index_internal(அ, 0)\n", "ஒவெ-331", 2, ""},
+    {"ElementWriteByNameWithNone", "_set_index_internal()\n", "ஒவெ-331", 1, ""},
+    {"ElementWriteByNameWithFour", "அ = [1]\n_set_index_internal(அ, 0, 1, 2)\n", "ஒவெ-331", 2, ""},
     {"AppendCount", "அ = []\nஅ.சேர்(1, 2)\n", "ஒவெ-331", 2, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்."},
     {"ArgumentsWithoutConstructor", "கட்டமைப்பு அ:\n    ம = 1\nஇ = அ(5)\n", "ஒவெ-333", 3,
      "'அ' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை."},
