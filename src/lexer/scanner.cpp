@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexer.h"
+#include "statement_words.h"
 
 namespace {
 
@@ -146,16 +147,6 @@ const Punctuation PUNCTUATION[] = {
     {'{', TokenType::LBRACE},   {'}', TokenType::RBRACE},   {'*', TokenType::STAR},
 };
 
-// The statement keywords that an identifier may not be one edit away from.
-const std::vector<std::string>& allKeywords() {
-    static const std::vector<std::string> all_keywords = {
-        "அச்சிடு", "சுற்று", "எனில்", "இல்லைஎனில்", "இல்லை", "செயல்", "திரும்பு",
-        "ஒவ்வொன்றாக", "தேர்வு", "நிலை", "மற்றவை", "கட்டமைப்பு", "வடிவமைப்பு", "முயற்சி",
-        "பிடி", "வலைதளம்", "தலைமை", "குமரி", "வரையறை",
-    };
-    return all_keywords;
-}
-
 // True when one insertion, deletion or substitution of a character turns
 // one sequence into the other (an edit distance of exactly 1).
 bool oneEditApart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -173,11 +164,13 @@ bool oneEditApart(const std::vector<std::string>& a, const std::vector<std::stri
                       shorter.begin() + static_cast<long>(i));
 }
 
-// Every keyword split into its characters, made once.
+// The statement words whose misspellings are caught, each split into its
+// characters, made once.
 const std::vector<std::vector<std::string>>& keywordCharacterLists() {
     static const std::vector<std::vector<std::string>> lists = [] {
         std::vector<std::vector<std::string>> made;
-        for (const std::string& keyword : allKeywords()) made.push_back(splitUTF8Characters(keyword));
+        for (const StatementWord& word : statementWords())
+            if (word.misspelling == Misspelling::Caught) made.push_back(splitUTF8Characters(word.text));
         return made;
     }();
     return lists;
