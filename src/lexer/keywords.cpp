@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "builtins.h"
 #include "lexer.h"
 #include "statement_words.h"
 #include "widget_kinds.h"
@@ -83,7 +84,6 @@ const KeywordTable WEB_KEYWORDS = {
     {"தேர்வு_நிறம்", TokenType::SELECTED_COLOR},
     {"தேர்வற்ற_நிறம்", TokenType::UNSELECTED_COLOR},
     {"தத்தல்_தேர்வு", TokenType::TAB_SELECTED},
-    {"செல்க", TokenType::NAVIGATE},
     {"தலைப்பு", TokenType::TITLE},
     {"குறிப்பு", TokenType::HINT},
     {"நிறம்", TokenType::BACKGROUND},
@@ -142,10 +142,9 @@ const KeywordTable ANIMATION_KEYWORDS = {
     {"விரிந்து_மாறு", TokenType::EXPAND_TRANSITION},
 };
 
-// The words asked before every table, after the statement words.
+// The words asked before every table, after the statement words and the
+// built-ins' words.
 const std::pair<const char*, TokenType> FIXED_WORDS[] = {
-    {"இப்போதுநேரம்", TokenType::KEYWORD},
-    {"வரம்பு", TokenType::KEYWORD},
     {"ரகசிய", TokenType::PRIVATE},
     {"ரகசியம்", TokenType::PRIVATE},
     {"புதுப்பி", TokenType::REFRESH},
@@ -179,13 +178,16 @@ const KeywordTable* const LOOKUP_ORDER[] = {
 
 }  // namespace
 
-// The statement words (statement_words.def), the fixed words and the
-// tables folded into one index, made once. A word keeps the kind of the
-// first place that holds it, as the lookup order says.
+// The statement words (statement_words.def), the built-ins' words that the
+// lexer gives a kind (builtins.def), the fixed words and the tables folded
+// into one index, made once. A word keeps the kind of the first place that
+// holds it, as the lookup order says.
 const KeywordTable& keywordKinds() {
     static const KeywordTable index = [] {
         KeywordTable made;
         for (const StatementWord& word : statementWords()) made.emplace(word.text, word.token);
+        for (const BuiltinWord& word : builtinWords())
+            if (word.token != TokenType::IDENTIFIER) made.emplace(word.text, word.token);
         for (const auto& fixed : FIXED_WORDS) made.emplace(fixed.first, fixed.second);
         for (const KeywordTable* table : LOOKUP_ORDER) {
             for (const auto& entry : *table) made.emplace(entry);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "builtins.h"
 #include "statement_words.h"
 
 namespace {
@@ -184,7 +185,7 @@ ExprPtr Parser::makeAssignment(ExprPtr target, const Token& op, ExprPtr value) {
         arguments.push_back(std::move(index->object));
         arguments.push_back(std::move(index->index));
         arguments.push_back(std::move(value));
-        return withLine<CallExpression>(op.line, std::make_unique<VariableAccess>("_set_index_internal"),
+        return withLine<CallExpression>(op.line, std::make_unique<VariableAccess>(builtin::SET_ELEMENT),
                                         std::move(arguments));
     }
     if (auto get = dynamic_cast<GetExpression*>(target.get())) {

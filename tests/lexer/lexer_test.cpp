@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins.h"
 #include "caught_diagnostic.h"
 #include "lexer.h"
 #include "run_process.h"
@@ -218,11 +219,19 @@ FirstToken firstTokenOf(const std::string& source) {
     return first;
 }
 
-// Where a statement begins, each statement word is one token of the kind
-// its row gives it: no other table takes it first.
+// Where a statement or a call begins, each statement word and each
+// built-in's word is one token of the kind its row gives it: no other table
+// takes it first, a built-in's ஜ ஷ ஸ ஹ pass the script's check, and no
+// built-in's word is taken for a misspelt statement word.
 TEST(WordTables, EachWordIsLexedAsItsRowSays) {
     for (const StatementWord& word : statementWords()) {
         FirstToken first = firstTokenOf(std::string(word.text) + " 1\n");
+        EXPECT_EQ(first.fault.code, "") << word.text;
+        EXPECT_EQ(static_cast<int>(first.token.type), static_cast<int>(word.token)) << word.text;
+        EXPECT_EQ(first.token.value, word.text);
+    }
+    for (const BuiltinWord& word : builtinWords()) {
+        FirstToken first = firstTokenOf(std::string(word.text) + "(1)\n");
         EXPECT_EQ(first.fault.code, "") << word.text;
         EXPECT_EQ(static_cast<int>(first.token.type), static_cast<int>(word.token)) << word.text;
         EXPECT_EQ(first.token.value, word.text);
@@ -233,6 +242,7 @@ TEST(WordTables, NoWordStandsInTwoRows) {
     std::set<std::string> seen;
     auto add = [&](const char* text) { EXPECT_TRUE(seen.insert(text).second) << text << " is in two rows"; };
     for (const StatementWord& word : statementWords()) add(word.text);
+    for (const BuiltinWord& word : builtinWords()) add(word.text);
     for (const WidgetKind& kind : widgetKinds())
         for (const WidgetWord& word : kind.words)
             if (word.text) add(word.text);
