@@ -24,3 +24,4 @@ float forcedW = -1.0f, forcedH = -1.0f;
 #include "media.cpp"
 #include "overlays.cpp"
 #include "text_buttons.cpp"
+#include "toggles.cpp"
