@@ -9,9 +9,13 @@ void render_frame() {
     nvgSave(vg);
 // @end
     // --- FRAME TAIL ---
+    // The bars over the page (a bottom bar) are drawn over its widgets; they
+    // see the pointer the head kept from the page for them.
+    _KovuraiDrawBarsOverPage();
+
     // The overlays see the real pointer: what the head kept from the page
-    // (while an alert blocks it, or the pointer is over an open list) comes
-    // back, the click only once.
+    // (while an alert blocks it, or the pointer is over an open list or a
+    // bar) comes back, the click only once.
     _KovuraiGivePointerToOverlays();
 
     // Overlays may queue further overlays; those run in this frame too.

@@ -815,10 +815,16 @@ void _KovuraiSnackBarFrame(float winWidth);
 
 // What the overlays lie over: an area an overlay of this frame draws over
 // (an open list's panel takes the pointer, an alert's box does not), the
-// frame head's keeping of the pointer from the page, the frame tail's
-// handing it to the overlays, and the sweep of the input elements.
+// strip a bar over the page draws over (the bottom bar: it takes the
+// pointer from the page's widgets), a bar's drawing queued after the page's
+// widgets, the frame head's keeping of the pointer from the page, the frame
+// tail's drawing of the bars and handing the pointer to the overlays, and
+// the sweep of the input elements.
 void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer);
+void _KovuraiCoverBarArea(float x, float y, float w, float h);
+void _KovuraiDrawOverPage(std::function<void()> draw);
 void _KovuraiKeepPointerFromPage(bool modal);
+void _KovuraiDrawBarsOverPage();
 void _KovuraiGivePointerToOverlays();
 void _KovuraiSweepInputs();
 

@@ -104,37 +104,82 @@ void _KovuraiSnackBarFrame(float winWidth) {
 }
 
 // ----- what the overlays lie over
-// An open list's panel or an alert's box lies above the page (and the
-// bottom bar over the page's strip it stands on). The page's
-// input elements (document elements over the canvas) are cut away under it
-// in that frame; in the next frame the page's widgets do not see the
-// pointer while it is over a panel that takes it (the overlay does), and
-// while an alert shows they never see it, nor do the page's input elements
-// take the pointer, the focus or typing.
+// An open list's panel or an alert's box lies above the page, and the
+// bottom bar over the page's widgets and beneath the overlays. The page's
+// input elements (document elements over the canvas) are cut away under
+// each in that frame; in the next frame the page's widgets do not see the
+// pointer while it is over a panel that takes it (the overlay does) or over
+// a bar's strip (the bar does, unless an alert shows or the pointer is over
+// a panel), and while an alert shows they never see it, nor do the page's
+// input elements take the pointer, the focus or typing.
 struct _KovuraiCover {
     float x, y, w, h;
 };
-std::vector<_KovuraiCover> g_coveredAreas;   // laid by this frame's overlays, in canvas pixels
-std::vector<_KovuraiCover> g_pointerAreas;   // those of them that take the pointer
+std::vector<_KovuraiCover> g_coveredAreas;   // laid by this frame's overlays and bars, in canvas pixels
+std::vector<_KovuraiCover> g_pointerAreas;   // those of the overlays that take the pointer
+std::vector<_KovuraiCover> g_barAreas;       // those of the bars
 bool g_pointerKeptFromPage = false;          // the page's widgets see no pointer in this frame
+bool g_pointerKeptForBars = false;           // only because it is over a bar, which sees it
+std::vector<std::function<void()>> g_barsOverPage;  // queued by the page, drawn by the frame tail
 
 void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer) {
     g_coveredAreas.push_back({x, y, w, h});
     if (takesPointer) g_pointerAreas.push_back({x, y, w, h});
 }
 
+void _KovuraiCoverBarArea(float x, float y, float w, float h) {
+    g_coveredAreas.push_back({x, y, w, h});
+    g_barAreas.push_back({x, y, w, h});
+}
+
+// A bar is drawn after the page's widgets, so that none shows through it;
+// drawn by an overlay, it is drawn at once, with the overlay.
+void _KovuraiDrawOverPage(std::function<void()> draw) {
+    if (g_inside_overlay)
+        draw();
+    else
+        g_barsOverPage.push_back(std::move(draw));
+}
+
+namespace {
+
+bool _KovuraiPointerOver(const std::vector<_KovuraiCover>& areas, float x, float y) {
+    for (const _KovuraiCover& area : areas)
+        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h) return true;
+    return false;
+}
+
+// The pointer and the click the head kept from the page come back, the
+// click only once.
+void _KovuraiGivePointerBack() {
+    if (!g_pointerKeptFromPage) return;
+    g_pointerKeptFromPage = false;
+    EM_ASM({
+        window.pointerKeptFromPage = false;
+        window.mouseX = window.savedMouseX;
+        window.mouseY = window.savedMouseY;
+        window.mouseClicked = window.savedMouseClicked;
+        window.savedMouseClicked = 0;
+    });
+    g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
+}
+
+}  // namespace
+
 // Frame head: while an alert blocks the page, or while the pointer is over
-// a panel the last frame's overlays drew, the page's widgets see the
-// pointer far away and no click; the frame tail hands both to the overlays.
+// a panel or a bar the last frame drew, the page's widgets see the pointer
+// far away and no click; the frame tail hands both to the bars or the
+// overlays.
 void _KovuraiKeepPointerFromPage(bool modal) {
     float x = (float)EM_ASM_DOUBLE({ return window.mouseX; });
     float y = (float)EM_ASM_DOUBLE({ return window.mouseY; });
-    bool overPanel = false;
-    for (const _KovuraiCover& area : g_pointerAreas)
-        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h) overPanel = true;
+    bool overPanel = _KovuraiPointerOver(g_pointerAreas, x, y);
+    bool overBar = _KovuraiPointerOver(g_barAreas, x, y);
     g_coveredAreas.clear();
     g_pointerAreas.clear();
-    g_pointerKeptFromPage = modal || overPanel;
+    g_barAreas.clear();
+    g_pointerKeptFromPage = modal || overPanel || overBar;
+    g_pointerKeptForBars = overBar && !modal && !overPanel;
     EM_ASM({
         window.pointerKeptFromPage = $0 ? true : false;
         if ($0) {
@@ -148,24 +193,25 @@ void _KovuraiKeepPointerFromPage(bool modal) {
     }, g_pointerKeptFromPage ? 1 : 0);
 }
 
+// Frame tail, after the page: the bars the page queued, which see the
+// pointer the head kept from the page for them alone.
+void _KovuraiDrawBarsOverPage() {
+    if (g_pointerKeptForBars) _KovuraiGivePointerBack();
+    for (const std::function<void()>& draw : g_barsOverPage) draw();
+    g_barsOverPage.clear();
+}
+
 // Frame tail, before the overlays: the pointer and the click the head kept
-// from the page come back (the click only once), and the input elements
-// the page placed in this frame are told from those the overlays place.
+// from the page come back, and the input elements the page placed in this
+// frame are told from those the overlays place.
 void _KovuraiGivePointerToOverlays() {
+    _KovuraiGivePointerBack();
     EM_ASM({
-        if (window.pointerKeptFromPage) {
-            window.mouseX = window.savedMouseX;
-            window.mouseY = window.savedMouseY;
-            window.mouseClicked = window.savedMouseClicked;
-            window.savedMouseClicked = 0;
-        }
         var inputs = document.getElementsByClassName('kovurai-input');
         for (var i = 0; i < inputs.length; i++) {
             if (inputs[i].dataset.onPage !== inputs[i].dataset.touched) inputs[i].dataset.onPage = inputs[i].dataset.touched;
         }
     });
-    if (g_pointerKeptFromPage)
-        g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
 }
 
 // The input elements laid over the canvas that no widget placed in this

@@ -379,6 +379,7 @@ std::unique_ptr<WidgetNode> Parser::parseCard(int line) {
     return card;
 }
 
+// Its keys are names, and its title, whose word is a keyword of its own.
 std::unique_ptr<WidgetNode> Parser::parseListTile(int line) {
     openWidgetList(line);
     PropertyMap properties;
@@ -387,7 +388,7 @@ std::unique_ptr<WidgetNode> Parser::parseListTile(int line) {
         const Token& token = peek();
         if (token.type == TokenType::ON_PRESS || isWord(token, "அழுத்தினால்"))
             parseOnPressClause(properties, onPress, false);
-        else if (token.type == TokenType::IDENTIFIER && nextIsColon())
+        else if (isOneOf(token.type, {TokenType::IDENTIFIER, TokenType::TITLE}) && nextIsColon())
             readKeyItem(properties, token.value);
         else
             advance();

@@ -159,8 +159,8 @@ TEST(ListTile, SlotsHoverAndClick) {
         checkEmitted(c);
 }
 
-// The title, trailing and background keys are words the parser does not
-// take as a tile's keys: the tile is made here as the parser would make it.
+// A title and a trailing widget, and a background, a keyword the parser
+// does not take as a tile's key: the tile is made here by hand.
 TEST(ListTile, TitleTrailingWidgetAndFill) {
     PropertyMap boxKeys;
     boxKeys["அகலம்"] = std::make_unique<NumberLiteral>("24");

@@ -136,17 +136,18 @@ TEST(InfoBarWidget, PillWithOneLine) {
 
 TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
     const Case cases[] = {
-        {"a white bar 64 high along the bottom; items only are counted; icon and label per item",
+        {"a white bar 64 high along the bottom, drawn over the page; items only are counted; icon and label per item",
          "அடிப்பகுதி(அடி_உருப்படி(படம்(பாதை : \"a.png\"), உரை(\"முகப்பு\")), உரை(\"வேறு\"), "
          "அடி_உருப்படி(உரை(\"ஒன்று\"), உரை(\"இரண்டு\")))",
-         {"        float winW = EM_ASM_DOUBLE({ return window.innerWidth; });\n"
+         {"    {\n        _KovuraiDrawOverPage([=]() mutable {\n"
+          "        float winW = EM_ASM_DOUBLE({ return window.innerWidth; });\n"
           "        float winH = EM_ASM_DOUBLE({ return window.innerHeight; });\n"
           "        float navH = 64.0f;\n        float navY = winH - navH;\n        int currentIndex = 0;\n"
           "        int br=255, bg=255, bb=255, ba=255;\n",
           "nvgRect(vg, 0, navY-4, winW, 4);",
           "nvgBoxGradient(vg, 0, navY-2, winW, navH, 0, 4, nvgRGBA(0,0,0,30), nvgRGBA(0,0,0,0))",
           "nvgRect(vg, 0, navY, winW, navH);\n        nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));\n        nvgFill(vg);\n"
-          "        _KovuraiClearText(0, navY, winW, navH);\n        _KovuraiCoverArea(0, navY, winW, navH, false);\n",
+          "        _KovuraiClearText(0, navY, winW, navH);\n        _KovuraiCoverBarArea(0, navY, winW, navH);\n",
           "        int itemCount = 2;\n        float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);\n",
           "        bool isNavClicked = g_mouseClicked && (my >= navY);\n",
           "            int clickedIdx = (int)(mx / itemW);\n",
@@ -156,7 +157,8 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
           "std::string htmlColor = isSelected ? \"#2196F3\" : \"#757575\";",
           "static int navImg_", " = nvgCreateImage(vg, u8\"a.png\", 0);",
           "isSelected ? 1.0f : 0.5f", "drawFixedText(cX, textY, u8\"முகப்பு\", htmlColor.c_str(), 11.0f, \"center\");",
-          "            float iX = 1 * itemW;\n", "drawFixedText(cX, textY, u8\"இரண்டு\""},
+          "            float iX = 1 * itemW;\n", "drawFixedText(cX, textY, u8\"இரண்டு\"",
+          "        }\n        });\n    }\n    }();\n"},
          {"வேறு", "u8\"ஒன்று\"", "callback"}},
         {"the selected item is a constant of the code; the action runs for a hit item",
          "அடிப்பகுதி(அடிப்பகுதிதேர்வு : 2, அழுத்தினால் : செயல், அடி_உருப்படி(உரை(\"அ\")))",

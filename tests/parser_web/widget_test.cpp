@@ -141,11 +141,15 @@ TEST(CardListTileAlert, OwnArgumentRules) {
 )"},
         {"a card without alignment", "அட்டை(உரை(\"அ\"))\n",
          "Widget அட்டை @1\n  Widget உரை @1\n    Property உரை\n      String \"அ\" @1\n"},
-        // தலைப்பு is not an identifier; a widget inside is skipped token by
-        // token and its ")" closes the tile.
-        {"list tile", "பட்டியல்_உருப்படி(பெயர் : \"அ\", தலைப்பு : \"x\", அழுத்தினால்(அச்சிடு(\"ஆ\")))\n",
-         "Widget பட்டியல்_உருப்படி @1\n  Property பெயர்\n    String \"அ\" @1\n  OnPress\n    Print\n"
-         "      String \"ஆ\" @1\n"},
+        // Its title is read as a key although its word is a keyword; other
+        // keywords (பின்னணி) are skipped, and a widget inside is skipped
+        // token by token and its ")" closes the tile.
+        {"list tile", "பட்டியல்_உருப்படி(பெயர் : \"அ\", தலைப்பு : \"x\", பின்னணி : \"#fff\", அழுத்தினால்(அச்சிடு(\"ஆ\")))\n",
+         "Widget பட்டியல்_உருப்படி @1\n  Property தலைப்பு\n    String \"x\" @1\n  Property பெயர்\n    String \"அ\" @1\n"
+         "  OnPress\n    Print\n      String \"ஆ\" @1\n"},
+        {"a list tile's title may be a widget", "பட்டியல்_உருப்படி(தலைப்பு : உரை(\"த\"))\n",
+         "Widget பட்டியல்_உருப்படி @1\n  Property தலைப்பு\n    WidgetValue @1\n      Widget உரை @1\n        Property உரை\n"
+         "          String \"த\" @1\n"},
         {"a widget in a list tile closes it", "பட்டியல்_உருப்படி(பெயர் : \"அ\", உரை(\"x\")\n",
          "Widget பட்டியல்_உருப்படி @1\n  Property பெயர்\n    String \"அ\" @1\n"},
         {"a list tile's database word is an expression", "பட்டியல்_உருப்படி(அழுத்தினால்(நிகழ்நேர.தரவுஅழி(ப)))\n",

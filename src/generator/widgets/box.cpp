@@ -9,6 +9,7 @@
 
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -112,24 +113,6 @@ void writeBoxSize(Generator& g, const char* local, const Expression* value, cons
         g.out << "        " << local << " = " << size << ";\n";
 }
 
-// The window's size is the frame's (read once a frame by the frame head).
-const char* const BOX_HEAD = R"(    {
-        float boxX = std::floor(@{x});
-        float boxY = std::floor(@{y});
-        float boxW = 100.0f;
-        float boxH = 100.0f;
-)";
-
-const char* const BOX_COLOUR_TARGET = R"(        {
-            NVGcolor targetCol = @{target};
-            #ifdef __EMSCRIPTEN__
-            boxColor = lerpColor(boxColor, targetCol, t);
-            #else
-            if (animActive) boxColor = targetCol;
-            #endif
-        }
-)";
-
 // Without a colour target of its own an animated box moves toward its
 // hover colour.
 void writeBoxAnimation(Generator& g, const WidgetNode& box, const BoxStyle& style) {
@@ -139,66 +122,11 @@ void writeBoxAnimation(Generator& g, const WidgetNode& box, const BoxStyle& styl
         if (target != BOX_BACKGROUND && target != key::BACKGROUND)
             continue;
         targeted = true;
-        g.out << fillTemplate(BOX_COLOUR_TARGET, {{"target", rgbafText(colourOfText(g, colour))}});
+        g.out << fillTemplate(snippet::BOX_COLOUR_TARGET, {{"target", rgbafText(colourOfText(g, colour))}});
     }
     if (!targeted && style.hoverSet)
-        g.out << fillTemplate(BOX_COLOUR_TARGET, {{"target", rgbafText(style.hover)}});
+        g.out << fillTemplate(snippet::BOX_COLOUR_TARGET, {{"target", rgbafText(style.hover)}});
 }
-
-// A blurred dark rim outside the box, the box's own area cut out.
-const char* const BOX_SHADOW = R"(        if (shadow > 0) {
-            {
-                float shadowBlur = shadow * 8.0f;
-                float offsetY = shadow * 1.5f;
-                NVGpaint shadowPaint = nvgBoxGradient(vg, boxX, boxY + offsetY, boxW, boxH, radius, shadowBlur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
-                nvgBeginPath(vg);
-                nvgRect(vg, boxX - shadowBlur - 10, boxY - shadowBlur - 10, boxW + (shadowBlur * 2) + 20, boxH + (shadowBlur * 2) + 20);
-                nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);
-                nvgPathWinding(vg, NVG_HOLE);
-                nvgFillPaint(vg, shadowPaint);
-                nvgFill(vg);
-            }
-        }
-        nvgBeginPath(vg);
-        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);
-)";
-
-// The image is loaded once per path and box; a failed load (handle 0) is
-// not retried and leaves the fill colour.
-const char* const BOX_IMAGE = R"(        {
-            std::string bgPath = fn_any_to_string(@{path});
-            static std::map<std::string, int> bgImgCache;
-            if (bgImgCache.find(bgPath) == bgImgCache.end()) {
-                bgImgCache[bgPath] = nvgCreateImage(vg, bgPath.c_str(), 0);
-            }
-            int bgImgHandle = bgImgCache[bgPath];
-            if (bgImgHandle > 0) {
-                NVGpaint imgPaint = nvgImagePattern(vg, boxX, boxY, boxW, boxH, 0.0f, bgImgHandle, 1.0f);
-                nvgFillPaint(vg, imgPaint);
-            } else {
-                nvgFillColor(vg, boxColor);
-            }
-        }
-)";
-
-const char* const BOX_CLICK = R"(        float boxMx = EM_ASM_DOUBLE({ return window.mouseX; });
-        float boxMy = EM_ASM_DOUBLE({ return window.mouseY; });
-        bool isBoxClicked = (boxMx >= boxX && boxMx <= boxX + boxW && boxMy >= boxY && boxMy <= boxY + boxH && g_mouseClicked);
-        if (isBoxClicked) {
-)";
-
-// A text child is measured on the page's text canvas in the face and at
-// the size it is drawn with (its style size scaled to the window); the font
-// text and the text come in as arguments.
-const char* const BOX_TEXT_MEASURE = R"(            if (std::string("உரை") == "@{kind}") {
-                std::string _boxTxt = fn_any_to_string(@{value});
-                float fSize = responsiveTextSize(@{size}, winWidth);
-@{height}                #ifdef __EMSCRIPTEN__
-                std::string _boxFont = std::string("@{weight} ") + std::to_string(fSize) + "px \"Noto Sans Tamil\", Arial, sans-serif";
-                childW = (float)EM_ASM_DOUBLE({ var c = document.getElementById('textCanvas'); if (!c) return 0; var ctx = c.getContext('2d'); ctx.font = UTF8ToString($0); return ctx.measureText(UTF8ToString($1)).width; }, _boxFont.c_str(), _boxTxt.c_str());
-                #endif
-            }
-)";
 
 const char* const ALIGNMENT_WORDS[] = {
     "மேல்_இடது", "மேல்_மையம்", "மேல்_வலது", "மைய_இடது", "மையம்", "மைய_வலது", "கீழ்_இடது", "கீழ்_மையம்", "கீழ்_வலது",
@@ -228,7 +156,7 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
     if (child.widgetType == kind::TEXT) {
         const TextStyle& style = child.textStyle;
-        g.out << fillTemplate(BOX_TEXT_MEASURE,
+        g.out << fillTemplate(snippet::BOX_TEXT_MEASURE,
                               {{"kind", escape_cpp_string(child.widgetType)},
                                {"value", textWidgetValue(g, property(child, key::TEXT))},
                                {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
@@ -254,7 +182,7 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
 void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
     BoxStyle style = boxStyle(g, box);
     const Expression* action = property(box, key::ON_PRESS);
-    g.out << fillTemplate(BOX_HEAD, {{"x", origin.x}, {"y", origin.y}});
+    g.out << fillTemplate(snippet::BOX_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeBoxSize(g, "boxW", style.width, "(forcedW > 0.0f ? forcedW : winWidth)");
     writeBoxSize(g, "boxH", style.height, "(forcedH > 0.0f ? forcedH : winHeight)");
     // A forced size wins over an explicit one here (in a column it is the
@@ -268,8 +196,8 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
         g.out << "        shadow = " << shadow << ";\n";
     g.out << "        float mx = EM_ASM_DOUBLE({ return window.mouseX; });\n";
     g.out << "        float my = EM_ASM_DOUBLE({ return window.mouseY; });\n";
-    g.out << "        bool isBoxHover = " << hoverTest("boxX", "boxY", "boxW", "boxH") << " && " << BACKGROUND_BLOCKING
-          << ";\n";
+    g.out << "        bool isBoxHover = " << hoverTest("boxX", "boxY", "boxW", "boxH") << " && "
+          << snippet::BACKGROUND_BLOCKING << ";\n";
     if (action)
         g.out << "        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
     g.out << "        NVGcolor boxColor = " << rgbafText(style.fill) << ";\n";
@@ -281,14 +209,14 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
         g.out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
         g.out << "        }\n";
     }
-    g.out << BOX_SHADOW;
+    g.out << fillTemplate(snippet::BOX_SHADOW, {{"hole", shadowHole("boxX", "boxY", "boxW", "boxH", 16)}});
     if (style.image)
-        g.out << fillTemplate(BOX_IMAGE, {{"path", textValueText(g, style.image)}});
+        g.out << fillTemplate(snippet::BOX_IMAGE, {{"path", textValueText(g, style.image)}});
     else
         g.out << "        nvgFillColor(vg, boxColor);\n";
     g.out << "        nvgFill(vg);\n";
     if (action) {
-        g.out << BOX_CLICK;
+        g.out << snippet::BOX_CLICK;
         writeCallbackAction(g, action, 12);
         g.out << "        }\n";
     }

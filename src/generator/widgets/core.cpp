@@ -12,6 +12,7 @@
 #include "property_keys.h"
 #include "scoped_value.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -32,40 +33,9 @@ const Expression* idExpression(const WidgetNode& widget) {
     return nullptr;
 }
 
-const char* const ID_RECORD = R"(    {
-        std::string _wid = fn_any_to_string(@{id});
-        if (!_wid.empty()) {
-            // where this widget was drawn, for scroll requests
-            g_widgetPositions[_wid] = {(float)(@{x}), (float)(@{y})};
-        }
-    }
-)";
-
 void writeIdRecord(Generator& g, const Expression* id, const Origin& origin) {
-    g.out << fillTemplate(ID_RECORD, {{"id", textValueText(g, id)}, {"x", origin.x}, {"y", origin.y}});
+    g.out << fillTemplate(snippet::ID_RECORD, {{"id", textValueText(g, id)}, {"x", origin.x}, {"y", origin.y}});
 }
-
-// An alert shows only while its flag holds true; any other widget shows
-// while the flag is absent or holds true. Only an alert's flag counts as a
-// modal: only it is registered in g_alert_names.
-const char* const ALERT_VISIBILITY = R"(    // --- Visibility Check for: "@N" ---
-    g_alert_names.insert("@N");
-    if (global_vars.count("@N") && global_vars["@N"].type() == typeid(bool) && std::any_cast<bool>(global_vars["@N"]) == true) {
-)";
-const char* const WIDGET_VISIBILITY = R"(    // --- Visibility Check for: "@N" ---
-    if (global_vars.find("@N") == global_vars.end() || (global_vars["@N"].type() == typeid(bool) && std::any_cast<bool>(global_vars["@N"]) == true)) {
-)";
-const char* const VISIBILITY_END = "    } // End Visibility Check for \"@N\"\n";
-
-// Each widget's code is a function of its own, called where the widget
-// stands and never inlined, so a page is many small functions instead of
-// one frame function holding them all. em++ compiles many small functions
-// in time that grows with their sum; a frame function of thousands of lines
-// took it minutes (its lowering of exceptions grows much faster than the
-// function does). The function sees the enclosing widget's locals by
-// reference, as the block it stands for did.
-const char* const WIDGET_FUNCTION_OPEN = "    [&]() __attribute__((noinline)) {\n";
-const char* const WIDGET_FUNCTION_CLOSE = "    }();\n";
 
 const StringLiteral* visibilityName(const WidgetNode& widget) {
     return dynamic_cast<const StringLiteral*>(property(widget, key::VISIBILITY_NAME));
@@ -198,6 +168,17 @@ std::string textWidgetValue(Generator& g, const Expression* value) {
 
 // ----- the frame of one widget ------------------------------------------
 
+// Each widget's code is a function of its own, called where the widget
+// stands and never inlined, so a page is many small functions instead of
+// one frame function holding them all. em++ compiles many small functions
+// in time that grows with their sum; a frame function of thousands of lines
+// took it minutes (its lowering of exceptions grows much faster than the
+// function does). The function sees the enclosing widget's locals by
+// reference, as the block it stands for did.
+//
+// An alert shows only while its flag holds true; any other widget shows
+// while the flag is absent or holds true. Only an alert's flag counts as a
+// modal: only it is registered in g_alert_names.
 void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY) {
     ScopedValue<int> inWidgetCode(widgetCodeDepth, widgetCodeDepth + 1);
     Origin origin{originX, originY};
@@ -206,7 +187,7 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     KindEmitter emit = kindEmitter(widget->widgetType);
     if (!id && !visibility && !emit)
         return;
-    out << WIDGET_FUNCTION_OPEN;
+    out << snippet::WIDGET_FUNCTION_OPEN;
     DrawnSize drawn = drawnSize(*widget);
     if (widget->widgetType == kind::ALERT)
         out << "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n";
@@ -218,13 +199,13 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     if (visibility) {
         names["N"] = escape_cpp_string(visibility->value);
         bool isAlert = widget->widgetType == kind::ALERT;
-        out << fillTemplate(isAlert ? ALERT_VISIBILITY : WIDGET_VISIBILITY, names);
+        out << fillTemplate(isAlert ? snippet::ALERT_VISIBILITY : snippet::WIDGET_VISIBILITY, names);
     }
     if (emit)
         emit(*this, *widget, origin);
     if (visibility)
-        out << fillTemplate(VISIBILITY_END, names);
-    out << WIDGET_FUNCTION_CLOSE;
+        out << fillTemplate(snippet::VISIBILITY_END, names);
+    out << snippet::WIDGET_FUNCTION_CLOSE;
 }
 
 // Only a snack bar is a value (a function that shows it); its id record and
@@ -232,14 +213,13 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
 // expression. Every other widget written as a value, and a snack bar with
 // an id or a visibility name, is an empty function value: calling it, as a
 // click does, does nothing.
-const char* const EMPTY_FUNCTION_VALUE = "std::any(std::function<std::any()>([]() { return std::any(); }))";
 
 void Generator::visitWidgetValue(const WidgetNode* widget) {
     bool statementParts = idExpression(*widget) || visibilityName(*widget);
     if (widget->widgetType == kind::SNACK_BAR && !statementParts)
         writeSnackBarAction(*this, *widget);
     else
-        out << EMPTY_FUNCTION_VALUE;
+        out << snippet::EMPTY_FUNCTION_VALUE;
 }
 
 // ----- shared conventions of the emitters ---------------------------------
@@ -295,23 +275,11 @@ std::string hoverTest(const std::string& x, const std::string& y, const std::str
     return "(mx >= " + x + " && mx <= " + x + " + " + w + " && my >= " + y + " && my <= " + y + " + " + h + ")";
 }
 
-const char* const BACKGROUND_BLOCKING = "(!g_block_background_clicks || g_inside_overlay)";
-
 // The value is evaluated inside the guard, as the function it gives is
 // called there: an error of either is reported over the page, and the page
 // goes on.
-const char* const CALLBACK_ACTION = R"(@Itry {
-@I    std::any callback = @{value};
-@I    if (callback.type() == typeid(std::function<std::any()>)) {
-@I        std::any_cast<std::function<std::any()>>(callback)();
-@I    }
-@I} catch(...) {
-@I    _KovuraiReportCaught();
-@I}
-)";
-
 std::string callbackActionText(Generator& g, const Expression* value, int indent) {
-    return fillTemplate(CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
+    return fillTemplate(snippet::CALLBACK_ACTION, {{"I", std::string(static_cast<size_t>(indent), ' ')},
                                           {"value", logicExpressionText(g, value)}});
 }
 
@@ -344,46 +312,23 @@ std::string hoverTriggerTest() {
     return test;
 }
 
-const char* const ANIMATION_PROGRESS = R"(        bool animActive = false;
-        std::string aCond = "@{trigger}";
-        if (@{hoverTrigger}) {
-            animActive = @{hover};
-            if (animActive) EM_ASM(document.body.style.cursor = 'pointer');
-        } else if (aCond == "தானாக") {
-            animActive = true;
-        }
-        #ifdef __EMSCRIPTEN__
-        float progress = updateProgress(@{node}ULL, aCond, animActive, @{y}, winHeight, @{duration});
-        float t = getCurveValue("@{curve}", progress);
-        #else
-        float t = animActive ? 1.0f : 0.0f;
-        #endif
-)";
-
-// The lines of one number target, or "" for a key that moves nothing.
+// The lines of one number target, or "" for a key that moves nothing: a
+// size or the radius goes to its value, the scale scales the size about
+// the middle, a move moves the corner by its value.
 std::string numberTargetLines(const std::string& target, float value, const AnimatedLocals& l) {
     const std::string v = to_fstr(value);
     if (target == "அகலம்")
-        return "        " + l.width + " = lerp(" + l.width + ", " + v + ", t);\n";
+        return fillTemplate(snippet::NUMBER_TARGET, {{"local", l.width}, {"v", v}});
     if (target == "உயரம்")
-        return "        " + l.height + " = lerp(" + l.height + ", " + v + ", t);\n";
+        return fillTemplate(snippet::NUMBER_TARGET, {{"local", l.height}, {"v", v}});
     if (target == "வளைவு")
-        return "        " + l.radius + " = lerp(" + l.radius + ", " + v + ", t);\n";
+        return fillTemplate(snippet::NUMBER_TARGET, {{"local", l.radius}, {"v", v}});
     if (target == "விரிவு")
-        return fillTemplate(R"(        {
-            float scale = lerp(1.0f, @{v}, t);
-            float oldW = @{w}; float oldH = @{h};
-            @{w} *= scale;
-            @{h} *= scale;
-            @{x} -= (@{w} - oldW) / 2.0f;
-            @{y} -= (@{h} - oldH) / 2.0f;
-        }
-)",
-                            {{"v", v}, {"w", l.width}, {"h", l.height}, {"x", l.x}, {"y", l.y}});
+        return fillTemplate(snippet::SCALE_TARGET, {{"v", v}, {"w", l.width}, {"h", l.height}, {"x", l.x}, {"y", l.y}});
     if (target == "கி_நகர்வு")
-        return "        " + l.x + " = lerp(" + l.x + ", " + l.x + " + " + v + ", t);\n";
+        return fillTemplate(snippet::MOVE_TARGET, {{"local", l.x}, {"v", v}});
     if (target == "நெ_நகர்வு")
-        return "        " + l.y + " = lerp(" + l.y + ", " + l.y + " + " + v + ", t);\n";
+        return fillTemplate(snippet::MOVE_TARGET, {{"local", l.y}, {"v", v}});
     return "";
 }
 
@@ -398,15 +343,30 @@ bool isHoverTrigger(const std::string& trigger) {
 
 void writeAnimationHook(Generator& g, const WidgetNode& widget, const AnimatedLocals& locals) {
     const AnimationNode& animation = *widget.animation;
-    g.out << fillTemplate(ANIMATION_PROGRESS, {{"trigger", escape_cpp_string(animation.trigger)},
-                                               {"hoverTrigger", hoverTriggerTest()},
-                                               {"hover", locals.hover},
-                                               {"node", std::to_string(nodeNumber(g, &widget))},
-                                               {"y", locals.y},
-                                               {"duration", plainNumber(animation.duration)},
-                                               {"curve", escape_cpp_string(animation.curve)}});
+    g.out << fillTemplate(snippet::ANIMATION_PROGRESS, {{"trigger", escape_cpp_string(animation.trigger)},
+                                                        {"hoverTrigger", hoverTriggerTest()},
+                                                        {"hover", locals.hover},
+                                                        {"node", std::to_string(nodeNumber(g, &widget)) + "ULL"},
+                                                        {"y", locals.y},
+                                                        {"duration", plainNumber(animation.duration)},
+                                                        {"curve", escape_cpp_string(animation.curve)}});
     for (const auto& [target, value] : animation.numberTargets)
         g.out << numberTargetLines(target, value, locals);
+}
+
+std::string shadowHole(const std::string& x, const std::string& y, const std::string& w, const std::string& h,
+                       int indent) {
+    return fillTemplate(snippet::SHADOW_HOLE,
+                        {{"I", std::string(static_cast<size_t>(indent), ' ')}, {"x", x}, {"y", y}, {"w", w}, {"h", h}});
+}
+
+std::string elementOfId(const std::string& declare, const std::string& el, const std::string& id,
+                        const std::string& tag, int indent) {
+    return fillTemplate(snippet::ELEMENT_OF_ID, {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                                                 {"declare", declare},
+                                                 {"el", el},
+                                                 {"id", id},
+                                                 {"tag", tag}});
 }
 
 // ----- the size a widget drew ----------------------------------------------
@@ -446,9 +406,7 @@ void writeKeptWidthBefore(Generator& g, const WidgetNode& child, const std::stri
                      {"n", std::to_string(nodeNumber(g, &child))},
                      {"w", width},
                      {"estimate", plainNumber(calculateWidgetWidth(&child))}};
-    g.out << fillTemplate("@Istatic float keptW_@{n} = @{estimate}; // the width it drew in the last frame\n"
-                          "@I@{w} = keptW_@{n};\n",
-                          places);
+    g.out << fillTemplate(snippet::KEPT_WIDTH_BEFORE, places);
 }
 
 void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::string& width, int indent) {
@@ -457,7 +415,7 @@ void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::strin
     Places places = {{"I", std::string(static_cast<size_t>(indent), ' ')},
                      {"n", std::to_string(nodeNumber(g, &child))},
                      {"w", width}};
-    g.out << fillTemplate("@Iif (g_drawnW >= 0.0f) @{w} = keptW_@{n} = g_drawnW; // the width it drew\n", places);
+    g.out << fillTemplate(snippet::KEPT_WIDTH_AFTER, places);
 }
 
 void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children) {
@@ -488,25 +446,15 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
         g.out << "        " << originY << " = " << value << ";\n";
 }
 
-namespace {
-
-const char* const FORCED_SIZE_KEPT = "@{i}float oldForcedW@{s} = forcedW; float oldForcedH@{s} = forcedH;\n";
-const char* const FORCED_SIZE_KEPT_PER_LINE = "@{i}float oldForcedW@{s} = forcedW;\n@{i}float oldForcedH@{s} = forcedH;\n";
-const char* const FORCED_SIZE_IMPOSED = "@{i}forcedW = @{w}; forcedH = @{h};\n";
-const char* const FORCED_SIZE_PUT_BACK = "@{i}forcedW = oldForcedW@{s}; forcedH = oldForcedH@{s};\n";
-const char* const FORCED_SIZE_PUT_BACK_PER_LINE = "@{i}forcedW = oldForcedW@{s}; // the forced width from before @{note}\n"
-                                                  "@{i}forcedH = oldForcedH@{s}; // the forced height from before @{note}\n";
-
-}  // namespace
-
 void withForcedSize(Generator& g, const ForcedSize& forced, const std::function<void()>& children) {
-    Places places = {{"i", std::string(forced.indent, ' ')}, {"s", forced.suffix}, {"w", forced.width},
+    Places places = {{"I", std::string(forced.indent, ' ')}, {"s", forced.suffix}, {"w", forced.width},
                      {"h", forced.height}, {"note", forced.putBackNote ? forced.putBackNote : ""}};
-    g.out << fillTemplate(forced.keptPerLine ? FORCED_SIZE_KEPT_PER_LINE : FORCED_SIZE_KEPT, places);
+    g.out << fillTemplate(forced.keptPerLine ? snippet::FORCED_SIZE_KEPT_PER_LINE : snippet::FORCED_SIZE_KEPT, places);
     if (!forced.width.empty())
-        g.out << fillTemplate(FORCED_SIZE_IMPOSED, places);
+        g.out << fillTemplate(snippet::FORCED_SIZE_IMPOSED, places);
     children();
-    g.out << fillTemplate(forced.putBackNote ? FORCED_SIZE_PUT_BACK_PER_LINE : FORCED_SIZE_PUT_BACK, places);
+    g.out << fillTemplate(forced.putBackNote ? snippet::FORCED_SIZE_PUT_BACK_PER_LINE : snippet::FORCED_SIZE_PUT_BACK,
+                          places);
 }
 
 void emitChild(Generator& g, const Statement* child, const Origin& origin, const std::string& forcedWidth,
@@ -549,69 +497,11 @@ void writeOverlay(Generator& g, const std::string& body) {
     g.out << "        g_overlays.push_back([=]() mutable {\n" << body << "        });\n";
 }
 
+void writeOverPage(Generator& g, const std::string& body) {
+    g.out << "        _KovuraiDrawOverPage([=]() mutable {\n" << body << "        });\n";
+}
+
 namespace {
-
-// A vertical region takes the wheel only while no horizontal region had the
-// pointer in the last frame; a horizontal one claims the pointer for the
-// next frame, reads both deltas and prefers the horizontal one.
-const char* const VERTICAL_WHEEL = R"(        if (!g_isHoveringH && smx >= @{x} && smx <= @{x} + @{w} && smy >= @{y} && smy <= @{y} + @{h}) {
-            @{offset} += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
-        }
-)";
-const char* const HORIZONTAL_WHEEL = R"(        if (smx >= @{x} && smx <= @{x} + @{w} && smy >= @{y} && smy <= @{y} + @{h}) {
-            g_nextHoveringH = true;
-            float wheelX = (float)EM_ASM_DOUBLE({ var d = window.wheelDeltaX || 0; window.wheelDeltaX = 0; return d; });
-            float wheelY = (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
-            @{offset} += wheelX != 0.0f ? wheelX : wheelY;
-        }
-)";
-
-// The stored position is where the target was drawn in the last frame,
-// already shifted by the offset, so the offset converges over frames.
-const char* const SCROLL_START = R"(        float contentExtent = @{content};
-        float visibleExtent = @{visible};
-        if (contentExtent < visibleExtent) contentExtent = visibleExtent;
-        static float @{offset} = 0.0f;
-        float smx = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });
-        float smy = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });
-@{wheel}        float maxScroll = contentExtent - visibleExtent;
-        if (maxScroll < 0.0f) maxScroll = 0.0f;
-        if (@{offset} < 0.0f) @{offset} = 0.0f;
-        if (@{offset} > maxScroll) @{offset} = maxScroll;
-        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
-            float scrollError = g_widgetPositions[g_scrollToId].@{axis} - (@{start} + 50.0f);
-            @{offset} += scrollError * 0.1f;
-            bool atLimit = false;
-            if (@{offset} <= 0.5f) {
-                @{offset} = 0.0f;
-                if (scrollError < 0.0f) atLimit = true;
-            }
-            if (@{offset} >= maxScroll - 0.5f) {
-                @{offset} = maxScroll;
-                if (scrollError > 0.0f) atLimit = true;
-            }
-            if (std::fabs(scrollError) < 2.0f || atLimit) g_scrollToId = "";
-        }
-)";
-
-const char* const VERTICAL_BAR = R"(        if (maxScroll > 0.0f && contentExtent > 0.0f) {
-            float barLength = visibleExtent / contentExtent * visibleExtent;
-            float barStart = @{y} + @{offset} / contentExtent * visibleExtent;
-            nvgBeginPath(vg);
-            nvgRoundedRect(vg, @{x} + @{w} - 6.0f, barStart, 4.0f, barLength, 2.0f);
-            nvgFillColor(vg, nvgRGBA(0,0,0,100));
-            nvgFill(vg);
-        }
-)";
-const char* const HORIZONTAL_BAR = R"(        if (maxScroll > 0.0f && contentExtent > 0.0f) {
-            float barLength = visibleExtent / contentExtent * visibleExtent;
-            float barStart = @{x} + @{offset} / contentExtent * visibleExtent;
-            nvgBeginPath(vg);
-            nvgRoundedRect(vg, barStart, @{y} + @{h} - 6.0f, barLength, 4.0f, 2.0f);
-            nvgFillColor(vg, nvgRGBA(0,0,0,100));
-            nvgFill(vg);
-        }
-)";
 
 std::string offsetName(const ScrollRegion& region) {
     return (region.horizontal ? "scrollX_" : "scrollY_") + std::to_string(region.node);
@@ -621,11 +511,6 @@ Places regionPlaces(const ScrollRegion& region) {
     return {{"x", region.x}, {"y", region.y}, {"w", region.w}, {"h", region.h}, {"offset", offsetName(region)}};
 }
 
-const char* const CLIP_GLOBALS_SAVE =
-    "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, oldClipH = "
-    "g_currentClipH;\n"
-    "        g_currentClipX = @{x}; g_currentClipY = @{y}; g_currentClipW = @{w}; g_currentClipH = @{h};\n";
-
 }  // namespace
 
 std::string writeScrollStart(Generator& g, const ScrollRegion& region) {
@@ -634,29 +519,20 @@ std::string writeScrollStart(Generator& g, const ScrollRegion& region) {
     places["visible"] = region.horizontal ? region.w : region.h;
     places["axis"] = region.horizontal ? "x" : "y";
     places["start"] = region.horizontal ? region.x : region.y;
-    places["wheel"] = fillTemplate(region.horizontal ? HORIZONTAL_WHEEL : VERTICAL_WHEEL, places);
-    g.out << fillTemplate(SCROLL_START, places);
+    places["wheel"] = fillTemplate(region.horizontal ? snippet::HORIZONTAL_WHEEL : snippet::VERTICAL_WHEEL, places);
+    g.out << fillTemplate(snippet::SCROLL_START, places);
     return offsetName(region);
 }
 
 void writeScrollBar(Generator& g, const ScrollRegion& region) {
-    g.out << fillTemplate(region.horizontal ? HORIZONTAL_BAR : VERTICAL_BAR, regionPlaces(region));
+    g.out << fillTemplate(region.horizontal ? snippet::HORIZONTAL_BAR : snippet::VERTICAL_BAR, regionPlaces(region));
 }
 
 void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
                     const std::string& h) {
     Places places = {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
-    g.out << "        nvgSave(vg);\n";
-    if (kind == ClipKind::Replace)
-        g.out << fillTemplate("        nvgScissor(vg, @{x}, @{y}, @{w}, @{h});\n", places);
-    else
-        g.out << fillTemplate("        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, @{x}, @{y}, @{w}, @{h});\n",
-                              places);
-    g.out << fillTemplate(CLIP_GLOBALS_SAVE, places);
+    places["scissor"] = fillTemplate(kind == ClipKind::Replace ? snippet::SCISSOR_REPLACE : snippet::SCISSOR_NARROW, places);
+    g.out << fillTemplate(snippet::CLIP_START, places);
 }
 
-void writeClipEnd(Generator& g) {
-    g.out << "        nvgRestore(vg);\n";
-    g.out << "        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; g_currentClipH = "
-             "oldClipH;\n";
-}
+void writeClipEnd(Generator& g) { g.out << snippet::CLIP_END; }

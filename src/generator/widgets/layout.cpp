@@ -10,6 +10,7 @@
 
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -230,25 +231,16 @@ void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children,
 }
 
 // A text child in a column is centred by the width it measures at run time.
-const char* const TEXT_CHILD_MEASURE = R"(            std::string _uTxt = fn_any_to_string(@{value});
-            #ifdef __EMSCRIPTEN__
-            float _uRespSize = responsiveTextSize(@{size}, winWidth);
-            childW = getTextWidth(_uTxt.c_str(), _uRespSize);
-            #endif
-)";
-
 // Any other child that says the width it drew is placed by the width it
 // drew in the last frame; the widest of what they drew is the column's
 // width in the next.
-const char* const WIDEST_DRAWN = "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n";
-
 void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode& child) {
     const bool text = child.widgetType == kind::TEXT;
     g.out << "        {\n";
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
     if (text) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
-        g.out << fillTemplate(TEXT_CHILD_MEASURE,
+        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE,
                               {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
@@ -286,7 +278,7 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode
     if (!text)
         writeKeptWidthAfter(g, child, "childW", 12);
     if (drawnSize(child).width)
-        g.out << WIDEST_DRAWN;
+        g.out << snippet::WIDEST_DRAWN;
     g.out << "        }\n";
 }
 
@@ -454,38 +446,16 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "    }\n";
 }
 
-const char* const WRAP_HEAD = R"(    { // --- மடிப்பு (Wrap) ---
-        float wrapStartX = @{x};
-        float wrapStartY = @{y};
-        float curX = wrapStartX;
-        float curY = wrapStartY;
-        float rowMaxH = 0.0f;
-        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);
-)";
-
 // A child goes to the next line when it would pass the line's end, unless
-// it is the line's first. One that says the width it drew is placed by the
-// width it drew in the last frame and moves the line on by the width it
-// draws.
-const char* const WRAP_CHILD = R"(        {
-            float childW = @{w};
-            float childH = @{h};
-@{keptWidth}            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
-                curX = wrapStartX; // back to the line's start
-                curY += rowMaxH + spacing; // below the line's tallest child
-                rowMaxH = 0.0f; // a new line
-            }
-            if (childH > rowMaxH) rowMaxH = childH;
-)";
-
+// it is the line's first.
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
-    g.out << fillTemplate(WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
+    g.out << fillTemplate(snippet::WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
         std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
-        g.out << fillTemplate(WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                           {"h", plainNumber(calculateWidgetHeight(child))},
-                                           {"keptWidth", keptWidth}});
+        g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                                    {"h", plainNumber(calculateWidgetHeight(child))},
+                                                    {"keptWidth", keptWidth}});
         emitChild(g, child, {"curX", "curY"});
         writeKeptWidthAfter(g, *child, "childW", 12);
         writeTallestDrawn(g, *child, "rowMaxH", 12);
@@ -498,21 +468,11 @@ void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "    }\n";
 }
 
-const char* const PAGE_WIDGET = R"(    // --- Page: "@{name}" ---
-    if (g_currentPage == "@{name}") {
-        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
-        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
-        nvgBeginPath(vg);
-        nvgRect(vg, 0, 0, winWidth, winHeight);
-        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));
-        nvgFill(vg);
-)";
-
 // The page's children are roots: drawn at "0", "0" with the forced sizes
 // as they are.
 void emitPage(Generator& g, const WidgetNode& widget, const Origin&) {
     auto name = dynamic_cast<const StringLiteral*>(property(widget, key::PAGE));
-    g.out << fillTemplate(PAGE_WIDGET, {{"name", escape_cpp_string(name ? name->value : "home")}});
+    g.out << fillTemplate(snippet::PAGE_WIDGET, {{"name", escape_cpp_string(name ? name->value : "home")}});
     for (const WidgetNode* child : childWidgets(widget))
         g.generateWidgetCode(child, "0", "0");
     g.out << "    }\n";

@@ -9,6 +9,7 @@
 
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
@@ -18,64 +19,6 @@ const char* const V_GAP_TAMIL = "நெ_இவெ";
 const char* const LEADING = "முன்னணி";
 const char* const TITLE = "தலைப்பு";
 const char* const TRAILING = "பின்னணி_விட்ஜெட்";
-
-// ----- list view
-
-// The visible area is the window, anchored at the list's corner, whatever
-// the list's own size; the wheel counts while the pointer is in it, also
-// over a horizontal scroll area.
-const char* const LIST_SCROLL = R"(        static float @{offset} = 0.0f;
-        float mouseX = EM_ASM_DOUBLE({ return window.mouseX || 0; });
-        float mouseY = EM_ASM_DOUBLE({ return window.mouseY || 0; });
-        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + winHeight) {
-            float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
-            @{offset} += wheel;
-        }
-        float maxScroll = totalContentHeight - winHeight;
-        if (maxScroll < 0) maxScroll = 0;
-        if (@{offset} < 0) @{offset} = 0;
-        if (@{offset} > maxScroll) @{offset} = maxScroll;
-        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
-            float targetY_id = g_widgetPositions[g_scrollToId].y;
-            float desiredY = listStartY + 50.0f;
-            float error = targetY_id - desiredY;
-            @{offset} += error * 0.1f;
-            bool hitLimit = false;
-            if (@{offset} <= 0.5f) {
-                @{offset} = 0.0f;
-                hitLimit = (error < 0);
-            }
-            if (@{offset} >= maxScroll - 0.5f) {
-                @{offset} = maxScroll;
-                hitLimit = (error > 0);
-            }
-            if (std::abs(error) < 2.0f || hitLimit) g_scrollToId = "";
-        }
-        float currentY = listStartY - @{offset};
-)";
-
-// Each child is centred across the window by its width: the width it drew
-// in the last frame for one that says it.
-const char* const LIST_ITEM_OPEN = R"(        {
-            float childW = @{w};
-@{keptWidth}            float childX = listStartX + (winWidth - childW) / 2.0f;
-            float itemH = @{h};
-)";
-const char* const LIST_ITEM_CLOSE = R"(            currentY += itemH;
-        }
-)";
-
-// The bar lies in window coordinates, 6 in from the window's right edge.
-const char* const LIST_BAR = R"(        if (maxScroll > 0) {
-            float barH = (winHeight / totalContentHeight) * winHeight;
-            float barY = (@{offset} / totalContentHeight) * winHeight;
-            nvgBeginPath(vg);
-            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);
-            nvgFillColor(vg, nvgRGBA(0,0,0,100));
-            nvgFill(vg);
-        }
-    }
-)";
 
 // ----- grid view
 
@@ -100,36 +43,6 @@ float gridGap(const WidgetNode& grid, const char* plainKey, const char* tamilKey
     return gap;
 }
 
-const char* const GRID_HEAD = R"(    {
-        int cols = @{cols};
-        if (cols > 1) {
-            if (winWidth <= 768.0f && cols >= 3) cols = 2; // tablet
-            if (winWidth <= 480.0f) cols = 1; // phone
-        }
-        if (cols < 1) cols = 1;
-        float gapH = @{gapH};
-        float gapV = @{gapV};
-        float gX = @{x};
-        float gY = @{y};
-        float gW = @{w};
-        float cellW = (gW - ((cols - 1) * gapH)) / cols;
-@{drawnCells}        int colIndex = 0;
-        float curX = gX;
-        float curY = gY;
-        float maxRowH = 0.0f;
-)";
-
-const char* const GRID_CELL_STEP = R"(        if (@{h} > maxRowH) maxRowH = @{h};
-        colIndex++;
-        curX += cellW + gapH;
-        if (colIndex >= cols) {
-            colIndex = 0;
-            curX = gX;
-            curY += maxRowH + gapV;
-            maxRowH = 0.0f;
-        }
-)";
-
 std::string gridWidthText(const WidgetNode& grid) {
     if (const NumberLiteral* width = firstInteger(grid, key::GRID_WIDTH, key::WIDTH))
         return integerLiteral(width);
@@ -138,27 +51,10 @@ std::string gridWidthText(const WidgetNode& grid) {
 
 // ----- list tile
 
-const char* const TILE_HOVER = R"(        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
-        float my = EM_ASM_DOUBLE({ return window.mouseY; });
-        bool isHover = (mx >= ltX && mx <= ltX + ltW && my >= ltY && my <= ltY + ltH) && (!g_block_background_clicks || g_inside_overlay);
-        int r = @{r}, g = @{g}, b = @{b};
-        if (isHover) {
-            EM_ASM(document.body.style.cursor = 'pointer');
-            r = std::max(0, r - 10); g = std::max(0, g - 10); b = std::max(0, b - 10);
-)";
-
-const char* const TILE_BACKGROUND = R"(        }
-        nvgBeginPath(vg);
-        nvgRoundedRect(vg, ltX, ltY, ltW, ltH, radius);
-        nvgFillColor(vg, nvgRGBA(r, g, b, @{a}));
-        nvgFill(vg);
-        float currentContentX = ltX + 16.0f;
-)";
-
 // "local = <digits>.0f;" for an integer literal under `name`.
-void writeTileNumber(Generator& g, const WidgetNode& tile, const char* name, const char* local) {
-    if (const NumberLiteral* number = integerProperty(tile, name))
-        g.out << "        " << local << " = " << integerFloatLiteral(number) << ";\n";
+std::string tileNumberLine(const WidgetNode& tile, const char* name, const char* local) {
+    const NumberLiteral* number = integerProperty(tile, name);
+    return number ? "        " + std::string(local) + " = " + integerFloatLiteral(number) + ";\n" : "";
 }
 
 void writeTileClick(Generator& g, const WidgetNode& tile) {
@@ -212,24 +108,17 @@ void writeTileSlots(Generator& g, const WidgetNode& tile) {
     auto width = [](const WidgetNode* w) { return to_fstr(calculateWidgetWidth(w)); };
     auto height = [](const WidgetNode* w) { return to_fstr(calculateWidgetHeight(w)); };
     if (leading)
-        writeSlot(g, leading,
-                  "            float leadH = " + height(leading) +
-                      ";\n            float leadY = ltY + std::floor((ltH - leadH) / 2.0f);\n",
-                  {"currentContentX", "leadY"}, "            currentContentX += " + width(leading) + " + 12.0f;\n");
-    if (title)
-        writeSlot(g, title,
-                  "            float titleH = " + height(title) + ";\n" +
-                      (hasSubtitle ? "            float titleY = ltY + 12.0f;\n"
-                                   : "            float titleY = ltY + std::floor((ltH - titleH) / 2.0f);\n"),
-                  {"currentContentX", "titleY"});
+        writeSlot(g, leading, fillTemplate(snippet::LEADING_SLOT, {{"h", height(leading)}}),
+                  {"currentContentX", "leadY"}, fillTemplate(snippet::LEADING_SLOT_AFTER, {{"w", width(leading)}}));
+    if (title) {
+        const char* head = hasSubtitle ? snippet::TITLE_SLOT_ABOVE : snippet::TITLE_SLOT_MIDDLE;
+        writeSlot(g, title, fillTemplate(head, {{"h", height(title)}}), {"currentContentX", "titleY"});
+    }
     if (subtitle)
-        writeSlot(g, subtitle, "            float subY = ltY + ltH - " + height(subtitle) + " - 12.0f;\n",
+        writeSlot(g, subtitle, fillTemplate(snippet::SUBTITLE_SLOT, {{"h", height(subtitle)}}),
                   {"currentContentX", "subY"});
     if (trailing)
-        writeSlot(g, trailing,
-                  "            float trailW = " + width(trailing) + ";\n            float trailH = " + height(trailing) +
-                      ";\n            float trailX = ltX + ltW - trailW - 16.0f;\n"
-                      "            float trailY = ltY + std::floor((ltH - trailH) / 2.0f);\n",
+        writeSlot(g, trailing, fillTemplate(snippet::TRAILING_SLOT, {{"w", width(trailing)}, {"h", height(trailing)}}),
                   {"trailX", "trailY"});
 }
 
@@ -237,53 +126,47 @@ void writeTileSlots(Generator& g, const WidgetNode& tile) {
 
 void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     const std::string offset = "scrollOffset_" + std::to_string(nodeNumber(g, &list));
-    g.out << "    {\n";
-    g.out << "        float listStartX = " << origin.x << ";\n";
-    g.out << "        float listStartY = " << origin.y << ";\n";
-    g.out << "        float totalContentHeight = 0.0f;\n";
+    std::string heights;
     for (const WidgetNode* child : childWidgets(list))
-        g.out << "        totalContentHeight += " << plainNumber(calculateWidgetHeight(child)) << ";\n";
+        heights += "        totalContentHeight += " + plainNumber(calculateWidgetHeight(child)) + ";\n";
+    g.out << fillTemplate(snippet::LIST_HEAD, {{"x", origin.x}, {"y", origin.y}, {"heights", heights}});
     writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
-    g.out << fillTemplate(LIST_SCROLL, {{"offset", offset}});
+    g.out << fillTemplate(snippet::LIST_SCROLL, {{"offset", offset}});
     for (const WidgetNode* child : childWidgets(list)) {
         std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
-        g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
-                                               {"keptWidth", keptWidth},
-                                               {"h", plainNumber(calculateWidgetHeight(child))}});
+        g.out << fillTemplate(snippet::LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
+                                                        {"keptWidth", keptWidth},
+                                                        {"h", plainNumber(calculateWidgetHeight(child))}});
         withForcedSize(g, {12, "", "-1.0f", "-1.0f", true}, [&] { g.generateWidgetCode(child, "childX", "currentY"); });
         writeKeptWidthAfter(g, *child, "childW", 12);
         writeDrawnHeight(g, *child, "itemH", 12);
-        g.out << LIST_ITEM_CLOSE;
+        g.out << snippet::LIST_ITEM_CLOSE;
     }
     writeClipEnd(g);
-    g.out << fillTemplate(LIST_BAR, {{"offset", offset}});
+    g.out << fillTemplate(snippet::LIST_BAR, {{"offset", offset}});
 }
 
 // With cells that say the width they drew, a cell is at least as wide as
 // the widest of them drew in the last frame, so none runs into the next.
-const char* const GRID_DRAWN_CELLS = R"(        static float widestCell_@{n} = 0.0f; // the widest cell drawn in the last frame
-        if (widestCell_@{n} > cellW) cellW = widestCell_@{n};
-        float widestCellNow = 0.0f;
-)";
-
 void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
     std::vector<const WidgetNode*> cells = childWidgets(grid);
     const bool drawnCells = std::any_of(cells.begin(), cells.end(),
                                         [](const WidgetNode* cell) { return drawnSize(*cell).width; });
     const std::string n = drawnCells ? std::to_string(nodeNumber(g, &grid)) : "";
-    g.out << fillTemplate(GRID_HEAD, {{"cols", std::to_string(columnCount(grid))},
-                                      {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
-                                      {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
-                                      {"x", origin.x},
-                                      {"y", origin.y},
-                                      {"w", gridWidthText(grid)},
-                                      {"drawnCells", drawnCells ? fillTemplate(GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
+    g.out << fillTemplate(snippet::GRID_HEAD,
+                          {{"cols", std::to_string(columnCount(grid))},
+                           {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
+                           {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
+                           {"x", origin.x},
+                           {"y", origin.y},
+                           {"w", gridWidthText(grid)},
+                           {"drawnCells", drawnCells ? fillTemplate(snippet::GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
     for (const WidgetNode* child : cells) {
         emitChild(g, child, {"curX", "curY"});
         if (drawnSize(*child).width)
             g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
         writeTallestDrawn(g, *child, "maxRowH", 8);
-        g.out << fillTemplate(GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
+        g.out << fillTemplate(snippet::GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
     if (drawnCells)
         g.out << "        widestCell_" << n << " = widestCellNow;\n";
@@ -296,25 +179,22 @@ void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
 
 void emitListTile(Generator& g, const WidgetNode& tile, const Origin& origin) {
     const bool hasSubtitle = property(tile, key::SUBTITLE) != nullptr;
-    g.out << "    {\n";
-    g.out << "        float ltX = std::floor(" << origin.x << ");\n";
-    g.out << "        float ltY = std::floor(" << origin.y << ");\n";
-    g.out << "        float ltW = 200.0f;\n";
-    g.out << "        float ltH = " << (hasSubtitle ? "72.0f" : "56.0f") << ";\n";
-    g.out << "        float radius = 8.0f;\n";
-    writeTileNumber(g, tile, key::WIDTH, "ltW");
-    writeTileNumber(g, tile, key::HEIGHT, "ltH");
-    writeTileNumber(g, tile, key::RADIUS, "radius");
-    g.out << "        ltW = responsiveW(ltW, winWidth, 0.0f);\n";
     KovuraiColor fill{1.0f, 1.0f, 1.0f, 1.0f};
     const Expression* background = property(tile, key::BACKGROUND);
     if (dynamic_cast<const StringLiteral*>(background) || dynamic_cast<const ColorExpression*>(background))
         fill = compileTimeColour(g, background).value_or(fill);
-    g.out << fillTemplate(TILE_HOVER, {{"r", std::to_string(channelByte(fill.r))},
-                                       {"g", std::to_string(channelByte(fill.g))},
-                                       {"b", std::to_string(channelByte(fill.b))}});
+    g.out << fillTemplate(snippet::TILE_HEAD, {{"x", origin.x},
+                                               {"y", origin.y},
+                                               {"h", hasSubtitle ? "72.0f" : "56.0f"},
+                                               {"numbers", tileNumberLine(tile, key::WIDTH, "ltW") +
+                                                               tileNumberLine(tile, key::HEIGHT, "ltH") +
+                                                               tileNumberLine(tile, key::RADIUS, "radius")},
+                                               {"reachable", snippet::BACKGROUND_BLOCKING},
+                                               {"r", std::to_string(channelByte(fill.r))},
+                                               {"g", std::to_string(channelByte(fill.g))},
+                                               {"b", std::to_string(channelByte(fill.b))}});
     writeTileClick(g, tile);
-    g.out << fillTemplate(TILE_BACKGROUND, {{"a", std::to_string(channelByte(fill.a))}});
+    g.out << fillTemplate(snippet::TILE_BACKGROUND, {{"a", std::to_string(channelByte(fill.a))}});
     writeTileSlots(g, tile);
     g.out << "    }\n";
 }

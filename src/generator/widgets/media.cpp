@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "file_keys.h"
 #include "property_keys.h"
 #include "template_fill.h"
+#include "widget_snippets.h"
 #include "widgets.h"
 
 namespace {
 
-const char* const PATH = "பாதை";
 const char* const THICKNESS = "தடிமன்";
 const char* const STYLE_THICKNESS = "style_தடிமன்";
 const char* const COLOUR = "நிறம்";
@@ -23,7 +24,6 @@ const char* const ELEVATION = "எலிவேஷன்";
 const char* const STYLE_ELEVATION = "style_எலிவேஷன்";
 const char* const VALUE = "மதிப்பு";
 const char* const STYLE_VALUE = "style_மதிப்பு";
-const char* const DEFAULT_IMAGE = "logo.png";
 
 const char* const WIDTH_BASE = "(forcedW > 0.0f ? forcedW : winWidth)";
 const char* const HEIGHT_BASE = "(forcedH > 0.0f ? forcedH : winHeight)";
@@ -92,54 +92,16 @@ void writeForcedSize(Generator& g, const char* width, const char* height) {
     g.out << "        if (forcedH > 0.0f) " << height << " = forcedH;\n";
 }
 
-const char* const BLOCK_HEAD = R"(    {
-        float @{x} = std::floor(@{ox});
-        float @{y} = std::floor(@{oy});
-        float winWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
-        float winHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
-)";
-
 void writeBlockHead(Generator& g, const Origin& origin, const char* x, const char* y) {
-    g.out << fillTemplate(BLOCK_HEAD, {{"x", x}, {"y", y}, {"ox", origin.x}, {"oy", origin.y}});
+    g.out << fillTemplate(snippet::BLOCK_HEAD, {{"x", x}, {"y", y}, {"ox", origin.x}, {"oy", origin.y}});
 }
 
 // ----- image
 
-// The document image restarts its animation on the frame the pointer
-// enters (its source assigned again) and shows its first frame otherwise.
-const char* const GIF_IMAGE = R"(        float mx = EM_ASM_DOUBLE({ return window.mouseX; });
-        float my = EM_ASM_DOUBLE({ return window.mouseY; });
-        bool isImgHover = (mx >= imgX - 10.0f && mx <= imgX + tw + 10.0f && my >= imgY - 10.0f && my <= imgY + th + 10.0f);
-        _KovuraiPlaceAnimatedImage("@{id}", @{path}, imgX, imgY, tw, th, r, isImgHover);
-)";
-
-// A raster that fails to load keeps the handle 0 and is not tried again;
-// an SVG that fails is parsed again only when the size asked for changes.
-const char* const RASTER_LOAD = R"(        static int img_@{n} = -1;
-        if (img_@{n} == -1) img_@{n} = nvgCreateImage(vg, @{path}, NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST);
-)";
-const char* const SVG_LOAD = R"(        static int img_@{n} = -1;
-        static float svgTriedW_@{n} = -1.0f, svgTriedH_@{n} = -1.0f;
-        if (img_@{n} == -1 && (tw != svgTriedW_@{n} || th != svgTriedH_@{n})) {
-            svgTriedW_@{n} = tw;
-            svgTriedH_@{n} = th;
-            img_@{n} = loadSVGImage(vg, @{path}, tw, th);
-        }
-)";
-const char* const IMAGE_DRAW = R"(        if (img_@{n} > 0) {
-            NVGpaint imgP = nvgImagePattern(vg, imgX, imgY, tw, th, 0.0f, img_@{n}, 1.0f);
-            nvgBeginPath(vg);
-            if (r > 0.1f) nvgRoundedRect(vg, imgX, imgY, tw, th, r);
-            else nvgRect(vg, imgX, imgY, tw, th);
-            nvgFillPaint(vg, imgP);
-            nvgFill(vg);
-        }
-)";
-
 // Only a text literal names the picture; anything else shows the default.
 std::string imagePath(const WidgetNode& widget) {
-    auto path = dynamic_cast<const StringLiteral*>(property(widget, PATH));
-    return path ? path->value : DEFAULT_IMAGE;
+    auto path = dynamic_cast<const StringLiteral*>(property(widget, file_keys::IMAGE_PATH));
+    return path ? path->value : file_keys::DEFAULT_IMAGE;
 }
 
 }  // namespace
@@ -158,10 +120,10 @@ void emitImage(Generator& g, const WidgetNode& widget, const Origin& origin) {
     Places places = {{"n", std::to_string(node)}, {"path", pathLiteral(path)}};
     if (endsWith(path, ".gif") || endsWith(path, ".GIF")) {
         places["id"] = "kovurai_gif_" + std::to_string(node);
-        g.out << fillTemplate(GIF_IMAGE, places);
+        g.out << fillTemplate(snippet::GIF_IMAGE, places);
     } else {
-        g.out << fillTemplate(endsWith(path, ".svg") ? SVG_LOAD : RASTER_LOAD, places);
-        g.out << fillTemplate(IMAGE_DRAW, places);
+        g.out << fillTemplate(endsWith(path, ".svg") ? snippet::SVG_LOAD : snippet::RASTER_LOAD, places);
+        g.out << fillTemplate(snippet::IMAGE_DRAW, places);
     }
     g.out << "    }\n";
 }
@@ -181,7 +143,7 @@ AvatarParts avatarParts(const WidgetNode& avatar) {
     AvatarParts parts;
     for (const WidgetNode* child : childWidgets(avatar)) {
         if (child->widgetType == kind::IMAGE)
-            if (auto path = dynamic_cast<const StringLiteral*>(property(*child, PATH)))
+            if (auto path = dynamic_cast<const StringLiteral*>(property(*child, file_keys::IMAGE_PATH)))
                 parts.path = path->value;
         if (child->widgetType == kind::TEXT)
             if (auto text = dynamic_cast<const StringLiteral*>(property(*child, key::TEXT)))
@@ -206,37 +168,6 @@ void writeDiameter(Generator& g, const WidgetNode& avatar) {
     if (!diameter.empty())
         g.out << "        diameter = " << diameter << ";\n";
 }
-
-const char* const AVATAR_IMAGE = R"(        static int avatarImg_@{n} = -1;
-        if (avatarImg_@{n} == -1) avatarImg_@{n} = nvgCreateImage(vg, @{path}, 0);
-        nvgBeginPath(vg);
-        nvgCircle(vg, caX + radius, caY + radius, radius);
-        if (avatarImg_@{n} > 0) nvgFillPaint(vg, nvgImagePattern(vg, caX, caY, diameter, diameter, 0.0f, avatarImg_@{n}, 1.0f));
-        else nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));
-        nvgFill(vg);
-)";
-const char* const AVATAR_FILL = R"(        nvgBeginPath(vg);
-        nvgCircle(vg, caX + radius, caY + radius, radius);
-        nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));
-        nvgFill(vg);
-)";
-// The initials stand in the middle of the circle, their ink centred on it,
-// at 0.8 of the radius: smaller when they would be wider than 1.5 radii.
-const char* const AVATAR_INITIALS = R"(        {
-            const char* initials = @{initials};
-            float initialsSize = radius * 0.8f;
-            float initialsW = getTextWidth(initials, initialsSize);
-            if (initialsW > radius * 1.5f) initialsSize *= radius * 1.5f / initialsW;
-            float initialsY = caY + radius - getTextInkMiddle(initials, initialsSize);
-            drawFixedText(caX + radius, initialsY, initials, "#FFFFFF", initialsSize, "center");
-        }
-)";
-const char* const AVATAR_BORDER = R"(        nvgBeginPath(vg);
-        nvgCircle(vg, caX + radius, caY + radius, radius + @{w} / 2.0f);
-        nvgStrokeColor(vg, nvgRGBA(@{colour}));
-        nvgStrokeWidth(vg, @{w});
-        nvgStroke(vg);
-)";
 
 }  // namespace
 
@@ -266,35 +197,19 @@ void emitAvatar(Generator& g, const WidgetNode& avatar, const Origin& origin) {
         g.out << "        br = " << to_fstr(fill->r) << "; bg = " << to_fstr(fill->g) << "; bb = " << to_fstr(fill->b)
               << "; ba = " << to_fstr(fill->a) << ";\n";
     if (parts.path)
-        g.out << fillTemplate(AVATAR_IMAGE,
+        g.out << fillTemplate(snippet::AVATAR_IMAGE,
                               {{"n", std::to_string(nodeNumber(g, &avatar))}, {"path", pathLiteral(*parts.path)}});
     else
-        g.out << AVATAR_FILL;
+        g.out << snippet::AVATAR_FILL;
     if (const NumberLiteral* width = firstInteger(avatar, {key::STYLE_BORDER_WIDTH, BORDER_WIDTH})) {
         KovuraiColor border = literalColour(g, firstPresent(avatar, {key::STYLE_BORDER_COLOUR, BORDER_COLOUR}))
                                   .value_or(KovuraiColor{0.0f, 0.0f, 0.0f, 1.0f});
-        g.out << fillTemplate(AVATAR_BORDER, {{"w", integerLiteral(width)}, {"colour", channels(border, 4)}});
+        g.out << fillTemplate(snippet::AVATAR_BORDER, {{"w", integerLiteral(width)}, {"colour", channels(border, 4)}});
     }
     if (parts.initials && !parts.path)
-        g.out << fillTemplate(AVATAR_INITIALS, {{"initials", labelLiteral(*parts.initials)}});
+        g.out << fillTemplate(snippet::AVATAR_INITIALS, {{"initials", labelLiteral(*parts.initials)}});
     g.out << "    }\n";
 }
-
-namespace {
-
-// ----- divider
-
-const char* const DIVIDER_LINE = R"(        float centerY = divY + (divHeight / 2.0f);
-        nvgBeginPath(vg);
-        nvgMoveTo(vg, divX, centerY);
-        nvgLineTo(vg, divX + divWidth, centerY);
-        nvgStrokeColor(vg, nvgRGBA(r, g, b, a));
-        nvgStrokeWidth(vg, thickness);
-        nvgStroke(vg);
-    }
-)";
-
-}  // namespace
 
 void emitDivider(Generator& g, const WidgetNode& divider, const Origin& origin) {
     writeBlockHead(g, origin, "divX", "divY");
@@ -307,29 +222,12 @@ void emitDivider(Generator& g, const WidgetNode& divider, const Origin& origin) 
         g.out << "        " << channelAssignments(*colour) << "\n";
     writeForcedSize(g, "divWidth", "divHeight");
     g.out << "        divWidth = responsiveW(divWidth, winWidth, 0.0f);\n";
-    g.out << DIVIDER_LINE;
+    g.out << snippet::DIVIDER_LINE;
 }
 
 namespace {
 
 // ----- card
-
-const char* const CARD_BODY = R"(        if (elevation > 0.0f) {
-            float shadowBlur = elevation * 3.0f;
-            float shadowOffsetY = elevation * 1.5f;
-            NVGpaint shadowPaint = nvgBoxGradient(vg, cardX, cardY + shadowOffsetY, cardW, cardH, radius, shadowBlur, nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));
-            nvgBeginPath(vg);
-            nvgRect(vg, cardX - shadowBlur - 5, cardY - shadowBlur - 5, cardW + (shadowBlur*2) + 10, cardH + (shadowBlur*2) + 10);
-            nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);
-            nvgPathWinding(vg, NVG_HOLE);
-            nvgFillPaint(vg, shadowPaint);
-            nvgFill(vg);
-        }
-        nvgBeginPath(vg);
-        nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);
-        nvgFillColor(vg, nvgRGBA(@{fill}, 255));
-        nvgFill(vg);
-)";
 
 // Every child is forced to the whole card; they stand one under the other,
 // 15 in from the corner, 10 apart, and are clipped to the card.
@@ -363,38 +261,11 @@ void emitCard(Generator& g, const WidgetNode& card, const Origin& origin) {
     writeForcedSize(g, "cardW", "cardH");
     KovuraiColor fill = literalColour(g, firstPresent(card, {key::STYLE_BACKGROUND, key::BACKGROUND, key::STYLE_COLOUR}))
                             .value_or(KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f});
-    g.out << fillTemplate(CARD_BODY, {{"fill", channels(fill, 3)}});
+    g.out << fillTemplate(snippet::CARD_BODY,
+                          {{"hole", shadowHole("cardX", "cardY", "cardW", "cardH", 12)}, {"fill", channels(fill, 3)}});
     writeCardChildren(g, card);
     g.out << "    }\n";
 }
-
-namespace {
-
-// ----- spinner
-
-const char* const SPINNER = R"(    {
-        float spX = std::floor(@{x});
-        float spY = std::floor(@{y});
-        float size = 40.0f;
-        float thickness = 4.0f;
-@{keys}        float radius = (size / 2.0f) - 4.0f;
-        float centerX = spX + (size / 2.0f);
-        float centerY = spY + (size / 2.0f);
-        double time = emscripten_get_now() / 1000.0;
-        nvgSave(vg);
-        nvgTranslate(vg, centerX, centerY);
-        nvgRotate(vg, time * 6.0f);
-        nvgBeginPath(vg);
-        nvgArc(vg, 0, 0, radius, 0, NVG_PI * 1.5f, NVG_CW);
-        nvgStrokeColor(vg, nvgRGBA(@{colour}));
-        nvgStrokeWidth(vg, thickness);
-        nvgLineCap(vg, NVG_ROUND);
-        nvgStroke(vg);
-        nvgRestore(vg);
-    }
-)";
-
-}  // namespace
 
 void emitSpinner(Generator& g, const WidgetNode& spinner, const Origin& origin) {
     std::string keys;
@@ -404,40 +275,8 @@ void emitSpinner(Generator& g, const WidgetNode& spinner, const Origin& origin) 
         keys += "        thickness = " + integerLiteral(thickness) + ";\n";
     std::optional<KovuraiColor> colour = literalColour(g, property(spinner, key::STYLE_COLOUR));
     std::string colourText = colour ? channels(*colour, 4) : "33, 150, 243, 255";
-    g.out << fillTemplate(SPINNER, {{"x", origin.x}, {"y", origin.y}, {"keys", keys}, {"colour", colourText}});
+    g.out << fillTemplate(snippet::SPINNER, {{"x", origin.x}, {"y", origin.y}, {"keys", keys}, {"colour", colourText}});
 }
-
-namespace {
-
-// ----- progress bar
-
-// A whole number given as the value is a percentage of the bar; anything
-// else makes the bar indeterminate, a 30 % segment swinging end to end.
-const char* const PROGRESS_DRAW = R"(        nvgBeginPath(vg);
-        nvgRoundedRect(vg, lpX, lpY, lpWidth, lpHeight, lpHeight / 2.0f);
-        nvgFillColor(vg, nvgRGBA(224, 224, 224, 255));
-        nvgFill(vg);
-        if (!isIndeterminate) {
-            if (progress > 0.01f) {
-                nvgBeginPath(vg);
-                nvgRoundedRect(vg, lpX, lpY, lpWidth * progress, lpHeight, lpHeight / 2.0f);
-                nvgFillColor(vg, nvgRGBA(r, g, b, a));
-                nvgFill(vg);
-            }
-        } else {
-            double time = emscripten_get_now() / 1000.0;
-            float animPos = (sin(time * 3.0f) + 1.0f) / 2.0f;
-            float barW = lpWidth * 0.3f;
-            float maxDist = lpWidth - barW;
-            nvgBeginPath(vg);
-            nvgRoundedRect(vg, lpX + (animPos * maxDist), lpY, barW, lpHeight, lpHeight / 2.0f);
-            nvgFillColor(vg, nvgRGBA(r, g, b, a));
-            nvgFill(vg);
-        }
-    }
-)";
-
-}  // namespace
 
 void emitProgressBar(Generator& g, const WidgetNode& bar, const Origin& origin) {
     writeBlockHead(g, origin, "lpX", "lpY");
@@ -454,5 +293,5 @@ void emitProgressBar(Generator& g, const WidgetNode& bar, const Origin& origin) 
         g.out << "        if (progress < 0.0f) progress = 0.0f;\n        if (progress > 1.0f) progress = 1.0f;\n";
         g.out << "        isIndeterminate = false;\n";
     }
-    g.out << PROGRESS_DRAW;
+    g.out << snippet::PROGRESS_DRAW;
 }

@@ -146,9 +146,6 @@ std::string cssColour(const KovuraiColor& colour);
 // "(mx >= X && mx <= X + W && my >= Y && my <= Y + H)".
 std::string hoverTest(const std::string& x, const std::string& y, const std::string& w, const std::string& h);
 
-// ANDed to a hover test: while a modal shows, only overlay code reacts.
-extern const char* const BACKGROUND_BLOCKING;
-
 // The callback form of a click action: the value evaluated once and called
 // when it is a function of no arguments; whatever it throws is swallowed.
 // Each line is indented by `indent` spaces.
@@ -159,6 +156,20 @@ std::string callbackActionText(Generator& g, const Expression* value, int indent
 // written with the widget-code depth at 0, so "#..." is a text there.
 std::string logicExpressionText(Generator& g, const Expression* value);
 void writeLogicStatement(Generator& g, const Statement* statement);
+
+// The lines that cut a rounded rectangle (the names of its corner and size)
+// out of the blurred rim around it and fill the rim with the shadow's paint
+// (shadowPaint), each indented by `indent` spaces.
+std::string shadowHole(const std::string& x, const std::string& y, const std::string& w, const std::string& h,
+                       int indent);
+
+// The lines of a page script that find the element of the page whose id is
+// the script expression `id` in the variable `el` (declared with
+// `declare`, "var" or "let"), or make one of the tag `tag` (a script
+// expression), opening the block that sets a new one up; each indented by
+// `indent` spaces.
+std::string elementOfId(const std::string& declare, const std::string& el, const std::string& id,
+                        const std::string& tag, int indent);
 
 // The locals an animated widget's targets move, and its hover test.
 struct AnimatedLocals {
@@ -319,6 +330,10 @@ std::string writtenText(Generator& g, Write write) {
 // Drawing that lies above the whole page: queued with the locals it reads
 // captured by value, run by the frame tail.
 void writeOverlay(Generator& g, const std::string& body);
+
+// Drawing that lies over the page's widgets and beneath the overlays (the
+// bottom bar): queued likewise, drawn by the frame tail before them.
+void writeOverPage(Generator& g, const std::string& body);
 
 // A scroll region's rectangle (names of float locals), its node and the
 // pre-computed content extent along its axis.
