@@ -553,6 +553,61 @@ inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, Ko
     return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
 }
 
+// ----- numbers of the kinds the generator expects ---------------------------
+// Where the generator can tell which kind of number each value an
+// expression reads most likely holds (an integer, unless the program gave
+// it a decimal), the typed form is plain C++ over long long and long
+// double. Each value is first taken into the form's own place for it (the
+// generated file's _kv_int and _kv_dec), which succeeds only when the value
+// holds exactly that kind; otherwise the steps over any number above, or
+// the dynamic operations, run as written beside it. Emitted as
+//   (fn_take(<x>, _kv_int[0]) && fn_take(fn_find_element(&<g>, <i>), _kv_int[1])
+//        ? fn_store_number(<y>, fn_int_add(_kv_int[0], _kv_int[1])) : (void)(<the dynamic form>))
+// A quotient and a remainder of decimals are fn_dec_div and fn_dec_mod,
+// which test the divisor first as the dynamic operations do. The takes and
+// stores run for every value a loop reads: they are inlined wherever they
+// stand, with std::any's kind test inlined into them.
+#define KOVURAI_ALWAYS_INLINE __attribute__((always_inline, flatten)) inline
+
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long long& out) {
+    const long long* held = std::any_cast<long long>(&v);
+    if (held == nullptr) return false;
+    out = *held;
+    return true;
+}
+
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long double& out) {
+    const long double* held = std::any_cast<long double>(&v);
+    if (held == nullptr) return false;
+    out = *held;
+    return true;
+}
+
+// An element found by fn_find_element, or nullptr when there is none.
+template <typename Number>
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {
+    return v != nullptr && fn_take(*v, out);
+}
+
+KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long long n) {
+    if (long long* held = std::any_cast<long long>(&target))
+        *held = n;
+    else
+        target = n;
+}
+
+KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long double n) {
+    if (long double* held = std::any_cast<long double>(&target))
+        *held = n;
+    else
+        target = n;
+}
+
+inline long double fn_dec_div(long double a, long double b) {
+    if (b == 0) fn_throw_division_by_zero();
+    return a / b;
+}
+
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);
 std::any fn_logic_not(const std::any& val);

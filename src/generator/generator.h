@@ -92,6 +92,19 @@ bool is_comparison_word(const std::string& word);
 // comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
 std::string comparison_kind(const std::string& word);
 
+// A value a typed form reads (a variable or an element that must hold a
+// number for it): its text (a std::any, or a pointer to one for an element
+// found), the kind it most likely holds, whether nothing in the program
+// tells that kind (a parameter, an element), and the place the form keeps
+// the number in once it is taken ("_kv_int[0]").
+struct NumberRead {
+    std::string value;
+    bool decimal;
+    bool uncertain;
+    std::string place;
+};
+using NumberReads = std::vector<NumberRead>;
+
 // The key of an element read or write as C++ text; `whole` when the text is
 // a long long (the runtime's fn_element_at and fn_index_ref_at take it).
 struct KeyText {
@@ -227,14 +240,23 @@ public:
     void writeDynamicBinary(const BinaryExpression* binary);
     bool worthNumbers() const;
     const Expression* lengthArgument(const Expression* expression) const;
-    bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
-    void writeNumber(const Expression* expression);
+    bool numberLeaves(const Expression* expression, NumberReads& reads);
+    VarType numberKind(const Expression* expression, const NumberReads& reads);
+    void writeNumber(const Expression* expression, const NumberReads& reads);
+    void writeNumberSteps(const Expression* expression);
+    std::string numberTakes(const NumberReads& reads);
+    std::string numberHolds(const NumberReads& reads) const;
+    void writeTypedForms(const NumberReads& reads, const std::function<void()>& typed,
+                         const std::function<void()>& steps, const std::string& dynamic);
     bool writeNumberExpression(const BinaryExpression* binary);
-    void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
-                               const Expression* value, const std::string& dynamic, const std::string& after);
-    std::string numberRead(const std::string& name, const std::string& text) const;
-    std::string numberTest(const std::string& name, const std::string& text) const;
+    void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
+                               const std::string& dynamic, const std::string& after);
     std::string elementFind(const Expression* expression);
+    // The places the typed forms of the file keep the numbers they read in
+    // (_kv_int, _kv_dec), as many of each as one form needs at most.
+    size_t integerPlaces = 0;
+    size_t decimalPlaces = 0;
+    std::string numberPlaceDeclarations() const;
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;

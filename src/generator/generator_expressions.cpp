@@ -399,7 +399,7 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
             ScopedValue<bool> fallback(numberFallback, true);
             writeAssignedValue(assignment, target, toCounter, valueType);
         });
-        writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
+        writeNumberAssignment(target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
     // In a loop a join (a std::string) is moved into the text the variable
@@ -878,7 +878,7 @@ KeyText Generator::keyText(const Expression* key, const Expression* container) {
         return {expressionText(key), true};
     if (isCertainInteger(key)) {
         auto variable = dynamic_cast<const VariableAccess*>(key);
-        return {variable ? localName(variable->name) : captured([&] { writeNumber(key); }) + ".integer", true};
+        return {variable ? localName(variable->name) : captured([&] { writeNumber(key, {}); }), true};
     }
     auto variable = dynamic_cast<const VariableAccess*>(key);
     if (variable && holdsDynamicValue(variable->name) && hasNoEffects(container))

@@ -374,6 +374,83 @@ TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
     EXPECT_EQ(slot.type(), typeid(long long));
 }
 
+// The plain typed form: two integers take the integer operations, any
+// other two numbers the decimal ones (C++'s operators between a long long
+// and a long double, fn_dec_div, fn_dec_mod), as the generator writes them;
+// each gives what the dynamic operation gives, errors included.
+TEST(ValueArithmetic, PlainTypedFormAgreesWithTheDynamicOperations) {
+    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2.5L, 0.0L, -0.0L, -7.5L, 1e30L};
+    struct Pair {
+        bool integers;
+        long long i, j;
+        long double x, y;
+    };
+    using Dynamic = std::any (*)(const std::any&, const std::any&);
+    const struct {
+        const char* name;
+        Dynamic dynamic;
+        std::any (*typed)(const Pair&);
+    } steps[] = {
+        {"add", fn_add_any, [](const Pair& p) { return p.integers ? std::any(fn_int_add(p.i, p.j)) : std::any(p.x + p.y); }},
+        {"sub", fn_sub_any, [](const Pair& p) { return p.integers ? std::any(fn_int_sub(p.i, p.j)) : std::any(p.x - p.y); }},
+        {"mul", fn_mul_any, [](const Pair& p) { return p.integers ? std::any(fn_int_mul(p.i, p.j)) : std::any(p.x * p.y); }},
+        {"div", fn_div_any,
+         [](const Pair& p) { return p.integers ? std::any(fn_int_div(p.i, p.j)) : std::any(fn_dec_div(p.x, p.y)); }},
+        {"mod", fn_mod_any,
+         [](const Pair& p) { return p.integers ? std::any(fn_int_mod(p.i, p.j)) : std::any(fn_dec_mod(p.x, p.y)); }},
+    };
+    for (const std::any& a : numbers) {
+        for (const std::any& b : numbers) {
+            Pair pair{fn_is_integer(a) && fn_is_integer(b), 0, 0, fn_decimal_of(a), fn_decimal_of(b)};
+            if (pair.integers) {
+                ASSERT_TRUE(fn_take(a, pair.i) && fn_take(b, pair.j));
+            } else {
+                long double taken = 0;
+                EXPECT_EQ(fn_take(a, taken), !fn_is_integer(a));  // each kind is taken as itself only
+            }
+            std::string names = fn_any_to_string(a) + " " + fn_any_to_string(b);
+            for (const auto& step : steps)
+                EXPECT_EQ(outcome([&] { return step.typed(pair); }), outcome([&] { return step.dynamic(a, b); }))
+                    << step.name << " " << names;
+            bool less = pair.integers ? pair.i < pair.j : pair.x < pair.y;
+            EXPECT_EQ(less, fn_compare_any(a, b, KovuraiCompare::Less)) << names;
+        }
+    }
+}
+
+// A value is taken only as the kind it holds, an element only when there is
+// one; a store keeps the stored number's kind, in place when it can.
+TEST(ValueArithmetic, PlainTypedFormTakesAndStoresExactKinds) {
+    long long integer = -1;
+    long double decimal = -1;
+    EXPECT_TRUE(fn_take(std::any(5LL), integer));
+    EXPECT_EQ(integer, 5);
+    EXPECT_FALSE(fn_take(std::any(5), integer));  // an int of the web state is not a long long
+    EXPECT_FALSE(fn_take(std::any(2.5L), integer));
+    EXPECT_FALSE(fn_take(std::any(5LL), decimal));
+    EXPECT_TRUE(fn_take(std::any(2.5L), decimal));
+    EXPECT_EQ(decimal, 2.5L);
+    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})})
+        EXPECT_FALSE(fn_take(other, integer) || fn_take(other, decimal));
+    const std::any* none = nullptr;
+    std::any element = 9LL;
+    EXPECT_FALSE(fn_take(none, integer));
+    EXPECT_TRUE(fn_take(&element, integer));
+    EXPECT_EQ(integer, 9);
+
+    std::any slot = 2LL;
+    const long long* held = std::any_cast<long long>(&slot);
+    fn_store_number(slot, 3LL);
+    EXPECT_EQ(std::any_cast<long long>(&slot), held);  // the same value, changed in place
+    fn_store_number(slot, 1.5L);
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|1.500000");
+    fn_store_number(slot, 4LL);
+    EXPECT_EQ(outcome([&] { return slot; }), "எண் |4");
+    slot = text("x");
+    fn_store_number(slot, -0.5L);
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-0.500000");
+}
+
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
     EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
     EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
