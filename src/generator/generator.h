@@ -232,7 +232,8 @@ public:
     void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
                             VarType valueType);
     bool isNumberAssignment(const std::string& word, const Expression* value);
-    bool writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic);
+    bool storesElementInPlace(const Expression* value);
+    void writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);

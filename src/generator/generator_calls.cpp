@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "scoped_value.h"
 #include "template_fill.h"
 
 namespace {
@@ -417,28 +418,35 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
             g.பிழை("ஒவெ-313", call->line,
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
-    // A built-in of one argument reads it through and lets it go before
-    // anything else runs, so an element or member is read where it is held.
-    for (size_t i = 0; i < count; ++i) {
-        const Expression* argument = call->arguments[i].get();
-        if (i == 0 && builtin.firstIsTarget)
-            parts.args.push_back(g.targetText(argument));
-        else
-            parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
-    }
-    // The key of an element write (@K) and the function that finds the
-    // element (@R).
-    if (builtin.firstIsTarget && count >= 2) {
-        KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
-        parts.named['K'] = key.text;
-        parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+    // An element write in a loop may store a number or truth value in
+    // place; its dynamic form, which stands beside, is written without
+    // typed numbers of its own.
+    bool inPlace = std::string(builtin.word) == "_set_index_internal" && g.storesElementInPlace(call->arguments[2].get());
+    {
+        ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
+        // A built-in of one argument reads it through and lets it go before
+        // anything else runs, so an element or member is read where it is held.
+        for (size_t i = 0; i < count; ++i) {
+            const Expression* argument = call->arguments[i].get();
+            if (i == 0 && builtin.firstIsTarget)
+                parts.args.push_back(g.targetText(argument));
+            else
+                parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
+        }
+        // The key of an element write (@K) and the function that finds the
+        // element (@R).
+        if (builtin.firstIsTarget && count >= 2) {
+            KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
+            parts.named['K'] = key.text;
+            parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+        }
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
     std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
-    // An element write in a loop may store a number or truth value in place.
-    if (std::string(builtin.word) == "_set_index_internal" &&
-        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text))
+    if (inPlace) {
+        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text);
         return;
+    }
     g.out << text;
 }
 

@@ -430,20 +430,24 @@ static bool mayDivide(const Expression* e) {
     return false;
 }
 
-// An element write in a loop whose value is a truth literal or a number the
-// typed steps work out: stored into the value the element holds, beside
-// `dynamic` (the write as the dynamic operations write it). `place` finds
-// the element; the value is worked out first in the dynamic form, so a
-// value that may throw keeps it. False, with nothing written, otherwise.
-bool Generator::writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic) {
+// Whether an element write in a loop stores its value into the value the
+// element holds: a truth literal, or a number the typed steps work out that
+// cannot divide by zero (one that may is worked out first in the dynamic
+// form, before the element is found, as the write always did).
+bool Generator::storesElementInPlace(const Expression* value) {
     if (!worthNumbers())
         return false;
+    return dynamic_cast<const BooleanLiteral*>(value) || (!mayDivide(value) && isNumberAssignment("=", value));
+}
+
+// The element write storesElementInPlace accepted: stored into the value the
+// element holds, beside `dynamic` (the write as the dynamic operations
+// write it). `place` finds the element.
+void Generator::writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic) {
     if (auto truth = dynamic_cast<const BooleanLiteral*>(value)) {
         out << "fn_store_truth(" << place << ", " << (truth->value == "மெய்" ? "true" : "false") << ")";
-        return true;
+        return;
     }
-    if (mayDivide(value) || !isNumberAssignment("=", value))
-        return false;
     NumberReads reads;
     numberLeaves(value, reads);
     out << "(";
@@ -461,5 +465,4 @@ bool Generator::writeElementStore(const std::string& place, const Expression* va
         },
         "(void)" + dynamic);
     out << ")";
-    return true;
 }
