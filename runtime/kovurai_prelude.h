@@ -74,6 +74,7 @@ float getTextWidth(const char* text, float fontSize);
 float getTextInkMiddle(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);
+void _KovuraiClearTextRounded(float x, float y, float w, float h, float r);
 #endif
 
 // ----- program_state.cpp -----------------------------------------------------
@@ -844,6 +845,7 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h);
 
 extern float g_drawnW;
 extern float g_drawnH;
+extern float g_roomRight;
 
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;

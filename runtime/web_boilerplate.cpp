@@ -29,6 +29,12 @@ bool _KovuraiOutsideClip(float x, float y, float w, float h) {
 float g_drawnW = -1.0f;
 float g_drawnH = -1.0f;
 
+// The right edge of the room the widget being drawn is given, in window
+// pixels: the window's edge (set by the frame head), less the insets of the
+// paddings around it; -1 inside a horizontally scrolling row, whose room
+// has no edge (a wrap there keeps a window's width from its own start).
+float g_roomRight = -1.0f;
+
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
 
@@ -54,8 +60,9 @@ NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
 // The global snack bar, while "active_sb" is true: it slides to 40 px from
 // the top, stays until 2500 ms after it was shown (whatever the widget's own
 // duration says), slides up and switches itself off past -90 px. It is
-// measured in the 16 px face it is written in, and the page text under it
-// is erased.
+// measured in the 16 px face it is written in, and the page text under its
+// rounded bar is erased (and no more: over an alert's shade the shade stays
+// around it).
 void _KovuraiSnackBarFrame(float winWidth) {
     if (!_KovuraiSnackBarValue<bool>("active_sb", false)) return;
     const double shownFor = 2500.0;
@@ -91,13 +98,14 @@ void _KovuraiSnackBarFrame(float winWidth) {
     nvgFillColor(vg, color);
     nvgFill(vg);
 
-    _KovuraiClearText(barX - 10, currentY - 10, barW + 20, barH + 20);
+    _KovuraiClearTextRounded(barX, currentY, barW, barH, 12);
     drawFixedText(barX + barW / 2, currentY + 18, message.c_str(), "#FFFFFF", 16.0f, "center");
     nvgRestore(vg);
 }
 
 // ----- what the overlays lie over
-// An open list's panel or an alert's box lies above the page. The page's
+// An open list's panel or an alert's box lies above the page (and the
+// bottom bar over the page's strip it stands on). The page's
 // input elements (document elements over the canvas) are cut away under it
 // in that frame; in the next frame the page's widgets do not see the
 // pointer while it is over a panel that takes it (the overlay does), and
@@ -164,7 +172,9 @@ void _KovuraiGivePointerToOverlays() {
 // frame are hidden; the others are marked for the next frame. Of those the
 // page placed, each is cut away (clip-path, which also keeps the pointer
 // off it) where an overlay's area lies over it, and while an alert shows
-// the typing ones are inert: no pointer, no focus, no typing.
+// the typing ones are inert (no pointer, no focus, no typing) and dimmed as
+// the alert dims the page beneath them: they stand above the text layer
+// its shade is laid on, so each is darkened to the same 37%.
 EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count), {
     var inputs = document.getElementsByClassName('kovurai-input');
     var gl = document.getElementById('canvas');
@@ -181,6 +191,8 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
         var inert = typing && onPage && blocked;
         if (el.inert !== inert) el.inert = inert;
         if (inert && document.activeElement === el) el.blur();
+        var shade = inert ? 'brightness(0.37)' : '';
+        if (el.style.filter !== shade) el.style.filter = shade;
         var holes = "";
         if (onPage && count > 0) {
             var box = el.getBoundingClientRect();

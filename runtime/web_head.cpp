@@ -278,6 +278,39 @@ void _KovuraiClearText(float x, float y, float w, float h) {
     }, x, y, w, h);
 }
 
+// The same over a rounded rectangle with corners of radius r: an overlay of
+// that shape drawn above the page (an alert's box, the snack bar) hides the
+// page's texts there and no more, whatever the text layer holds around it
+// (an alert's shade).
+void _KovuraiClearTextRounded(float x, float y, float w, float h, float r) {
+    EM_ASM({
+        var canvas = document.getElementById('textCanvas');
+        if (!canvas) return;
+        var ctx = canvas.getContext('2d');
+        var x = $0;
+        var y = $1;
+        var w = $2;
+        var h = $3;
+        var r = $4;
+        ctx.save();
+        ctx.globalCompositeOperation = 'destination-out';
+        ctx.fillStyle = 'rgba(0,0,0,1)';
+        ctx.beginPath();
+        ctx.moveTo(x + r, y);
+        ctx.lineTo(x + w - r, y);
+        ctx.quadraticCurveTo(x + w, y, x + w, y + r);
+        ctx.lineTo(x + w, y + h - r);
+        ctx.quadraticCurveTo(x + w, y + h, x + w - r, y + h);
+        ctx.lineTo(x + r, y + h);
+        ctx.quadraticCurveTo(x, y + h, x, y + h - r);
+        ctx.lineTo(x, y + r);
+        ctx.quadraticCurveTo(x, y, x + r, y);
+        ctx.closePath();
+        ctx.fill();
+        ctx.restore();
+    }, x, y, w, h, r);
+}
+
 // Measured once while the fonts stay as they are, as a width is.
 float getTextInkMiddle(const char* text, float fontSize) {
     if (!text) text = "";

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "builtin_table.h"
 #include "cpp_names.h"
 #include "error_codes.h"
 #include "error_handler.h"
@@ -368,28 +369,6 @@ std::string Generator::methodFunctionName(const std::string& structName, const s
 
 // ---------------------------------------------------------------- type inference
 
-static VarType builtinCallType(const std::string& name) {
-    static const std::map<std::string, VarType> BEFORE_STRUCTS = {
-        {"உள்ளீடு", VarType::STRING}, {"நீளம்", VarType::INT},      {"எடு", VarType::ANY},
-        {"வர்க்கமூலம்", VarType::DOUBLE}, {"அடுக்கு", VarType::DOUBLE}, {"சைன்", VarType::DOUBLE},
-        {"காஸ்", VarType::DOUBLE},    {"டேன்", VarType::DOUBLE},    {"மடக்கு", VarType::DOUBLE},
-        {"மேல்எண்", VarType::INT},     {"கீழ்எண்", VarType::INT},     {"இப்போதுநேரம்", VarType::TIME},
-        {"வரம்பு", VarType::ANY},
-    };
-    auto found = BEFORE_STRUCTS.find(name);
-    return found == BEFORE_STRUCTS.end() ? VarType::NONE : found->second;
-}
-
-static VarType builtinCallTypeAfterStructs(const std::string& name) {
-    static const std::map<std::string, VarType> AFTER_STRUCTS = {
-        {"பிளவு", VarType::LIST},          {"பதில்", VarType::STRING},       {"பெரியஎ", VarType::STRING},
-        {"சிறியஎ", VarType::STRING},       {"கோப்பு_படி", VarType::STRING}, {"கோப்பு_உள்ளதா", VarType::BOOL},
-        {"கோப்பு_அழி", VarType::BOOL},
-    };
-    auto found = AFTER_STRUCTS.find(name);
-    return found == AFTER_STRUCTS.end() ? VarType::ANY : found->second;
-}
-
 // The comparison words and the runtime's name of each operator.
 static const std::map<std::string, std::string>& comparisonKinds() {
     static const std::map<std::string, std::string> KINDS = {
@@ -424,15 +403,14 @@ VarType Generator::inferExpressionType(const Expression* expression) {
         return VarType::OBJECT;
     if (auto call = dynamic_cast<const CallExpression*>(expression)) {
         if (auto callee = dynamic_cast<const VariableAccess*>(call->callee.get())) {
-            const std::string& name = callee->name;
-            if (name == "தனிமதிப்பு")
+            const Builtin* builtin = findBuiltin(callee->name);
+            if (builtin && builtin->typeRule == BuiltinType::OfFirstArgument)
                 return call->arguments.empty() ? VarType::ANY : inferExpressionType(call->arguments[0].get());
-            VarType builtin = builtinCallType(name);
-            if (builtin != VarType::NONE)
-                return builtin;
-            if (structNames.count(name))
+            if (builtin && builtin->typeRule == BuiltinType::Always)
+                return builtin->type;
+            if (structNames.count(callee->name))
                 return VarType::OBJECT;
-            return builtinCallTypeAfterStructs(name);
+            return builtin ? builtin->type : VarType::ANY;
         }
         if (auto member = dynamic_cast<const GetExpression*>(call->callee.get())) {
             auto object = dynamic_cast<const VariableAccess*>(member->object.get());

@@ -17,8 +17,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "builtin_table.h"
 #include "generator.h"
 #include "scoped_value.h"
 #include "template_fill.h"
@@ -99,108 +101,19 @@ const InputMethod* findInputMethod(const std::string& member) {
     return nullptr;
 }
 
-// How a built-in meets a call with an argument count it does not accept.
-enum class WrongCount {
-    Fatal,      // the boxed report ஒவெ-331 at the call's line
-    Thrown,     // throw_static_error ஒவெ-331
-    Unchecked,  // any count; the arguments are not translated
-};
-
-// One built-in function. `form` is written for `maxArgs` arguments,
-// `shortForm` (when set) for `minArgs` of them. A built-in marked
-// `firstIsTarget` translates its first argument as an assignable place.
-struct Builtin {
-    const char* word;
-    int minArgs;
-    int maxArgs;
-    WrongCount wrongCount;
-    const char* detail;
-    const char* form;
-    const char* shortForm;
-    bool firstIsTarget;
-};
-
+// The rows of builtins.def with the generator's columns.
 const Builtin BUILTINS[] = {
-    {"இப்போதுநேரம்", 0, 0, WrongCount::Unchecked, "", "std::any(@W)", nullptr, false},
-    {"என்னவகை", 1, 1, WrongCount::Fatal, "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)",
-     "std::any(என்னவகை_கண்டுபிடி(@0))", nullptr, false},
-    {"வரம்பு", 0, 0, WrongCount::Unchecked, "", "nullptr", nullptr, false},
-    {"நீளம்", 1, 1, WrongCount::Thrown, "'நீளம்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any((long long)fn_நீளம்(@0))", nullptr, false},
-    {"உள்ளீடு", 0, 1, WrongCount::Thrown, "'உள்ளீடு' 0 அல்லது 1 argument மட்டுமே ஏற்கும்.",
-     "fn_உள்ளீடு(fn_text_arg(@0, \"@F\", @L))", "fn_உள்ளீடு(\"\")", false},
-    {"எண்", 1, 1, WrongCount::Fatal, "", "fn_cast_to_number(@0, @L)", nullptr, false},
-    {"வை", 3, 3, WrongCount::Fatal,
-     "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)",
-     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
-    {"நீக்கு", 2, 2, WrongCount::Fatal, "", "fn_நீக்கு(@0, std::any(@1), \"@F\", @L)", nullptr, true},
-    {"செல்க", 1, 1, WrongCount::Thrown, "'செல்க' 1 argument only.",
-     "(g_currentPage = fn_text_arg(@0, \"@F\", @L), g_mouseClicked = false)", nullptr, false},
-    {"நகர்த்து", 1, 1, WrongCount::Thrown, "'நகர்த்து' 1 argument மட்டுமே ஏற்கும் (அடையாளம்).",
-     "fn_நகர்த்து(@0)", nullptr, false},
-    {"சீரற்ற_எண்", 2, 2, WrongCount::Thrown, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).",
-     "std::any(fn_சீரற்ற_எண்(std::any(@0), std::any(@1)))", nullptr, false},
-    {"_set_index_internal", 3, 3, WrongCount::Unchecked, "",
-     "(@R(@0, @K, \"@F\", @L) = std::any(@2))", nullptr, true},
-    {"எடு", 2, 2, WrongCount::Thrown, "'எடு' 2 arguments ஏற்கும் (object, index).",
-     "fn_எடு( std::any(@0), std::any(@1), \"@F\", @L)", nullptr, false},
-    {"வர்க்கமூலம்", 1, 1, WrongCount::Thrown, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::sqrt(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"அடுக்கு", 2, 2, WrongCount::Thrown, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).",
-     "std::any(std::pow(fn_number_arg(@0, \"@F\", @L), fn_number_arg(@1, \"@F\", @L)))", nullptr, false},
-    {"தனிமதிப்பு", 1, 1, WrongCount::Thrown, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.",
-     // an integer stays an integer, a decimal a decimal
-     "([&]() -> std::any { std::any _kv_v = @0; if (fn_is_integer(_kv_v)) { long long _kv_n = "
-     "fn_integer_of(_kv_v); return std::any(_kv_n < 0 ? (long long)(0ULL - (unsigned long long)_kv_n) : "
-     "_kv_n); } return std::any(std::abs(fn_number_arg(_kv_v, \"@F\", @L))); })()",
-     nullptr, false},
-    {"மேல்எண்", 1, 1, WrongCount::Thrown, "'மேல்எண்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(fn_மேல்எண்(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"கீழ்எண்", 1, 1, WrongCount::Thrown, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(fn_கீழ்எண்(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"சைன்", 1, 1, WrongCount::Thrown, "'சைன்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::sin(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"காஸ்", 1, 1, WrongCount::Thrown, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::cos(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"டேன்", 1, 1, WrongCount::Thrown, "'டேன்' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::tan(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"மடக்கு", 1, 1, WrongCount::Thrown, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.",
-     "std::any(std::log(fn_number_arg(@0, \"@F\", @L)))", nullptr, false},
-    {"பிளவு", 2, 2, WrongCount::Thrown, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).",
-     "fn_பிளவு( fn_text_arg(@0, \"@F\", @L), fn_text_arg(@1, \"@F\", @L))", nullptr, false},
-    {"பதில்", 3, 3, WrongCount::Thrown, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).",
-     "fn_பதில்( fn_text_arg(@0, \"@F\", @L), fn_text_arg(@1, \"@F\", @L), "
-     "fn_text_arg(@2, \"@F\", @L))",
-     nullptr, false},
-    {"பெரியஎ", 1, 1, WrongCount::Thrown, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.",
-     "fn_பெரியஎ( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
-    {"சிறியஎ", 1, 1, WrongCount::Thrown, "'சிறியஎ' 1 argument மட்டுமே ஏற்கும்.",
-     "fn_சிறியஎ( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
-    {"கோப்பு_எழுது", 2, 2, WrongCount::Fatal, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
-     "fn_கோப்பு_எழுது( fn_text_arg(@0, \"@F\", @L), fn_any_to_string(@1), \"@F\", @L)", nullptr,
-     false},
-    {"கோப்பு_படி", 1, 1, WrongCount::Fatal, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path).",
-     "fn_கோப்பு_படி( fn_text_arg(@0, \"@F\", @L), \"@F\", @L)", nullptr, false},
-    {"கோப்பு_சேர்", 2, 2, WrongCount::Fatal, "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content).",
-     "fn_கோப்பு_சேர்( fn_text_arg(@0, \"@F\", @L), fn_any_to_string(@1), \"@F\", @L)", nullptr,
-     false},
-    {"கோப்பு_அழி", 1, 1, WrongCount::Thrown, "'கோப்பு_அழி' 1 argument ஏற்கும் (path).",
-     "fn_கோப்பு_அழி( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
-    {"கோப்பு_உள்ளதா", 1, 1, WrongCount::Thrown, "'கோப்பு_உள்ளதா' 1 argument ஏற்கும் (path).",
-     "fn_கோப்பு_உள்ளதா( fn_text_arg(@0, \"@F\", @L))", nullptr, false},
-    {"தேதி", 0, 1, WrongCount::Thrown, "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_தேதி(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_தேதி(@Z(@W)))", false},
-    {"நேரம்", 0, 1, WrongCount::Thrown, "'நேரம்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_நேரம்(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_நேரம்(@Z(@W)))", false},
-    {"முழுவதும்", 0, 1, WrongCount::Thrown, "'முழுவதும்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.",
-     "std::any(fn_முழுவதும்(fn_time_arg(@0, \"@F\", @L)))", "std::any(fn_முழுவதும்(@Z(@W)))", false},
+#define TYPE(type) BuiltinType::Always, VarType::type
+#define TYPE_UNLESS_STRUCTURE(type) BuiltinType::UnlessStructure, VarType::type
+#define TYPE_OF_FIRST_ARGUMENT BuiltinType::OfFirstArgument, VarType::ANY
+#define BUILTIN(name, word, token, min, max, count, arguments, type, detail, form, shortForm) \
+    {word, min, max, WrongCount::count, BuiltinArguments::arguments, type, detail, form, shortForm},
+#include "builtins.def"
+#undef BUILTIN
+#undef TYPE_OF_FIRST_ARGUMENT
+#undef TYPE_UNLESS_STRUCTURE
+#undef TYPE
 };
-
-const Builtin* findBuiltin(const std::string& name) {
-    for (const auto& builtin : BUILTINS)
-        if (name == builtin.word) return &builtin;
-    return nullptr;
-}
 
 // The time members of any value: the value must hold a time at run time.
 struct TimeFormatter {
@@ -407,11 +320,12 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         throw_static_error("ஒவெ-331", builtin.detail);
     }
     CallParts parts = callParts(g, call);
-    if (unchecked && builtin.minArgs == 0) {  // the arguments are not translated
+    if (builtin.arguments == BuiltinArguments::Ignored) {
         g.out << fill(builtin.form, parts);
         return;
     }
-    if (std::string(builtin.word) == "வை") {
+    bool placeFirst = builtin.arguments == BuiltinArguments::PlaceFirst;
+    if (builtin.word == std::string(builtin::PUT)) {
         const Expression* target = call->arguments[0].get();
         if (!dynamic_cast<const VariableAccess*>(target) && !dynamic_cast<const IndexExpression*>(target) &&
             !dynamic_cast<const GetExpression*>(target))
@@ -421,21 +335,21 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
     // An element write in a loop may store a number or truth value in
     // place; its dynamic form, which stands beside, is written without
     // typed numbers of its own.
-    bool inPlace = std::string(builtin.word) == "_set_index_internal" && g.storesElementInPlace(call->arguments[2].get());
+    bool inPlace = builtin.word == std::string(builtin::SET_ELEMENT) && g.storesElementInPlace(call->arguments[2].get());
     {
         ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
         // A built-in of one argument reads it through and lets it go before
         // anything else runs, so an element or member is read where it is held.
         for (size_t i = 0; i < count; ++i) {
             const Expression* argument = call->arguments[i].get();
-            if (i == 0 && builtin.firstIsTarget)
+            if (i == 0 && placeFirst)
                 parts.args.push_back(g.targetText(argument));
             else
                 parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
         }
         // The key of an element write (@K) and the function that finds the
         // element (@R).
-        if (builtin.firstIsTarget && count >= 2) {
+        if (placeFirst && count >= 2) {
             KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
             parts.named['K'] = key.text;
             parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
@@ -490,6 +404,16 @@ bool sameParams(const std::vector<Param>& a, const std::vector<Param>& b) {
 }  // namespace
 
 // ---------------------------------------------------------------- members
+
+const Builtin* findBuiltin(const std::string& word) {
+    static const std::unordered_map<std::string, const Builtin*> byWord = [] {
+        std::unordered_map<std::string, const Builtin*> made;
+        for (const Builtin& builtin : BUILTINS) made.emplace(builtin.word, &builtin);
+        return made;
+    }();
+    auto found = byWord.find(word);
+    return found == byWord.end() ? nullptr : found->second;
+}
 
 std::string Generator::captured(const std::function<void()>& write) {
     std::stringstream saved;
@@ -549,7 +473,7 @@ void Generator::visitCallExpression(const CallExpression* call) {
 }
 
 void Generator::visitSetStatement(const CallExpression* call) {
-    writeBuiltinCall(*this, call, *findBuiltin("_set_index_internal"));
+    writeBuiltinCall(*this, call, *findBuiltin(builtin::SET_ELEMENT));
 }
 
 bool Generator::isEmittedFunction(const FunctionDefinitionStatement* function,

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "builtin_table.h"
 #include "cpp_names.h"
 #include "scoped_value.h"
 
@@ -231,12 +232,13 @@ bool Generator::hasNoEffects(const Expression* e) const {
 }
 
 // The argument of a call of a built-in that only looks at its one argument
-// (நீளம், என்னவகை), where no function or value of the program takes the
-// name; nullptr for anything else.
+// (builtins.def's LookedAt: நீளம், என்னவகை), where no function or value of
+// the program takes the name; nullptr for anything else.
 const Expression* Generator::lookedAtByBuiltin(const Expression* e) const {
     auto call = dynamic_cast<const CallExpression*>(e);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || call->arguments.size() != 1 || (callee->name != "நீளம்" && callee->name != "என்னவகை"))
+    const Builtin* builtin = callee ? findBuiltin(callee->name) : nullptr;
+    if (!builtin || call->arguments.size() != 1 || builtin->arguments != BuiltinArguments::LookedAt)
         return nullptr;
     const std::string& name = callee->name;
     if (functionSignatures.count(name) || structNames.count(name) || localVars.count(name))

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins.h"
 #include "generator.h"
 #include "scoped_value.h"
 
@@ -136,7 +137,7 @@ std::string Generator::elementFind(const Expression* e) {
 const Expression* Generator::lengthArgument(const Expression* e) const {
     auto call = dynamic_cast<const CallExpression*>(e);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    const Expression* argument = callee && callee->name == "நீளம்" ? lookedAtByBuiltin(e) : nullptr;
+    const Expression* argument = callee && callee->name == builtin::LENGTH ? lookedAtByBuiltin(e) : nullptr;
     return argument && hasNoEffects(argument) ? argument : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "builtin_table.h"
 #include "generator.h"
 
 namespace {
@@ -49,8 +50,9 @@ bool isWithin(const Expression* place, const std::string& name) {
 }
 
 // The built-ins that change their first argument in place.
-bool changesFirstArgument(const std::string& builtin) {
-    return builtin == "_set_index_internal" || builtin == "வை" || builtin == "நீக்கு";
+bool changesFirstArgument(const std::string& name) {
+    const Builtin* builtin = findBuiltin(name);
+    return builtin && builtin->arguments == BuiltinArguments::PlaceFirst;
 }
 
 // Whether the call gives the variable itself to a மாற்று parameter.

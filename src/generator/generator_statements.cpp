@@ -1,5 +1,7 @@
 // Statements and function definitions.
 #include "generator.h"
+
+#include "builtins.h"
 #include "scoped_value.h"
 
 // ---------------------------------------------------------------- dispatch
@@ -266,7 +268,7 @@ void Generator::visitWhileStatement(const WhileStatement* statement) {
 static bool isRangeCall(const Expression* iterable) {
     auto call = dynamic_cast<const CallExpression*>(iterable);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    return callee && callee->name == "வரம்பு";
+    return callee && callee->name == builtin::RANGE;
 }
 
 static void writeCountingLoop(Generator& g, const ForStatement* statement, const std::string& v) {

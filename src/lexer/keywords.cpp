@@ -3,7 +3,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "builtins.h"
 #include "lexer.h"
+#include "statement_words.h"
 #include "widget_kinds.h"
 
 namespace {
@@ -53,21 +55,12 @@ const KeywordTable INC_DEC_KEYWORDS = {
     {"ஒன்றுகழி", TokenType::DECREMENT},
 };
 
-const KeywordTable IF_KEYWORDS = {
-    {"எனில்", TokenType::KEYWORD},
-    {"இல்லைஎனில்", TokenType::KEYWORD},
-    {"இல்லை", TokenType::KEYWORD},
-};
-
 // A repeated row adds nothing: the first row of a word stays. The widget
-// words come from the widget kinds' table (WIDGET_KEYWORDS).
+// words come from the widget kinds' table (WIDGET_KEYWORDS), the web
+// application's block words from the statement words.
 const KeywordTable WEB_KEYWORDS = {
-    {"வலைதளம்", TokenType::WEB_APP},
     {"தரவுத்தளமேலாண்மை", TokenType::DATABASE_MANAGER},
     {"பயர்பேசு_அமைப்பு", TokenType::FIREBASE_CONFIG},
-    {"தலைமை", TokenType::HEADER},
-    {"குமரி", TokenType::BODY},
-    {"வரையறை", TokenType::DEFINITION},
     {"அடையாளம்", TokenType::IDENTIFIER},
     {"குறுக்கு_எண்ணிக்கை", TokenType::CROSS_AXIS_COUNT},
     {"உயரம்", TokenType::HEIGHT},
@@ -91,7 +84,6 @@ const KeywordTable WEB_KEYWORDS = {
     {"தேர்வு_நிறம்", TokenType::SELECTED_COLOR},
     {"தேர்வற்ற_நிறம்", TokenType::UNSELECTED_COLOR},
     {"தத்தல்_தேர்வு", TokenType::TAB_SELECTED},
-    {"செல்க", TokenType::NAVIGATE},
     {"தலைப்பு", TokenType::TITLE},
     {"குறிப்பு", TokenType::HINT},
     {"நிறம்", TokenType::BACKGROUND},
@@ -150,34 +142,11 @@ const KeywordTable ANIMATION_KEYWORDS = {
     {"விரிந்து_மாறு", TokenType::EXPAND_TRANSITION},
 };
 
-// The fixed words, asked before every table.
+// The words asked before every table, after the statement words and the
+// built-ins' words.
 const std::pair<const char*, TokenType> FIXED_WORDS[] = {
-    {"அச்சிடு", TokenType::KEYWORD},
-    {"சுற்று", TokenType::KEYWORD},
-    {"காத்திரு", TokenType::KEYWORD},
-    {"இப்போதுநேரம்", TokenType::KEYWORD},
-    {"தேர்வு", TokenType::KEYWORD},
-    {"நிலை", TokenType::KEYWORD},
-    {"மற்றவை", TokenType::KEYWORD},
-    {"ஒவ்வொன்றாக", TokenType::KEYWORD},
-    {"இல்", TokenType::KEYWORD},
-    {"வரம்பு", TokenType::KEYWORD},
-    {"நிறுத்து", TokenType::KEYWORD},
-    {"தொடர்", TokenType::KEYWORD},
-    {"வகை", TokenType::KEYWORD},
-    {"விடு", TokenType::KEYWORD},
     {"ரகசிய", TokenType::PRIVATE},
     {"ரகசியம்", TokenType::PRIVATE},
-    {"பொது", TokenType::KEYWORD},
-    {"முயற்சி", TokenType::KEYWORD},
-    {"பிடி", TokenType::KEYWORD},
-    {"வடிவமைப்பு", TokenType::KEYWORD},
-    {"கட்டமைப்பு", TokenType::KEYWORD},
-    {"செயல்", TokenType::KEYWORD},
-    {"மாற்று", TokenType::KEYWORD},
-    {"திரும்பு", TokenType::KEYWORD},
-    {"வினை", TokenType::KEYWORD},
-    {"நூஇறக்கி", TokenType::KEYWORD},
     {"புதுப்பி", TokenType::REFRESH},
     {"சுட்டி_மேல்", TokenType::TRIGGER},
     {"மூலம்", TokenType::KEYWORD},
@@ -203,17 +172,22 @@ const KeywordTable WIDGET_KEYWORDS = widgetKeywords();
 
 // The tables after the fixed words, in the order they are asked.
 const KeywordTable* const LOOKUP_ORDER[] = {
-    &IF_KEYWORDS,       &WEB_KEYWORDS,    &WIDGET_KEYWORDS,  &ANIMATION_KEYWORDS,
+    &WEB_KEYWORDS,      &WIDGET_KEYWORDS, &ANIMATION_KEYWORDS,
     &OPERATOR_KEYWORDS, &ASSIGN_KEYWORDS, &INC_DEC_KEYWORDS,
 };
 
 }  // namespace
 
-// The fixed words and the tables folded into one index, made once. A word
-// keeps the kind of the first place that holds it, as the lookup order says.
+// The statement words (statement_words.def), the built-ins' words that the
+// lexer gives a kind (builtins.def), the fixed words and the tables folded
+// into one index, made once. A word keeps the kind of the first place that
+// holds it, as the lookup order says.
 const KeywordTable& keywordKinds() {
     static const KeywordTable index = [] {
         KeywordTable made;
+        for (const StatementWord& word : statementWords()) made.emplace(word.text, word.token);
+        for (const BuiltinWord& word : builtinWords())
+            if (word.token != TokenType::IDENTIFIER) made.emplace(word.text, word.token);
         for (const auto& fixed : FIXED_WORDS) made.emplace(fixed.first, fixed.second);
         for (const KeywordTable* table : LOOKUP_ORDER) {
             for (const auto& entry : *table) made.emplace(entry);

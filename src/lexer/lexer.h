@@ -3,7 +3,9 @@
 // The scanner (scanner.cpp) reads one token at a time; tokenize (lexer.cpp)
 // adds the line structure around it: where logical lines begin, blank and
 // comment lines, INDENT and DEDENT, and the end of the list. The keyword
-// tables and the word look-up live in keywords.cpp.
+// tables and the word look-up live in keywords.cpp; the statement words,
+// the built-ins' words and the widget words come from their tables
+// (statement_words.def, builtins.def, widget_kinds.def).
 #pragma once
 
 #include <cstddef>
@@ -21,8 +23,9 @@ int getUTF8SequenceLength(char leadByte);
 // The text cut into its UTF-8 sequences, one text per sequence.
 std::vector<std::string> splitUTF8Characters(const std::string& text);
 
-// Every word the look-up gives a kind, with that kind (the widget words
-// among them come from widget_kinds.def).
+// Every word the look-up gives a kind, with that kind (the statement words,
+// the built-ins' words and the widget words among them come from their
+// tables).
 const std::unordered_map<std::string, TokenType>& keywordKinds();
 
 class Lexer {

@@ -7,7 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "builtins.h"
 #include "lexer.h"
+#include "statement_words.h"
 
 namespace {
 
@@ -43,22 +45,11 @@ unsigned char byteOf(const std::string& text, std::size_t at) {
 const char* const COMMENT_MARK = "\xE0\xAE\x83";              // ஃ
 const char* const BLOCK_COMMENT_MARK = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
 
-// The letters a word may not hold: ஜ ஷ ஸ ஹ.
+// The letters a word may not hold: ஜ ஷ ஸ ஹ; a built-in's word (builtins.def)
+// may.
 bool isGranthaLetter(const std::string& ch) {
     return ch == "\xE0\xAE\x9C" || ch == "\xE0\xAE\xB7" || ch == "\xE0\xAE\xB8" ||
            ch == "\xE0\xAE\xB9";
-}
-
-// The built-in functions whose names hold one of those letters: a word that
-// is one of these passes the check.
-const char* const BUILTINS_WITH_GRANTHA[] = {
-    "\xE0\xAE\x95\xE0\xAE\xBE\xE0\xAE\xB8\xE0\xAF\x8D",  // காஸ் (cosine)
-};
-
-bool isBuiltinWithGrantha(const std::string& word) {
-    for (const char* name : BUILTINS_WITH_GRANTHA)
-        if (word == name) return true;
-    return false;
 }
 
 // The characters beyond ASCII that a name may hold, first to last: those
@@ -146,16 +137,6 @@ const Punctuation PUNCTUATION[] = {
     {'{', TokenType::LBRACE},   {'}', TokenType::RBRACE},   {'*', TokenType::STAR},
 };
 
-// The statement keywords that an identifier may not be one edit away from.
-const std::vector<std::string>& allKeywords() {
-    static const std::vector<std::string> all_keywords = {
-        "அச்சிடு", "சுற்று", "எனில்", "இல்லைஎனில்", "இல்லை", "செயல்", "திரும்பு",
-        "ஒவ்வொன்றாக", "தேர்வு", "நிலை", "மற்றவை", "கட்டமைப்பு", "வடிவமைப்பு", "முயற்சி",
-        "பிடி", "வலைதளம்", "தலைமை", "குமரி", "வரையறை",
-    };
-    return all_keywords;
-}
-
 // True when one insertion, deletion or substitution of a character turns
 // one sequence into the other (an edit distance of exactly 1).
 bool oneEditApart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -173,11 +154,13 @@ bool oneEditApart(const std::vector<std::string>& a, const std::vector<std::stri
                       shorter.begin() + static_cast<long>(i));
 }
 
-// Every keyword split into its characters, made once.
+// The statement words whose misspellings are caught, each split into its
+// characters, made once.
 const std::vector<std::vector<std::string>>& keywordCharacterLists() {
     static const std::vector<std::vector<std::string>> lists = [] {
         std::vector<std::vector<std::string>> made;
-        for (const std::string& keyword : allKeywords()) made.push_back(splitUTF8Characters(keyword));
+        for (const StatementWord& word : statementWords())
+            if (word.misspelling == Misspelling::Caught) made.push_back(splitUTF8Characters(word.text));
         return made;
     }();
     return lists;
@@ -429,7 +412,7 @@ std::string Lexer::readWord() {
         if (length > 1)
             if (const char* fault = nameCharacterFault(ch, word.empty())) பிழை(fault);
         if (word.empty() && isVowelSignOrVirama(ch)) பிழை("ஒவெ-106");
-        if (isGranthaLetter(ch) && !isBuiltinWithGrantha(uncheckedWordAt(start))) பிழை("ஒவெ-115");
+        if (isGranthaLetter(ch) && !isBuiltinWord(uncheckedWordAt(start))) பிழை("ஒவெ-115");
         if (ch == VOWEL_SIGN_AA && endsWithIndependentVowel(word)) பிழை("ஒவெ-114");
         word += ch;
         pos += length;

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "statement_words.h"
+
 namespace {
 
 bool isSelfParameter(const std::vector<Param>& params) {
@@ -31,7 +33,7 @@ std::vector<Param> Parser::parseParameterList(const Token& name) {
     if (!check(TokenType::RPAREN)) {
         for (;;) {
             skipNewlines();
-            bool isMutable = checkKeyword("மாற்று");
+            bool isMutable = checkKeyword(keyword::MUTABLE);
             if (isMutable) advance();
             if (!isValidVariableName(peek())) பிழை("ஒவெ-232", peek().line);
             params.emplace_back(advance(), isMutable);
@@ -101,7 +103,7 @@ void Parser::parseMemberGroup(bool isPrivate, std::vector<std::unique_ptr<VarDec
         while (check(TokenType::INDENT) || check(TokenType::DEDENT)) advance();
         if (check(TokenType::RPAREN) || is_at_end()) break;
         // "பொது" yields nothing and consumes nothing: the group would stand still.
-        if (checkKeyword("பொது")) பிழை("ஒவெ-210", peek().line);
+        if (checkKeyword(keyword::PUBLIC)) பிழை("ஒவெ-210", peek().line);
         int recordedBefore;
         StmtPtr statement = parseStructBodyStatement(recordedBefore);
         keepMember(statement, isPrivate, fields, methods);
@@ -132,7 +134,7 @@ std::unique_ptr<StructDefinitionStatement> Parser::parseStructDefinitionStatemen
     while (!check(TokenType::DEDENT) && !is_at_end()) {
         skipNewlines();
         if (check(TokenType::DEDENT) || is_at_end()) break;
-        if (checkKeyword("செயல்")) {
+        if (checkKeyword(keyword::FUNCTION)) {
             methods.push_back(parseFunctionDefinitionStatement(true));
             skipNewlines();
             continue;
@@ -145,7 +147,7 @@ std::unique_ptr<StructDefinitionStatement> Parser::parseStructDefinitionStatemen
                 continue;
             }
         }
-        if (checkKeyword("பொது")) {
+        if (checkKeyword(keyword::PUBLIC)) {
             advance();
             if (check(TokenType::LPAREN)) {
                 parseMemberGroup(false, fields, methods);
@@ -205,7 +207,7 @@ std::unique_ptr<AbstractStructDefinitionStatement> Parser::parseAbstractStructSt
     while (!check(TokenType::DEDENT) && !is_at_end()) {
         skipNewlines();
         if (check(TokenType::DEDENT) || is_at_end()) break;
-        if (!checkKeyword("செயல்")) பிழை("ஒவெ-210", peek().line);
+        if (!checkKeyword(keyword::FUNCTION)) பிழை("ஒவெ-210", peek().line);
         advance();
         if (!check(TokenType::IDENTIFIER)) பிழை("ஒவெ-231", peek().line);
         Token methodName = advance();
@@ -220,7 +222,7 @@ std::unique_ptr<AbstractStructDefinitionStatement> Parser::parseAbstractStructSt
                 advance();
                 placeholderIndented = true;
             }
-            if (!checkKeyword("விடு")) பிழை("ஒவெ-210", peek().line);
+            if (!checkKeyword(keyword::PASS)) பிழை("ஒவெ-210", peek().line);
             advance();
         }
         signatures.emplace_back(std::move(methodName), std::move(params));

@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "builtins.h"
+#include "statement_words.h"
+
 namespace {
 
 // The two-operand levels, lowest first, with their operator words.
@@ -182,7 +185,7 @@ ExprPtr Parser::makeAssignment(ExprPtr target, const Token& op, ExprPtr value) {
         arguments.push_back(std::move(index->object));
         arguments.push_back(std::move(index->index));
         arguments.push_back(std::move(value));
-        return withLine<CallExpression>(op.line, std::make_unique<VariableAccess>("_set_index_internal"),
+        return withLine<CallExpression>(op.line, std::make_unique<VariableAccess>(builtin::SET_ELEMENT),
                                         std::move(arguments));
     }
     if (auto get = dynamic_cast<GetExpression*>(target.get())) {
@@ -262,10 +265,10 @@ ExprPtr Parser::parseArrowLambda() {
 ExprPtr Parser::parseTernary() {
     NestingGuard guard(*this);
     ExprPtr condition = parseLogicalOr();
-    if (!checkKeyword("எனில்") && !check(TokenType::QUESTION)) return condition;
+    if (!checkKeyword(keyword::IF) && !check(TokenType::QUESTION)) return condition;
     int line = advance().line;
     ExprPtr thenExpr = parseExpression();
-    if (!checkKeyword("இல்லைஎனில்") && !check(TokenType::COLON)) பிழை("ஒவெ-202", peek().line);
+    if (!checkKeyword(keyword::ELSE_IF) && !check(TokenType::COLON)) பிழை("ஒவெ-202", peek().line);
     advance();
     ExprPtr elseExpr = parseTernary();
     return withLine<TernaryExpression>(line, std::move(condition), std::move(thenExpr), std::move(elseExpr));
@@ -311,8 +314,10 @@ ExprPtr Parser::parseFactor() { return parseLeftAssociative(FACTOR_WORDS, &Parse
 
 // ---------------------------------------------------------------- prefix and postfix
 
+// The prefixes: the word of else (the unary "not"), "கழி", and the kinds of
+// the bitwise not and the unary plus and minus.
 ExprPtr Parser::parseUnary() {
-    bool prefix = checkKeyword("இல்லை") || (check(TokenType::OPERATOR) && peek().value == "கழி") ||
+    bool prefix = checkKeyword(keyword::ELSE) || (check(TokenType::OPERATOR) && peek().value == "கழி") ||
                   check(TokenType::BIT_NOT) || check(TokenType::UNARY_PLUS) || check(TokenType::UNARY_MINUS);
     if (!prefix) return parseCall();
     NestingGuard guard(*this);
@@ -393,7 +398,7 @@ ExprPtr Parser::parsePrimary() {
     Token token = peek();
     const Token* next = tokenAfterCurrent();
 
-    if (checkKeyword("வினை")) {
+    if (checkKeyword(keyword::LAMBDA)) {
         ExprPtr lambda = parseLambdaExpression();
         lambda->line = token.line;
         return lambda;

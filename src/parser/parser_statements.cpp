@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "statement_words.h"
+
 namespace {
 
 // A statement routine that starts on its keyword.
@@ -28,44 +30,44 @@ StmtPtr Parser::parseDispatchedStatement(bool structLine) {
     Token& token = peek();
     const Token* next = tokenAfterCurrent();
 
-    if (checkKeyword("வடிவமைப்பு") || checkKeyword("கட்டமைப்பு")) {
+    if (checkKeyword(keyword::ABSTRACT_STRUCTURE) || checkKeyword(keyword::STRUCTURE)) {
         // A structure cannot stand inside another one: it would be dropped
         // with the line while the tables still pointed at it.
         if (structLine) பிழை("ஒவெ-210", token.line);
-        if (checkKeyword("வடிவமைப்பு")) return parseAbstractStructStatement();
+        if (checkKeyword(keyword::ABSTRACT_STRUCTURE)) return parseAbstractStructStatement();
     }
-    if (checkKeyword("நூஇறக்கி")) {
+    if (checkKeyword(keyword::IMPORT)) {
         parseImportStatement();
         return nullptr;
     }
-    if (checkKeyword("அச்சிடு")) return parsePrintStatement();
-    if (checkKeyword("எனில்")) return parseIfStatement();
-    if (check(TokenType::RTDB_READ) || checkKeyword("நிகழ்நேர.தரவுபடி")) return parseRTDBReadStatement();
+    if (checkKeyword(keyword::PRINT)) return parsePrintStatement();
+    if (checkKeyword(keyword::IF)) return parseIfStatement();
+    if (check(TokenType::RTDB_READ)) return parseRTDBReadStatement();
     if (check(TokenType::WEB_APP)) return parseWebApp();
     if (check(TokenType::REFRESH)) return parseRefreshStatement();
 
     static const std::vector<std::pair<std::string, StatementRoutine>> KEYWORD_ROUTINES = {
-        {"முயற்சி", &Parser::parseTryCatchStatement},
-        {"சுற்று", &Parser::parseWhileStatement},
-        {"காத்திரு", &Parser::parseWaitStatement},
-        {"தேர்வு", &Parser::parseSwitchStatement},
-        {"ஒவ்வொன்றாக", &Parser::parseForStatement},
-        {"நிறுத்து", &Parser::parseBreakStatement},
-        {"தொடர்", &Parser::parseContinueStatement},
+        {keyword::TRY, &Parser::parseTryCatchStatement},
+        {keyword::WHILE, &Parser::parseWhileStatement},
+        {keyword::WAIT, &Parser::parseWaitStatement},
+        {keyword::SWITCH, &Parser::parseSwitchStatement},
+        {keyword::FOR_EACH, &Parser::parseForStatement},
+        {keyword::BREAK, &Parser::parseBreakStatement},
+        {keyword::CONTINUE, &Parser::parseContinueStatement},
     };
     for (const auto& [word, routine] : KEYWORD_ROUTINES)
         if (checkKeyword(word)) return (this->*routine)();
 
-    if (checkKeyword("கட்டமைப்பு")) return parseStructDefinitionStatement();
-    if (checkKeyword("விடு")) return parsePassStatement();
-    if (checkKeyword("வகை") && next && next->type == TokenType::IDENTIFIER) {
+    if (checkKeyword(keyword::STRUCTURE)) return parseStructDefinitionStatement();
+    if (checkKeyword(keyword::PASS)) return parsePassStatement();
+    if (checkKeyword(keyword::ENUMERATION) && next && next->type == TokenType::IDENTIFIER) {
         parseVagaiStatement();
         return nullptr;
     }
-    if (checkKeyword("செயல்") && !(next && next->type == TokenType::ASSIGN))
+    if (checkKeyword(keyword::FUNCTION) && !(next && next->type == TokenType::ASSIGN))
         return parseFunctionDefinitionStatement(structLine);
-    if (checkKeyword("திரும்பு")) return parseReturnStatement();
-    if (structLine && checkKeyword("பொது")) return nullptr;
+    if (checkKeyword(keyword::RETURN)) return parseReturnStatement();
+    if (structLine && checkKeyword(keyword::PUBLIC)) return nullptr;
     if (check(TokenType::DEDENT) || check(TokenType::NEWLINE)) return nullptr;
     if (check(TokenType::INDENT)) பிழை("ஒவெ-111", token.line);
     if (lambdaLineCheckFires()) பிழை("ஒவெ-234", token.line);
@@ -104,7 +106,7 @@ bool Parser::lambdaLineCheckFires() {
     bool passedLambda = false;
     bool fires = false;
     walkLine(tokens, current, [&](const Token& token) {
-        if (token.value == "வினை") passedLambda = true;
+        if (token.value == keyword::LAMBDA) passedLambda = true;
         if (passedLambda && token.type == TokenType::COLON) fires = true;
         return fires;
     });
@@ -198,9 +200,9 @@ std::unique_ptr<IfStatement> Parser::parseIfStatement() {
     requireColon();
     std::unique_ptr<BlockStatement> thenBranch = parseBlockStatement();
     StmtPtr elseBranch;
-    if (checkKeyword("இல்லைஎனில்")) {
+    if (checkKeyword(keyword::ELSE_IF)) {
         elseBranch = parseIfStatement();
-    } else if (checkKeyword("இல்லை")) {
+    } else if (checkKeyword(keyword::ELSE)) {
         advance();
         requireColon();
         elseBranch = parseBlockStatement();
@@ -221,7 +223,7 @@ StmtPtr Parser::parseForStatement() {
     advance();
     if (!isValidVariableName(peek())) பிழை("ஒவெ-223", peek().line);
     Token variable = advance();
-    if (!checkKeyword("இல்")) பிழை("ஒவெ-223", peek().line);
+    if (!checkKeyword(keyword::IN)) பிழை("ஒவெ-223", peek().line);
     advance();
     ExprPtr iterable = parseExpression();
     requireColon();
@@ -237,12 +239,12 @@ StmtPtr Parser::parseSwitchStatement() {
     std::unique_ptr<BlockStatement> defaultBlock;
     while (!check(TokenType::DEDENT) && !is_at_end()) {
         skipNewlines();
-        if (checkKeyword("நிலை")) {
+        if (checkKeyword(keyword::CASE)) {
             advance();
             ExprPtr value = parseExpression();
             requireColon();
             cases.emplace_back(std::move(value), parseBlockStatement());
-        } else if (checkKeyword("மற்றவை")) {
+        } else if (checkKeyword(keyword::DEFAULT)) {
             advance();
             requireColon();
             if (defaultBlock) பிழை("ஒவெ-225", peek().line);
@@ -265,7 +267,7 @@ StmtPtr Parser::parseTryCatchStatement() {
     advance();
     requireColon();
     std::unique_ptr<BlockStatement> tryBlock = parseBlockStatement();
-    if (!checkKeyword("பிடி")) பிழை("ஒவெ-210", peek().line);
+    if (!checkKeyword(keyword::CATCH)) பிழை("ஒவெ-210", peek().line);
     advance();
     std::string errorName = "பிழை";
     if (check(TokenType::LPAREN)) {

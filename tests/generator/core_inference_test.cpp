@@ -112,6 +112,50 @@ TEST(Inference, ConstructorCallsOnceTheStructureIsKnown) {
     EXPECT_EQ(length.generator->inferExpressionType(length.lastValue()), VarType::INT);
 }
 
+// Each built-in's call, alone and where a structure has its name: the
+// built-ins asked before the structures keep their type.
+TEST(Inference, BuiltinsBeforeAndAfterTheStructures) {
+    struct Case {
+        const char* call;
+        VarType alone;
+        VarType besideAStructure;
+    };
+    const Case cases[] = {
+        {"உள்ளீடு()", VarType::STRING, VarType::STRING},
+        {"நீளம்(1)", VarType::INT, VarType::INT},
+        {"எடு(1, 2)", VarType::ANY, VarType::ANY},
+        {"வர்க்கமூலம்(1)", VarType::DOUBLE, VarType::DOUBLE},
+        {"அடுக்கு(1, 2)", VarType::DOUBLE, VarType::DOUBLE},
+        {"தனிமதிப்பு(2)", VarType::INT, VarType::INT},
+        {"சைன்(1)", VarType::DOUBLE, VarType::DOUBLE},
+        {"காஸ்(1)", VarType::DOUBLE, VarType::DOUBLE},
+        {"டேன்(1)", VarType::DOUBLE, VarType::DOUBLE},
+        {"மடக்கு(1)", VarType::DOUBLE, VarType::DOUBLE},
+        {"மேல்எண்(1)", VarType::INT, VarType::INT},
+        {"கீழ்எண்(1)", VarType::INT, VarType::INT},
+        {"இப்போதுநேரம்()", VarType::TIME, VarType::TIME},
+        {"வரம்பு(3)", VarType::ANY, VarType::ANY},
+        {"பிளவு(1, 2)", VarType::LIST, VarType::OBJECT},
+        {"பதில்(1, 2, 3)", VarType::STRING, VarType::OBJECT},
+        {"பெரியஎ(1)", VarType::STRING, VarType::OBJECT},
+        {"சிறியஎ(1)", VarType::STRING, VarType::OBJECT},
+        {"கோப்பு_படி(1)", VarType::STRING, VarType::OBJECT},
+        {"கோப்பு_உள்ளதா(1)", VarType::BOOL, VarType::OBJECT},
+        {"கோப்பு_அழி(1)", VarType::BOOL, VarType::OBJECT},
+        {"என்னவகை(1)", VarType::ANY, VarType::OBJECT},
+        {"தேதி()", VarType::ANY, VarType::OBJECT},
+    };
+    for (const Case& c : cases) {
+        Parsed parsed(std::string("இ = ") + c.call + "\n");
+        Generator& g = *parsed.generator;
+        EXPECT_EQ(g.inferExpressionType(parsed.lastValue()), c.alone) << c.call;
+        auto call = dynamic_cast<const CallExpression*>(parsed.lastValue());
+        ASSERT_NE(call, nullptr) << c.call;
+        g.structNames[static_cast<const VariableAccess*>(call->callee.get())->name] = true;
+        EXPECT_EQ(g.inferExpressionType(parsed.lastValue()), c.besideAStructure) << c.call;
+    }
+}
+
 TEST(Inference, AssignmentsRecordTheValueType) {
     Parsed parsed("அ = 2.5\nஆ = அ கூட்டு 1\nஇ = [1]\n");
     parsed.generator->generate();

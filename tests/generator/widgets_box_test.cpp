@@ -30,10 +30,20 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "        nvgBeginPath(vg);\n        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);\n"
           "        nvgFillColor(vg, boxColor);\n        nvgFill(vg);\n"
           "        nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n",
+          "        float roomRight = g_roomRight;\n"
+          "        g_roomRight = roomRight > 0.0f ? std::min(roomRight, boxX + boxW) : boxX + boxW;\n"
           "        float oldForcedW_container = forcedW; float oldForcedH_container = forcedH;\n"
           "        forcedW = oldForcedW_container;",
-          "        nvgRestore(vg);\n"},
+          "        g_roomRight = roomRight;\n        nvgRestore(vg);\n"},
          {"isBoxClicked", "bgImgCache", "        radius = ", "boxW = ("}},
+        {"a button in a box is placed by the width it drew in the last frame",
+         "பெட்டி(சீரமைப்பு : மையம்)(அகலம் : 200, பொத்தான்(\"அ\"))",
+         {"            float childW = 80.000f;\n            float childH = 40.000f;\n"
+          "            static float keptW_1 = 80; // the width it drew in the last frame\n"
+          "            childW = keptW_1;\n"
+          "            float childX = boxX + (boxW - childW) * (1.0f + 0.000f) / 2.0f;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n        }\n"},
+         {}},
         {"style children in order, the later overriding; radius and shadow lines in reading order",
          "பெட்டி(பெட்டி_பாணி(அகலம் : 50, பின்னணி : நிறம்.நீலம், வளைவு : 4, நிழல் : 2), "
          "பெட்டி_பாணி(அகலம் : 70, வளைவு : 6, மேம்படுத்தப்பட்ட_நிறம் : நிறம்.சிவப்பு), உரை(\"அ\"))",

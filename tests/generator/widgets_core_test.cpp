@@ -65,9 +65,11 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
         EXPECT_EQ(rootOf(c.widget), c.expected.empty() ? "" : asFunction(c.expected)) << c.name;
 
     // An alert shows only while its flag is true, and only its flag is a
-    // modal; its own text stands inside the wrapper.
+    // modal; its own text stands inside the wrapper. Shown or not, it says it
+    // takes no room on the page.
     const std::string alertHead =
         "    [&]() __attribute__((noinline)) {\n"
+        "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n"
         "    // --- Visibility Check for: \"எ\" ---\n    g_alert_names.insert(\"எ\");\n"
         "    if (global_vars.count(\"எ\") && global_vars[\"எ\"].type() == typeid(bool) && "
         "std::any_cast<bool>(global_vars[\"எ\"]) == true) {\n    {\n";

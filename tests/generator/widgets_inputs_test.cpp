@@ -87,7 +87,7 @@ TEST(PasswordFieldWidget, MaskedElementColoursAndCursor) {
           "if ($2 < 0 || $2 + $4 > window.innerHeight) {\n                    el.style.opacity = '0';\n"
           "                    el.style.pointerEvents = 'none';",
           "}, inputId.c_str(), tx, ty, tw, th, u8\"\", \"rgba(255,255,255,1.000000)\", \"rgba(0,0,0,1.000000)\");\n"
-          "        }\n    }\n"},
+          "        }\n        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n"},
          {"clear_input_error", "g_inputErrors", "forcedW", " += th;"}},
         {"both colours: the background and the text",
          "கடவுமறை(பின்னணி : \"#112233\", நிறம் : நிறம்.சிவப்பு, எழுத்து_நிறம் : \"#00FF00\", குறிப்பு : \"மறைசொல்\")",
@@ -99,9 +99,17 @@ TEST(PasswordFieldWidget, MaskedElementColoursAndCursor) {
          {"\"rgba(17,34,51,1.000000)\", \"rgba(0,255,0,1.000000)\");"}, {}},
         {"sizes read as numbers, the style key first", "கடவுமறை(அகலம் : 100, பாணி(அகலம் : 250, உயரம் : 44))",
          {"float tw = 250;", "float th = 44;"}, {"100"}},
-        {"inside a column it moves the column's cursor by its height",
-         "நெடுவரிசை(கடவுமறை(), உரை(\"அ\"))",
-         {"float tw = 320;", "        currentY += th;\n    }\n"}, {}},
+        {"inside a column it says the height it drew, and the column steps over it and one gap",
+         "நெடுவரிசை(இடைவெளி : 10)(கடவுமறை(), உரை(\"அ\"))",
+         {"float tw = 320;", "        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+         {" += th;"}},
+        {"in a wrap its line is as tall as the field drew",
+         "மடிப்பு(கடவுமறை(), உரை(\"அ\"))",
+         {"        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n",
+          "            if (g_drawnH > rowMaxH) rowMaxH = g_drawnH; // the height it drew\n"},
+         {" += th;"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -163,7 +171,7 @@ TEST(TextInputs, FilesCompile) {
         "தேடல்_பட்டை(தேடல்_படம் : \"a\\\\b.png\", அழி_படம் : \"c.png\", குறிப்பு : \"உ\"), தேடுபொறி(), "
         "உரை(பெயர்.உரைதரவு))";
     std::string cpp = generateCpp(webApp("", root));
-    EXPECT_TRUE(inOrder(pageBlocks(cpp), {"\"அ\\\\\"", "u8\"ஆ */ \\n\"", "currentY += th;", "u8\"a\\\\b.png\""}));
+    EXPECT_TRUE(inOrder(pageBlocks(cpp), {"\"அ\\\\\"", "u8\"ஆ */ \\n\"", "g_drawnH = th;", "u8\"a\\\\b.png\""}));
     expectCompilesForBothBuilds(cpp);
 }
 

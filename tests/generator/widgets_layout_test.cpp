@@ -103,10 +103,42 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {"currentY = curY"}},
-        {"a column of widgets that draw what they are given keeps nothing of them",
+        {"a column of widgets that draw the height they are given keeps no height of them",
          "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
          {"        float containerH = (forcedH > 0.0f) ? forcedH : 96.000f;\n"},
-         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnW >= 0.0f", "g_drawnH = 96"}},
+         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 96"}},
+        {"a column places a button by the width it drew in the last frame, is as wide as the widest its children "
+         "drew, and says that width",
+         "நெடுவரிசை(சீரமைப்பு : மையம்)(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
+         {"        static float drawnWidest_1 = 80.000f; // the widest its children drew, in the last frame\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : drawnWidest_1;\n",
+          "        float widestNow = 60.000f;\n",
+          "            float childW = 60;\n            float childX = colX",
+          "            float childW = 10.4;\n            std::string _uTxt",
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
+          "            float childW = 80;\n"
+          "            static float keptW_2 = 80; // the width it drew in the last frame\n"
+          "            childW = keptW_2;\n"
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
+          "        drawnWidest_1 = widestNow;\n",
+          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
+         {"keptW_3", "keptW_1"}},
+        {"an alert in a column takes no room there, shown or not",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", எச்சரிக்கை(காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
+         {"            float childH = 280.000f;\n",
+          "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n"
+          "    // --- Visibility Check for: \"அ\" ---\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+         {}},
+        {"a scrolling column holding a bottom bar scrolls its content out from under the bar's strip",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
+         {"        float contentExtent = 40.000f + 64.0f;\n", "        float totalContentH = 40.000f;\n"}, {}},
+        {"a column that does not scroll reserves nothing for a bottom bar",
+         "நெடுவரிசை(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))", {"float totalContentH = 40.000f;"},
+         {"64.0f;\n        float visibleExtent", "+ 64.0f"}},
         {"a column in a column leaves the parent's cursor to the parent",
          "நெடுவரிசை(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = childX;\n        float colY = currentY;\n", "containerW = (forcedW > 0.0f) ? forcedW : 60.000f;\n"
@@ -170,8 +202,12 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
          {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
           "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
+          "        float roomRight = g_roomRight;\n        g_roomRight = -1.0f;\n        {\n",
+          "        g_roomRight = roomRight;\n",
           "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);"},
          {}},
+        {"a row that does not scroll leaves its children the room it has",
+         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"g_roomRight"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -187,9 +223,10 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            float childY = sStartY + (stackH - 90) * (1.0f + 0.0f) / 2.0f + 0;\n",
           "forcedW = -1.0f; forcedH = -1.0f;", "            float childX = sStartX + (stackW - 70)"},
          {}},
-        {"wrap lines break at the window width",
+        {"wrap lines break at the right edge of the room its parents give it",
          "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",
-         {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;\n        float spacing = 10.0f;\n"
+         {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);\n"
+          "        float spacing = 10.0f;\n"
           "        spacing = 12;\n",
           "            float childW = 60;\n            float childH = 40;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
@@ -198,16 +235,18 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
         {"a button in a wrap is placed by the width it drew in the last frame and moves the line on by the width it draws",
          "மடிப்பு(பொத்தான்(\"அனைத்தும்\"), " + BOX40 + ")",
          {"            float childW = 96.8;\n            float childH = 40;\n"
-          "            static float lineW_1 = 96.8; // the width it drew in the last frame\n"
-          "            childW = lineW_1;\n"
+          "            static float keptW_1 = 96.8; // the width it drew in the last frame\n"
+          "            childW = keptW_1;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
-          "            if (g_drawnW >= 0.0f) childW = lineW_1 = g_drawnW; // the width it drew\n"
+          "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n"
           "            curX += childW + spacing;\n",
           "            float childW = 60;\n            float childH = 40;\n            if (curX"},
-         {"lineW_2"}},
+         {"keptW_2"}},
         {"a column in a wrap moves the wrap's cursor",
          "மடிப்பு(நெடுவரிசை(" + BOX40 + "))",
          {"        float colX = curX;\n        float colY = curY;\n", "        curY = currentY;\n    }\n"}, {}},
+        {"a column in a wrap moves the wrap's cursor itself, so the line takes no height it says",
+         "மடிப்பு(நெடுவரிசை(கடவுமறை()))", {"        curY = currentY;\n"}, {"rowMaxH = g_drawnH"}},
         {"a page widget draws only while it is the current page",
          "பக்கம்(பக்கம் : \"அமைப்புகள்\", உரை(\"அ\"))",
          {"    // --- Page: \"அமைப்புகள்\" ---\n    if (g_currentPage == \"அமைப்புகள்\") {\n",
@@ -229,11 +268,13 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "g_drawnH = firstDrawnH < 0.0f ? -1.0f : firstDrawnH + 2.0f * 8.0f; // the size it drew\n    }\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {}},
-        {"padding children share one inset corner",
+        {"padding children share one inset corner, and their room ends the inset before the padding's",
          "உள்_இவெ(அளவு : 16)(உரை(\"அ\") உரை(\"ஆ\"))",
          {"        float padX = 0.0f + 16.0f;\n        float padY = 0.0f + 16.0f;\n"
-          "        float childX = padX;\n        float childY = padY;\n",
-          "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;"},
+          "        float childX = padX;\n        float childY = padY;\n"
+          "        float roomRight = g_roomRight;\n        g_roomRight = roomRight > 0.0f ? roomRight - 16.0f : -1.0f;\n",
+          "float textX = childX;\n        float textY = childY;", "u8\"ஆ\"", "float textX = childX;",
+          "        g_roomRight = roomRight;\n        g_drawnW = firstDrawnW"},
          {"oldForcedW"}},
     };
     for (const Case& c : cases)

@@ -36,7 +36,8 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
           "                hitLimit = (error > 0);\n            }\n"
           "            if (std::abs(error) < 2.0f || hitLimit) g_scrollToId = \"\";\n",
           "        float currentY = listStartY - scrollOffset_1;\n        {\n"
-          "            float childX = listStartX + (winWidth - 60.000f) / 2.0f;\n            float itemH = 40;\n"
+          "            float childW = 60.000f;\n"
+          "            float childX = listStartX + (winWidth - childW) / 2.0f;\n            float itemH = 40;\n"
           "            float oldForcedW = forcedW;\n            float oldForcedH = forcedH;\n"
           "            forcedW = -1.0f; forcedH = -1.0f;\n",
           "boxX = std::floor(childX);", "boxY = std::floor(currentY);",
@@ -46,9 +47,17 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
           "            float barY = (scrollOffset_1 / totalContentHeight) * winHeight;\n"
           "            nvgBeginPath(vg);\n            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);\n"},
          {"g_isHoveringH"}},
-        {"a child 31.2 wide is centred with its width in the to_fstr form",
+        {"a text is centred by the width it drew in the last frame, its estimate in the to_fstr form before it",
          "பட்டியல்_காட்சி(உரை(\"அஆஇ\", உரைபாணி(அளவு : 16)))",
-         {"(winWidth - 31.200f) / 2.0f;\n            float itemH = 16;\n"}, {"g_drawnH >= 0.0f"}},
+         {"            float childW = 31.200f;\n"
+          "            static float keptW_2 = 31.2; // the width it drew in the last frame\n"
+          "            childW = keptW_2;\n"
+          "            float childX = listStartX + (winWidth - childW) / 2.0f;\n            float itemH = 16;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
+          "            currentY += itemH;\n"},
+         {"g_drawnH >= 0.0f"}},
+        {"a box says no width: it is centred by its size",
+         "பட்டியல்_காட்சி(" + BOX + ")", {"            float childW = 60.000f;\n            float childX"}, {"keptW_"}},
         {"a grid in a list takes the height its rows drew",
          "பட்டியல்_காட்சி(கட்டம்_காட்சி()(" + BOX + "))",
          {"            forcedW = oldForcedW; forcedH = oldForcedH;\n"
@@ -91,6 +100,22 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
          {"float gapH = 20;\n        float gapV = 7;\n"}, {}},
         {"a count of 0 counts as 1", "கட்டம்_காட்சி(cols : 0)(" + BOX + ")", {"int cols = 1;"}, {"int cols = 0;"}},
         {"a decimal count keeps the default", "கட்டம்_காட்சி(cols : 2.5)(" + BOX + ")", {"int cols = 2;"}, {}},
+        {"cells that say the width they drew are at least as wide as the widest of them drew in the last frame",
+         "கட்டம்_காட்சி(cols : 3)(பொத்தான்(\"அ\"), " + BOX + ", பொத்தான்(\"ஆ\"))",
+         {"        float cellW = (gW - ((cols - 1) * gapH)) / cols;\n"
+          "        static float widestCell_1 = 0.0f; // the widest cell drawn in the last frame\n"
+          "        if (widestCell_1 > cellW) cellW = widestCell_1;\n"
+          "        float widestCellNow = 0.0f;\n        int colIndex = 0;\n",
+          "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n        if (40 > maxRowH)",
+          "boxX = std::floor(curX);",
+          "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n        if (40 > maxRowH)",
+          "        widestCell_1 = widestCellNow;\n        float gridH"},
+         {}},
+        {"cells of boxes keep no width", "கட்டம்_காட்சி()(" + BOX + ")", {"float cellW"}, {"widestCell"}},
+        {"a cell that says its height makes its row as tall as it drew",
+         "கட்டம்_காட்சி()(கடவுமறை(), " + BOX + ")",
+         {"        if (g_drawnH > maxRowH) maxRowH = g_drawnH; // the height it drew\n        if (0 > maxRowH)"},
+         {}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -113,8 +138,14 @@ TEST(ListTile, SlotsHoverAndClick) {
           "boxX = std::floor(currentContentX);", "            currentContentX += 60.000f + 12.0f;\n        }\n",
           "            float subY = ltY + ltH - 16.000f - 12.0f;\n"},
          {"g_mouseClicked", "trailX"}},
-        {"a subtitle that is no widget still makes the tile 72 high, and draws nothing",
-         "பட்டியல்_உருப்படி(துணைத்_தலைப்பு : \"து\")", {"float ltH = 72.0f;"}, {"subY"}},
+        {"a subtitle written as a text is drawn as a text widget of that text",
+         "பட்டியல்_உருப்படி(துணைத்_தலைப்பு : \"து\")",
+         {"float ltH = 72.0f;", "            float subY = ltY + ltH - 16.000f - 12.0f;\n",
+          "std::string textContent = fn_any_to_string(std::string(u8\"து\"));", "float textX = currentContentX;",
+          "float textY = subY;"},
+         {}},
+        {"a subtitle that is neither a widget nor a text still makes the tile 72 high, and draws nothing",
+         "பட்டியல்_உருப்படி(துணைத்_தலைப்பு : 5)", {"float ltH = 72.0f;"}, {"subY"}},
 
         {"a click value is called when it is a function",
          "பட்டியல்_உருப்படி(அழுத்தினால் : அறிவிப்பு_பட்டை(செய்தி : \"ச\"))",

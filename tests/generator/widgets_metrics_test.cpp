@@ -41,6 +41,7 @@ std::string boxes(int count, const std::string& box) {
 // Which widgets say the size they drew: the labels measured at run time
 // (a radio button's, a check box's text) say their width; a grid, a wrap,
 // and a column holding one (at any depth of columns) their height; a
+// column holding one that says its width its own width; an alert 0 by 0; a
 // padding what its first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
@@ -58,8 +59,11 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"தேர்வுபெட்டி()", false, false},
         {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
         {"மடிப்பு(உரை(\"அ\"))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", false, false},
+        {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
         {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
         {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
         {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
@@ -67,6 +71,9 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"பெட்டி(அகலம் : 10)", false, false},
         {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
         {"வட்டபடம்(வளைவு : 30)", false, false},
+        {"எச்சரிக்கை(உரை(\"அ\"))", true, true},
+        {"நெடுவரிசை(எச்சரிக்கை(உரை(\"அ\")))", true, true},
+        {"அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\")))", false, false},
     };
     for (const Case& c : cases) {
         ParsedWidget parsed = parseWidget(c.widget);

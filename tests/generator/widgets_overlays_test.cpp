@@ -26,8 +26,8 @@ TEST(AlertWidget, OverlayBoxDimmingAndChildren) {
           "            float alertY = (winHeight - alertH) / 2.0f;\n",
           "ctx.fillStyle = 'rgba(0,0,0,0.63)';",
           "ctx.fillRect(-100, -100, window.innerWidth + 200, window.innerHeight + 200);",
-          "ctx.globalCompositeOperation = 'destination-out';", "quadraticCurveTo",
-          "}, alertX, alertY, alertW, alertH, radius);\n            if (shadow > 0.0f) {\n",
+          "            });\n            _KovuraiClearTextRounded(alertX, alertY, alertW, alertH, radius);\n"
+          "            if (shadow > 0.0f) {\n",
           "nvgBoxGradient(vg, alertX, alertY + (shadow * 1.5f), alertW, alertH, radius, shadow * 4.0f, "
           "nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));",
           "nvgPathWinding(vg, NVG_HOLE);",
@@ -145,7 +145,8 @@ TEST(BottomBarWidget, ItemsAtTheWindowsBottomEdge) {
           "        int br=255, bg=255, bb=255, ba=255;\n",
           "nvgRect(vg, 0, navY-4, winW, 4);",
           "nvgBoxGradient(vg, 0, navY-2, winW, navH, 0, 4, nvgRGBA(0,0,0,30), nvgRGBA(0,0,0,0))",
-          "nvgRect(vg, 0, navY, winW, navH);\n        nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));\n",
+          "nvgRect(vg, 0, navY, winW, navH);\n        nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));\n        nvgFill(vg);\n"
+          "        _KovuraiClearText(0, navY, winW, navH);\n        _KovuraiCoverArea(0, navY, winW, navH, false);\n",
           "        int itemCount = 2;\n        float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);\n",
           "        bool isNavClicked = g_mouseClicked && (my >= navY);\n",
           "            int clickedIdx = (int)(mx / itemW);\n",

@@ -143,6 +143,7 @@ TEST(FrameHead, TakesTheClickOnceAndMasksThePointerUnderAModal) {
     const char* const parts[] = {
         "#ifdef __EMSCRIPTEN__\nvoid render_frame() {\n",
         "float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });",
+        "g_roomRight = winWidth;",
         "g_block_background_clicks = false;",
         "std::any_cast<bool>(flag->second)",
         "_KovuraiKeepPointerFromPage(g_block_background_clicks);",

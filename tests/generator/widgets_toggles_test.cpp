@@ -77,7 +77,7 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
           "        float rbSize = 20.0f;\n",
           "        bool isClicked = g_mouseClicked;\n        bool isSelected = false;\n"
           "        static bool demoState_1 = false;\n        isSelected = demoState_1;\n",
-          "measureText(UTF8ToString($0)).width; }, u8\"ஒன்று\");\n        float hitW = rbSize + 15.0f + txtW;\n"
+          "        float txtW = getTextWidth(u8\"ஒன்று\", 18.0f);\n        float hitW = rbSize + 15.0f + txtW;\n"
           "        bool isHover = (mx >= rbX && mx <= rbX + hitW && my >= rbY && my <= rbY + rbSize);\n"
           "        if (isHover) EM_ASM(document.body.style.cursor = 'pointer');\n"
           "        if (isClicked && isHover) {\n            demoState_1 = !demoState_1;\n        }\n",
@@ -85,9 +85,9 @@ TEST(RadioButtonWidget, PairOrOwnToggle) {
           "(rbSize/2) - 5.0f);",
           "drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + (rbSize - 18.0f) / 2.0f), u8\"ஒன்று\", \"#000000\", 18.0, "
           "\"left\");\n",
-          "        g_drawnW = rbSize + 10.0f + getTextWidth(u8\"ஒன்று\", 18.0f); g_drawnH = -1.0f; // the size it drew\n"
+          "        g_drawnW = rbSize + 10.0f + txtW; g_drawnH = -1.0f; // the size it drew\n"
           "        #endif\n"},
-         {"fn_compare_any", "callback"}},
+         {"fn_compare_any", "callback", "measureText"}},
         {"a value pair: compared every frame; a click runs the change and assigns nothing",
          "வட்டத்தேர்வு(\"அ\", மதிப்பு : \"அ\", குழு_மதிப்பு : தேர்வு, மாறியதால் : மாற்று)",
          {"        if (fn_compare_any(std::string(u8\"அ\"), fn_global(_kv_g_தேர்வு, \"தேர்வு\"), \"==\")) {\n"

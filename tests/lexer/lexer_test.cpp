@@ -5,14 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "builtins.h"
 #include "caught_diagnostic.h"
 #include "lexer.h"
 #include "run_process.h"
 #include "source_reader.h"
+#include "statement_words.h"
+#include "widget_kinds.h"
 
 using namespace std::string_literals;
 
@@ -197,6 +201,61 @@ TEST(Keywords, LookupOrderDecidesEachKind) {
     Lexer lexer("", "f");
     for (const auto& [word, kind] : cases) {
         EXPECT_EQ(static_cast<int>(lexer.lookupKeyword(word)), static_cast<int>(kind)) << word;
+    }
+}
+
+// ---- The tables of words --------------------------------------------------
+
+// The first token of a source and the diagnostic lexing it ended in (an
+// empty code when none).
+struct FirstToken {
+    Token token;
+    CodedDiagnostic fault;
+};
+
+FirstToken firstTokenOf(const std::string& source) {
+    FirstToken first;
+    first.fault = diagnosticOf([&] { first.token = Lexer(source, "f").tokenize().at(0); });
+    return first;
+}
+
+// Where a statement or a call begins, each statement word and each
+// built-in's word is one token of the kind its row gives it: no other table
+// takes it first, a built-in's ஜ ஷ ஸ ஹ pass the script's check, and no
+// built-in's word is taken for a misspelt statement word.
+TEST(WordTables, EachWordIsLexedAsItsRowSays) {
+    for (const StatementWord& word : statementWords()) {
+        FirstToken first = firstTokenOf(std::string(word.text) + " 1\n");
+        EXPECT_EQ(first.fault.code, "") << word.text;
+        EXPECT_EQ(static_cast<int>(first.token.type), static_cast<int>(word.token)) << word.text;
+        EXPECT_EQ(first.token.value, word.text);
+    }
+    for (const BuiltinWord& word : builtinWords()) {
+        FirstToken first = firstTokenOf(std::string(word.text) + "(1)\n");
+        EXPECT_EQ(first.fault.code, "") << word.text;
+        EXPECT_EQ(static_cast<int>(first.token.type), static_cast<int>(word.token)) << word.text;
+        EXPECT_EQ(first.token.value, word.text);
+    }
+}
+
+TEST(WordTables, NoWordStandsInTwoRows) {
+    std::set<std::string> seen;
+    auto add = [&](const char* text) { EXPECT_TRUE(seen.insert(text).second) << text << " is in two rows"; };
+    for (const StatementWord& word : statementWords()) add(word.text);
+    for (const BuiltinWord& word : builtinWords()) add(word.text);
+    for (const WidgetKind& kind : widgetKinds())
+        for (const WidgetWord& word : kind.words)
+            if (word.text) add(word.text);
+}
+
+// A name one letter longer than a statement word (and longer than three
+// letters) is the word misspelt where its row says so, and a name where not.
+TEST(WordTables, AMisspeltStatementWordIsCaughtWhereItsRowSays) {
+    for (const StatementWord& word : statementWords()) {
+        std::string misspelt = std::string(word.text) + "க";
+        if (splitUTF8Characters(misspelt).size() <= 3) continue;
+        FirstToken first = firstTokenOf(misspelt + " = 1\n");
+        EXPECT_EQ(first.fault.code, word.misspelling == Misspelling::Caught ? "ஒவெ-113" : "") << misspelt;
     }
 }
 

@@ -235,6 +235,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                                // its line is as tall as its size, as the metrics take it
                                {"height", style.fontSize > 0.0f ? "                childH = fSize;\n" : ""},
                                {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
+    } else {
+        writeKeptWidthBefore(g, child, "childW", 12);
     }
     std::pair<float, float> factors = childFactors(child, boxFactors);
     g.out << "            float childX = boxX + (boxW - childW) * (1.0f + " << to_fstr(factors.first) << ") / 2.0f;\n";
@@ -242,6 +244,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
     if (child.widgetType == kind::TEXT)
         g.out << "            childY += 2.0f;\n";
     withForcedSize(g, {12, "_box", "-1.0f", "-1.0f"}, [&] { g.generateWidgetCode(&child, "childX", "childY"); });
+    if (child.widgetType != kind::TEXT)
+        writeKeptWidthAfter(g, child, "childW", 12);
     g.out << "        }\n";
 }
 
@@ -291,10 +295,13 @@ void emitBox(Generator& g, const WidgetNode& box, const Origin& origin) {
 
     writeClipStart(g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
     std::pair<float, float> boxFactors = getAlignmentCoords(box.alignment);
-    withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
-        for (const WidgetNode* child : childWidgets(box))
-            if (child->widgetType != kind::BOX_STYLE)
-                writeBoxChild(g, *child, boxFactors);
+    // Its children's room ends at its right edge.
+    withRoomRight(g, "roomRight > 0.0f ? std::min(roomRight, boxX + boxW) : boxX + boxW", [&] {
+        withForcedSize(g, {8, "_container", "", "", false, "the box"}, [&] {
+            for (const WidgetNode* child : childWidgets(box))
+                if (child->widgetType != kind::BOX_STYLE)
+                    writeBoxChild(g, *child, boxFactors);
+        });
     });
     writeClipEnd(g);
     g.out << "    }\n";

@@ -208,7 +208,9 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
         return;
     out << WIDGET_FUNCTION_OPEN;
     DrawnSize drawn = drawnSize(*widget);
-    if (drawn.width || drawn.height)
+    if (widget->widgetType == kind::ALERT)
+        out << "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n";
+    else if (drawn.width || drawn.height)
         out << "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n";
     if (id)
         writeIdRecord(*this, id, origin);
@@ -413,8 +415,10 @@ DrawnSize drawnSize(const WidgetNode& widget) {
     const std::string& kind = widget.widgetType;
     if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON)
         return {true, false};
-    if (kind == kind::GRID_VIEW || kind == kind::WRAP)
+    if (kind == kind::GRID_VIEW || kind == kind::WRAP || kind == kind::PASSWORD_FIELD)
         return {false, true};
+    if (kind == kind::ALERT)
+        return {true, true};
     // A check box and its label, when the label says its width; a padding
     // around its first child, when that says its size.
     auto first = widget.children.empty() ? nullptr : dynamic_cast<const WidgetNode*>(widget.children.front().get());
@@ -424,13 +428,49 @@ DrawnSize drawnSize(const WidgetNode& widget) {
         return first ? drawnSize(*first) : DrawnSize{};
     DrawnSize drawn;
     if (kind == kind::COLUMN)
-        for (const WidgetNode* child : childWidgets(widget))
+        for (const WidgetNode* child : childWidgets(widget)) {
+            drawn.width = drawn.width || drawnSize(*child).width;
             drawn.height = drawn.height || drawnSize(*child).height;
+        }
     return drawn;
 }
 
 std::string drawnSizeLine(const std::string& width, const std::string& height) {
     return "        g_drawnW = " + width + "; g_drawnH = " + height + "; // the size it drew\n";
+}
+
+void writeKeptWidthBefore(Generator& g, const WidgetNode& child, const std::string& width, int indent) {
+    if (!drawnSize(child).width)
+        return;
+    Places places = {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                     {"n", std::to_string(nodeNumber(g, &child))},
+                     {"w", width},
+                     {"estimate", plainNumber(calculateWidgetWidth(&child))}};
+    g.out << fillTemplate("@Istatic float keptW_@{n} = @{estimate}; // the width it drew in the last frame\n"
+                          "@I@{w} = keptW_@{n};\n",
+                          places);
+}
+
+void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::string& width, int indent) {
+    if (!drawnSize(child).width)
+        return;
+    Places places = {{"I", std::string(static_cast<size_t>(indent), ' ')},
+                     {"n", std::to_string(nodeNumber(g, &child))},
+                     {"w", width}};
+    g.out << fillTemplate("@Iif (g_drawnW >= 0.0f) @{w} = keptW_@{n} = g_drawnW; // the width it drew\n", places);
+}
+
+void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children) {
+    g.out << "        float roomRight = g_roomRight;\n";
+    g.out << "        g_roomRight = " << right << ";\n";
+    children();
+    g.out << "        g_roomRight = roomRight;\n";
+}
+
+void writeTallestDrawn(Generator& g, const WidgetNode& child, const std::string& tallest, int indent) {
+    if (drawnSize(child).height && child.widgetType != kind::COLUMN)
+        g.out << std::string(static_cast<size_t>(indent), ' ') << "if (g_drawnH > " << tallest << ") " << tallest
+              << " = g_drawnH; // the height it drew\n";
 }
 
 void writeDrawnHeight(Generator& g, const WidgetNode& child, const std::string& height, int indent) {

@@ -272,9 +272,9 @@ void emitPasswordField(Generator& g, const WidgetNode& widget, const Origin& ori
                                            {"hint", textLiteral(hint ? hint->value : "")},
                                            {"backgroundCss", cssLiteral(background)},
                                            {"textCss", cssLiteral(text)}});
-    // Its compile-time height is 0: the field moves its parent's cursor itself.
-    if (!isLiteralZero(origin.y))
-        g.out << "        " << origin.y << " += th;\n";
+    // Its compile-time height is 0: it says the height it drew, and its
+    // parent steps over it.
+    g.out << drawnSizeLine("-1.0f", "th");
     g.out << "    }\n";
 }
 

@@ -1,6 +1,6 @@
 // Layout containers: the column (top to bottom), the row (left to right),
 // the stack (on top of each other), the wrap (lines that break at the
-// window width), the flexible areas that share what a column or row leaves
+// right edge of the room its parents give it), the flexible areas that share what a column or row leaves
 // over, the spacer, the padding and the page widget. Child sizes, sums,
 // gaps and flex totals are worked out here and written as constants; the
 // emitted code places the children every frame.
@@ -120,6 +120,13 @@ struct LinearLayout {
     std::string extraNow;
     std::string content;  // the content's extent along the axis
     ScrollRegion region;
+    // A column with children that say the width they drew is as wide as the
+    // widest of them drew in the last frame (or its estimate), kept in the
+    // per-node static `widest`; this frame's is `widestNow`, which starts at
+    // the widest estimate of the other children.
+    bool drawnAcross = false;
+    std::string widest;
+    float widestFixed = 0.0f;
 };
 
 LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& origin, bool vertical) {
@@ -135,11 +142,25 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
                                [&](const WidgetNode* child) { return drawsAlong(*child, vertical); });
     layout.extraNow = vertical ? "drawnExtraH" : "drawnExtraW";
     layout.drawnExtra = layout.extraNow + "_" + std::to_string(node);
+    if (vertical) {
+        for (const WidgetNode* child : layout.children) {
+            if (drawnSize(*child).width)
+                layout.drawnAcross = true;
+            else
+                layout.widestFixed = std::max(layout.widestFixed, calculateWidgetWidth(child));
+        }
+        layout.widest = "drawnWidest_" + std::to_string(node);
+    }
     layout.content = to_fstr(layout.sums.sum);
     if (layout.drawn)
         layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
-    // A scrolling row leaves 150 pixels of slack after its content.
-    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node, layout.content, false}
+    // A scrolling row leaves 150 pixels of slack after its content; a
+    // scrolling column holding a bottom bar scrolls its content out from
+    // under the bar's strip.
+    bool bar = std::any_of(layout.children.begin(), layout.children.end(),
+                           [](const WidgetNode* child) { return child->widgetType == kind::BOTTOM_BAR; });
+    layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node,
+                                            bar ? layout.content + " + " + BOTTOM_BAR_HEIGHT : layout.content, false}
                              : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + " + 150.0f", true};
     return layout;
 }
@@ -216,13 +237,21 @@ const char* const TEXT_CHILD_MEASURE = R"(            std::string _uTxt = fn_any
             #endif
 )";
 
+// Any other child that says the width it drew is placed by the width it
+// drew in the last frame; the widest of what they drew is the column's
+// width in the next.
+const char* const WIDEST_DRAWN = "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n";
+
 void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode& child) {
+    const bool text = child.widgetType == kind::TEXT;
     g.out << "        {\n";
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
-    if (child.widgetType == kind::TEXT) {
+    if (text) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
         g.out << fillTemplate(TEXT_CHILD_MEASURE,
                               {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
+    } else {
+        writeKeptWidthBefore(g, child, "childW", 12);
     }
     if (child.widgetType != kind::SPACER) {
         g.out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
@@ -254,6 +283,10 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode
         if (height > 0.0f)
             g.out << "            currentY += " << to_fstr(height) << " + spacing;\n";
     }
+    if (!text)
+        writeKeptWidthAfter(g, child, "childW", 12);
+    if (drawnSize(child).width)
+        g.out << WIDEST_DRAWN;
     g.out << "        }\n";
 }
 
@@ -302,8 +335,14 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float colX = " << origin.x << ";\n";
     g.out << "        float colY = " << origin.y << ";\n";
     writeDrawnExtraKept(g, layout);
-    writeContainerSize(g, widget, "containerW", "forcedW", to_fstr(layout.sums.most), key::STYLE_WIDTH, key::WIDTH,
-                       layout.root, "winWidth");
+    std::string contentW = to_fstr(layout.sums.most);
+    if (layout.drawnAcross) {
+        g.out << "        static float " << layout.widest << " = " << contentW
+              << "; // the widest its children drew, in the last frame\n";
+        contentW = layout.widest;
+    }
+    writeContainerSize(g, widget, "containerW", "forcedW", contentW, key::STYLE_WIDTH, key::WIDTH, layout.root,
+                       "winWidth");
     g.out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
     writeContainerSize(g, widget, "containerH", "forcedH", layout.content, key::STYLE_HEIGHT, key::HEIGHT,
                        layout.root, "winHeight");
@@ -322,20 +361,27 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float remainingH = containerH - fixedHeightSum;\n";
     g.out << "        if (remainingH < 0) remainingH = 0;\n";
     g.out << "        float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;\n";
+    if (layout.drawnAcross)
+        g.out << "        float widestNow = " << to_fstr(layout.widestFixed) << ";\n";
     // An animation written as a child counts in the sums but is not drawn.
     for (const WidgetNode* child : layout.children)
         if (child->widgetType != ANIMATION_KIND)
             writeColumnChild(g, layout, *child);
     writeDrawnExtraSaved(g, layout);
+    if (layout.drawnAcross)
+        g.out << "        " << layout.widest << " = widestNow;\n";
     writeScrollingEnd(g, layout);
     // A column in a column gets its parent's cursor under its own name:
     // that assignment would be to itself, so it is left out.
     if (origin.y != "currentY")
         writeCursorWriteBack(g, origin.y, "currentY");
     // Holding a child that says its height, the column says its own: its
-    // estimate and what its children drew beyond theirs.
-    if (layout.drawn)
-        g.out << drawnSizeLine("-1.0f", to_fstr(calculateWidgetHeight(&widget)) + " + " + layout.extraNow);
+    // estimate and what its children drew beyond theirs; holding one that
+    // says its width, it says its own width.
+    if (layout.drawn || layout.drawnAcross)
+        g.out << drawnSizeLine(layout.drawnAcross ? "containerW" : "-1.0f",
+                               layout.drawn ? to_fstr(calculateWidgetHeight(&widget)) + " + " + layout.extraNow
+                                            : "-1.0f");
     g.out << "    }\n";
 }
 
@@ -365,8 +411,15 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
-    for (const WidgetNode* child : layout.children)
-        writeRowChild(g, layout, *child, top);
+    auto children = [&] {
+        for (const WidgetNode* child : layout.children)
+            writeRowChild(g, layout, *child, top);
+    };
+    // A scrolling row's room has no right edge.
+    if (layout.scrolling)
+        withRoomRight(g, "-1.0f", children);
+    else
+        children();
     writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
     g.out << "    }\n";
@@ -407,15 +460,17 @@ const char* const WRAP_HEAD = R"(    { // --- மடிப்பு (Wrap) ---
         float curX = wrapStartX;
         float curY = wrapStartY;
         float rowMaxH = 0.0f;
-        float wrapMaxW = (forcedW > 0.0f) ? forcedW : winWidth;
+        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);
 )";
 
 // A child goes to the next line when it would pass the line's end, unless
-// it is the line's first.
+// it is the line's first. One that says the width it drew is placed by the
+// width it drew in the last frame and moves the line on by the width it
+// draws.
 const char* const WRAP_CHILD = R"(        {
             float childW = @{w};
             float childH = @{h};
-@{lineWidth}            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
+@{keptWidth}            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {
                 curX = wrapStartX; // back to the line's start
                 curY += rowMaxH + spacing; // below the line's tallest child
                 rowMaxH = 0.0f; // a new line
@@ -423,30 +478,17 @@ const char* const WRAP_CHILD = R"(        {
             if (childH > rowMaxH) rowMaxH = childH;
 )";
 
-// A child that says the width it drew is placed by the width it drew in the
-// last frame (its estimate before the first) and moves the line on by the
-// width it draws.
-const char* const WRAP_DRAWN_WIDTH = R"(            static float lineW_@{n} = @{w}; // the width it drew in the last frame
-            childW = lineW_@{n};
-)";
-const char* const WRAP_WIDTH_DRAWN = "            if (g_drawnW >= 0.0f) childW = lineW_@{n} = g_drawnW; // the width it drew\n";
-
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
-        const bool drawnWidth = drawnSize(*child).width;
-        Places places = {{"w", plainNumber(calculateWidgetWidth(child))},
-                         {"h", plainNumber(calculateWidgetHeight(child))},
-                         {"lineWidth", ""}};
-        if (drawnWidth) {
-            places["n"] = std::to_string(nodeNumber(g, child));
-            places["lineWidth"] = fillTemplate(WRAP_DRAWN_WIDTH, places);
-        }
-        g.out << fillTemplate(WRAP_CHILD, places);
+        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
+        g.out << fillTemplate(WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                           {"h", plainNumber(calculateWidgetHeight(child))},
+                                           {"keptWidth", keptWidth}});
         emitChild(g, child, {"curX", "curY"});
-        if (drawnWidth)
-            g.out << fillTemplate(WRAP_WIDTH_DRAWN, places);
+        writeKeptWidthAfter(g, *child, "childW", 12);
+        writeTallestDrawn(g, *child, "rowMaxH", 12);
         g.out << "            curX += childW + spacing;\n";
         g.out << "        }\n";
     }
@@ -494,7 +536,8 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 // locals of other names first: a padding inside a column (or another
 // padding) gets "childX" as its origin, and "float childX = childX + 16"
 // would read the new local before it is set. When its first child says the
-// size it drew, the padding says that size and the inset on both sides.
+// size it drew, the padding says that size and the inset on both sides. Its
+// children's room ends the inset before its own.
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
@@ -504,11 +547,13 @@ void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";
     g.out << "        float childX = padX;\n";
     g.out << "        float childY = padY;\n";
-    for (const WidgetNode* child : childWidgets(widget)) {
-        g.generateWidgetCode(child, "childX", "childY");
-        if ((drawn.width || drawn.height) && child == widget.children.front().get())
-            g.out << "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n";
-    }
+    withRoomRight(g, "roomRight > 0.0f ? roomRight - " + inset + " : -1.0f", [&] {
+        for (const WidgetNode* child : childWidgets(widget)) {
+            g.generateWidgetCode(child, "childX", "childY");
+            if ((drawn.width || drawn.height) && child == widget.children.front().get())
+                g.out << "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n";
+        }
+    });
     if (drawn.width || drawn.height) {
         std::string both = "2.0f * " + inset;
         g.out << drawnSizeLine("firstDrawnW < 0.0f ? -1.0f : firstDrawnW + " + both,

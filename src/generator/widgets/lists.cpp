@@ -4,6 +4,7 @@
 // and the list tile (a row with leading, title, subtitle and trailing
 // widgets, a hover shade and a click action).
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "property_keys.h"
@@ -53,8 +54,11 @@ const char* const LIST_SCROLL = R"(        static float @{offset} = 0.0f;
         float currentY = listStartY - @{offset};
 )";
 
+// Each child is centred across the window by its width: the width it drew
+// in the last frame for one that says it.
 const char* const LIST_ITEM_OPEN = R"(        {
-            float childX = listStartX + (winWidth - @{w}) / 2.0f;
+            float childW = @{w};
+@{keptWidth}            float childX = listStartX + (winWidth - childW) / 2.0f;
             float itemH = @{h};
 )";
 const char* const LIST_ITEM_CLOSE = R"(            currentY += itemH;
@@ -109,7 +113,7 @@ const char* const GRID_HEAD = R"(    {
         float gY = @{y};
         float gW = @{w};
         float cellW = (gW - ((cols - 1) * gapH)) / cols;
-        int colIndex = 0;
+@{drawnCells}        int colIndex = 0;
         float curX = gX;
         float curY = gY;
         float maxRowH = 0.0f;
@@ -181,11 +185,29 @@ void writeSlot(Generator& g, const WidgetNode* slot, const std::string& place, c
     g.out << after << "        }\n";
 }
 
+// The widget a text slot (the title, the subtitle) holds: the widget
+// written there, or for a text literal a text widget of that text, made
+// into `text`; nullptr for anything else.
+const WidgetNode* textSlotWidget(const Expression* value, std::unique_ptr<WidgetNode>& text) {
+    if (const WidgetNode* widget = carriedWidget(value))
+        return widget;
+    auto literal = dynamic_cast<const StringLiteral*>(value);
+    if (!literal)
+        return nullptr;
+    PropertyMap keys;
+    keys[key::TEXT] = std::make_unique<StringLiteral>(literal->value);
+    keys[key::TEXT]->line = literal->line;
+    text = std::make_unique<WidgetNode>(kind::TEXT, std::move(keys), StmtList{}, சீரமைப்பு_வகை::மேல்_இடது);
+    text->line = literal->line;
+    return text.get();
+}
+
 void writeTileSlots(Generator& g, const WidgetNode& tile) {
     const bool hasSubtitle = property(tile, key::SUBTITLE) != nullptr;
+    std::unique_ptr<WidgetNode> titleText, subtitleText;
     const WidgetNode* leading = carriedWidget(property(tile, LEADING));
-    const WidgetNode* title = carriedWidget(property(tile, TITLE));
-    const WidgetNode* subtitle = carriedWidget(property(tile, key::SUBTITLE));
+    const WidgetNode* title = textSlotWidget(property(tile, TITLE), titleText);
+    const WidgetNode* subtitle = textSlotWidget(property(tile, key::SUBTITLE), subtitleText);
     const WidgetNode* trailing = carriedWidget(property(tile, TRAILING));
     auto width = [](const WidgetNode* w) { return to_fstr(calculateWidgetWidth(w)); };
     auto height = [](const WidgetNode* w) { return to_fstr(calculateWidgetHeight(w)); };
@@ -224,9 +246,12 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
     g.out << fillTemplate(LIST_SCROLL, {{"offset", offset}});
     for (const WidgetNode* child : childWidgets(list)) {
+        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
         g.out << fillTemplate(LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
+                                               {"keptWidth", keptWidth},
                                                {"h", plainNumber(calculateWidgetHeight(child))}});
         withForcedSize(g, {12, "", "-1.0f", "-1.0f", true}, [&] { g.generateWidgetCode(child, "childX", "currentY"); });
+        writeKeptWidthAfter(g, *child, "childW", 12);
         writeDrawnHeight(g, *child, "itemH", 12);
         g.out << LIST_ITEM_CLOSE;
     }
@@ -234,17 +259,34 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
     g.out << fillTemplate(LIST_BAR, {{"offset", offset}});
 }
 
+// With cells that say the width they drew, a cell is at least as wide as
+// the widest of them drew in the last frame, so none runs into the next.
+const char* const GRID_DRAWN_CELLS = R"(        static float widestCell_@{n} = 0.0f; // the widest cell drawn in the last frame
+        if (widestCell_@{n} > cellW) cellW = widestCell_@{n};
+        float widestCellNow = 0.0f;
+)";
+
 void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
+    std::vector<const WidgetNode*> cells = childWidgets(grid);
+    const bool drawnCells = std::any_of(cells.begin(), cells.end(),
+                                        [](const WidgetNode* cell) { return drawnSize(*cell).width; });
+    const std::string n = drawnCells ? std::to_string(nodeNumber(g, &grid)) : "";
     g.out << fillTemplate(GRID_HEAD, {{"cols", std::to_string(columnCount(grid))},
                                       {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
                                       {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
                                       {"x", origin.x},
                                       {"y", origin.y},
-                                      {"w", gridWidthText(grid)}});
-    for (const WidgetNode* child : childWidgets(grid)) {
+                                      {"w", gridWidthText(grid)},
+                                      {"drawnCells", drawnCells ? fillTemplate(GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
+    for (const WidgetNode* child : cells) {
         emitChild(g, child, {"curX", "curY"});
+        if (drawnSize(*child).width)
+            g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
+        writeTallestDrawn(g, *child, "maxRowH", 8);
         g.out << fillTemplate(GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
     }
+    if (drawnCells)
+        g.out << "        widestCell_" << n << " = widestCellNow;\n";
     // Its rows are as many as the window's width leaves columns for: it
     // says the height they take, and its parent steps over it.
     g.out << "        float gridH = colIndex > 0 ? curY + maxRowH - gY : std::max(0.0f, curY - gapV - gY);\n";

@@ -49,17 +49,6 @@ std::optional<KovuraiColor> colourLiteral(Generator& g, const Expression* value)
     return std::nullopt;
 }
 
-// The text that `write` appends to the generator's output, taken out of it.
-template <typename Write>
-std::string writtenText(Generator& g, Write write) {
-    std::stringstream text;
-    text.imbue(std::locale::classic());
-    text.swap(g.out);
-    write();
-    text.swap(g.out);
-    return text.str();
-}
-
 std::vector<const WidgetNode*> childrenOfKind(const WidgetNode& widget, const char* kind) {
     std::vector<const WidgetNode*> found;
     for (const WidgetNode* child : childWidgets(widget))
@@ -92,31 +81,13 @@ const char* const ALERT_BODY = R"(            nvgResetScissor(vg);
                 var canvas = document.getElementById('textCanvas');
                 if (canvas) {
                     var ctx = canvas.getContext('2d');
-                    var x = $0;
-                    var y = $1;
-                    var w = $2;
-                    var h = $3;
-                    var r = $4;
                     ctx.save();
                     ctx.fillStyle = 'rgba(0,0,0,0.63)';
                     ctx.fillRect(-100, -100, window.innerWidth + 200, window.innerHeight + 200);
-                    ctx.globalCompositeOperation = 'destination-out';
-                    ctx.fillStyle = 'rgba(0,0,0,1)';
-                    ctx.beginPath();
-                    ctx.moveTo(x + r, y);
-                    ctx.lineTo(x + w - r, y);
-                    ctx.quadraticCurveTo(x + w, y, x + w, y + r);
-                    ctx.lineTo(x + w, y + h - r);
-                    ctx.quadraticCurveTo(x + w, y + h, x + w - r, y + h);
-                    ctx.lineTo(x + r, y + h);
-                    ctx.quadraticCurveTo(x, y + h, x, y + h - r);
-                    ctx.lineTo(x, y + r);
-                    ctx.quadraticCurveTo(x, y, x + r, y);
-                    ctx.closePath();
-                    ctx.fill();
                     ctx.restore();
                 }
-            }, alertX, alertY, alertW, alertH, radius);
+            });
+            _KovuraiClearTextRounded(alertX, alertY, alertW, alertH, radius);
             if (shadow > 0.0f) {
                 NVGpaint shadowPaint = nvgBoxGradient(vg, alertX, alertY + (shadow * 1.5f), alertW, alertH, radius, shadow * 4.0f, nvgRGBA(0,0,0,80), nvgRGBA(0,0,0,0));
                 nvgBeginPath(vg);
@@ -228,11 +199,13 @@ namespace {
 // ----- bottom bar
 
 // The highlighted item is a constant: a click shows a ring where it landed
-// and runs the bar's action, but moves no highlight.
+// and runs the bar's action, but moves no highlight. The bar hides what the
+// page drew beneath it: the texts there are erased from the text layer and
+// the page's input elements are cut away there.
 const char* const BOTTOM_BAR_HEAD = R"(    {
         float winW = EM_ASM_DOUBLE({ return window.innerWidth; });
         float winH = EM_ASM_DOUBLE({ return window.innerHeight; });
-        float navH = 64.0f;
+        float navH = @{height};
         float navY = winH - navH;
         int currentIndex = @{selected};
 @{colour}        nvgBeginPath(vg);
@@ -243,6 +216,8 @@ const char* const BOTTOM_BAR_HEAD = R"(    {
         nvgRect(vg, 0, navY, winW, navH);
         nvgFillColor(vg, nvgRGBA(br, bg, bb, ba));
         nvgFill(vg);
+        _KovuraiClearText(0, navY, winW, navH);
+        _KovuraiCoverArea(0, navY, winW, navH, false);
         int itemCount = @{count};
         float itemW = winW / (float)(itemCount > 0 ? itemCount : 1);
         float mx = EM_ASM_DOUBLE({ return window.mouseX; });
@@ -320,7 +295,8 @@ void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin&) {
     const NumberLiteral* selected = integerProperty(widget, BOTTOM_SELECTED);
     std::vector<const WidgetNode*> items = childrenOfKind(widget, kind::BOTTOM_ITEM);
     g.out << fillTemplate(BOTTOM_BAR_HEAD,
-                          {{"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
+                          {{"height", BOTTOM_BAR_HEIGHT},
+                           {"selected", selected ? "(int)" + integerLiteral(selected) : "0"},
                            {"colour", barColourLine(g, widget, KovuraiColor{1.0f, 1.0f, 1.0f, 1.0f})},
                            {"count", std::to_string(items.size())},
                            {"action", clickAction(g, widget, "clickedIdx >= 0 && clickedIdx < itemCount", 12)}});

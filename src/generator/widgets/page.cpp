@@ -25,7 +25,8 @@ float responsiveTextSize(float baseSize, float winWidth) {
 
 )";
 
-// The head of render_frame: window size, modal test, the pointer kept from
+// The head of render_frame: window size (the room of the page's widgets
+// ends at its right edge), modal test, the pointer kept from
 // the page (while an alert shows or it is over an open list), the one click
 // of this frame, text layer, screen-size globals, GL set-up and
 // the start of the NanoVG frame.
@@ -33,6 +34,7 @@ const char* const FRAME_HEAD = R"(#ifdef __EMSCRIPTEN__
 void render_frame() {
     float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });
     float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });
+    g_roomRight = winWidth;
     int fbWidth = 0, fbHeight = 0;
     float pxRatio = 1.0f;
 

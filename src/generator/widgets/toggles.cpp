@@ -202,8 +202,8 @@ namespace {
 
 // ----- radio button
 
-// The label is measured in a fresh 2-D context, in its default font.
-const char* const RADIO_MEASURE = R"(        float txtW = EM_ASM_DOUBLE({ return document.createElement('canvas').getContext('2d').measureText(UTF8ToString($0)).width; }, @{label});
+// The label is measured in the font it is drawn in.
+const char* const RADIO_MEASURE = R"(        float txtW = getTextWidth(@{label}, 18.0f);
         float hitW = rbSize + 15.0f + txtW;
         bool isHover = (mx >= rbX && mx <= rbX + hitW && my >= rbY && my <= rbY + rbSize);
 )";
@@ -274,7 +274,7 @@ void emitRadioButton(Generator& g, const WidgetNode& widget, const Origin& origi
                            {"unselected",
                             channelsText(literalColour(g, widget, UNCHECKED_COLOUR, bytesColour(120, 120, 120)))},
                            {"label", label},
-                           {"drawnSize", drawnSizeLine("rbSize + 10.0f + getTextWidth(" + label + ", 18.0f)", "-1.0f")}});
+                           {"drawnSize", drawnSizeLine("rbSize + 10.0f + txtW", "-1.0f")}});
 }
 
 namespace {

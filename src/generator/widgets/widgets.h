@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,12 +220,14 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
 // its font, and a check box whose label says its width; a grid, whose
-// columns follow the window; a wrap's lines; a column holding such a grid
-// or wrap, and a padding around a widget that says its size) say it at
-// the end of their
-// block, in g_drawnW and g_drawnH (-1 where they say nothing). Their frame
-// sets both to -1 first, so a hidden one says nothing. A row moves on by
-// the width its child drew, a column, card or list down by the height.
+// columns follow the window; a wrap's lines; a password field, which its
+// estimates give no height; a column holding any of these,
+// and a padding around a widget that says its size) say it at the end of
+// their block, in g_drawnW and g_drawnH (-1 where they say nothing). Their
+// frame sets both to -1 first, so a hidden one says nothing. An alert, which
+// stands above the page, says 0 by 0 whether it shows or not. A row moves on
+// by the width its child drew, a column, card or list down by the height; a
+// column places and centres a child by the width it drew.
 struct DrawnSize {
     bool width = false;
     bool height = false;
@@ -233,6 +237,23 @@ DrawnSize drawnSize(const WidgetNode& widget);
 // The line that ends the block of a widget that says the size it drew:
 // both globals set, "-1.0f" for a side it says nothing of.
 std::string drawnSizeLine(const std::string& width, const std::string& height);
+
+// A child that says the width it drew is placed by the width it drew in the
+// last frame (its estimate before the first), kept per node: before the
+// child the local named `width` takes the kept width, after it both take
+// the width it drew. Nothing for a child that says no width.
+void writeKeptWidthBefore(Generator& g, const WidgetNode& child, const std::string& width, int indent);
+void writeKeptWidthAfter(Generator& g, const WidgetNode& child, const std::string& width, int indent);
+
+// The right edge of the room a widget gives its children (g_roomRight):
+// the parent's kept in the local roomRight, `right` (which may read it)
+// set, then `children`, then the parent's put back.
+void withRoomRight(Generator& g, const std::string& right, const std::function<void()>& children);
+
+// After a child of a wrap's line or a grid's row that says its height
+// (drawnSize), the line's height named `tallest` takes it when it is taller.
+// A column is left out: it moves the cursor of the line it stands in itself.
+void writeTallestDrawn(Generator& g, const WidgetNode& child, const std::string& tallest, int indent);
 
 // After a child that says its height (drawnSize), the local named `height`,
 // its estimate until then, takes the height it drew; nothing for another.
@@ -283,6 +304,17 @@ std::string integerText(const Expression* value);
 
 // "        float alignX = <f>;" and "        float alignY = <f>;".
 void writeAlignmentFactors(Generator& g, சீரமைப்பு_வகை alignment);
+
+// The text that `write` appends to the generator's output, taken out of it.
+template <typename Write>
+std::string writtenText(Generator& g, Write write) {
+    std::stringstream text;
+    text.imbue(std::locale::classic());
+    text.swap(g.out);
+    write();
+    text.swap(g.out);
+    return text.str();
+}
 
 // Drawing that lies above the whole page: queued with the locals it reads
 // captured by value, run by the frame tail.
@@ -356,6 +388,8 @@ void emitListTile(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitInfoBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitAlert(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitBottomBar(Generator& g, const WidgetNode& widget, const Origin& origin);
+// The height of the strip along the window's bottom edge the bar covers.
+inline constexpr const char* BOTTOM_BAR_HEIGHT = "64.0f";
 void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin);
 void emitSnackBar(Generator& g, const WidgetNode& widget, const Origin& origin);
 // The snack bar as a value: a function that arms the frame tail's manager.
