@@ -214,6 +214,11 @@ struct _KovuraiReportPiece {
 std::vector<_KovuraiReportPiece> _KovuraiReportPieces(const std::string& text);
 
 // ----- value_ops.cpp ---------------------------------------------------------
+// What emitted loops call for every value they read is inlined wherever it
+// stands, with std::any's own kind test inlined into it (g++ builds
+// generated files at -O1, where it would call each out of line).
+#define KOVURAI_ALWAYS_INLINE __attribute__((always_inline, flatten)) inline
+
 // The source path the conversion errors name; defined by the generated file.
 extern const char* const kovurai_program_file;
 
@@ -298,9 +303,42 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
 
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 // A comparison with a text written in the program: what fn_compare_values
-// gives with the text as a value, without making one. Emitted as
+// gives with the text as a value, without making one. The text's length is
+// known when the program is built (a zero byte written in it ends it, as it
+// ends the value the text makes). Emitted as
 //   fn_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
-bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind);
+bool fn_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind);
+
+// The text a text or a letter holds.
+inline std::string_view fn_text_view(const std::string& text) { return text; }
+inline std::string_view fn_text_view(const _KovuraiChar& letter) { return letter.val; }
+
+// The same in a loop, inlined where it stands: a letter or a text is
+// compared for (in)equality where it is held, tried in the order a text of
+// that length is most likely met (a letter read out of a text holds one
+// byte); anything else is fn_compare_text's. Emitted as
+//   fn_loop_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
+template <typename First, typename Second>
+KOVURAI_ALWAYS_INLINE bool fn_text_equal(const std::any& value, std::string_view text, bool& equal) {
+    if (const First* held = std::any_cast<First>(&value)) {
+        equal = fn_text_view(*held) == text;
+        return true;
+    }
+    if (const Second* held = std::any_cast<Second>(&value)) {
+        equal = fn_text_view(*held) == text;
+        return true;
+    }
+    return false;
+}
+
+KOVURAI_ALWAYS_INLINE bool fn_loop_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind) {
+    bool equal = false;
+    bool found = kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual ? false
+                 : text.size() == 1 ? fn_text_equal<_KovuraiChar, std::string>(value, text, equal)
+                                    : fn_text_equal<std::string, _KovuraiChar>(value, text, equal);
+    if (!found) return fn_compare_text(value, text, kind);
+    return equal == (kind == KovuraiCompare::Equal);
+}
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The comparisons the program writes name their operator:
@@ -568,7 +606,6 @@ inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, Ko
 // which test the divisor first as the dynamic operations do. The takes and
 // stores run for every value a loop reads: they are inlined wherever they
 // stand, with std::any's kind test inlined into them.
-#define KOVURAI_ALWAYS_INLINE __attribute__((always_inline, flatten)) inline
 
 KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long long& out) {
     const long long* held = std::any_cast<long long>(&v);
@@ -685,16 +722,37 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 // An element read whose value is only looked at before anything else runs
 // (the container of another read, an operand, a condition, a text form):
 // the element itself instead of a copy. A letter of a text is made in
-// `made`, a temporary that lasts to the end of the reading statement.
-// Emitted as
+// `made`: a temporary that lasts to the end of the reading statement, or in
+// a loop the letter place of that read in the generated file
+// (`static std::any _kv_letter[N]`), which keeps its letter from round to
+// round. Emitted as
 //   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
+//   fn_element(<text>, <i>, "<path>", <line>, _kv_letter[0])
 const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any&& made = std::any());
+                           std::any& made);
+inline const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                                  std::any&& made = std::any()) {
+    return fn_element(obj, key, file, line, made);
+}
 // Element reads and writes whose key is a whole number the program's C++
 // holds as one (a literal, a loop's counter), without a std::any for it; a
 // read that is kept copies it: std::any(fn_element_at(...)).
 const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any&& made = std::any());
+                              std::any& made);
+inline const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                                     std::any&& made = std::any()) {
+    return fn_element_at(obj, index, file, line, made);
+}
+// An element read stored into a variable in a loop: a letter of a text is
+// made in the letter the variable holds, and any other element copied by
+// fn_store_copy. Emitted as
+//   fn_store_element_at(<variable>, <container>, <i>, "<path>", <line>)
+void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
+void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
+// A value copied into a variable in a loop: a text, a letter, a number or a
+// truth value goes into the value the variable holds when that is of the
+// same kind; any other value is copied whole.
+void fn_store_copy(std::any& target, const std::any& value);
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);

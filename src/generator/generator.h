@@ -243,6 +243,8 @@ public:
     const Expression* lengthArgument(const Expression* expression) const;
     bool numberLeaves(const Expression* expression, NumberReads& reads);
     VarType numberKind(const Expression* expression, const NumberReads& reads);
+    VarType toldNumberKind(const std::string& name) const;
+    bool writeStoreInPlace(const Expression* value, const std::string& target, const std::string& after);
     void writeNumber(const Expression* expression, const NumberReads& reads);
     void writeNumberSteps(const Expression* expression);
     std::string numberTakes(const NumberReads& reads);
@@ -257,7 +259,11 @@ public:
     // (_kv_int, _kv_dec), as many of each as one form needs at most.
     size_t integerPlaces = 0;
     size_t decimalPlaces = 0;
-    std::string numberPlaceDeclarations() const;
+    // The places element reads in loops make letters of texts in
+    // (_kv_letter), one per read written: the next one.
+    size_t letterPlaces = 0;
+    std::string letterPlace();
+    std::string placeDeclarations() const;
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;

@@ -404,6 +404,8 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         writeNumberAssignment(target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
+    if (plain && !toCounter && dynamicTarget && loopDepth > 0 && writeStoreInPlace(assignment->value.get(), target, value))
+        return;
     // In a loop a join (a std::string) is moved into the text the variable
     // holds, so no dynamic value is made for it.
     auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
@@ -417,6 +419,29 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     out << "(" << target << " = ";
     writeAssignedValue(assignment, target, toCounter, valueType);
     out << value;
+}
+
+// In a loop, an element read or another variable's value stored into a
+// variable goes into the value the variable holds when it holds one of the
+// same kind (a letter of a text made in the letter it holds), instead of a
+// new value for each round: fn_store_element_at, fn_store_element and
+// fn_store_copy, then `after`, which closes the assignment. False, with
+// nothing written, for any other value, and for a read whose keys run
+// code.
+bool Generator::writeStoreInPlace(const Expression* value, const std::string& target, const std::string& after) {
+    auto variable = dynamic_cast<const VariableAccess*>(value);
+    if (variable && holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self") {
+        out << "(fn_store_copy(" << target << ", " << variableText(variable->name) << ")" << after;
+        return true;
+    }
+    auto index = dynamic_cast<const IndexExpression*>(value);
+    if (!index || !hasNoEffects(index))
+        return false;
+    KeyText key = keyText(index->index.get(), index->object.get());
+    out << "(" << (key.whole ? "fn_store_element_at(" : "fn_store_element(") << target << ", ";
+    writeView(index->object.get());
+    out << ", " << key.text << ", \"" << fileLiteral() << "\", " << index->line << ")" << after;
+    return true;
 }
 
 // The value an assignment stores, as the dynamic operations write it.
@@ -582,7 +607,8 @@ static void writeComparison(Generator& g, const BinaryExpression* binary) {
         writeDynamicCall(g, "fn_compare_any", left, right, ", " + kind);
         return;
     }
-    g.out << "fn_compare_text(";
+    // in a loop the comparison is inlined where it stands
+    g.out << (g.loopDepth > 0 ? "fn_loop_compare_text(" : "fn_compare_text(");
     writeOperand(g, other, text);
     g.out << ", u8\"" << escape_text_literal(text->value) << "\", " << kind << ")";
 }
@@ -846,8 +872,12 @@ static void writeElementRead(Generator& g, const IndexExpression* index, bool vi
         g.writeView(index->object.get());
     else
         g.visitExpression(index->object.get());
-    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line << ")"
-          << (key.whole && !view ? ")" : "");
+    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line;
+    // In a loop a letter of a text is made in this read's own place, which
+    // keeps its letter from round to round.
+    if ((key.whole || view) && g.loopDepth > 0)
+        g.out << ", " << g.letterPlace();
+    g.out << ")" << (key.whole && !view ? ")" : "");
 }
 
 // Whether an expression's value is certainly a whole number that C++ can

@@ -165,13 +165,20 @@ bool Generator::numberLeaves(const Expression* e, NumberReads& reads) {
     if (!variable || variable->name == "தான்" || variable->name == "self")
         return false;
     if (holdsDynamicValue(variable->name)) {
-        // A top-level variable is most likely what the program last gave
-        // it; a parameter or a loop's item may hold anything.
-        auto known = localVars.count(variable->name) ? varTypes.end() : varTypes.find(variable->name);
-        bool told = known != varTypes.end() && (known->second == VarType::INT || known->second == VarType::DOUBLE);
-        addRead(reads, variableText(variable->name), told && known->second == VarType::DOUBLE, !told);
+        VarType told = toldNumberKind(variable->name);
+        addRead(reads, variableText(variable->name), told == VarType::DOUBLE, told == VarType::NONE);
     }
     return true;  // else a loop's counter, a long long
+}
+
+// The kind of number (INT or DOUBLE) a variable most likely holds, when the
+// program tells it: a top-level variable holds what the program last gave
+// it. NONE for a parameter or a loop's item, which may hold anything, and
+// for a variable last given anything but a number.
+VarType Generator::toldNumberKind(const std::string& name) const {
+    auto known = localVars.count(name) ? varTypes.end() : varTypes.find(name);
+    bool told = known != varTypes.end() && (known->second == VarType::INT || known->second == VarType::DOUBLE);
+    return told ? known->second : VarType::NONE;
 }
 
 // The kind of number (INT or DOUBLE) the typed form of `e` gives.
@@ -294,14 +301,19 @@ void Generator::writeTypedForms(const NumberReads& reads, const std::function<vo
     out << " : " << dynamic << ")";
 }
 
-// The places of the file's typed forms, declared before the prototypes.
-std::string Generator::numberPlaceDeclarations() const {
+std::string Generator::letterPlace() { return "_kv_letter[" + std::to_string(letterPlaces++) + "]"; }
+
+// The places of the file's typed forms and letter reads, declared before
+// the prototypes.
+std::string Generator::placeDeclarations() const {
     std::string text;
     if (integerPlaces > 0)
         text += "static long long _kv_int[" + std::to_string(integerPlaces) + "];\n";
     if (decimalPlaces > 0)
         text += "static long double _kv_dec[" + std::to_string(decimalPlaces) + "];\n";
-    return text.empty() ? "" : "// --- THE PLACES OF TYPED NUMBERS ---\n" + text + "\n";
+    if (letterPlaces > 0)
+        text += "static std::any _kv_letter[" + std::to_string(letterPlaces) + "];\n";
+    return text.empty() ? "" : "// --- THE PLACES OF LOOPS ---\n" + text + "\n";
 }
 
 // An arithmetic operator or a comparison over numbers: the typed forms
@@ -359,8 +371,9 @@ bool Generator::writeNumberExpression(const BinaryExpression* binary) {
 }
 
 // Whether an assignment (`=`, or a compound word) stores a number that the
-// typed steps can work out: arithmetic, a literal, or another variable
-// (whose number is copied into the value the target holds).
+// typed steps can work out: arithmetic, a literal, or another variable the
+// program tells holds a number (whose number is copied into the value the
+// target holds; a copy of any other variable is fn_store_copy's).
 bool Generator::isNumberAssignment(const std::string& word, const Expression* value) {
     NumberReads reads;
     if (!worthNumbers())
@@ -372,7 +385,8 @@ bool Generator::isNumberAssignment(const std::string& word, const Expression* va
     auto binary = dynamic_cast<const BinaryExpression*>(value);
     bool arithmetic = binary && numberStep(binary->op.value);
     auto variable = dynamic_cast<const VariableAccess*>(value);
-    bool copy = variable && holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self";
+    bool copy = variable && holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self" &&
+                toldNumberKind(variable->name) != VarType::NONE;
     return (arithmetic || copy) && numberLeaves(value, reads);
 }
 

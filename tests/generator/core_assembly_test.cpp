@@ -80,7 +80,7 @@ TEST(Assembly, PlacesOfTypedNumbersBeforeThePrototypes) {
         "அ = 0.5\nஆ = 2\nசுற்று அ சிறிது ஆ:\n    அ = அ கூட்டு ஆ பெருக்கு அ கழி ஆ\n");
     expectInOrder(text, {
                             "// --- VARIABLE SLOTS ---\n",
-                            "// --- THE PLACES OF TYPED NUMBERS ---\n"
+                            "// --- THE PLACES OF LOOPS ---\n"
                             "static long long _kv_int[1];\n"
                             "static long double _kv_dec[1];\n\n",
                             "std::any fn_f(std::any ப);\n",

@@ -225,17 +225,25 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
          "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL)) : "
          "fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
-             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), std::any(1LL)))"},
+             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
          "std::cout << fn_any_to_string(fn_add_any("},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
          "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
         {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
          "fn_store_number(" + A + ", fn_int_add(_kv_int[0], fn_நீளம்(" + B + ")))"},
-        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+        // a comparison with a written text is inlined, a letter made in the read's own place
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_loop_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
-         "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
+         "std::cout << fn_any_to_string(fn_loop_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), u8\"x\", "
          "KovuraiCompare::Equal))"},
+        // an element or a variable stored goes into the value the variable holds
+        {LOOP + "அ = ஆ[0]\n", "    (fn_store_element_at(" + A + ", " + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ[0][அ]\n",
+         "    (fn_store_element(" + A + ", fn_element_at(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), " + A +
+             ", \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ\n", "    (fn_store_copy(" + A + ", " + B + "));"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n", "(" + A + " = std::any(fn_எடு("},
         {"அ = அ கூட்டு 1\n",
          "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
         // a join is made at once from its parts where they are held, and
@@ -243,7 +251,7 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         // is joined as written
         {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
          "    (fn_store_text(" + A + ", fn_joined({fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
-             B + ", 0LL, \"சோதனை.கொவுரை\", 2))}, \"சோதனை.கொவுரை\", 2)));"},
+             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2)));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
          "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
         // element writes of numbers and truth values go into the element
