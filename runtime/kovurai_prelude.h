@@ -627,6 +627,17 @@ KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {
     return v != nullptr && fn_take(*v, out);
 }
 
+// An element store whose value reads the element it stores into keeps the
+// element its read found, and stores into it: the element of a variable the
+// program writes, whose container nothing changes between the two. Emitted as
+//   (fn_take(fn_keep_found(fn_find_element(&<m>, <k>), _kv_found), _kv_int[0])
+//        ? fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : ...)
+KOVURAI_ALWAYS_INLINE const std::any* fn_keep_found(const std::any* element, const std::any*& kept) {
+    kept = element;
+    return element;
+}
+KOVURAI_ALWAYS_INLINE std::any& fn_found_element(const std::any* kept) { return const_cast<std::any&>(*kept); }
+
 KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long long n) {
     if (long long* held = std::any_cast<long long>(&target))
         *held = n;

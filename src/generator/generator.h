@@ -233,7 +233,8 @@ public:
                             VarType valueType);
     bool isNumberAssignment(const std::string& word, const Expression* value);
     bool storesElementInPlace(const Expression* value);
-    void writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic);
+    void writeElementStore(const std::string& place, const std::string& found, const Expression* value,
+                           const std::string& dynamic);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
@@ -255,6 +256,7 @@ public:
     void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
                                const std::string& dynamic, const std::string& after);
     std::string elementFind(const Expression* expression);
+    std::string elementFind(const Expression* object, const Expression* key);
     // The places the typed forms of the file keep the numbers they read in
     // (_kv_int, _kv_dec), as many of each as one form needs at most.
     size_t integerPlaces = 0;
@@ -262,6 +264,7 @@ public:
     // The places element reads in loops make letters of texts in
     // (_kv_letter), one per read written: the next one.
     size_t letterPlaces = 0;
+    bool keepsFound = false;  // whether an element store keeps the element its read found (_kv_found)
     std::string letterPlace();
     std::string placeDeclarations() const;
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads

@@ -358,7 +358,8 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
     std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
     if (inPlace) {
-        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text);
+        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts),
+                            g.elementFind(call->arguments[0].get(), call->arguments[1].get()), call->arguments[2].get(), text);
         return;
     }
     g.out << text;

@@ -116,20 +116,22 @@ bool Generator::worthNumbers() const { return loopDepth > 0 && !numberFallback; 
 // from a variable by keys that change nothing; empty for any other read.
 std::string Generator::elementFind(const Expression* e) {
     auto index = dynamic_cast<const IndexExpression*>(e);
-    if (!index)
-        return "";
-    const Expression* key = index->index.get();
+    return index ? elementFind(index->object.get(), index->index.get()) : "";
+}
+
+// The same for the element of `object` at `key`.
+std::string Generator::elementFind(const Expression* object, const Expression* key) {
     std::string container;
-    auto root = dynamic_cast<const VariableAccess*>(index->object.get());
+    auto root = dynamic_cast<const VariableAccess*>(object);
     if (root && holdsDynamicValue(root->name) && root->name != "தான்" && root->name != "self")
         container = "&" + variableText(root->name);
     else
-        container = elementFind(index->object.get());
+        container = elementFind(object);
     auto variable = dynamic_cast<const VariableAccess*>(key);
     bool simpleKey = isCertainInteger(key) || (variable && holdsDynamicValue(variable->name));
     if (container.empty() || !simpleKey || !hasNoEffects(key))
         return "";
-    return "fn_find_element(" + container + ", " + keyText(key, index->object.get()).text + ")";
+    return "fn_find_element(" + container + ", " + keyText(key, object).text + ")";
 }
 
 // The argument of a length (நீளம்) that only looks at a value: a whole
@@ -313,6 +315,8 @@ std::string Generator::placeDeclarations() const {
         text += "static long double _kv_dec[" + std::to_string(decimalPlaces) + "];\n";
     if (letterPlaces > 0)
         text += "static std::any _kv_letter[" + std::to_string(letterPlaces) + "];\n";
+    if (keepsFound)
+        text += "static const std::any* _kv_found;\n";
     return text.empty() ? "" : "// --- THE PLACES OF LOOPS ---\n" + text + "\n";
 }
 
@@ -457,19 +461,33 @@ bool Generator::storesElementInPlace(const Expression* value) {
 
 // The element write storesElementInPlace accepted: stored into the value the
 // element holds, beside `dynamic` (the write as the dynamic operations
-// write it). `place` finds the element.
-void Generator::writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic) {
+// write it). `place` finds the element, and `found` finds it without a
+// fault when it is there (elementFind). Where the value reads the element
+// it is stored into (a count, m[k] = m[k] + 1), the typed form keeps the
+// element it found for that read (_kv_found) and stores into it, instead
+// of finding it again.
+void Generator::writeElementStore(const std::string& place, const std::string& found, const Expression* value,
+                                  const std::string& dynamic) {
     if (auto truth = dynamic_cast<const BooleanLiteral*>(value)) {
         out << "fn_store_truth(" << place << ", " << (truth->value == "மெய்" ? "true" : "false") << ")";
         return;
     }
     NumberReads reads;
     numberLeaves(value, reads);
+    std::string typedPlace = place;
+    NumberReads takes = reads;  // as the typed form takes them
+    for (NumberRead& read : takes) {
+        if (found.empty() || read.value != found)
+            continue;
+        read.value = "fn_keep_found(" + found + ", _kv_found)";
+        typedPlace = "fn_found_element(_kv_found)";
+        keepsFound = true;
+    }
     out << "(";
     writeTypedForms(
-        reads,
+        takes,
         [&] {
-            out << "fn_store_number(" << place << ", ";
+            out << "fn_store_number(" << typedPlace << ", ";
             writeNumber(value, reads);
             out << ")";
         },

@@ -260,6 +260,13 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
              ", 0LL, \"சோதனை.கொவுரை\", 3), fn_int_add(_kv_int[0], 1LL)) : (void)(fn_index_ref_at(" + A +
              ", 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
         {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
+        // a count stores into the element its read found, without finding it again
+        {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
+         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_int[0]) ? "
+         "fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : fn_holds_number(fn_keep_found("
+         "fn_find_element(&" + A + ", " + B + "), _kv_found)) ? fn_store_number(fn_index_ref(" + A + ", " + B +
+             ", \"சோதனை.கொவுரை\", 2), "},
+        {LOOP + "அ[0] = அ[1] கூட்டு 1\n", "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
         // a value that may divide by zero is worked out before the element is found
         {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
     };
