@@ -43,20 +43,37 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // Anything but a list is the coded type mismatch; running out of memory is
 // the boxed out-of-memory report. Emitted as
 //   fn_list_append(<place or value>, std::any(<item>), "<path>", <line>)
-std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line) {
+template <typename Item>
+static std::any fn_append_to(std::any& target, Item&& item, std::string_view file, int line) {
     std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
-        list->push_back(std::move(item));
+        list->push_back(std::forward<Item>(item));
     } catch (const std::bad_alloc&) {
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
     return std::any();
 }
 
+std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line) {
+    return fn_append_to(target, std::move(item), file, line);
+}
+
 std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line) {
     std::any value = std::move(target);
     return fn_list_append(value, std::move(item), file, line);
+}
+
+// The same with an item read where it is held (a variable, an element, a
+// member), copied once into the list; an item that is the list itself, or
+// one of its elements, is copied before the list grows.
+std::any fn_list_append_copy(std::any& target, const std::any& item, std::string_view file, int line) {
+    return fn_append_to(target, item, file, line);
+}
+
+std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line) {
+    std::any value = std::move(target);
+    return fn_list_append_copy(value, item, file, line);
 }
 
 // ----- files ---------------------------------------------------------------

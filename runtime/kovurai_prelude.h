@@ -706,6 +706,11 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 
 std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line);
 std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line);
+// An item read where it is held (a variable, an element, a member), copied
+// once into the list. Emitted as
+//   fn_list_append_copy(<place or value>, <item's view>, "<path>", <line>)
+std::any fn_list_append_copy(std::any& target, const std::any& item, std::string_view file, int line);
+std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line);
 
 std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line);
 std::any fn_கோப்பு_படி(std::string path, std::string file, int line);

@@ -213,6 +213,18 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
     if (member == "சேர்") {
         if (call->arguments.size() != 1) g.பிழை("ஒவெ-331", call->line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
         parts.named['V'] = g.targetText(object);
+        // A variable, element or member appended is copied once, from where
+        // it is held, into the list.
+        const Expression* item = call->arguments[0].get();
+        auto variable = dynamic_cast<const VariableAccess*>(item);
+        bool held = variable ? g.holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self"
+                             : (dynamic_cast<const IndexExpression*>(item) || dynamic_cast<const GetExpression*>(item)) &&
+                                   g.hasNoEffects(item);
+        if (held) {
+            parts.args = {g.viewText(item)};
+            g.out << fill("fn_list_append_copy(@V, @0, \"@F\", @L)", parts);
+            return;
+        }
         parts.args = argumentTexts(g, call);
         g.out << fill("fn_list_append(@V, std::any(@0), \"@F\", @L)", parts);
         return;

@@ -173,7 +173,8 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
         {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
         {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
         {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
-        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(std::any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)))"},
+        // an appended element is copied once, by the append, from where it is held
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
     };
     expectInMain(cases);
 }
