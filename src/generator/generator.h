@@ -257,6 +257,7 @@ public:
                                const std::string& dynamic, const std::string& after);
     std::string elementFind(const Expression* expression);
     std::string elementFind(const Expression* object, const Expression* key);
+    std::string keyWorkedOutFind(const std::string& container, const Expression* key);
     // The places the typed forms of the file keep the numbers they read in
     // (_kv_int, _kv_dec), as many of each as one form needs at most.
     size_t integerPlaces = 0;
@@ -264,6 +265,8 @@ public:
     // The places element reads in loops make letters of texts in
     // (_kv_letter), one per read written: the next one.
     size_t letterPlaces = 0;
+    size_t keyPlaces = 0;     // the places of keys worked out typed for finds (_kv_key)
+    std::map<std::pair<const Expression*, std::string>, std::string> keyFinds;  // by key and container: its find
     bool keepsFound = false;  // whether an element store keeps the element its read found (_kv_found)
     std::string letterPlace();
     std::string placeDeclarations() const;

@@ -105,6 +105,8 @@ bool anyUncertain(const NumberReads& reads) {
 
 }  // namespace
 
+static bool mayDivide(const Expression* e);
+
 // The typed form doubles the code of an expression, which g++ then builds:
 // it is written where code runs over and over, in the conditions and
 // bodies of loops, and never inside the dynamic form of another.
@@ -129,9 +131,36 @@ std::string Generator::elementFind(const Expression* object, const Expression* k
         container = elementFind(object);
     auto variable = dynamic_cast<const VariableAccess*>(key);
     bool simpleKey = isCertainInteger(key) || (variable && holdsDynamicValue(variable->name));
-    if (container.empty() || !simpleKey || !hasNoEffects(key))
+    if (container.empty() || !hasNoEffects(key))
         return "";
+    if (!simpleKey)
+        return keyWorkedOutFind(container, key);
     return "fn_find_element(" + container + ", " + keyText(key, object).text + ")";
+}
+
+// The find of an element whose key is integer arithmetic over variables
+// (g[i - 1][j]): the key worked out typed, from places of its own
+// (_kv_key, fresh for each key written, so that no other take overwrites
+// them before the key is found), or no element when a variable holds
+// anything but an integer, and then the dynamic form is taken. Empty for
+// any other key, and for one that may divide by zero.
+std::string Generator::keyWorkedOutFind(const std::string& container, const Expression* key) {
+    // one text for each key, however often its read is written
+    auto written = keyFinds.find({key, container});
+    if (written != keyFinds.end())
+        return written->second;
+    NumberReads reads;
+    if (!worthNumbers() || mayDivide(key) || !numberLeaves(key, reads) || numberKind(key, reads) != VarType::INT)
+        return "";
+    std::string takes;
+    for (NumberRead& read : reads) {
+        if (read.decimal || read.value.rfind("fn_find_element", 0) == 0)
+            return "";  // an element in a key stays with the dynamic form
+        read.place = "_kv_key[" + std::to_string(keyPlaces++) + "]";
+        takes += (takes.empty() ? "fn_take(" : " && fn_take(") + read.value + ", " + read.place + ")";
+    }
+    std::string index = captured([&] { writeNumber(key, reads); });
+    return keyFinds[{key, container}] = "(" + takes + " ? fn_find_element(" + container + ", " + index + ") : nullptr)";
 }
 
 // The argument of a length (நீளம்) that only looks at a value: a whole
@@ -315,6 +344,8 @@ std::string Generator::placeDeclarations() const {
         text += "static long double _kv_dec[" + std::to_string(decimalPlaces) + "];\n";
     if (letterPlaces > 0)
         text += "static std::any _kv_letter[" + std::to_string(letterPlaces) + "];\n";
+    if (keyPlaces > 0)
+        text += "static long long _kv_key[" + std::to_string(keyPlaces) + "];\n";
     if (keepsFound)
         text += "static const std::any* _kv_found;\n";
     return text.empty() ? "" : "// --- THE PLACES OF LOOPS ---\n" + text + "\n";

@@ -261,6 +261,14 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
              ", 0LL, \"சோதனை.கொவுரை\", 3), fn_int_add(_kv_int[0], 1LL)) : (void)(fn_index_ref_at(" + A +
              ", 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
         {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
+        // a key worked out from variables is found from places of its own, each
+        // key its own; one that may divide, or holds an element, stays dynamic
+        {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
+         "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
+             ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
+             "_kv_key[2])) : nullptr), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL))"},
+        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
+        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
         // a count stores into the element its read found, without finding it again
         {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
          "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_int[0]) ? "
