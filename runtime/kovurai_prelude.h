@@ -51,6 +51,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <cstdint>
 
 // ----- web_head.cpp ----------------------------------------------------------
 #ifdef __EMSCRIPTEN__
@@ -165,10 +166,42 @@ struct _KovuraiChar {
 // The base of every object: its fields and bound methods by member name.
 // Objects travel inside std::any as std::shared_ptr<_StructBase>. Members
 // are found by a view of their name, so a read or a write makes no text.
+//
+// A member named by a text written in the program is also remembered where
+// the object found it last (`found`, by the address of that text, which
+// stands for one name for the whole run): a member read, write or method
+// call in a loop finds it again without comparing names. Members are added
+// and never taken away, so a member found stays where it is; a copy of an
+// object remembers nothing.
 struct _StructBase {
     std::map<std::string, std::any, std::less<>> properties;
+    struct FoundMember {
+        const char* name = nullptr;
+        std::any* value = nullptr;
+    };
+    FoundMember found[4];
+
+    _StructBase() = default;
+    _StructBase(const _StructBase& other) : properties(other.properties) {}
+    _StructBase& operator=(const _StructBase& other) {
+        properties = other.properties;
+        for (FoundMember& member : found) member = FoundMember();
+        return *this;
+    }
     virtual ~_StructBase() = default;
 };
+
+// The member of `object` a written name (`size` bytes at `name`) names,
+// remembered by the name's address; nullptr when it has none.
+inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
+    auto address = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(name));
+    _StructBase::FoundMember& slot = object.found[(address * 0x9E3779B97F4A7C15ULL) >> 62];
+    if (slot.name == name) return slot.value;
+    auto at = object.properties.find(std::string_view(name, size));
+    if (at == object.properties.end()) return nullptr;
+    slot = {name, &at->second};
+    return &at->second;
+}
 
 // A time value owns its broken-down time, so making a new one never changes
 // an old one. Made by fn_time_now(); read through fn_time_of().
@@ -780,6 +813,23 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_vi
 const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                             int line);
 
+// The same for a name written in the program (what emitted code gives),
+// found where the object remembers it (fn_written_member).
+template <std::size_t N>
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                            int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    const std::any* value = fn_written_member(*obj, prop, N - 1);
+    if (value == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return *value;
+}
+
+template <std::size_t N>
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                         int line) {
+    return fn_property(obj, prop, file, line);
+}
+
 // The object a member read or a method call is made on: the object of a
 // method as it is, any other value taken out of its std::any (anything but
 // an object throws std::bad_any_cast). Emitted as
@@ -810,6 +860,23 @@ void fn_put_property(const std::shared_ptr<_StructBase>& object, std::string_vie
     }
 }
 
+// The same for a name written in the program: a member there is found
+// where the object remembers it (fn_written_member).
+template <std::size_t N, typename Value>
+void fn_put_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], Value&& val,
+                     std::string_view file, int line) {
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    if (std::any* member = fn_written_member(*object, prop, N - 1)) {
+        try {
+            *member = std::forward<Value>(val);
+        } catch (const std::exception&) {
+            kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+        }
+        return;
+    }
+    fn_put_property(object, std::string_view(prop, N - 1), std::forward<Value>(val), file, line);
+}
+
 // The object of a member write on a value, which must hold one (else
 // report ஒவெ-324).
 inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
@@ -824,6 +891,27 @@ std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string
                          std::string_view file, int line);
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line);
+// The same for a name written in the program (fn_put_property's).
+template <std::size_t N>
+void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+                       std::string_view file, int line) {
+    fn_put_property(object, prop, std::move(val), file, line);
+}
+template <std::size_t N>
+void fn_store_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+}
+template <std::size_t N>
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+                         std::string_view file, int line) {
+    fn_put_property(object, prop, val, file, line);
+    return val;
+}
+template <std::size_t N>
+std::any fn_set_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, val, file, line);
+    return val;
+}
 std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line);
 
 // The closure a new object keeps for each of its methods: the method
@@ -866,6 +954,17 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     }
 };
 
+// The method a member holds, as the function of the written arity (else
+// report ஒவெ-332).
+template <typename Function>
+KovuraiMethodCall<Function> fn_method_in(const std::any& member, std::string_view file, int line) {
+    const Function* function = std::any_cast<Function>(&member);
+    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
+    using Bound = decltype(KovuraiMethodCall<Function>::bound);
+    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
+    return {{}, *function};
+}
+
 // The method a call names, as the function of the written arity (else
 // report ஒவெ-332). Emitted as
 //   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
@@ -875,11 +974,18 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const Function* function = std::any_cast<Function>(&found->second);
-    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
-    using Bound = decltype(KovuraiMethodCall<Function>::bound);
-    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
-    return {{}, *function};
+    return fn_method_in<Function>(found->second, file, line);
+}
+
+// The same for a name written in the program (what emitted code gives),
+// found where the object remembers it (fn_written_member).
+template <typename Function, std::size_t N>
+KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N],
+                                         std::string_view file, int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    const std::any* member = fn_written_member(*obj, prop, N - 1);
+    if (member == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return fn_method_in<Function>(*member, file, line);
 }
 
 long long fn_மேல்எண்(long double val);

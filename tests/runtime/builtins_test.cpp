@@ -294,6 +294,39 @@ TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
     EXPECT_FALSE(fn_நீக்கு(List{1LL}, 1LL, "p", 1).has_value()) << "a temporary list, an empty result";
 }
 
+// A member named by a written text is found again where the object
+// remembers it: each object its own, a member added later found too, a copy
+// remembering nothing of the original, and a name given as a view of any
+// other text looked up as before.
+TEST(Members, WrittenNamesFoundWhereEachObjectRemembersThem) {
+    auto first = std::make_shared<_StructBase>();
+    auto second = std::make_shared<_StructBase>();
+    first->properties["எ"] = 1LL;
+    second->properties["எ"] = 2LL;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(str(fn_property(first, "எ", "p", 1)), "1");
+        EXPECT_EQ(str(fn_property(second, "எ", "p", 1)), "2");
+    }
+    fn_store_property(first, "எ", std::any(5LL), "p", 1);
+    EXPECT_EQ(str(fn_get_property(first, "எ", "p", 1)), "5");
+    EXPECT_EQ(str(first->properties["எ"]), "5") << "written where the map holds it";
+    fn_store_property(first, "புது", std::any(std::string("x")), "p", 1);
+    EXPECT_EQ(str(fn_property(first, "புது", "p", 1)), "x");
+    EXPECT_EQ(&fn_property(first, "புது", "p", 1), &first->properties["புது"]);
+
+    _StructBase copy = *first;
+    EXPECT_EQ(str(fn_property(std::shared_ptr<_StructBase>(std::shared_ptr<_StructBase>(), &copy), "எ", "p", 1)), "5");
+    EXPECT_EQ(&fn_property(std::shared_ptr<_StructBase>(std::shared_ptr<_StructBase>(), &copy), "எ", "p", 1),
+              &copy.properties["எ"])
+        << "a copy finds its own members";
+
+    std::string name = "எ";
+    EXPECT_EQ(str(fn_property(second, std::string_view(name), "p", 1)), "2");
+    name = "புது";
+    second->properties["புது"] = 7LL;
+    EXPECT_EQ(str(fn_property(second, std::string_view(name), "p", 1)), "7") << "a view is looked up each time";
+}
+
 TEST(Members, GetSetAndWeakMethodBinding) {
     auto object = std::make_shared<_StructBase>();
     object->properties["பெயர்"] = std::string("ராமு");
