@@ -410,6 +410,11 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
 //   fn_joined({fn_text_part(<a>), std::string_view(u8"-"), fn_text_part(<b>)}, "<path>", <line>)
 std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
 std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
+// The same stored into a variable in a loop, made in the room of the text
+// it holds. Emitted as
+//   (fn_store_joined(<variable>, {fn_text_part(<a>), std::string_view(u8"-")}, "<path>", <line>));
+void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
+                     int line);
 
 // Sums, differences, products and negations of integers wrap around.
 inline long long fn_int_add(long long a, long long b) {

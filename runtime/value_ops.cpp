@@ -270,6 +270,33 @@ std::string fn_joined(std::initializer_list<std::string_view> parts, std::string
     }
 }
 
+// A join stored into a variable in a loop is made in the room of the text
+// the variable holds, when none of its parts is held there (else, and when
+// the variable holds no text, it is made apart and moved in). The room is
+// made before the old text is let go, so running out of memory leaves it.
+void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
+                     int line) {
+    std::string* held = std::any_cast<std::string>(&target);
+    std::less<const char*> before;
+    const char* room = held ? held->data() : nullptr;
+    const char* end = held ? room + held->capacity() + 1 : nullptr;
+    for (std::string_view part : parts)
+        if (held && !part.empty() && !before(part.data() + part.size(), room) && before(part.data(), end)) held = nullptr;
+    if (held == nullptr) {
+        fn_store_text(target, fn_joined(parts, file, line));
+        return;
+    }
+    try {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        held->reserve(size);
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+    held->clear();
+    for (std::string_view part : parts) held->append(part);
+}
+
 // ----- integer arithmetic --------------------------------------------------
 // Typed integer operations that never end the program: sums, differences,
 // products and negations wrap around (two's complement); a zero divisor

@@ -285,7 +285,7 @@ public:
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
     void writeTextOf(const Expression* expression);
-    bool writeJoinInLoop(const BinaryExpression* join);
+    bool writeJoinInLoop(const BinaryExpression* join, const std::string& head = "fn_joined(");
     bool isCertainInteger(const Expression* expression) const;
     KeyText keyText(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);

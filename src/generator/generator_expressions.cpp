@@ -324,7 +324,7 @@ void Generator::writeTextOf(const Expression* e) {
 // A join in a loop whose parts (the whole chain of joins down its left
 // side) change nothing: they are taken where they are held and made one
 // text at once. False, with nothing written, when a part runs code.
-bool Generator::writeJoinInLoop(const BinaryExpression* join) {
+bool Generator::writeJoinInLoop(const BinaryExpression* join, const std::string& head) {
     std::vector<const Expression*> parts;
     const Expression* first = join;
     while (auto link = dynamic_cast<const BinaryExpression*>(first)) {
@@ -337,7 +337,7 @@ bool Generator::writeJoinInLoop(const BinaryExpression* join) {
     for (const Expression* part : parts)
         if (!hasNoEffects(part))
             return false;
-    out << "fn_joined({";
+    out << head << "{";
     for (size_t i = 0; i < parts.size(); ++i) {
         out << (i > 0 ? ", " : "");
         if (auto text = dynamic_cast<const StringLiteral*>(parts[i])) {
@@ -411,6 +411,15 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
     if (plain && !toCounter && dynamicTarget && loopDepth > 0 && join && join->op.value == "இணை" &&
         !isLongChain(join)) {
+        // made in the room of the text the variable holds, when its parts
+        // change nothing
+        checkBinaryOperands(join);
+        bool atOnce = false;
+        std::string joined = captured([&] { atOnce = writeJoinInLoop(join, "fn_store_joined(" + target + ", "); });
+        if (atOnce) {
+            out << "(" << joined << value;
+            return;
+        }
         out << "(fn_store_text(" << target << ", ";
         visitExpression(join);
         out << ")" << value;

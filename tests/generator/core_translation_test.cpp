@@ -247,12 +247,12 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n", "(" + A + " = std::any(fn_எடு("},
         {"அ = அ கூட்டு 1\n",
          "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
-        // a join is made at once from its parts where they are held, and
-        // moved into the text the variable holds; one whose part runs code
-        // is joined as written
+        // a join is made at once from its parts where they are held, in the
+        // room of the text the variable holds; one whose part runs code is
+        // joined as written
         {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
-         "    (fn_store_text(" + A + ", fn_joined({fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
-             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2)));"},
+         "    (fn_store_joined(" + A + ", {fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
+             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
          "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
         // element writes of numbers and truth values go into the element

@@ -553,6 +553,33 @@ TEST(ValueJoins, JoinedAtOnceMatchesTheJoinsTwoByTwo) {
     EXPECT_EQ(fn_joined({}, "p", 1), "");
 }
 
+// A join stored in place gives what the join made apart gives, whether or
+// not its parts read the text the target holds; the room of that text is
+// kept only when none does.
+TEST(ValueJoins, StoredInPlaceMatchesTheJoinMadeApart) {
+    std::any target = text("a long enough text to hold its own room");
+    const char* room = std::any_cast<std::string&>(target).data();
+    std::any word = text("அம்");
+    fn_store_joined(target, {fn_text_part(word), std::string_view("-"), fn_text_part(word)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "அம்-அம்");
+    EXPECT_EQ(std::any_cast<std::string&>(target).data(), room) << "made in the room the text had";
+
+    const std::string& held = std::any_cast<std::string&>(target);
+    std::string_view own(held);
+    fn_store_joined(target, {std::string_view("["), own, std::string_view("]"), own.substr(0, 3)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "[அம்-அம்]அ") << "a part viewing the old text";
+    fn_store_joined(target, {std::string_view(std::any_cast<std::string&>(target)).substr(1, 3)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "அ");
+
+    std::any number = std::any(12LL);
+    fn_store_joined(number, {fn_text_part(number), std::string_view("!")}, "p", 1);
+    EXPECT_EQ(number.type(), typeid(std::string)) << "a value of another kind becomes the text";
+    EXPECT_EQ(fn_any_to_string(number), "12!");
+    std::any mark = letter("x");
+    fn_store_joined(mark, {fn_text_part(mark), fn_text_part(mark)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(mark), "xx");
+}
+
 TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
     struct Case {
         std::any start;
