@@ -51,7 +51,6 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
-#include <cstdint>
 
 // ----- web_head.cpp ----------------------------------------------------------
 #ifdef __EMSCRIPTEN__
@@ -179,27 +178,30 @@ struct _StructBase {
         const char* name = nullptr;
         std::any* value = nullptr;
     };
-    FoundMember found[4];
+    FoundMember found[8];
+    unsigned char nextFound = 0;  // the one to give the next name not among them
 
     _StructBase() = default;
     _StructBase(const _StructBase& other) : properties(other.properties) {}
     _StructBase& operator=(const _StructBase& other) {
         properties = other.properties;
         for (FoundMember& member : found) member = FoundMember();
+        nextFound = 0;
         return *this;
     }
     virtual ~_StructBase() = default;
 };
 
 // The member of `object` a written name (`size` bytes at `name`) names,
-// remembered by the name's address; nullptr when it has none.
+// remembered by the name's address (the eight names met last, each
+// replacing the oldest); nullptr when it has none.
 inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
-    auto address = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(name));
-    _StructBase::FoundMember& slot = object.found[(address * 0x9E3779B97F4A7C15ULL) >> 62];
-    if (slot.name == name) return slot.value;
+    for (const _StructBase::FoundMember& member : object.found)
+        if (member.name == name) return member.value;
     auto at = object.properties.find(std::string_view(name, size));
     if (at == object.properties.end()) return nullptr;
-    slot = {name, &at->second};
+    object.found[object.nextFound] = {name, &at->second};
+    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
     return &at->second;
 }
 

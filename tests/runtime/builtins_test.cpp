@@ -320,6 +320,13 @@ TEST(Members, WrittenNamesFoundWhereEachObjectRemembersThem) {
               &copy.properties["எ"])
         << "a copy finds its own members";
 
+    // more names than an object remembers, met in turn
+    static const char names[11][3] = {"n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "nx"};
+    for (int i = 0; i < 10; ++i) second->properties[names[i]] = static_cast<long long>(i);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(str(fn_property(second, names[i], "p", 1)), std::to_string(i));
+    EXPECT_EXIT(fn_property(second, names[10], "p", 1), testing::ExitedWithCode(1), "") << "a member it has not is reported";
+
     std::string name = "எ";
     EXPECT_EQ(str(fn_property(second, std::string_view(name), "p", 1)), "2");
     name = "புது";
