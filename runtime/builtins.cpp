@@ -284,13 +284,7 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-const std::any* fn_find_element(const std::any* obj, long long index) {
-    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
-    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
-    return &(*list)[static_cast<std::size_t>(index)];
-}
-
-const std::any* fn_find_element(const std::any* obj, const std::any& key) {
+const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
     if (obj == nullptr) return nullptr;
     if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
         return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;

@@ -565,8 +565,21 @@ std::any fn_number_value(const KovuraiNumber& n);
 // taken then, reports it as it always does. Emitted as
 //   fn_holds_number(fn_find_element(fn_find_element(&<grid>, <i>), <j>))
 //   ... fn_number(*fn_find_element(fn_find_element(&<grid>, <i>), <j>))
-const std::any* fn_find_element(const std::any* obj, long long index);
-const std::any* fn_find_element(const std::any* obj, const std::any& key);
+// An item of a list by a whole number, and the most common find by a
+// value, a list's item by a long long, are inlined where they stand; any
+// other find is fn_find_element_by's.
+KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, long long index) {
+    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
+    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(index)];
+}
+const std::any* fn_find_element_by(const std::any* obj, const std::any& key);
+KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, const std::any& key) {
+    const long long* index = std::any_cast<long long>(&key);
+    if (index != nullptr && obj != nullptr && std::any_cast<std::vector<std::any>>(obj) != nullptr)
+        return fn_find_element(obj, *index);
+    return fn_find_element_by(obj, key);
+}
 
 inline bool fn_holds_number(const std::any* v) { return v != nullptr && fn_holds_number(*v); }
 
