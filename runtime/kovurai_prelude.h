@@ -353,14 +353,24 @@ inline std::string_view fn_text_view(const _KovuraiChar& letter) { return letter
 // that length is most likely met (a letter read out of a text holds one
 // byte); anything else is fn_compare_text's. Emitted as
 //   fn_loop_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
+//
+// Two texts are the same when their lengths and first bytes are, and then
+// the rest: most texts that differ do in one of those, and a letter is
+// told without a call.
+KOVURAI_ALWAYS_INLINE bool fn_same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    return a[0] == b[0] && (a.size() == 1 || a.substr(1) == b.substr(1));
+}
+
 template <typename First, typename Second>
 KOVURAI_ALWAYS_INLINE bool fn_text_equal(const std::any& value, std::string_view text, bool& equal) {
     if (const First* held = std::any_cast<First>(&value)) {
-        equal = fn_text_view(*held) == text;
+        equal = fn_same_text(fn_text_view(*held), text);
         return true;
     }
     if (const Second* held = std::any_cast<Second>(&value)) {
-        equal = fn_text_view(*held) == text;
+        equal = fn_same_text(fn_text_view(*held), text);
         return true;
     }
     return false;

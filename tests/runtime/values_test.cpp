@@ -152,18 +152,23 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
 // every pair of a grid of kinds (integers at the ends of their range
 // included, which the integer path compares without a decimal).
 // A comparison with a text written in the program gives what the text as a
-// value gives, for values of every kind.
+// value gives, for values of every kind, and so does the one inlined in
+// loops (texts of one length and first byte included).
 TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
     const std::any values[] = {text("x"), text(""), text("அ"), letter("x"), letter("அ"), std::any('x'),
-                               std::any(1LL), std::any(true), std::any(List{}), std::any()};
-    const char* texts[] = {"x", "", "அ", "1"};
+                               std::any(1LL), std::any(true), std::any(List{}), std::any(), text("xy"),
+                               text("ஆ"), letter("y")};
+    const char* texts[] = {"x", "", "அ", "1", "xz", "xy", "ஆ"};
     const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
                                     KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
     for (const std::any& value : values)
         for (const char* written : texts)
-            for (KovuraiCompare kind : kinds)
+            for (KovuraiCompare kind : kinds) {
                 EXPECT_EQ(fn_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
                     << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+                EXPECT_EQ(fn_loop_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
+                    << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+            }
 }
 
 TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
