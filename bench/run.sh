@@ -262,7 +262,7 @@ echo
 printf '%-28s %10s %10s %8s   %s\n' "latency" "ஒவெ (s)" "g++ (s)" "ratio" "target"
 # shellcheck disable=SC2046
 row "hello world to output" $(pair 5 "$hello" "$driver" முதன்மை.கொவுரை -- \
-    sh -c 'g++ -static hello.cpp -o hello && ./hello') 2.0
+    sh -c 'g++ -static hello.cpp -o hello && ./hello') 1.0
 
 # The build of a 2,000-line program from the driver's start to the end of
 # its quick run, each driver in a folder of its own; beside the before

@@ -43,20 +43,37 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // Anything but a list is the coded type mismatch; running out of memory is
 // the boxed out-of-memory report. Emitted as
 //   fn_list_append(<place or value>, std::any(<item>), "<path>", <line>)
-std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line) {
+template <typename Item>
+static std::any fn_append_to(std::any& target, Item&& item, std::string_view file, int line) {
     std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
-        list->push_back(std::move(item));
+        list->push_back(std::forward<Item>(item));
     } catch (const std::bad_alloc&) {
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
     return std::any();
 }
 
+std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line) {
+    return fn_append_to(target, std::move(item), file, line);
+}
+
 std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line) {
     std::any value = std::move(target);
     return fn_list_append(value, std::move(item), file, line);
+}
+
+// The same with an item read where it is held (a variable, an element, a
+// member), copied once into the list; an item that is the list itself, or
+// one of its elements, is copied before the list grows.
+std::any fn_list_append_copy(std::any& target, const std::any& item, std::string_view file, int line) {
+    return fn_append_to(target, item, file, line);
+}
+
+std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line) {
+    std::any value = std::move(target);
+    return fn_list_append_copy(value, item, file, line);
 }
 
 // ----- files ---------------------------------------------------------------
@@ -224,31 +241,39 @@ long long fn_நீளம்(const std::any& val) {
 // An element read: a byte of a text (the empty text outside it), an item of
 // a list, a value of a map. The key of fn_element_at is a whole number, read
 // as a value holding it reads. The item or value itself is given, not a copy;
-// a byte of a text, which no container holds, is made in `made`.
+// a byte of a text, which no container holds, is made in `made` (in the
+// letter it holds already, when it holds one).
 const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any&& made) {
+                              std::any& made) {
     if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return (*list)[static_cast<std::size_t>(index)];
     }
-    return fn_element(obj, std::any(index), file, line, std::move(made));
+    return fn_element(obj, std::any(index), file, line, made);
+}
+
+// A byte of a text as a letter, or the empty text outside it.
+inline const std::any& fn_letter_of(const std::string& text, long long index, std::any& made) {
+    if (index < 0 || index >= static_cast<long long>(text.size())) {
+        made = std::string();
+        return made;
+    }
+    const char byte = text[static_cast<std::size_t>(index)];
+    if (_KovuraiChar* letter = std::any_cast<_KovuraiChar>(&made))
+        letter->val.assign(1, byte);
+    else
+        made = _KovuraiChar{std::string(1, byte)};
+    return made;
 }
 
 const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any&& made) {
+                           std::any& made) {
     // Each kind is tried in turn, the most common first: a std::any tells
     // its own kind at once, another only through a call.
     if (std::any_cast<std::vector<std::any>>(&obj) != nullptr) {
-        if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line);
+        if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line, made);
     } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
-        if (fn_is_integer(key)) {
-            const long long index = fn_integer_of(key);
-            if (index < 0 || index >= static_cast<long long>(text->size()))
-                made = std::string();
-            else
-                made = _KovuraiChar{std::string(1, (*text)[static_cast<std::size_t>(index)])};
-            return made;
-        }
+        if (fn_is_integer(key)) return fn_letter_of(*text, fn_integer_of(key), made);
     } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
         if (const std::string* name = std::any_cast<std::string>(&key)) {
             auto found = map->find(*name);
@@ -259,13 +284,7 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-const std::any* fn_find_element(const std::any* obj, long long index) {
-    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
-    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
-    return &(*list)[static_cast<std::size_t>(index)];
-}
-
-const std::any* fn_find_element(const std::any* obj, const std::any& key) {
+const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
     if (obj == nullptr) return nullptr;
     if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
         return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;
@@ -277,7 +296,50 @@ const std::any* fn_find_element(const std::any* obj, const std::any& key) {
 }
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
-    return fn_element(obj, key, file, line);
+    std::any made;
+    return fn_element(obj, key, file, line, made);
+}
+
+// Copies into the value the target holds when both are of one kind that
+// holds no other values (a text's or a letter's room is kept); anything else
+// is copied whole, made before the target lets go of what it held, so a
+// value read out of the target itself stays whole.
+template <typename Kind>
+bool fn_copy_into(std::any& target, const std::any& value) {
+    const Kind* from = std::any_cast<Kind>(&value);
+    Kind* into = from ? std::any_cast<Kind>(&target) : nullptr;
+    if (into == nullptr) return false;
+    *into = *from;
+    return true;
+}
+
+void fn_store_copy(std::any& target, const std::any& value) {
+    if (fn_copy_into<long long>(target, value) || fn_copy_into<std::string>(target, value) ||
+        fn_copy_into<_KovuraiChar>(target, value) || fn_copy_into<long double>(target, value) ||
+        fn_copy_into<bool>(target, value))
+        return;
+    target = value;
+}
+
+// A letter of a text, the one kept read that makes a value of its own, is
+// made where the target holds a letter; out of the text it is the empty
+// text, as fn_element gives.
+void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line) {
+    if (const std::string* text = std::any_cast<std::string>(&obj)) {
+        fn_letter_of(*text, index, target);
+        return;
+    }
+    std::any made;
+    fn_store_copy(target, fn_element_at(obj, index, file, line, made));
+}
+
+void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line) {
+    if (std::any_cast<std::string>(&obj) != nullptr && fn_is_integer(key)) {
+        fn_store_element_at(target, obj, fn_integer_of(key), file, line);
+        return;
+    }
+    std::any made;
+    fn_store_copy(target, fn_element(obj, key, file, line, made));
 }
 
 

@@ -165,10 +165,45 @@ struct _KovuraiChar {
 // The base of every object: its fields and bound methods by member name.
 // Objects travel inside std::any as std::shared_ptr<_StructBase>. Members
 // are found by a view of their name, so a read or a write makes no text.
+//
+// A member named by a text written in the program is also remembered where
+// the object found it last (`found`, by the address of that text, which
+// stands for one name for the whole run): a member read, write or method
+// call in a loop finds it again without comparing names. Members are added
+// and never taken away, so a member found stays where it is; a copy of an
+// object remembers nothing.
 struct _StructBase {
     std::map<std::string, std::any, std::less<>> properties;
+    struct FoundMember {
+        const char* name = nullptr;
+        std::any* value = nullptr;
+    };
+    FoundMember found[8];
+    unsigned char nextFound = 0;  // the one to give the next name not among them
+
+    _StructBase() = default;
+    _StructBase(const _StructBase& other) : properties(other.properties) {}
+    _StructBase& operator=(const _StructBase& other) {
+        properties = other.properties;
+        for (FoundMember& member : found) member = FoundMember();
+        nextFound = 0;
+        return *this;
+    }
     virtual ~_StructBase() = default;
 };
+
+// The member of `object` a written name (`size` bytes at `name`) names,
+// remembered by the name's address (the eight names met last, each
+// replacing the oldest); nullptr when it has none.
+inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
+    for (const _StructBase::FoundMember& member : object.found)
+        if (member.name == name) return member.value;
+    auto at = object.properties.find(std::string_view(name, size));
+    if (at == object.properties.end()) return nullptr;
+    object.found[object.nextFound] = {name, &at->second};
+    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
+    return &at->second;
+}
 
 // A time value owns its broken-down time, so making a new one never changes
 // an old one. Made by fn_time_now(); read through fn_time_of().
@@ -214,6 +249,11 @@ struct _KovuraiReportPiece {
 std::vector<_KovuraiReportPiece> _KovuraiReportPieces(const std::string& text);
 
 // ----- value_ops.cpp ---------------------------------------------------------
+// What emitted loops call for every value they read is inlined wherever it
+// stands, with std::any's own kind test inlined into it (g++ builds
+// generated files at -O1, where it would call each out of line).
+#define KOVURAI_ALWAYS_INLINE __attribute__((always_inline, flatten)) inline
+
 // The source path the conversion errors name; defined by the generated file.
 extern const char* const kovurai_program_file;
 
@@ -298,9 +338,52 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
 
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 // A comparison with a text written in the program: what fn_compare_values
-// gives with the text as a value, without making one. Emitted as
+// gives with the text as a value, without making one. The text's length is
+// known when the program is built (a zero byte written in it ends it, as it
+// ends the value the text makes). Emitted as
 //   fn_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
-bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind);
+bool fn_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind);
+
+// The text a text or a letter holds.
+inline std::string_view fn_text_view(const std::string& text) { return text; }
+inline std::string_view fn_text_view(const _KovuraiChar& letter) { return letter.val; }
+
+// The same in a loop, inlined where it stands: a letter or a text is
+// compared for (in)equality where it is held, tried in the order a text of
+// that length is most likely met (a letter read out of a text holds one
+// byte); anything else is fn_compare_text's. Emitted as
+//   fn_loop_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
+//
+// Two texts are the same when their lengths and first bytes are, and then
+// the rest: most texts that differ do in one of those, and a letter is
+// told without a call.
+KOVURAI_ALWAYS_INLINE bool fn_same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    return a[0] == b[0] && (a.size() == 1 || a.substr(1) == b.substr(1));
+}
+
+template <typename First, typename Second>
+KOVURAI_ALWAYS_INLINE bool fn_text_equal(const std::any& value, std::string_view text, bool& equal) {
+    if (const First* held = std::any_cast<First>(&value)) {
+        equal = fn_same_text(fn_text_view(*held), text);
+        return true;
+    }
+    if (const Second* held = std::any_cast<Second>(&value)) {
+        equal = fn_same_text(fn_text_view(*held), text);
+        return true;
+    }
+    return false;
+}
+
+KOVURAI_ALWAYS_INLINE bool fn_loop_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind) {
+    bool equal = false;
+    bool found = kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual ? false
+                 : text.size() == 1 ? fn_text_equal<_KovuraiChar, std::string>(value, text, equal)
+                                    : fn_text_equal<std::string, _KovuraiChar>(value, text, equal);
+    if (!found) return fn_compare_text(value, text, kind);
+    return equal == (kind == KovuraiCompare::Equal);
+}
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The comparisons the program writes name their operator:
@@ -339,6 +422,11 @@ std::string fn_join_text(const std::string& left, const std::string& right, std:
 //   fn_joined({fn_text_part(<a>), std::string_view(u8"-"), fn_text_part(<b>)}, "<path>", <line>)
 std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
 std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
+// The same stored into a variable in a loop, made in the room of the text
+// it holds. Emitted as
+//   (fn_store_joined(<variable>, {fn_text_part(<a>), std::string_view(u8"-")}, "<path>", <line>));
+void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
+                     int line);
 
 // Sums, differences, products and negations of integers wrap around.
 inline long long fn_int_add(long long a, long long b) {
@@ -487,8 +575,21 @@ std::any fn_number_value(const KovuraiNumber& n);
 // taken then, reports it as it always does. Emitted as
 //   fn_holds_number(fn_find_element(fn_find_element(&<grid>, <i>), <j>))
 //   ... fn_number(*fn_find_element(fn_find_element(&<grid>, <i>), <j>))
-const std::any* fn_find_element(const std::any* obj, long long index);
-const std::any* fn_find_element(const std::any* obj, const std::any& key);
+// An item of a list by a whole number, and the most common find by a
+// value, a list's item by a long long, are inlined where they stand; any
+// other find is fn_find_element_by's.
+KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, long long index) {
+    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
+    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(index)];
+}
+const std::any* fn_find_element_by(const std::any* obj, const std::any& key);
+KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, const std::any& key) {
+    const long long* index = std::any_cast<long long>(&key);
+    if (index != nullptr && obj != nullptr && std::any_cast<std::vector<std::any>>(obj) != nullptr)
+        return fn_find_element(obj, *index);
+    return fn_find_element_by(obj, key);
+}
 
 inline bool fn_holds_number(const std::any* v) { return v != nullptr && fn_holds_number(*v); }
 
@@ -554,6 +655,71 @@ inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, Ko
     return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
 }
 
+// ----- numbers of the kinds the generator expects ---------------------------
+// Where the generator can tell which kind of number each value an
+// expression reads most likely holds (an integer, unless the program gave
+// it a decimal), the typed form is plain C++ over long long and long
+// double. Each value is first taken into the form's own place for it (the
+// generated file's _kv_int and _kv_dec), which succeeds only when the value
+// holds exactly that kind; otherwise the steps over any number above, or
+// the dynamic operations, run as written beside it. Emitted as
+//   (fn_take(<x>, _kv_int[0]) && fn_take(fn_find_element(&<g>, <i>), _kv_int[1])
+//        ? fn_store_number(<y>, fn_int_add(_kv_int[0], _kv_int[1])) : (void)(<the dynamic form>))
+// A quotient and a remainder of decimals are fn_dec_div and fn_dec_mod,
+// which test the divisor first as the dynamic operations do. The takes and
+// stores run for every value a loop reads: they are inlined wherever they
+// stand, with std::any's kind test inlined into them.
+
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long long& out) {
+    const long long* held = std::any_cast<long long>(&v);
+    if (held == nullptr) return false;
+    out = *held;
+    return true;
+}
+
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long double& out) {
+    const long double* held = std::any_cast<long double>(&v);
+    if (held == nullptr) return false;
+    out = *held;
+    return true;
+}
+
+// An element found by fn_find_element, or nullptr when there is none.
+template <typename Number>
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {
+    return v != nullptr && fn_take(*v, out);
+}
+
+// An element store whose value reads the element it stores into keeps the
+// element its read found, and stores into it: the element of a variable the
+// program writes, whose container nothing changes between the two. Emitted as
+//   (fn_take(fn_keep_found(fn_find_element(&<m>, <k>), _kv_found), _kv_int[0])
+//        ? fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : ...)
+KOVURAI_ALWAYS_INLINE const std::any* fn_keep_found(const std::any* element, const std::any*& kept) {
+    kept = element;
+    return element;
+}
+KOVURAI_ALWAYS_INLINE std::any& fn_found_element(const std::any* kept) { return const_cast<std::any&>(*kept); }
+
+KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long long n) {
+    if (long long* held = std::any_cast<long long>(&target))
+        *held = n;
+    else
+        target = n;
+}
+
+KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long double n) {
+    if (long double* held = std::any_cast<long double>(&target))
+        *held = n;
+    else
+        target = n;
+}
+
+inline long double fn_dec_div(long double a, long double b) {
+    if (b == 0) fn_throw_division_by_zero();
+    return a / b;
+}
+
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);
 std::any fn_logic_not(const std::any& val);
@@ -603,6 +769,11 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 
 std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line);
 std::any fn_list_append(std::any&& target, std::any item, std::string_view file, int line);
+// An item read where it is held (a variable, an element, a member), copied
+// once into the list. Emitted as
+//   fn_list_append_copy(<place or value>, <item's view>, "<path>", <line>)
+std::any fn_list_append_copy(std::any& target, const std::any& item, std::string_view file, int line);
+std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line);
 
 std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line);
 std::any fn_கோப்பு_படி(std::string path, std::string file, int line);
@@ -630,16 +801,37 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 // An element read whose value is only looked at before anything else runs
 // (the container of another read, an operand, a condition, a text form):
 // the element itself instead of a copy. A letter of a text is made in
-// `made`, a temporary that lasts to the end of the reading statement.
-// Emitted as
+// `made`: a temporary that lasts to the end of the reading statement, or in
+// a loop the letter place of that read in the generated file
+// (`static std::any _kv_letter[N]`), which keeps its letter from round to
+// round. Emitted as
 //   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
+//   fn_element(<text>, <i>, "<path>", <line>, _kv_letter[0])
 const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any&& made = std::any());
+                           std::any& made);
+inline const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
+                                  std::any&& made = std::any()) {
+    return fn_element(obj, key, file, line, made);
+}
 // Element reads and writes whose key is a whole number the program's C++
 // holds as one (a literal, a loop's counter), without a std::any for it; a
 // read that is kept copies it: std::any(fn_element_at(...)).
 const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any&& made = std::any());
+                              std::any& made);
+inline const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
+                                     std::any&& made = std::any()) {
+    return fn_element_at(obj, index, file, line, made);
+}
+// An element read stored into a variable in a loop: a letter of a text is
+// made in the letter the variable holds, and any other element copied by
+// fn_store_copy. Emitted as
+//   fn_store_element_at(<variable>, <container>, <i>, "<path>", <line>)
+void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
+void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
+// A value copied into a variable in a loop: a text, a letter, a number or a
+// truth value goes into the value the variable holds when that is of the
+// same kind; any other value is copied whole.
+void fn_store_copy(std::any& target, const std::any& value);
 std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
@@ -650,6 +842,23 @@ std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_vi
 // The member itself, read as fn_element reads an element.
 const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                             int line);
+
+// The same for a name written in the program (what emitted code gives),
+// found where the object remembers it (fn_written_member).
+template <std::size_t N>
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                            int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    const std::any* value = fn_written_member(*obj, prop, N - 1);
+    if (value == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return *value;
+}
+
+template <std::size_t N>
+std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                         int line) {
+    return fn_property(obj, prop, file, line);
+}
 
 // The object a member read or a method call is made on: the object of a
 // method as it is, any other value taken out of its std::any (anything but
@@ -681,6 +890,23 @@ void fn_put_property(const std::shared_ptr<_StructBase>& object, std::string_vie
     }
 }
 
+// The same for a name written in the program: a member there is found
+// where the object remembers it (fn_written_member).
+template <std::size_t N, typename Value>
+void fn_put_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], Value&& val,
+                     std::string_view file, int line) {
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    if (std::any* member = fn_written_member(*object, prop, N - 1)) {
+        try {
+            *member = std::forward<Value>(val);
+        } catch (const std::exception&) {
+            kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+        }
+        return;
+    }
+    fn_put_property(object, std::string_view(prop, N - 1), std::forward<Value>(val), file, line);
+}
+
 // The object of a member write on a value, which must hold one (else
 // report ஒவெ-324).
 inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
@@ -695,6 +921,27 @@ std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string
                          std::string_view file, int line);
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line);
+// The same for a name written in the program (fn_put_property's).
+template <std::size_t N>
+void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+                       std::string_view file, int line) {
+    fn_put_property(object, prop, std::move(val), file, line);
+}
+template <std::size_t N>
+void fn_store_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+}
+template <std::size_t N>
+std::any fn_set_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+                         std::string_view file, int line) {
+    fn_put_property(object, prop, val, file, line);
+    return val;
+}
+template <std::size_t N>
+std::any fn_set_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
+    fn_put_property(fn_written_object(obj, file, line), prop, val, file, line);
+    return val;
+}
 std::shared_ptr<_StructBase> fn_lock_object(const std::weak_ptr<_StructBase>& self, std::string_view file, int line);
 
 // The closure a new object keeps for each of its methods: the method
@@ -737,6 +984,17 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     }
 };
 
+// The method a member holds, as the function of the written arity (else
+// report ஒவெ-332).
+template <typename Function>
+KovuraiMethodCall<Function> fn_method_in(const std::any& member, std::string_view file, int line) {
+    const Function* function = std::any_cast<Function>(&member);
+    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
+    using Bound = decltype(KovuraiMethodCall<Function>::bound);
+    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
+    return {{}, *function};
+}
+
 // The method a call names, as the function of the written arity (else
 // report ஒவெ-332). Emitted as
 //   fn_method_of<std::function<std::any(std::any)>>(_kv_self, "<member>", "<path>", <line>)(<args>)
@@ -746,11 +1004,18 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    const Function* function = std::any_cast<Function>(&found->second);
-    if (!function) kovurai_runtime_error("ஒவெ-332", std::string(file), line);
-    using Bound = decltype(KovuraiMethodCall<Function>::bound);
-    if (const Bound* bound = function->template target<Bound>()) return {*bound, {}};
-    return {{}, *function};
+    return fn_method_in<Function>(found->second, file, line);
+}
+
+// The same for a name written in the program (what emitted code gives),
+// found where the object remembers it (fn_written_member).
+template <typename Function, std::size_t N>
+KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N],
+                                         std::string_view file, int line) {
+    if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    const std::any* member = fn_written_member(*obj, prop, N - 1);
+    if (member == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    return fn_method_in<Function>(*member, file, line);
 }
 
 long long fn_மேல்எண்(long double val);

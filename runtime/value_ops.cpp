@@ -187,22 +187,33 @@ inline std::string_view fn_text_view(const std::any& v, char& byte) {
     return std::string_view(&byte, 1);
 }
 
+// The kinds a comparison tells apart, each value's kind asked once.
+inline bool fn_is_number_type(const std::type_info& type) {
+    return type == typeid(long long) || type == typeid(long double) || type == typeid(int);
+}
+
+inline bool fn_is_text_type(const std::type_info& type) {
+    return type == typeid(std::string) || type == typeid(_KovuraiChar) || type == typeid(char);
+}
+
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind) {
-    if (fn_is_number(left) && fn_is_number(right))
+    const std::type_info& a = left.type();
+    const std::type_info& b = right.type();
+    if (fn_is_number_type(a) && fn_is_number_type(b))
         return fn_compared(fn_decimal_of(left), fn_decimal_of(right), kind);
-    if (fn_is_text_like(left) && fn_is_text_like(right)) {
-        char a = 0, b = 0;
-        return fn_compare_equality(fn_text_view(left, a), fn_text_view(right, b), kind);
+    if (fn_is_text_type(a) && fn_is_text_type(b)) {
+        char first = 0, second = 0;
+        return fn_compare_equality(fn_text_view(left, first), fn_text_view(right, second), kind);
     }
-    if (left.type() == typeid(bool) && right.type() == typeid(bool))
+    if (a == typeid(bool) && b == typeid(bool))
         return fn_compare_equality(std::any_cast<bool>(left), std::any_cast<bool>(right), kind);
     return false;
 }
 
-bool fn_compare_text(const std::any& value, const char* text, KovuraiCompare kind) {
+bool fn_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind) {
     if (!fn_is_text_like(value)) return false;
     char byte = 0;
-    return fn_compare_equality(fn_text_view(value, byte), std::string_view(text), kind);
+    return fn_compare_equality(fn_text_view(value, byte), text, kind);
 }
 
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
@@ -257,6 +268,33 @@ std::string fn_joined(std::initializer_list<std::string_view> parts, std::string
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
+}
+
+// A join stored into a variable in a loop is made in the room of the text
+// the variable holds, when none of its parts is held there (else, and when
+// the variable holds no text, it is made apart and moved in). The room is
+// made before the old text is let go, so running out of memory leaves it.
+void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
+                     int line) {
+    std::string* held = std::any_cast<std::string>(&target);
+    std::less<const char*> before;
+    const char* room = held ? held->data() : nullptr;
+    const char* end = held ? room + held->capacity() + 1 : nullptr;
+    for (std::string_view part : parts)
+        if (held && !part.empty() && !before(part.data() + part.size(), room) && before(part.data(), end)) held = nullptr;
+    if (held == nullptr) {
+        fn_store_text(target, fn_joined(parts, file, line));
+        return;
+    }
+    try {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        held->reserve(size);
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+    held->clear();
+    for (std::string_view part : parts) held->append(part);
 }
 
 // ----- integer arithmetic --------------------------------------------------

@@ -720,8 +720,9 @@ std::string Generator::generateFile() {
     out.imbue(std::locale::classic());
     writePreludeHead();
 
-    // The slots of the program's variables are known only once everything
-    // is translated; they stand before the prototypes.
+    // The slots of the program's variables, and the places of its loops,
+    // are known only once everything is translated; they stand before the
+    // prototypes.
     std::streampos slotsAt = out.tellp();
     writePrototypes();
     writeStructures();
@@ -732,6 +733,6 @@ std::string Generator::generateFile() {
     else
         writeConsoleMain();
     std::string text = out.str();
-    text.insert(static_cast<size_t>(slotsAt), globalSlotDeclarations());
+    text.insert(static_cast<size_t>(slotsAt), globalSlotDeclarations() + placeDeclarations());
     return text;
 }

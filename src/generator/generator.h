@@ -92,6 +92,19 @@ bool is_comparison_word(const std::string& word);
 // comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
 std::string comparison_kind(const std::string& word);
 
+// A value a typed form reads (a variable or an element that must hold a
+// number for it): its text (a std::any, or a pointer to one for an element
+// found), the kind it most likely holds, whether nothing in the program
+// tells that kind (a parameter, an element), and the place the form keeps
+// the number in once it is taken ("_kv_int[0]").
+struct NumberRead {
+    std::string value;
+    bool decimal;
+    bool uncertain;
+    std::string place;
+};
+using NumberReads = std::vector<NumberRead>;
+
 // The key of an element read or write as C++ text; `whole` when the text is
 // a long long (the runtime's fn_element_at and fn_index_ref_at take it).
 struct KeyText {
@@ -219,7 +232,9 @@ public:
     void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
                             VarType valueType);
     bool isNumberAssignment(const std::string& word, const Expression* value);
-    bool writeElementStore(const std::string& place, const Expression* value, const std::string& dynamic);
+    bool storesElementInPlace(const Expression* value);
+    void writeElementStore(const std::string& place, const std::string& found, const Expression* value,
+                           const std::string& dynamic);
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
@@ -227,14 +242,34 @@ public:
     void writeDynamicBinary(const BinaryExpression* binary);
     bool worthNumbers() const;
     const Expression* lengthArgument(const Expression* expression) const;
-    bool numberLeaves(const Expression* expression, std::vector<std::string>& tested);
-    void writeNumber(const Expression* expression);
+    bool numberLeaves(const Expression* expression, NumberReads& reads);
+    VarType numberKind(const Expression* expression, const NumberReads& reads);
+    VarType toldNumberKind(const std::string& name) const;
+    bool writeStoreInPlace(const Expression* value, const std::string& target, const std::string& after);
+    void writeNumber(const Expression* expression, const NumberReads& reads);
+    void writeNumberSteps(const Expression* expression);
+    std::string numberTakes(const NumberReads& reads);
+    std::string numberHolds(const NumberReads& reads) const;
+    void writeTypedForms(const NumberReads& reads, const std::function<void()>& typed,
+                         const std::function<void()>& steps, const std::string& dynamic);
     bool writeNumberExpression(const BinaryExpression* binary);
-    void writeNumberAssignment(const std::string& name, const std::string& target, const std::string& word,
-                               const Expression* value, const std::string& dynamic, const std::string& after);
-    std::string numberRead(const std::string& name, const std::string& text) const;
-    std::string numberTest(const std::string& name, const std::string& text) const;
+    void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
+                               const std::string& dynamic, const std::string& after);
     std::string elementFind(const Expression* expression);
+    std::string elementFind(const Expression* object, const Expression* key);
+    std::string keyWorkedOutFind(const std::string& container, const Expression* key);
+    // The places the typed forms of the file keep the numbers they read in
+    // (_kv_int, _kv_dec), as many of each as one form needs at most.
+    size_t integerPlaces = 0;
+    size_t decimalPlaces = 0;
+    // The places element reads in loops make letters of texts in
+    // (_kv_letter), one per read written: the next one.
+    size_t letterPlaces = 0;
+    size_t keyPlaces = 0;     // the places of keys worked out typed for finds (_kv_key)
+    std::map<std::pair<const Expression*, std::string>, std::string> keyFinds;  // by key and container: its find
+    bool keepsFound = false;  // whether an element store keeps the element its read found (_kv_found)
+    std::string letterPlace();
+    std::string placeDeclarations() const;
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;
@@ -250,7 +285,7 @@ public:
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
     void writeTextOf(const Expression* expression);
-    bool writeJoinInLoop(const BinaryExpression* join);
+    bool writeJoinInLoop(const BinaryExpression* join, const std::string& head = "fn_joined(");
     bool isCertainInteger(const Expression* expression) const;
     KeyText keyText(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);

@@ -22,6 +22,7 @@
 
 #include "builtin_table.h"
 #include "generator.h"
+#include "scoped_value.h"
 #include "template_fill.h"
 
 namespace {
@@ -212,6 +213,18 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
     if (member == "சேர்") {
         if (call->arguments.size() != 1) g.பிழை("ஒவெ-331", call->line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
         parts.named['V'] = g.targetText(object);
+        // A variable, element or member appended is copied once, from where
+        // it is held, into the list.
+        const Expression* item = call->arguments[0].get();
+        auto variable = dynamic_cast<const VariableAccess*>(item);
+        bool held = variable ? g.holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self"
+                             : (dynamic_cast<const IndexExpression*>(item) || dynamic_cast<const GetExpression*>(item)) &&
+                                   g.hasNoEffects(item);
+        if (held) {
+            parts.args = {g.viewText(item)};
+            g.out << fill("fn_list_append_copy(@V, @0, \"@F\", @L)", parts);
+            return;
+        }
         parts.args = argumentTexts(g, call);
         g.out << fill("fn_list_append(@V, std::any(@0), \"@F\", @L)", parts);
         return;
@@ -331,28 +344,36 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
             g.பிழை("ஒவெ-313", call->line,
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
-    // A built-in of one argument reads it through and lets it go before
-    // anything else runs, so an element or member is read where it is held.
-    for (size_t i = 0; i < count; ++i) {
-        const Expression* argument = call->arguments[i].get();
-        if (i == 0 && placeFirst)
-            parts.args.push_back(g.targetText(argument));
-        else
-            parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
-    }
-    // The key of an element write (@K) and the function that finds the
-    // element (@R).
-    if (placeFirst && count >= 2) {
-        KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
-        parts.named['K'] = key.text;
-        parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+    // An element write in a loop may store a number or truth value in
+    // place; its dynamic form, which stands beside, is written without
+    // typed numbers of its own.
+    bool inPlace = builtin.word == std::string(builtin::SET_ELEMENT) && g.storesElementInPlace(call->arguments[2].get());
+    {
+        ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
+        // A built-in of one argument reads it through and lets it go before
+        // anything else runs, so an element or member is read where it is held.
+        for (size_t i = 0; i < count; ++i) {
+            const Expression* argument = call->arguments[i].get();
+            if (i == 0 && placeFirst)
+                parts.args.push_back(g.targetText(argument));
+            else
+                parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
+        }
+        // The key of an element write (@K) and the function that finds the
+        // element (@R).
+        if (placeFirst && count >= 2) {
+            KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
+            parts.named['K'] = key.text;
+            parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+        }
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
     std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
-    // An element write in a loop may store a number or truth value in place.
-    if (builtin.word == std::string(builtin::SET_ELEMENT) &&
-        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts), call->arguments[2].get(), text))
+    if (inPlace) {
+        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts),
+                            g.elementFind(call->arguments[0].get(), call->arguments[1].get()), call->arguments[2].get(), text);
         return;
+    }
     g.out << text;
 }
 

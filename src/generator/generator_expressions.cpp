@@ -324,7 +324,7 @@ void Generator::writeTextOf(const Expression* e) {
 // A join in a loop whose parts (the whole chain of joins down its left
 // side) change nothing: they are taken where they are held and made one
 // text at once. False, with nothing written, when a part runs code.
-bool Generator::writeJoinInLoop(const BinaryExpression* join) {
+bool Generator::writeJoinInLoop(const BinaryExpression* join, const std::string& head) {
     std::vector<const Expression*> parts;
     const Expression* first = join;
     while (auto link = dynamic_cast<const BinaryExpression*>(first)) {
@@ -337,7 +337,7 @@ bool Generator::writeJoinInLoop(const BinaryExpression* join) {
     for (const Expression* part : parts)
         if (!hasNoEffects(part))
             return false;
-    out << "fn_joined({";
+    out << head << "{";
     for (size_t i = 0; i < parts.size(); ++i) {
         out << (i > 0 ? ", " : "");
         if (auto text = dynamic_cast<const StringLiteral*>(parts[i])) {
@@ -401,14 +401,25 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
             ScopedValue<bool> fallback(numberFallback, true);
             writeAssignedValue(assignment, target, toCounter, valueType);
         });
-        writeNumberAssignment(name, target, numberWord, assignment->value.get(), target + " = " + assigned, value);
+        writeNumberAssignment(target, numberWord, assignment->value.get(), target + " = " + assigned, value);
         return;
     }
+    if (plain && !toCounter && dynamicTarget && loopDepth > 0 && writeStoreInPlace(assignment->value.get(), target, value))
+        return;
     // In a loop a join (a std::string) is moved into the text the variable
     // holds, so no dynamic value is made for it.
     auto join = dynamic_cast<const BinaryExpression*>(assignment->value.get());
     if (plain && !toCounter && dynamicTarget && loopDepth > 0 && join && join->op.value == "இணை" &&
         !isLongChain(join)) {
+        // made in the room of the text the variable holds, when its parts
+        // change nothing
+        checkBinaryOperands(join);
+        bool atOnce = false;
+        std::string joined = captured([&] { atOnce = writeJoinInLoop(join, "fn_store_joined(" + target + ", "); });
+        if (atOnce) {
+            out << "(" << joined << value;
+            return;
+        }
         out << "(fn_store_text(" << target << ", ";
         visitExpression(join);
         out << ")" << value;
@@ -417,6 +428,29 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     out << "(" << target << " = ";
     writeAssignedValue(assignment, target, toCounter, valueType);
     out << value;
+}
+
+// In a loop, an element read or another variable's value stored into a
+// variable goes into the value the variable holds when it holds one of the
+// same kind (a letter of a text made in the letter it holds), instead of a
+// new value for each round: fn_store_element_at, fn_store_element and
+// fn_store_copy, then `after`, which closes the assignment. False, with
+// nothing written, for any other value, and for a read whose keys run
+// code.
+bool Generator::writeStoreInPlace(const Expression* value, const std::string& target, const std::string& after) {
+    auto variable = dynamic_cast<const VariableAccess*>(value);
+    if (variable && holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self") {
+        out << "(fn_store_copy(" << target << ", " << variableText(variable->name) << ")" << after;
+        return true;
+    }
+    auto index = dynamic_cast<const IndexExpression*>(value);
+    if (!index || !hasNoEffects(index))
+        return false;
+    KeyText key = keyText(index->index.get(), index->object.get());
+    out << "(" << (key.whole ? "fn_store_element_at(" : "fn_store_element(") << target << ", ";
+    writeView(index->object.get());
+    out << ", " << key.text << ", \"" << fileLiteral() << "\", " << index->line << ")" << after;
+    return true;
 }
 
 // The value an assignment stores, as the dynamic operations write it.
@@ -582,7 +616,8 @@ static void writeComparison(Generator& g, const BinaryExpression* binary) {
         writeDynamicCall(g, "fn_compare_any", left, right, ", " + kind);
         return;
     }
-    g.out << "fn_compare_text(";
+    // in a loop the comparison is inlined where it stands
+    g.out << (g.loopDepth > 0 ? "fn_loop_compare_text(" : "fn_compare_text(");
     writeOperand(g, other, text);
     g.out << ", u8\"" << escape_text_literal(text->value) << "\", " << kind << ")";
 }
@@ -846,8 +881,12 @@ static void writeElementRead(Generator& g, const IndexExpression* index, bool vi
         g.writeView(index->object.get());
     else
         g.visitExpression(index->object.get());
-    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line << ")"
-          << (key.whole && !view ? ")" : "");
+    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line;
+    // In a loop a letter of a text is made in this read's own place, which
+    // keeps its letter from round to round.
+    if ((key.whole || view) && g.loopDepth > 0)
+        g.out << ", " << g.letterPlace();
+    g.out << ")" << (key.whole && !view ? ")" : "");
 }
 
 // Whether an expression's value is certainly a whole number that C++ can
@@ -880,7 +919,7 @@ KeyText Generator::keyText(const Expression* key, const Expression* container) {
         return {expressionText(key), true};
     if (isCertainInteger(key)) {
         auto variable = dynamic_cast<const VariableAccess*>(key);
-        return {variable ? localName(variable->name) : captured([&] { writeNumber(key); }) + ".integer", true};
+        return {variable ? localName(variable->name) : captured([&] { writeNumber(key, {}); }), true};
     }
     auto variable = dynamic_cast<const VariableAccess*>(key);
     if (variable && holdsDynamicValue(variable->name) && hasNoEffects(container))

@@ -136,6 +136,13 @@ const EmitCase EMIT_CASES[] = {
     // lists
     {"ListAppend", "அ = []\nஅ.சேர்(1)\n",
      "fn_list_append(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+    // a variable or an element appended is copied once from where it is held
+    {"ListAppendVariable", "அ = []\nஆ = 1\nஅ.சேர்(ஆ)\n",
+     "fn_list_append_copy(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 3)"},
+    {"ListAppendElement", "அ = [1]\nஅ.சேர்(அ[0])\n",
+     "fn_list_append_copy(fn_global(_kv_g_அ, \"அ\"), fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), "},
+    {"ListAppendCallsElement", "செயல் செ():\n    திரும்பு 0\nஅ = [1]\nஅ.சேர்(அ[செ()])\n",
+     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), std::any(fn_எடு("},
     // structure types: a Tamil name as written, an ASCII name (it could meet
     // any name of the C library) prefixed, and methods after their type
     {"TamilStructureTypeAsWritten", "கட்டமைப்பு பெட்டி:\n    அ = 1\nப = பெட்டி()\n",

@@ -72,6 +72,26 @@ TEST(Assembly, OneSlotPerVariableBeforeThePrototypes) {
     EXPECT_EQ(built.status, 0) << built.err;
 }
 
+// The typed numbers of loops keep what they read in places of the file,
+// as many of each kind as the form that reads most needs.
+TEST(Assembly, PlacesOfTypedNumbersBeforeThePrototypes) {
+    std::string text = generateCpp(
+        "செயல் f(ப):\n    சுற்று ப சிறிது 3:\n        ப = ப கூட்டு 1\n    திரும்பு ப\n"
+        "அ = 0.5\nஆ = 2\nசுற்று அ சிறிது ஆ:\n    அ = அ கூட்டு ஆ பெருக்கு அ கழி ஆ\n");
+    expectInOrder(text, {
+                            "// --- VARIABLE SLOTS ---\n",
+                            "// --- THE PLACES OF LOOPS ---\n"
+                            "static long long _kv_int[1];\n"
+                            "static long double _kv_dec[1];\n\n",
+                            "std::any fn_f(std::any ப);\n",
+                            "fn_take(ப, _kv_int[0])",
+                            "fn_take(fn_loop_global(_kv_g_அ, \"அ\"), _kv_dec[0]) && fn_take(fn_loop_global(_kv_g_ஆ, \"ஆ\"), _kv_int[0])",
+                        });
+    EXPECT_EQ(generateCpp("அ = 1\nஅ = அ கூட்டு 1\n").find("_kv_int"), std::string::npos);  // no loop, no places
+    RunResult built = compileOnly(text);
+    EXPECT_EQ(built.status, 0) << built.err;
+}
+
 TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     const std::string path = "dir\\with \"quotes\" $(rm -rf x);\nline.கொவுரை";
     const std::string escaped = "dir\\\\with \\\"quotes\\\" $(rm -rf x);\\nline.கொவுரை";

@@ -164,7 +164,7 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
          "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)), std::any("},
         // a length only looks at its value, and is a whole number
         {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
-                                       ", fn_number(fn_நீளம்(" + A + ")).integer, " + F + "))"},
+                                       ", fn_நீளம்(" + A + "), " + F + "))"},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
          "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
@@ -173,73 +173,109 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
         {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
         {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
         {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
-        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "std::any(std::any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)))"},
+        // an appended element is copied once, by the append, from where it is held
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
     };
     expectInMain(cases);
 }
 
-// Inside loops, arithmetic and comparisons over variables and literals are
-// worked out on the numbers when every variable holds one, beside the
-// dynamic form; an assignment stores the result in place. A variable given
-// a decimal is read as one first. Any other operand (an element, a call, a
+// Inside loops, arithmetic and comparisons over variables, elements and
+// literals are worked out on the numbers beside the dynamic form: as plain
+// C++ over the numbers taken from the variables (each read as the kind the
+// program last gave it: an integer, or a decimal), then, where a value's
+// kind is not told (an element, a parameter), over any number; an
+// assignment stores the result in place. Any other operand (a call, a
 // text) leaves the dynamic form alone, and so does code outside loops.
 TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
     // in a loop a top-level variable's slot is tested inline
     const std::string A = "fn_loop_global(_kv_g_அ, \"அ\")";
     const std::string B = "fn_loop_global(_kv_g_ஆ, \"ஆ\")";
+    const std::string C = "fn_loop_global(_kv_g_இ, \"இ\")";
     const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
+        // variables the program never gave a number: most likely integers, or any number
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
-         "(fn_holds_number(" + A + ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
+         "((fn_take(" + A + ", _kv_int[0]) && fn_take(" + B + ", _kv_int[1]) ? fn_store_number(" + A +
+             ", fn_int_add(fn_int_mul(_kv_int[0], _kv_int[0]), _kv_int[1])) : fn_holds_number(" + A +
+             ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
              ", fn_number_add(fn_number_mul(fn_number(" + A + "), fn_number(" + A + ")), fn_number(" + B +
-             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + "))));"},
-        {"அ = 0.5\n" + LOOP + "ஆ = குறை அ கூட்டு (ஆ மீதி 3)\n",
-         "fn_store_number(" + B + ", fn_number_add(fn_number_neg(fn_number<long double>(" + A +
-             ")), fn_number_mod(fn_number(" + B + "), fn_number(3LL))))"},
-        {LOOP + "அ கூட்டிசேர் 2\n",
-         "(fn_holds_number(" + A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A +
-             "), fn_number(2LL))) : (void)(" + A + " = fn_add_any(" + A + ", std::any(2LL))));"},
-        {LOOP + "அ = ஆ\n",
-         "(fn_holds_number(" + B + ") ? fn_store_number(" + A + ", fn_number(" + B + ")) : (void)(" + A +
-             " = std::any(" + B + ")));"},
-        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", fn_number(2.5L)));"},
-        {"சுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
-         "while ((fn_holds_number(" + A + ") ? fn_number_compare(fn_number(" + A +
-             "), fn_number(4.0L), KovuraiCompare::LessEqual) : fn_compare_any(" + A +
+             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + ")))));"},
+        // a variable given a decimal is read as one, one given an integer as one
+        {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+         "((fn_take(" + A + ", _kv_dec[0]) && fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + C +
+             ", ((-_kv_dec[0]) + (fn_int_mod(_kv_int[0], 3LL)))) : (void)(" + C + " = std::any(fn_add_any("},
+        {"அ = 0.5\n" + LOOP + "அ = அ வகு 2 கூட்டு அ மீதி 2\n",
+         "fn_store_number(" + A + ", (fn_dec_div(_kv_dec[0], 2LL) + fn_dec_mod(_kv_dec[0], 2LL)))"},
+        // a compound word reads its target as any number may be
+        {"அ = 1\n" + LOOP + "அ கூட்டிசேர் 2\n",
+         "((fn_take(" + A + ", _kv_int[0]) ? fn_store_number(" + A + ", fn_int_add(_kv_int[0], 2LL)) : fn_holds_number(" +
+             A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(2LL))) : (void)(" + A +
+             " = fn_add_any(" + A + ", std::any(2LL)))));"},
+        {"ஆ = 1\n" + LOOP + "அ = ஆ\n",
+         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + A + ", _kv_int[0]) : (void)(" + A + " = std::any(" + B +
+             "))));"},
+        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", 2.5L));"},
+        {"அ = 1\nசுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
+         "while ((fn_take(" + A + ", _kv_int[0]) ? (_kv_int[0] <= 4.0L) : fn_compare_any(" + A +
              ", std::any(4.0L), KovuraiCompare::LessEqual))) {"},
+        // loop counters and literals need no test
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
-         "    (fn_store_number(" + A + ", fn_number_add(fn_number(இ), fn_number(1LL))));\n"
-         "        std::cout << fn_any_to_string(fn_number_compare(fn_number(இ), fn_number(2LL), KovuraiCompare::Equal))"},
+         "    (fn_store_number(" + A + ", fn_int_add(இ, 1LL)));\n"
+         "        std::cout << fn_any_to_string((இ == 2LL))"},
         // an element is found without a fault; without one the dynamic form reports it
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
-         "(fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
-             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), std::any(1LL)))"},
+         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL)) : "
+         "fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
+             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
          "std::cout << fn_any_to_string(fn_add_any("},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
          "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
-        {LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
-         "fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(fn_நீளம்(" + B + "))))"},
-        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+        {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
+         "fn_store_number(" + A + ", fn_int_add(_kv_int[0], fn_நீளம்(" + B + ")))"},
+        // a comparison with a written text is inlined, a letter made in the read's own place
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_loop_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
-         "std::cout << fn_any_to_string(fn_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", "
+         "std::cout << fn_any_to_string(fn_loop_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), u8\"x\", "
          "KovuraiCompare::Equal))"},
+        // an element or a variable stored goes into the value the variable holds
+        {LOOP + "அ = ஆ[0]\n", "    (fn_store_element_at(" + A + ", " + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ[0][அ]\n",
+         "    (fn_store_element(" + A + ", fn_element_at(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), " + A +
+             ", \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ\n", "    (fn_store_copy(" + A + ", " + B + "));"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n", "(" + A + " = std::any(fn_எடு("},
         {"அ = அ கூட்டு 1\n",
          "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
-        // a join is made at once from its parts where they are held, and
-        // moved into the text the variable holds; one whose part runs code
-        // is joined as written
+        // a join is made at once from its parts where they are held, in the
+        // room of the text the variable holds; one whose part runs code is
+        // joined as written
         {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
-         "    (fn_store_text(" + A + ", fn_joined({fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
-             B + ", 0LL, \"சோதனை.கொவுரை\", 2))}, \"சோதனை.கொவுரை\", 2)));"},
+         "    (fn_store_joined(" + A + ", {fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
+             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
          "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
         // element writes of numbers and truth values go into the element
-        {LOOP + "அ[0] = ஆ கூட்டு 1\n",
-         "(fn_holds_number(" + B + ") ? fn_store_number(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 2), fn_number_add(fn_number(" + B + "), fn_number(1LL))) : (void)(fn_index_ref_at(" +
-             A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any("},
+        {"ஆ = 1\n" + LOOP + "அ[0] = ஆ கூட்டு 1\n",
+         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(fn_index_ref_at(" + A +
+             ", 0LL, \"சோதனை.கொவுரை\", 3), fn_int_add(_kv_int[0], 1LL)) : (void)(fn_index_ref_at(" + A +
+             ", 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
         {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
+        // a key worked out from variables is found from places of its own, each
+        // key its own; one that may divide, or holds an element, stays dynamic
+        {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
+         "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
+             ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
+             "_kv_key[2])) : nullptr), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL))"},
+        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
+        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
+        // a count stores into the element its read found, without finding it again
+        {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
+         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_int[0]) ? "
+         "fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : fn_holds_number(fn_keep_found("
+         "fn_find_element(&" + A + ", " + B + "), _kv_found)) ? fn_store_number(fn_index_ref(" + A + ", " + B +
+             ", \"சோதனை.கொவுரை\", 2), "},
+        {LOOP + "அ[0] = அ[1] கூட்டு 1\n", "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
         // a value that may divide by zero is worked out before the element is found
         {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
     };
@@ -433,7 +469,7 @@ TEST(Functions, AssignmentsInsideBodies) {
         "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
         "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
         "(இ = இ & fn_index(std::any(3LL)));",
-        "(fn_store_number(எ, fn_number(6LL)));",  // a number, into the value the variable holds
+        "(fn_store_number(எ, 6LL));",  // a number, into the value the variable holds
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));

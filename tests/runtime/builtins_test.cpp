@@ -177,6 +177,67 @@ TEST(Elements, ViewsAndWholeNumberKeysAgreeWithTheCopyingReads) {
     EXPECT_EQ(str(fn_index_ref_at(List{8LL}, 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
 }
 
+// A read's own letter place keeps one letter, changed in place from read to
+// read; what each read gives is what a fresh read gives.
+TEST(Elements, LettersAreMadeInTheReadsOwnPlace) {
+    std::any word = std::string("aஅ");
+    std::any place;
+    EXPECT_EQ(&fn_element_at(word, 0LL, "p", 1, place), &place);
+    const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&place);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(str(place), "a");
+    EXPECT_EQ(&fn_element(word, std::any(2LL), "p", 1, place), &place);
+    EXPECT_EQ(std::any_cast<_KovuraiChar>(&place), letter) << "the same letter, changed in place";
+    EXPECT_EQ(std::any_cast<_KovuraiChar&>(place).val, "\xae");
+    EXPECT_EQ(fn_element_at(word, 4LL, "p", 1, place).type(), typeid(std::string)) << "outside: the empty text";
+    EXPECT_EQ(str(fn_element_at(word, 1LL, "p", 1, place)), str(fn_எடு(word, 1LL, "p", 1)));
+    std::any list = List{7LL};
+    EXPECT_EQ(&fn_element_at(list, 0LL, "p", 1, place), &std::any_cast<List&>(list)[0]) << "an item is no letter";
+}
+
+// A stored element or value goes into the value the target holds when both
+// are of one kind that holds no other values; anything else is copied
+// whole, also when it is read out of the target itself.
+TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
+    std::any word = std::string("xyz");
+    std::any target = _KovuraiChar{"q"};
+    const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&target);
+    fn_store_element_at(target, word, 1LL, "p", 1);
+    EXPECT_EQ(std::any_cast<_KovuraiChar>(&target), letter);
+    EXPECT_EQ(str(target), "y");
+    fn_store_element(target, word, std::any(2LL), "p", 1);
+    EXPECT_EQ(str(target), "z");
+    fn_store_element_at(target, word, 3LL, "p", 1);
+    EXPECT_EQ(target.type(), typeid(std::string)) << "outside the text: the empty text";
+    EXPECT_EQ(str(target), "");
+    fn_store_element_at(word, word, 0LL, "p", 1);  // a text read into itself
+    EXPECT_EQ(word.type(), typeid(_KovuraiChar));
+    EXPECT_EQ(str(word), "x");
+
+    std::any grid = List{List{1LL, List{2LL}}, 3LL};
+    fn_store_element_at(grid, grid, 0LL, "p", 1);  // a row read into its grid
+    EXPECT_EQ(str(grid), "[1, [2]]");
+    std::any row = List{9LL};
+    std::any copy = List{};
+    fn_store_copy(copy, row);
+    std::any_cast<List&>(row).push_back(8LL);
+    EXPECT_EQ(str(copy), "[9]") << "a list is copied whole";
+
+    const std::any values[] = {5LL, 2.5L, std::string("மா"), _KovuraiChar{"அ"}, true, 4, List{1LL}, std::any()};
+    for (const std::any& from : values) {
+        for (const std::any& before : values) {
+            std::any into = before;
+            fn_store_copy(into, from);
+            EXPECT_EQ(into.type(), from.type()) << str(before) << " <- " << str(from);
+            EXPECT_EQ(str(into), str(from));
+        }
+    }
+    std::any map = Map{{"k", std::string("v")}};
+    std::any text = std::string("old");
+    fn_store_element(text, map, std::any(std::string("k")), "p", 1);
+    EXPECT_EQ(str(text), "v");
+}
+
 // Finding an element never reports a fault: no container, no such item or
 // key gives nullptr.
 TEST(Elements, FindingAnElementGivesNothingForWhatTheReadWouldReport) {
@@ -231,6 +292,46 @@ TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
     fn_நீக்கு(list, 3, "p", 1);
     EXPECT_EQ(str(list), "[1, 2]");
     EXPECT_FALSE(fn_நீக்கு(List{1LL}, 1LL, "p", 1).has_value()) << "a temporary list, an empty result";
+}
+
+// A member named by a written text is found again where the object
+// remembers it: each object its own, a member added later found too, a copy
+// remembering nothing of the original, and a name given as a view of any
+// other text looked up as before.
+TEST(Members, WrittenNamesFoundWhereEachObjectRemembersThem) {
+    auto first = std::make_shared<_StructBase>();
+    auto second = std::make_shared<_StructBase>();
+    first->properties["எ"] = 1LL;
+    second->properties["எ"] = 2LL;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(str(fn_property(first, "எ", "p", 1)), "1");
+        EXPECT_EQ(str(fn_property(second, "எ", "p", 1)), "2");
+    }
+    fn_store_property(first, "எ", std::any(5LL), "p", 1);
+    EXPECT_EQ(str(fn_get_property(first, "எ", "p", 1)), "5");
+    EXPECT_EQ(str(first->properties["எ"]), "5") << "written where the map holds it";
+    fn_store_property(first, "புது", std::any(std::string("x")), "p", 1);
+    EXPECT_EQ(str(fn_property(first, "புது", "p", 1)), "x");
+    EXPECT_EQ(&fn_property(first, "புது", "p", 1), &first->properties["புது"]);
+
+    _StructBase copy = *first;
+    EXPECT_EQ(str(fn_property(std::shared_ptr<_StructBase>(std::shared_ptr<_StructBase>(), &copy), "எ", "p", 1)), "5");
+    EXPECT_EQ(&fn_property(std::shared_ptr<_StructBase>(std::shared_ptr<_StructBase>(), &copy), "எ", "p", 1),
+              &copy.properties["எ"])
+        << "a copy finds its own members";
+
+    // more names than an object remembers, met in turn
+    static const char names[11][3] = {"n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "nx"};
+    for (int i = 0; i < 10; ++i) second->properties[names[i]] = static_cast<long long>(i);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(str(fn_property(second, names[i], "p", 1)), std::to_string(i));
+    EXPECT_EXIT(fn_property(second, names[10], "p", 1), testing::ExitedWithCode(1), "") << "a member it has not is reported";
+
+    std::string name = "எ";
+    EXPECT_EQ(str(fn_property(second, std::string_view(name), "p", 1)), "2");
+    name = "புது";
+    second->properties["புது"] = 7LL;
+    EXPECT_EQ(str(fn_property(second, std::string_view(name), "p", 1)), "7") << "a view is looked up each time";
 }
 
 TEST(Members, GetSetAndWeakMethodBinding) {

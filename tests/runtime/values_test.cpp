@@ -152,18 +152,23 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
 // every pair of a grid of kinds (integers at the ends of their range
 // included, which the integer path compares without a decimal).
 // A comparison with a text written in the program gives what the text as a
-// value gives, for values of every kind.
+// value gives, for values of every kind, and so does the one inlined in
+// loops (texts of one length and first byte included).
 TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
     const std::any values[] = {text("x"), text(""), text("அ"), letter("x"), letter("அ"), std::any('x'),
-                               std::any(1LL), std::any(true), std::any(List{}), std::any()};
-    const char* texts[] = {"x", "", "அ", "1"};
+                               std::any(1LL), std::any(true), std::any(List{}), std::any(), text("xy"),
+                               text("ஆ"), letter("y")};
+    const char* texts[] = {"x", "", "அ", "1", "xz", "xy", "ஆ"};
     const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
                                     KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
     for (const std::any& value : values)
         for (const char* written : texts)
-            for (KovuraiCompare kind : kinds)
+            for (KovuraiCompare kind : kinds) {
                 EXPECT_EQ(fn_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
                     << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+                EXPECT_EQ(fn_loop_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
+                    << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+            }
 }
 
 TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
@@ -374,6 +379,83 @@ TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
     EXPECT_EQ(slot.type(), typeid(long long));
 }
 
+// The plain typed form: two integers take the integer operations, any
+// other two numbers the decimal ones (C++'s operators between a long long
+// and a long double, fn_dec_div, fn_dec_mod), as the generator writes them;
+// each gives what the dynamic operation gives, errors included.
+TEST(ValueArithmetic, PlainTypedFormAgreesWithTheDynamicOperations) {
+    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2.5L, 0.0L, -0.0L, -7.5L, 1e30L};
+    struct Pair {
+        bool integers;
+        long long i, j;
+        long double x, y;
+    };
+    using Dynamic = std::any (*)(const std::any&, const std::any&);
+    const struct {
+        const char* name;
+        Dynamic dynamic;
+        std::any (*typed)(const Pair&);
+    } steps[] = {
+        {"add", fn_add_any, [](const Pair& p) { return p.integers ? std::any(fn_int_add(p.i, p.j)) : std::any(p.x + p.y); }},
+        {"sub", fn_sub_any, [](const Pair& p) { return p.integers ? std::any(fn_int_sub(p.i, p.j)) : std::any(p.x - p.y); }},
+        {"mul", fn_mul_any, [](const Pair& p) { return p.integers ? std::any(fn_int_mul(p.i, p.j)) : std::any(p.x * p.y); }},
+        {"div", fn_div_any,
+         [](const Pair& p) { return p.integers ? std::any(fn_int_div(p.i, p.j)) : std::any(fn_dec_div(p.x, p.y)); }},
+        {"mod", fn_mod_any,
+         [](const Pair& p) { return p.integers ? std::any(fn_int_mod(p.i, p.j)) : std::any(fn_dec_mod(p.x, p.y)); }},
+    };
+    for (const std::any& a : numbers) {
+        for (const std::any& b : numbers) {
+            Pair pair{fn_is_integer(a) && fn_is_integer(b), 0, 0, fn_decimal_of(a), fn_decimal_of(b)};
+            if (pair.integers) {
+                ASSERT_TRUE(fn_take(a, pair.i) && fn_take(b, pair.j));
+            } else {
+                long double taken = 0;
+                EXPECT_EQ(fn_take(a, taken), !fn_is_integer(a));  // each kind is taken as itself only
+            }
+            std::string names = fn_any_to_string(a) + " " + fn_any_to_string(b);
+            for (const auto& step : steps)
+                EXPECT_EQ(outcome([&] { return step.typed(pair); }), outcome([&] { return step.dynamic(a, b); }))
+                    << step.name << " " << names;
+            bool less = pair.integers ? pair.i < pair.j : pair.x < pair.y;
+            EXPECT_EQ(less, fn_compare_any(a, b, KovuraiCompare::Less)) << names;
+        }
+    }
+}
+
+// A value is taken only as the kind it holds, an element only when there is
+// one; a store keeps the stored number's kind, in place when it can.
+TEST(ValueArithmetic, PlainTypedFormTakesAndStoresExactKinds) {
+    long long integer = -1;
+    long double decimal = -1;
+    EXPECT_TRUE(fn_take(std::any(5LL), integer));
+    EXPECT_EQ(integer, 5);
+    EXPECT_FALSE(fn_take(std::any(5), integer));  // an int of the web state is not a long long
+    EXPECT_FALSE(fn_take(std::any(2.5L), integer));
+    EXPECT_FALSE(fn_take(std::any(5LL), decimal));
+    EXPECT_TRUE(fn_take(std::any(2.5L), decimal));
+    EXPECT_EQ(decimal, 2.5L);
+    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})})
+        EXPECT_FALSE(fn_take(other, integer) || fn_take(other, decimal));
+    const std::any* none = nullptr;
+    std::any element = 9LL;
+    EXPECT_FALSE(fn_take(none, integer));
+    EXPECT_TRUE(fn_take(&element, integer));
+    EXPECT_EQ(integer, 9);
+
+    std::any slot = 2LL;
+    const long long* held = std::any_cast<long long>(&slot);
+    fn_store_number(slot, 3LL);
+    EXPECT_EQ(std::any_cast<long long>(&slot), held);  // the same value, changed in place
+    fn_store_number(slot, 1.5L);
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|1.500000");
+    fn_store_number(slot, 4LL);
+    EXPECT_EQ(outcome([&] { return slot; }), "எண் |4");
+    slot = text("x");
+    fn_store_number(slot, -0.5L);
+    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-0.500000");
+}
+
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
     EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
     EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
@@ -474,6 +556,33 @@ TEST(ValueJoins, JoinedAtOnceMatchesTheJoinsTwoByTwo) {
               twoByTwo);
     EXPECT_EQ(fn_joined({std::string_view("x"), fn_text_part(text("y"))}, "p", 1), "xy");
     EXPECT_EQ(fn_joined({}, "p", 1), "");
+}
+
+// A join stored in place gives what the join made apart gives, whether or
+// not its parts read the text the target holds; the room of that text is
+// kept only when none does.
+TEST(ValueJoins, StoredInPlaceMatchesTheJoinMadeApart) {
+    std::any target = text("a long enough text to hold its own room");
+    const char* room = std::any_cast<std::string&>(target).data();
+    std::any word = text("அம்");
+    fn_store_joined(target, {fn_text_part(word), std::string_view("-"), fn_text_part(word)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "அம்-அம்");
+    EXPECT_EQ(std::any_cast<std::string&>(target).data(), room) << "made in the room the text had";
+
+    const std::string& held = std::any_cast<std::string&>(target);
+    std::string_view own(held);
+    fn_store_joined(target, {std::string_view("["), own, std::string_view("]"), own.substr(0, 3)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "[அம்-அம்]அ") << "a part viewing the old text";
+    fn_store_joined(target, {std::string_view(std::any_cast<std::string&>(target)).substr(1, 3)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(target), "அ");
+
+    std::any number = std::any(12LL);
+    fn_store_joined(number, {fn_text_part(number), std::string_view("!")}, "p", 1);
+    EXPECT_EQ(number.type(), typeid(std::string)) << "a value of another kind becomes the text";
+    EXPECT_EQ(fn_any_to_string(number), "12!");
+    std::any mark = letter("x");
+    fn_store_joined(mark, {fn_text_part(mark), fn_text_part(mark)}, "p", 1);
+    EXPECT_EQ(fn_any_to_string(mark), "xx");
 }
 
 TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
