@@ -731,6 +731,12 @@ bool fn_truth(const std::any& condition);
 
 // ----- text_ops.cpp ----------------------------------------------------------
 void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line);
+// `t = t இணை c[i]`: the element's text form appended where the target holds
+// a text, a letter of a text from where it stands. Emitted as
+//   fn_append_element_at(<variable>, <container>, <i>, "<path>", <line>)
+//   fn_append_element(<variable>, <container>, <key>, "<path>", <line>)
+void fn_append_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
+void fn_append_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
 
 // ----- animation.cpp ---------------------------------------------------------
 float lerp(float start, float target, float progress);
