@@ -895,6 +895,14 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
 // itself is read where it is held (a row of a grid is not copied to read
 // one of its items) unless the index can change what holds it.
 static void writeElementRead(Generator& g, const IndexExpression* index, bool view) {
+    // a value of a map found by a text written as it is, without a value made of the key
+    if (auto text = dynamic_cast<const StringLiteral*>(index->index.get())) {
+        g.out << (view ? "fn_element_named(" : "std::any(fn_element_named(");
+        g.writeView(index->object.get());
+        g.out << ", u8\"" << escape_text_literal(text->value) << "\", \"" << g.fileLiteral() << "\", " << index->line
+              << (view ? ")" : "))");
+        return;
+    }
     KeyText key = g.keyText(index->index.get(), index->object.get());
     // A kept read copies the element out; the typed key's read gives a view.
     const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";

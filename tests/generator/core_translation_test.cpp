@@ -332,6 +332,18 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     expectInMain(cases, std::size(cases));
 }
 
+// A map's value found by a text written as the key makes no value of the key;
+// a kept read copies the value out.
+TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
+    const Case cases[] = {
+        {"அச்சிடு அ[\"க\"]\n", "fn_any_to_string(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"ஆ = அ[\"க\"]\n", "std::any(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"அச்சிடு அ[0][\"கா\"]\n",
+         "fn_element_named(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), u8\"கா\", \"சோதனை.கொவுரை\", 1)"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
 // A variable given to a function, or compared with what a function gives,
 // is read where it is held only when the function can change it in no way.
 TEST(Calls, AVariableGoesAsItIsOnlyWhereTheCalledFunctionCannotChangeIt) {
