@@ -284,6 +284,19 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
+// The value of a map at a key written as a text, as fn_element finds it,
+// without a value made of the key: the key is copied into a text kept from
+// read to read.
+const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line) {
+    const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
+    if (map == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    thread_local std::string probe;
+    probe.assign(key.data(), key.size());
+    auto found = map->find(probe);
+    if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+    return found->second;
+}
+
 const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
     if (obj == nullptr) return nullptr;
     if (std::any_cast<std::vector<std::any>>(obj) != nullptr)

@@ -731,6 +731,12 @@ bool fn_truth(const std::any& condition);
 
 // ----- text_ops.cpp ----------------------------------------------------------
 void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line);
+// `t = t இணை c[i]`: the element's text form appended where the target holds
+// a text, a letter of a text from where it stands. Emitted as
+//   fn_append_element_at(<variable>, <container>, <i>, "<path>", <line>)
+//   fn_append_element(<variable>, <container>, <key>, "<path>", <line>)
+void fn_append_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
+void fn_append_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
 
 // ----- animation.cpp ---------------------------------------------------------
 float lerp(float start, float target, float progress);
@@ -813,6 +819,10 @@ inline const std::any& fn_element(const std::any& obj, const std::any& key, std:
                                   std::any&& made = std::any()) {
     return fn_element(obj, key, file, line, made);
 }
+// An element read whose key is a text written as it is: a map's value, the
+// faults of fn_element for anything else. Emitted as
+//   fn_element_named(<map>, u8"<key>", "<path>", <line>)
+const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line);
 // Element reads and writes whose key is a whole number the program's C++
 // holds as one (a literal, a loop's counter), without a std::any for it; a
 // read that is kept copies it: std::any(fn_element_at(...)).

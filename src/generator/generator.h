@@ -274,6 +274,10 @@ public:
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;
     bool isOwnVariable(const Expression* expression) const;
+    // by function: the body of each that runs none of the program's other
+    // code and changes none of its caller's variables through a parameter
+    std::map<std::string, const BlockStatement*> callersLeft;
+    bool callLeaves(const Expression* call, const std::string& name) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);

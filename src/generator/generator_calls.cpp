@@ -248,11 +248,12 @@ bool othersHaveNoEffects(const Generator& g, const CallExpression* call, size_t 
 std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param,
                               const std::string& function = "") {
     const Expression* argument = call->arguments[i].get();
-    if (!param.isMutable && g.isReadOnlyParam(function, i) && g.isOwnVariable(argument) &&
-        othersHaveNoEffects(g, call, i))
+    auto variable = dynamic_cast<const VariableAccess*>(argument);
+    bool unchanged = g.isOwnVariable(argument) ||
+                     (variable && g.holdsDynamicValue(variable->name) && g.callLeaves(call, variable->name));
+    if (!param.isMutable && g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))
         return g.expressionText(argument);
     if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
-    auto variable = dynamic_cast<const VariableAccess*>(argument);
     if (!variable)
         g.பிழை("ஒவெ-331", call->line,
                "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");

@@ -365,6 +365,22 @@ static void writeJoinedParts(Generator& g, const std::vector<const Expression*>&
     }
 }
 
+// `t = t இணை c[i]`: the element appended from where it is held, a letter of
+// a text without a letter or a new text made for it (a fault of the read or
+// of the join is told at the read's line). False, with nothing written, for
+// any other parts.
+static bool writeAppendedElement(Generator& g, const std::string& target,
+                                 const std::vector<const Expression*>& parts) {
+    auto index = parts.size() == 1 ? dynamic_cast<const IndexExpression*>(parts[0]) : nullptr;
+    if (!index)
+        return false;
+    KeyText key = g.keyText(index->index.get(), index->object.get());
+    g.out << (key.whole ? "(fn_append_element_at(" : "(fn_append_element(") << target << ", ";
+    g.writeView(index->object.get());
+    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line << ")";
+    return true;
+}
+
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
     writeAssignment(assignment, true);
 }
@@ -385,6 +401,10 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
                                                   ? inPlaceJoinParts(*this, name, assignment->value.get())
                                                   : std::vector<const Expression*>();
     if (!appended.empty() && !countingLoopVars.count(name)) {
+        if (writeAppendedElement(*this, target, appended)) {
+            out << value;
+            return;
+        }
         out << "(fn_append_text(" << target << ", ";
         writeJoinedParts(*this, appended, assignment->line);
         out << ", \"" << fileLiteral() << "\", " << assignment->line << ")" << value;
@@ -575,15 +595,17 @@ bool Generator::holdsDynamicValue(const std::string& name) const {
 // An operand of a runtime operation (which takes its operands as constant
 // references). A variable that holds a std::any, or an element or member
 // read where it is held, is passed as it is, not copied, when the other
-// operand can change no variable before the operation reads it; anything
-// else is made a std::any.
+// operand can change no variable before the operation reads it (a variable
+// also when the other is a call that cannot change it); anything else is
+// made a std::any.
 static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
     if (isHeldRead(operand) && g.hasNoEffects(other)) {
         g.writeView(operand);
         return;
     }
     auto variable = dynamic_cast<const VariableAccess*>(operand);
-    bool asItIs = variable && g.holdsDynamicValue(variable->name) && g.hasNoEffects(other);
+    bool asItIs = variable && g.holdsDynamicValue(variable->name) &&
+                  (g.hasNoEffects(other) || g.callLeaves(other, variable->name));
     g.out << (asItIs ? "" : "std::any(");
     g.visitExpression(operand);
     g.out << (asItIs ? "" : ")");
@@ -873,6 +895,14 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
 // itself is read where it is held (a row of a grid is not copied to read
 // one of its items) unless the index can change what holds it.
 static void writeElementRead(Generator& g, const IndexExpression* index, bool view) {
+    // a value of a map found by a text written as it is, without a value made of the key
+    if (auto text = dynamic_cast<const StringLiteral*>(index->index.get())) {
+        g.out << (view ? "fn_element_named(" : "std::any(fn_element_named(");
+        g.writeView(index->object.get());
+        g.out << ", u8\"" << escape_text_literal(text->value) << "\", \"" << g.fileLiteral() << "\", " << index->line
+              << (view ? ")" : "))");
+        return;
+    }
     KeyText key = g.keyText(index->index.get(), index->object.get());
     // A kept read copies the element out; the typed key's read gives a view.
     const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";

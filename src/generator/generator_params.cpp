@@ -3,7 +3,8 @@
 // the caller gives it a variable of its own (a parameter, a loop's item),
 // which nothing but the caller can change and the caller does not while it
 // waits, the callee reads the caller's value itself: no copy is made and
-// none could be told apart.
+// none could be told apart. So does a variable (a global too) given to a
+// function that can change it in no way (callLeaves).
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace {
 
 using Signatures = std::map<std::string, std::vector<Param>>;
 const Signatures* signatures = nullptr;  // the program's functions, while findReadOnlyParams runs
+// While set, a call of anything but a built-in that only looks at its
+// argument counts as a write: it may run the program's code.
+bool callsMayWrite = false;
 
 bool mayWrite(const Statement* s, const std::string& name);
 bool mayWrite(const Expression* e, const std::string& name);
@@ -68,9 +72,18 @@ bool passesToMutable(const CallExpression* call, const VariableAccess* callee, c
     return false;
 }
 
+// A call of a built-in that only looks at its one argument, where no
+// function of the program takes the name.
+bool onlyLooks(const VariableAccess* callee) {
+    const Builtin* builtin = callee ? findBuiltin(callee->name) : nullptr;
+    return builtin && builtin->arguments == BuiltinArguments::LookedAt && !signatures->count(callee->name);
+}
+
 bool mayWriteCall(const CallExpression* call, const std::string& name) {
     const Expression* callee = call->callee.get();
     auto named = dynamic_cast<const VariableAccess*>(callee);
+    if (callsMayWrite && !onlyLooks(named))
+        return true;
     if (named && changesFirstArgument(named->name) && !call->arguments.empty() &&
         isWithin(call->arguments[0].get(), name))
         return true;
@@ -188,11 +201,40 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
         if (definitions[function->name.value] != 1)
             continue;
         std::vector<bool> readOnly;
-        for (const Param& param : function->params)
+        bool anyMutable = false;
+        for (const Param& param : function->params) {
             readOnly.push_back(!param.isMutable && !mayWriteBlock(function->body.get(), param.name.value));
+            anyMutable = anyMutable || param.isMutable || findBuiltin(param.name.value);
+        }
         readOnlyParams[function->name.value] = readOnly;
+        if (!anyMutable)
+            callersLeft[function->name.value] = function->body.get();
     }
     signatures = nullptr;
+}
+
+// Whether `e` is a call of a program function that can change no variable
+// of its caller named `name`: defined once, with no மாற்று parameter, its
+// body calling nothing but the built-ins that only look (so none of the
+// program's other code runs) and writing no variable of that name, its
+// arguments changing nothing.
+bool Generator::callLeaves(const Expression* e, const std::string& name) const {
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || localVars.count(callee->name) || structNames.count(callee->name))
+        return false;
+    auto found = callersLeft.find(callee->name);
+    if (found == callersLeft.end())
+        return false;
+    for (const ExprPtr& argument : call->arguments)
+        if (!hasNoEffects(argument.get()))
+            return false;
+    signatures = &functionSignatures;
+    callsMayWrite = true;
+    bool writes = mayWriteBlock(found->second, name);
+    callsMayWrite = false;
+    signatures = nullptr;
+    return !writes;
 }
 
 bool Generator::isReadOnlyParam(const std::string& function, size_t index) const {

@@ -229,8 +229,11 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
              A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
          "std::cout << fn_any_to_string(fn_add_any("},
-        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
+        // a call that may change the variable: the variable is read before it
+        {"செயல் செ():\n    அ = 2\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
          "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
+         "(" + A + " = std::any(fn_add_any(" + A + ", "},
         {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
          "fn_store_number(" + A + ", fn_int_add(_kv_int[0], fn_நீளம்(" + B + ")))"},
         // a comparison with a written text is inlined, a letter made in the read's own place
@@ -312,11 +315,52 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
          "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
          "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+        // a lone element is appended from where it is held
+        {"அ = அ இணை ஆ[0]\n",
+         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
+        {"அ = அ இணை ஆ[இ]\n",
+         "(fn_append_element(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
+         "\"சோதனை.கொவுரை\", 1));"},
+        {"அ = அ இணை அ[0]\n",
+         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
         // a later part that runs code may change the target: joined as written
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
         {"அ = ஆ இணை அ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+// A map's value found by a text written as the key makes no value of the key;
+// a kept read copies the value out.
+TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
+    const Case cases[] = {
+        {"அச்சிடு அ[\"க\"]\n", "fn_any_to_string(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"ஆ = அ[\"க\"]\n", "std::any(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"அச்சிடு அ[0][\"கா\"]\n",
+         "fn_element_named(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), u8\"கா\", \"சோதனை.கொவுரை\", 1)"},
+    };
+    expectInMain(cases, std::size(cases));
+}
+
+// A variable given to a function, or compared with what a function gives,
+// is read where it is held only when the function can change it in no way.
+TEST(Calls, AVariableGoesAsItIsOnlyWhereTheCalledFunctionCannotChangeIt) {
+    const Case cases[] = {
+        {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு அ சமம் பார்(அ)\n",
+         "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), "},
+        {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு பார்(அ) சமம் அ\n",
+         "fn_compare_any(std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), fn_global(_kv_g_அ, \"அ\"), "},
+        // it writes the variable
+        {"செயல் பார்(ப):\n    அ = 1\n    திரும்பு ப\nஅச்சிடு அ சமம் பார்(அ)\n",
+         "fn_compare_any(std::any(fn_global(_kv_g_அ, \"அ\")), std::any((g_current_call_line = 4, fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\"))))), "},
+        // it appends to it, or runs other code of the program
+        {"செயல் பார்(ப):\n    அ.சேர்(1)\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n", "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+        {"செயல் வேறு():\n    திரும்பு 1\nசெயல் பார்(ப):\n    வேறு()\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n",
+         "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+        // a மாற்று parameter is another's variable
+        {"செயல் பார்(மாற்று ம, ப):\n    திரும்பு ப\nஅச்சிடு பார்(ஆ, அ)\n", "std::any(fn_global(_kv_g_அ, \"அ\"))"},
     };
     expectInMain(cases, std::size(cases));
 }
