@@ -334,6 +334,23 @@ void fn_store_copy(std::any& target, const std::any& value) {
     target = value;
 }
 
+// One record copied over another of the same keys, value by value into the
+// values the target holds; any other value copied whole.
+void fn_store_record(std::any& target, const std::any& value) {
+    using Record = std::map<std::string, std::any>;
+    Record* into = std::any_cast<Record>(&target);
+    const Record* from = into ? std::any_cast<Record>(&value) : nullptr;
+    bool sameKeys = from != nullptr && into->size() == from->size() &&
+                    std::equal(into->begin(), into->end(), from->begin(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (!sameKeys) {
+        target = value;
+        return;
+    }
+    auto to = into->begin();
+    for (auto at = from->begin(); at != from->end(); ++at, ++to) fn_store_copy(to->second, at->second);
+}
+
 // A letter of a text, the one kept read that makes a value of its own, is
 // made where the target holds a letter; out of the text it is the empty
 // text, as fn_element gives.

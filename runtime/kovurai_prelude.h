@@ -847,6 +847,22 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file
 std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
 std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line);
 
+// An element of a list or map stored over another of the same container,
+// `x[a] = x[b]`: the element read first (its faults first), then the target
+// found by the key `to` gives, then copied as fn_store_record copies (a
+// record over one of the same keys keeps the target's room). Two elements
+// of one container are never one inside the other. Emitted as
+//   fn_store_sibling(<x>, std::any(<b>), [&] { return std::any(<a>); }, "<path>", <line>)
+void fn_store_record(std::any& target, const std::any& value);
+template <typename TargetKey>
+std::any& fn_store_sibling(std::any& container, const std::any& from, TargetKey to, std::string_view file, int line) {
+    std::any made;
+    const std::any& value = fn_element(container, from, file, line, made);
+    std::any& target = fn_index_ref(container, to(), file, line);
+    fn_store_record(target, value);
+    return target;
+}
+
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);
 // The member itself, read as fn_element reads an element.

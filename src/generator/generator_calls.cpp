@@ -325,6 +325,23 @@ void writeConstructorCall(Generator& g, const CallExpression* call, const std::s
     g.out << "}()";
 }
 
+// `x[a] = x[b]`: one element of a variable's list or map stored over
+// another of the same, read where it is held and copied into the target's
+// room (fn_store_sibling), its keys worked out in the order the written
+// form has them (the read's key, the read, then the target's key). False,
+// with nothing written, for any other element write.
+bool writeSiblingStore(Generator& g, const CallExpression* call) {
+    auto container = dynamic_cast<const VariableAccess*>(call->arguments[0].get());
+    auto read = dynamic_cast<const IndexExpression*>(call->arguments[2].get());
+    auto readFrom = read ? dynamic_cast<const VariableAccess*>(read->object.get()) : nullptr;
+    if (!container || !readFrom || readFrom->name != container->name)
+        return false;
+    g.out << "fn_store_sibling(" << g.targetText(container) << ", std::any(" << g.expressionText(read->index.get())
+          << "), [&] { return std::any(" << g.expressionText(call->arguments[1].get()) << "); }, \"" << g.fileLiteral()
+          << "\", " << call->line << ")";
+    return true;
+}
+
 void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& builtin) {
     size_t count = call->arguments.size();
     bool unchecked = builtin.wrongCount == WrongCount::Unchecked;
@@ -332,6 +349,8 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         if (builtin.wrongCount == WrongCount::Fatal) g.பிழை("ஒவெ-331", call->line, builtin.detail);
         throw_static_error("ஒவெ-331", builtin.detail);
     }
+    if (builtin.word == std::string(builtin::SET_ELEMENT) && writeSiblingStore(g, call))
+        return;
     CallParts parts = callParts(g, call);
     if (builtin.arguments == BuiltinArguments::Ignored) {
         g.out << fill(builtin.form, parts);

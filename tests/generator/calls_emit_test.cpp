@@ -90,6 +90,14 @@ const EmitCase EMIT_CASES[] = {
     {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
      "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 0LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+    // an element stored over another of its own container: read first, then
+    // the target's key, copied into the target's room; another container's
+    // element is a copy made as any value is
+    {"ElementOverSibling", "அ = [[1], [2]]\nஅ[1] = அ[0]\n",
+     "fn_store_sibling(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), [&] { return std::any(1LL); }, "
+     "\"சோதனை.கொவுரை\", 2)"},
+    {"ElementOfAnotherContainer", "அ = [[1], [2]]\nஆ = [0]\nஆ[0] = அ[1]\n",
+     "(fn_index_ref_at(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
     {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
      "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 1LL, "
      "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
