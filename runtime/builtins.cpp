@@ -243,8 +243,8 @@ long long fn_நீளம்(const std::any& val) {
 // as a value holding it reads. The item or value itself is given, not a copy;
 // a byte of a text, which no container holds, is made in `made` (in the
 // letter it holds already, when it holds one).
-const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any& made) {
+const std::any& fn_element_other(const std::any& obj, long long index, std::string_view file, int line,
+                                 std::any& made) {
     if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return (*list)[static_cast<std::size_t>(index)];
@@ -284,15 +284,20 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
+// A map's key written as a text, looked up as a text kept from find to find.
+inline const std::string& fn_probe_of(std::string_view key) {
+    thread_local std::string probe;
+    probe.assign(key.data(), key.size());
+    return probe;
+}
+
 // The value of a map at a key written as a text, as fn_element finds it,
 // without a value made of the key: the key is copied into a text kept from
 // read to read.
 const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line) {
     const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
     if (map == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    thread_local std::string probe;
-    probe.assign(key.data(), key.size());
-    auto found = map->find(probe);
+    auto found = map->find(fn_probe_of(key));
     if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
     return found->second;
 }
@@ -391,6 +396,26 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
         return (*map)[fn_any_to_string(key)];
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+}
+
+std::any& fn_index_ref_named(std::any& obj, std::string_view key, std::string_view file, int line) {
+    auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
+    if (map == nullptr) return fn_index_ref(obj, std::any(std::string(key)), file, line);
+    const std::string& name = fn_probe_of(key);
+    auto found = map->find(name);
+    return found != map->end() ? found->second : (*map)[name];
+}
+
+std::any fn_index_ref_named(std::any&& obj, std::string_view key, std::string_view file, int line) {
+    std::any target = std::move(obj);
+    return fn_index_ref_named(target, key, file, line);
+}
+
+const std::any* fn_find_named(const std::any* obj, std::string_view key) {
+    const auto* map = obj ? std::any_cast<std::map<std::string, std::any>>(obj) : nullptr;
+    if (map == nullptr) return nullptr;
+    auto found = map->find(fn_probe_of(key));
+    return found == map->end() ? nullptr : &found->second;
 }
 
 // The same on a temporary: the element comes back as a copy.

@@ -386,6 +386,50 @@ KOVURAI_ALWAYS_INLINE bool fn_loop_compare_text(const std::any& value, std::stri
 }
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
+// The text a text or a letter holds, where it is held; false for any other
+// value. Each kind is told by one comparison of std::any's manager.
+KOVURAI_ALWAYS_INLINE bool fn_held_text(const std::any& value, std::string_view& text) {
+    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&value)) {
+        text = letter->val;
+        return true;
+    }
+    if (const std::string* held = std::any_cast<std::string>(&value)) {
+        text = *held;
+        return true;
+    }
+    return false;
+}
+
+// The comparison of the common kinds after two integers: texts and letters
+// (equal or not: no order holds between them), decimals and an integer
+// beside one, two truth values; any other pair is fn_compare_values's,
+// which gives the same for these.
+inline bool fn_compare_kinds(const std::any& left, const std::any& right, KovuraiCompare kind) {
+    std::string_view a, b;
+    if (fn_held_text(left, a) && fn_held_text(right, b)) {
+        if (kind == KovuraiCompare::Equal) return fn_same_text(a, b);
+        if (kind == KovuraiCompare::NotEqual) return !fn_same_text(a, b);
+        return false;
+    }
+    const long double* x = std::any_cast<long double>(&left);
+    const long double* y = std::any_cast<long double>(&right);
+    if (x != nullptr && y != nullptr) return fn_compared(*x, *y, kind);
+    if (x != nullptr)
+        if (const long long* j = std::any_cast<long long>(&right))
+            return fn_compared(*x, static_cast<long double>(*j), kind);
+    if (y != nullptr)
+        if (const long long* i = std::any_cast<long long>(&left))
+            return fn_compared(static_cast<long double>(*i), *y, kind);
+    const bool* p = std::any_cast<bool>(&left);
+    const bool* q = std::any_cast<bool>(&right);
+    if (p != nullptr && q != nullptr) {
+        if (kind == KovuraiCompare::Equal) return *p == *q;
+        if (kind == KovuraiCompare::NotEqual) return *p != *q;
+        return false;
+    }
+    return fn_compare_values(left, right, kind);
+}
+
 // The comparisons the program writes name their operator:
 //   fn_compare_any(<a>, <b>, KovuraiCompare::Less)
 // Two integers are compared as they are: a long double holds every long
@@ -393,7 +437,7 @@ bool fn_compare_any(const std::any& left, const std::any& right, std::string_vie
 inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiCompare kind) {
     const long long* a = std::any_cast<long long>(&left);
     const long long* b = std::any_cast<long long>(&right);
-    if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
+    if (a == nullptr || b == nullptr) return fn_compare_kinds(left, right, kind);
     return fn_compared(*a, *b, kind);
 }
 
@@ -466,27 +510,47 @@ std::any fn_add_values(const std::any& left, const std::any& right);
 std::any fn_sub_values(const std::any& left, const std::any& right);
 std::any fn_mul_values(const std::any& left, const std::any& right);
 
+inline long double fn_dec_add(long double a, long double b) { return a + b; }
+inline long double fn_dec_sub(long double a, long double b) { return a - b; }
+inline long double fn_dec_mul(long double a, long double b) { return a * b; }
+
+// Two numbers of which one is a decimal (the other a decimal or an
+// integer) take the decimal operation; any other pair the whole dynamic
+// operation above, which gives the same for these.
+template <long double (*Decimals)(long double, long double), std::any (*Values)(const std::any&, const std::any&)>
+inline std::any fn_decimals_first(const std::any& left, const std::any& right) {
+    const long double* x = std::any_cast<long double>(&left);
+    const long double* y = std::any_cast<long double>(&right);
+    if (x != nullptr && y != nullptr) return Decimals(*x, *y);
+    if (x != nullptr)
+        if (const long long* j = std::any_cast<long long>(&right)) return Decimals(*x, static_cast<long double>(*j));
+    if (y != nullptr)
+        if (const long long* i = std::any_cast<long long>(&left)) return Decimals(static_cast<long double>(*i), *y);
+    return Values(left, right);
+}
+
 // The sum, difference and product the program writes: two integers held
-// as long long take the typed operation at once, inline; any other pair
-// the whole dynamic operation above.
-template <long long (*Integers)(long long, long long), std::any (*Values)(const std::any&, const std::any&)>
+// as long long take the typed operation at once, inline; decimals the
+// step above; any other pair the whole dynamic operation.
+template <long long (*Integers)(long long, long long), long double (*Decimals)(long double, long double),
+          std::any (*Values)(const std::any&, const std::any&)>
 inline std::any fn_integers_first(const std::any& left, const std::any& right) {
     const long long* a = std::any_cast<long long>(&left);
     const long long* b = std::any_cast<long long>(&right);
     if (a != nullptr && b != nullptr) return Integers(*a, *b);
-    return Values(left, right);
+    return fn_decimals_first<Decimals, Values>(left, right);
 }
 
 inline std::any fn_add_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_add, fn_add_values>(left, right);
+    return fn_integers_first<fn_int_add, fn_dec_add, fn_add_values>(left, right);
 }
 
 inline std::any fn_sub_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_sub, fn_sub_values>(left, right);
+    return fn_integers_first<fn_int_sub, fn_dec_sub, fn_sub_values>(left, right);
 }
 
 inline std::any fn_mul_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_mul, fn_mul_values>(left, right);
+    return fn_integers_first<fn_int_mul, fn_dec_mul, fn_mul_values>(left, right);
 }
 
 std::any fn_mod_any(const std::any& left, const std::any& right);
@@ -584,6 +648,8 @@ KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, long 
     return &(*list)[static_cast<std::size_t>(index)];
 }
 const std::any* fn_find_element_by(const std::any* obj, const std::any& key);
+// A map's value at a key written as a text, or nullptr.
+const std::any* fn_find_named(const std::any* obj, std::string_view key);
 KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, const std::any& key) {
     const long long* index = std::any_cast<long long>(&key);
     if (index != nullptr && obj != nullptr && std::any_cast<std::vector<std::any>>(obj) != nullptr)
@@ -684,6 +750,23 @@ KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long double& out) {
     return true;
 }
 
+// Any number, taken once for the steps over any number.
+KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, KovuraiNumber& out) {
+    if (const long long* integer = std::any_cast<long long>(&v)) {
+        out = fn_number(*integer);
+        return true;
+    }
+    if (const long double* decimal = std::any_cast<long double>(&v)) {
+        out = fn_number(*decimal);
+        return true;
+    }
+    if (const int* small = std::any_cast<int>(&v)) {
+        out = fn_number(static_cast<long long>(*small));
+        return true;
+    }
+    return false;
+}
+
 // An element found by fn_find_element, or nullptr when there is none.
 template <typename Number>
 KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {
@@ -727,7 +810,13 @@ inline bool fn_truth(bool condition) {
     return condition;
 }
 
-bool fn_truth(const std::any& condition);
+// The truth of a condition of any kind: a truth value's own, told inline;
+// any other value's is fn_truth_of's (the opposite of the not operator).
+bool fn_truth_of(const std::any& condition);
+inline bool fn_truth(const std::any& condition) {
+    if (const bool* truth = std::any_cast<bool>(&condition)) return *truth;
+    return fn_truth_of(condition);
+}
 
 // ----- text_ops.cpp ----------------------------------------------------------
 void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line);
@@ -826,8 +915,17 @@ const std::any& fn_element_named(const std::any& obj, std::string_view key, std:
 // Element reads and writes whose key is a whole number the program's C++
 // holds as one (a literal, a loop's counter), without a std::any for it; a
 // read that is kept copies it: std::any(fn_element_at(...)).
-const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any& made);
+// An item of a list inside it is found inline; any other read is
+// fn_element_other's.
+const std::any& fn_element_other(const std::any& obj, long long index, std::string_view file, int line,
+                                 std::any& made);
+__attribute__((always_inline)) inline const std::any& fn_element_at(const std::any& obj, long long index,
+                                                                    std::string_view file, int line,
+                                                                    std::any& made) {
+    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj))
+        if (index >= 0 && index < static_cast<long long>(list->size())) return (*list)[static_cast<std::size_t>(index)];
+    return fn_element_other(obj, index, file, line, made);
+}
 inline const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
                                      std::any&& made = std::any()) {
     return fn_element_at(obj, index, file, line, made);
@@ -846,6 +944,11 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
 std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
 std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
 std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line);
+// The same with a key written as a text: a map's value found (or made)
+// without a value made of the key. Emitted as
+//   fn_index_ref_named(<map>, u8"<key>", "<path>", <line>)
+std::any& fn_index_ref_named(std::any& obj, std::string_view key, std::string_view file, int line);
+std::any fn_index_ref_named(std::any&& obj, std::string_view key, std::string_view file, int line);
 
 // An element of a list or map stored over another of the same container,
 // `x[a] = x[b]`: the element read first (its faults first), then the target

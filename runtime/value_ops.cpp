@@ -448,7 +448,7 @@ std::any fn_logic_not(const std::any& val) {
 // operator. Written for every condition of if, while and the conditional
 // expression:  if (fn_truth(<condition>)) ... (the truth of a bool is
 // inline in the header).
-bool fn_truth(const std::any& condition) {
+bool fn_truth_of(const std::any& condition) {
     return !fn_is_falsy(condition);
 }
 

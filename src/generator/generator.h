@@ -249,7 +249,6 @@ public:
     void writeNumber(const Expression* expression, const NumberReads& reads);
     void writeNumberSteps(const Expression* expression);
     std::string numberTakes(const NumberReads& reads);
-    std::string numberHolds(const NumberReads& reads) const;
     void writeTypedForms(const NumberReads& reads, const std::function<void()>& typed,
                          const std::function<void()>& steps, const std::string& dynamic);
     bool writeNumberExpression(const BinaryExpression* binary);
@@ -279,6 +278,11 @@ public:
     std::map<std::string, const BlockStatement*> callersLeft;
     bool callLeaves(const Expression* call, const std::string& name) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
+    // While the steps over any number are written: the values they read,
+    // each taken once into its place (_kv_num) before them.
+    const NumberReads* stepReads = nullptr;
+    size_t numberPlaces = 0;  // the places of _kv_num the file's forms need
+    std::string stepValue(const std::string& value) const;
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
@@ -292,6 +296,10 @@ public:
     bool writeJoinInLoop(const BinaryExpression* join, const std::string& head = "fn_joined(");
     bool isCertainInteger(const Expression* expression) const;
     KeyText keyText(const Expression* key, const Expression* container);
+    // The key of an element write and the function that finds the element
+    // to write (fn_index_ref, fn_index_ref_at, or fn_index_ref_named for a
+    // text written as it is, of which no value is made).
+    std::pair<std::string, const char*> placeKey(const Expression* key, const Expression* container);
     std::string viewText(const Expression* expression);
     void visitLambdaExpression(const LambdaExpression* lambda);
     // The C++ text of a variable as a stored value: the local's name or its

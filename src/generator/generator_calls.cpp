@@ -382,9 +382,9 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         // The key of an element write (@K) and the function that finds the
         // element (@R).
         if (placeFirst && count >= 2) {
-            KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
-            parts.named['K'] = key.text;
-            parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+            auto [key, find] = g.placeKey(call->arguments[1].get(), call->arguments[0].get());
+            parts.named['K'] = key;
+            parts.named['R'] = find;
         }
     }
     bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
@@ -473,9 +473,9 @@ std::string Generator::viewText(const Expression* expression) {
 
 std::string Generator::targetText(const Expression* target) {
     if (auto index = dynamic_cast<const IndexExpression*>(target)) {
-        KeyText key = keyText(index->index.get(), index->object.get());
-        return (key.whole ? "fn_index_ref_at(" : "fn_index_ref(") + targetText(index->object.get()) + ", " +
-               key.text + ", \"" + fileLiteral() + "\", " + std::to_string(index->line) + ")";
+        auto [key, find] = placeKey(index->index.get(), index->object.get());
+        return find + ("(" + targetText(index->object.get())) + ", " + key + ", \"" + fileLiteral() + "\", " +
+               std::to_string(index->line) + ")";
     }
     auto get = dynamic_cast<const GetExpression*>(target);
     if (get && inferExpressionType(get->object.get()) == VarType::OBJECT) return memberReferenceText(get);

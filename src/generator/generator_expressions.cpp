@@ -281,12 +281,42 @@ static std::string bitwiseCompoundText(const std::string& op, const std::string&
     return old + op + value;
 }
 
+// Whether the parts of a join appended in place keep their written order's
+// value: each changes nothing, or one of them is a call that can change no
+// variable the join reads (the target and the others, each a literal or a
+// variable), so reading the others before or after it gives the same text.
+static bool partsKeepTheirValue(const Generator& g, const std::string& name,
+                                const std::vector<const Expression*>& parts) {
+    const Expression* call = nullptr;
+    for (const Expression* part : parts) {
+        if (g.hasNoEffects(part))
+            continue;
+        if (call || !g.callLeaves(part, name))
+            return false;
+        call = part;
+    }
+    if (!call)
+        return true;
+    for (const Expression* part : parts) {
+        if (part == call)
+            continue;
+        auto variable = dynamic_cast<const VariableAccess*>(part);
+        bool literal = dynamic_cast<const StringLiteral*>(part) || dynamic_cast<const NumberLiteral*>(part) ||
+                       dynamic_cast<const DoubleLiteral*>(part) || dynamic_cast<const CharLiteral*>(part) ||
+                       dynamic_cast<const BooleanLiteral*>(part);
+        if (!literal && !(variable && g.callLeaves(call, variable->name)))
+            return false;
+    }
+    return true;
+}
+
 // The parts after the first of `name = name இணை a இணை b ...` when the join
 // can append them in place: the first part is the target itself and no
-// later part can change it (each is a literal, a variable, an element ...),
-// so the parts' text, read before anything is appended, is what the join
-// would have added. Empty otherwise. A lone part that reads the target is
-// joined as it is written.
+// later part can change it (each is a literal, a variable, an element ...,
+// or a call that can change none of what the join reads), so the parts'
+// text, read before anything is appended, is what the join would have
+// added. Empty otherwise. A lone part that reads the target is joined as it
+// is written.
 static std::vector<const Expression*> inPlaceJoinParts(const Generator& g, const std::string& name,
                                                        const Expression* value) {
     if (name == "தான்" || name == "self")
@@ -294,11 +324,13 @@ static std::vector<const Expression*> inPlaceJoinParts(const Generator& g, const
     std::vector<const Expression*> parts;
     const Expression* first = value;
     while (auto join = dynamic_cast<const BinaryExpression*>(first)) {
-        if (join->op.value != "இணை" || !g.hasNoEffects(join->right.get()))
+        if (join->op.value != "இணை")
             return {};
         parts.insert(parts.begin(), join->right.get());
         first = join->left.get();
     }
+    if (!partsKeepTheirValue(g, name, parts))
+        return {};
     auto target = dynamic_cast<const VariableAccess*>(first);
     if (!target || target->name != name || parts.empty())
         return {};
@@ -955,6 +987,13 @@ KeyText Generator::keyText(const Expression* key, const Expression* container) {
     if (variable && holdsDynamicValue(variable->name) && hasNoEffects(container))
         return {variableText(variable->name), false};
     return {"std::any(" + expressionText(key) + ")", false};
+}
+
+std::pair<std::string, const char*> Generator::placeKey(const Expression* key, const Expression* container) {
+    if (auto text = dynamic_cast<const StringLiteral*>(key))
+        return {"u8\"" + escape_text_literal(text->value) + "\"", "fn_index_ref_named"};
+    KeyText typed = keyText(key, container);
+    return {typed.text, typed.whole ? "fn_index_ref_at" : "fn_index_ref"};
 }
 
 void Generator::visitIndexExpression(const IndexExpression* index) { writeElementRead(*this, index, false); }

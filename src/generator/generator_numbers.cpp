@@ -99,6 +99,13 @@ void writeTypedStep(std::ostream& out, const NumberStep& step, bool integers, co
     out << ")";
 }
 
+// Whether the value read is an element found (fn_find_element and the
+// finds built on it), not a variable.
+bool isElementRead(const NumberRead& read) {
+    const std::string& v = read.value;
+    return v.rfind("fn_find", 0) == 0 || v.rfind("(fn_take", 0) == 0 || v.rfind("fn_keep_found", 0) == 0;
+}
+
 bool anyUncertain(const NumberReads& reads) {
     return std::any_of(reads.begin(), reads.end(), [](const NumberRead& r) { return r.uncertain; });
 }
@@ -133,6 +140,8 @@ std::string Generator::elementFind(const Expression* object, const Expression* k
     bool simpleKey = isCertainInteger(key) || (variable && holdsDynamicValue(variable->name));
     if (container.empty() || !hasNoEffects(key))
         return "";
+    if (auto text = dynamic_cast<const StringLiteral*>(key))
+        return "fn_find_named(" + container + ", u8\"" + escape_text_literal(text->value) + "\")";
     if (!simpleKey)
         return keyWorkedOutFind(container, key);
     return "fn_find_element(" + container + ", " + keyText(key, object).text + ")";
@@ -278,9 +287,9 @@ void Generator::writeNumberSteps(const Expression* e) {
         writeNumberSteps(binary->right.get());
         out << ")";
     } else if (variable && holdsDynamicValue(variable->name)) {
-        out << "fn_number(" << variableText(variable->name) << ")";
+        out << stepValue(variableText(variable->name));
     } else if (std::string found = elementFind(e); !found.empty()) {
-        out << "fn_number(*" << found << ")";
+        out << stepValue(found);
     } else if (const Expression* measured = lengthArgument(e)) {
         out << "fn_number(fn_நீளம்(";
         writeView(measured);
@@ -290,6 +299,27 @@ void Generator::writeNumberSteps(const Expression* e) {
         visitExpression(e);  // a literal, a loop's counter
         out << ")";
     }
+}
+
+// A value the steps over any number read: the number it was taken into
+// (_kv_num), or, with no places, the number read where it is held.
+std::string Generator::stepValue(const std::string& value) const {
+    if (stepReads)
+        for (size_t i = 0; i < stepReads->size(); ++i)
+            if ((*stepReads)[i].value == value || (*stepReads)[i].value == "fn_keep_found(" + value + ", _kv_found)")
+                return "_kv_num[" + std::to_string(i) + "]";
+    bool element = isElementRead({value, false, true, ""});
+    return "fn_number(" + std::string(element ? "*" : "") + value + ")";
+}
+
+// The test that takes every value of the steps over any number into its
+// place, which succeeds when each holds a number.
+static std::string numberTakesAny(const NumberReads& reads, size_t& places) {
+    std::string text;
+    for (size_t i = 0; i < reads.size(); ++i)
+        text += (text.empty() ? "fn_take(" : " && fn_take(") + reads[i].value + ", _kv_num[" + std::to_string(i) + "])";
+    places = std::max(places, reads.size());
+    return text;
 }
 
 // The test that takes every value of a typed form into its place.
@@ -303,30 +333,34 @@ std::string Generator::numberTakes(const NumberReads& reads) {
     return text;
 }
 
-// The test that every value of a typed form holds a number, for the steps
-// over any number.
-std::string Generator::numberHolds(const NumberReads& reads) const {
-    std::string text;
-    for (const NumberRead& read : reads)
-        text += (text.empty() ? "fn_holds_number(" : " && fn_holds_number(") + read.value + ")";
-    return text;
-}
-
 // Writes the typed form (`typed`, once its values are taken), the steps over
-// any number where a value's kind is not told (`steps`, once every value
-// holds a number), and `dynamic` for any other values, each choosing the
-// next:  (takes ? typed : holds ? steps : dynamic). With nothing to read
-// (loop counters and literals) the typed form stands alone.
+// any number where a value's kind is not told (`steps`, once every value is
+// taken as any number into a place of its own, _kv_num), and `dynamic` for
+// any other values, each choosing the next:
+//   (takes ? typed : takes as numbers ? steps : dynamic)
+// With nothing to read (loop counters and literals) the typed form stands
+// alone.
 void Generator::writeTypedForms(const NumberReads& reads, const std::function<void()>& typed,
                                 const std::function<void()>& steps, const std::string& dynamic) {
     if (reads.empty()) {
         typed();
         return;
     }
+    // An element's kind is told by nothing: its number is taken as any
+    // number at once, rather than found again for each form tried.
+    bool element = std::any_of(reads.begin(), reads.end(), [](const NumberRead& r) { return isElementRead(r); });
+    if (element) {
+        out << "(" << numberTakesAny(reads, numberPlaces) << " ? ";
+        ScopedValue<const NumberReads*> places(stepReads, &reads);
+        steps();
+        out << " : " << dynamic << ")";
+        return;
+    }
     out << "(" << numberTakes(reads) << " ? ";
     typed();
     if (anyUncertain(reads)) {
-        out << " : " << numberHolds(reads) << " ? ";
+        out << " : " << numberTakesAny(reads, numberPlaces) << " ? ";
+        ScopedValue<const NumberReads*> places(stepReads, &reads);
         steps();
     }
     out << " : " << dynamic << ")";
@@ -348,6 +382,8 @@ std::string Generator::placeDeclarations() const {
         text += "static long long _kv_key[" + std::to_string(keyPlaces) + "];\n";
     if (keepsFound)
         text += "static const std::any* _kv_found;\n";
+    if (numberPlaces > 0)
+        text += "static KovuraiNumber _kv_num[" + std::to_string(numberPlaces) + "];\n";
     return text.empty() ? "" : "// --- THE PLACES OF LOOPS ---\n" + text + "\n";
 }
 
@@ -455,7 +491,7 @@ void Generator::writeNumberAssignment(const std::string& target, const std::stri
         [&] {
             out << "fn_store_number(" << target << ", ";
             if (step) {
-                out << step->anyNumber << "(fn_number(" << target << "), ";
+                out << step->anyNumber << "(" << stepValue(target) << ", ";
                 writeNumberSteps(value);
                 out << ")";
             } else {
@@ -523,7 +559,7 @@ void Generator::writeElementStore(const std::string& place, const std::string& f
             out << ")";
         },
         [&] {
-            out << "fn_store_number(" << place << ", ";
+            out << "fn_store_number(" << typedPlace << ", ";
             writeNumberSteps(value);
             out << ")";
         },

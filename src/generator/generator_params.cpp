@@ -72,11 +72,13 @@ bool passesToMutable(const CallExpression* call, const VariableAccess* callee, c
     return false;
 }
 
-// A call of a built-in that only looks at its one argument, where no
-// function of the program takes the name.
+// A call of a built-in that only looks at its one argument, or the range a
+// counting loop counts over (which runs nothing), where no function of the
+// program takes the name.
 bool onlyLooks(const VariableAccess* callee) {
     const Builtin* builtin = callee ? findBuiltin(callee->name) : nullptr;
-    return builtin && builtin->arguments == BuiltinArguments::LookedAt && !signatures->count(callee->name);
+    bool looks = builtin && (builtin->arguments == BuiltinArguments::LookedAt || callee->name == builtin::RANGE);
+    return looks && !signatures->count(callee->name);
 }
 
 bool mayWriteCall(const CallExpression* call, const std::string& name) {

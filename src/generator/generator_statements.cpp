@@ -215,6 +215,14 @@ static bool isTruthExpression(const Expression* expression) {
 }
 
 void Generator::visitCondition(const Expression* condition) {
+    // a condition's not is the opposite of its operand's truth, with no
+    // truth value made for it
+    auto unary = dynamic_cast<const UnaryExpression*>(condition);
+    if (unary && unary->op.value == "இல்லை") {
+        out << "!";
+        visitCondition(unary->operand.get());
+        return;
+    }
     if (isTruthExpression(condition)) {
         visitExpression(condition);
         return;

@@ -82,7 +82,8 @@ TEST(Assembly, PlacesOfTypedNumbersBeforeThePrototypes) {
                             "// --- VARIABLE SLOTS ---\n",
                             "// --- THE PLACES OF LOOPS ---\n"
                             "static long long _kv_int[1];\n"
-                            "static long double _kv_dec[1];\n\n",
+                            "static long double _kv_dec[1];\n"
+                            "static KovuraiNumber _kv_num[1];\n\n",
                             "std::any fn_f(std::any ப);\n",
                             "fn_take(ப, _kv_int[0])",
                             "fn_take(fn_loop_global(_kv_g_அ, \"அ\"), _kv_dec[0]) && fn_take(fn_loop_global(_kv_g_ஆ, \"ஆ\"), _kv_int[0])",

@@ -196,10 +196,10 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         // variables the program never gave a number: most likely integers, or any number
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
          "((fn_take(" + A + ", _kv_int[0]) && fn_take(" + B + ", _kv_int[1]) ? fn_store_number(" + A +
-             ", fn_int_add(fn_int_mul(_kv_int[0], _kv_int[0]), _kv_int[1])) : fn_holds_number(" + A +
-             ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
-             ", fn_number_add(fn_number_mul(fn_number(" + A + "), fn_number(" + A + ")), fn_number(" + B +
-             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + ")))));"},
+             ", fn_int_add(fn_int_mul(_kv_int[0], _kv_int[0]), _kv_int[1])) : fn_take(" + A +
+             ", _kv_num[0]) && fn_take(" + B + ", _kv_num[1]) ? fn_store_number(" + A +
+             ", fn_number_add(fn_number_mul(_kv_num[0], _kv_num[0]), _kv_num[1])) : (void)(" + A +
+             " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + ")))));"},
         // a variable given a decimal is read as one, one given an integer as one
         {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
          "((fn_take(" + A + ", _kv_dec[0]) && fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + C +
@@ -208,8 +208,8 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
          "fn_store_number(" + A + ", (fn_dec_div(_kv_dec[0], 2LL) + fn_dec_mod(_kv_dec[0], 2LL)))"},
         // a compound word reads its target as any number may be
         {"அ = 1\n" + LOOP + "அ கூட்டிசேர் 2\n",
-         "((fn_take(" + A + ", _kv_int[0]) ? fn_store_number(" + A + ", fn_int_add(_kv_int[0], 2LL)) : fn_holds_number(" +
-             A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(2LL))) : (void)(" + A +
+         "((fn_take(" + A + ", _kv_int[0]) ? fn_store_number(" + A + ", fn_int_add(_kv_int[0], 2LL)) : fn_take(" + A +
+             ", _kv_num[0]) ? fn_store_number(" + A + ", fn_number_add(_kv_num[0], fn_number(2LL))) : (void)(" + A +
              " = fn_add_any(" + A + ", std::any(2LL)))));"},
         {"ஆ = 1\n" + LOOP + "அ = ஆ\n",
          "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + A + ", _kv_int[0]) : (void)(" + A + " = std::any(" + B +
@@ -222,11 +222,17 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
          "    (fn_store_number(" + A + ", fn_int_add(இ, 1LL)));\n"
          "        std::cout << fn_any_to_string((இ == 2LL))"},
-        // an element is found without a fault; without one the dynamic form reports it
+        // an element is found without a fault, once, and taken as any number;
+        // without one the dynamic form reports it
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
-         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL)) : "
-         "fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
-             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
+         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_num[0]) ? fn_number_value(fn_number_add(_kv_num[0], "
+         "fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
+        // a map's value by a written key, read and written back where it was found
+        {LOOP + "அ[0][\"x\"] = அ[0][\"x\"] கழி 0.5\n",
+         "((fn_take(fn_keep_found(fn_find_named(fn_find_element(&" + A + ", 0LL), u8\"x\"), _kv_found), _kv_num[0]) ? "
+         "fn_store_number(fn_found_element(_kv_found), fn_number_sub(_kv_num[0], fn_number(0.5L))) : "
+         "(void)(fn_index_ref_named(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", \"சோதனை.கொவுரை\", 2) = "
+         "std::any(fn_sub_any(fn_element_named("},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
          "std::cout << fn_any_to_string(fn_add_any("},
         // a call that may change the variable: the variable is read before it
@@ -269,16 +275,16 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
          "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
              ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
-             "_kv_key[2])) : nullptr), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL))"},
+             "_kv_key[2])) : nullptr), _kv_num[0]) ? fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL)))"},
         {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
         {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
         // a count stores into the element its read found, without finding it again
         {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
-         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_int[0]) ? "
-         "fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : fn_holds_number(fn_keep_found("
-         "fn_find_element(&" + A + ", " + B + "), _kv_found)) ? fn_store_number(fn_index_ref(" + A + ", " + B +
-             ", \"சோதனை.கொவுரை\", 2), "},
-        {LOOP + "அ[0] = அ[1] கூட்டு 1\n", "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
+         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_num[0]) ? "
+         "fn_store_number(fn_found_element(_kv_found), fn_number_add(_kv_num[0], fn_number(1LL))) : (void)(fn_index_ref(" +
+             A + ", " + B + ", \"சோதனை.கொவுரை\", 2) = "},
+        {LOOP + "அ[0] = அ[1] கூட்டு 1\n",
+         "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_number_add(_kv_num[0], "},
         // a value that may divide by zero is worked out before the element is found
         {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
     };
@@ -300,8 +306,23 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
         {"அ = ஆ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
          "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1)));"},
+        // a call that can change no variable the join reads is appended in place
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string((g_current_call_line = 3, fn_செ())), "},
+        {"செயல் செ(ம):\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        ம = ம கூட்டு இ\n    திரும்பு ம\nஅ = அ இணை ஆ இணை "
+         "செ(1)\n",
+         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
+         "fn_any_to_string((g_current_call_line = 5, fn_செ(std::any(1LL)))), "},
+        // a call that writes the target, or runs other code, is joined as written
+        {"செயல் செ():\n    அ = \"\"\n    திரும்பு 1\nஅ = அ இணை செ()\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        {"செயல் உ():\n    திரும்பு 1\nசெயல் செ():\n    திரும்பு உ()\nஅ = அ இணை செ()\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+        // nor when the call writes another part, or two parts are calls
+        {"செயல் செ():\n    ஆ = \"\"\n    திரும்பு 1\nஅ = அ இணை ஆ இணை செ()\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை செ()\n",
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
         // a length only looks at its value
         {"அ = அ இணை நீளம்(அ)\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, "
@@ -324,7 +345,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
         {"அ = அ இணை அ[0]\n",
          "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
         // a later part that runs code may change the target: joined as written
-        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
+        {"செயல் செ():\n    அ = 0\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
         {"அ = ஆ இணை அ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},

@@ -3,6 +3,7 @@
 #include "prelude_all.h"
 
 #include <climits>
+#include <limits>
 
 #include "test_support.h"
 
@@ -598,6 +599,95 @@ TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
         fn_append_text(c.start, c.appended, "", 0);
         EXPECT_EQ(outcome([&] { return c.start; }), "உரை|" + joined);
     }
+}
+
+// Every kind of value a program holds, for the tables that set each inline
+// fast path of the header against the general form it stands for.
+struct KindValue {
+    const char* name;
+    std::any value;
+};
+
+std::vector<KindValue> everyKind() {
+    const std::function<std::any(std::any)> one = [](std::any a) { return a; };
+    return {
+        {"integer", 7LL},
+        {"negative integer", -3LL},
+        {"largest integer", LLONG_MAX},
+        {"int", 7},
+        {"zero", 0LL},
+        {"decimal", 7.0L},
+        {"half", 2.5L},
+        {"negative zero", -0.0L},
+        {"not a number", std::numeric_limits<long double>::quiet_NaN()},
+        {"true", true},
+        {"false", false},
+        {"text", text("அம்மா")},
+        {"one-byte text", text("a")},
+        {"empty text", text("")},
+        {"letter", letter("a")},
+        {"Tamil letter", letter("அ")},
+        {"empty letter", letter("")},
+        {"byte", 'a'},
+        {"list", List{std::any(1LL)}},
+        {"map", Map{{"k", std::any(1LL)}}},
+        {"nothing", std::any()},
+        {"object", object()},
+        {"function", one},
+        {"time", timeValue()},
+    };
+}
+
+TEST(ValueFastPaths, ArithmeticOfEveryKindPairIsTheGeneralForms) {
+    struct Operation {
+        const char* name;
+        std::any (*inline_form)(const std::any&, const std::any&);
+        std::any (*general)(const std::any&, const std::any&);
+    } operations[] = {
+        {"add", fn_add_any, fn_add_values},
+        {"sub", fn_sub_any, fn_sub_values},
+        {"mul", fn_mul_any, fn_mul_values},
+    };
+    const std::vector<KindValue> kinds = everyKind();
+    for (const Operation& operation : operations)
+        for (const KindValue& a : kinds)
+            for (const KindValue& b : kinds)
+                EXPECT_EQ(outcome([&] { return operation.inline_form(a.value, b.value); }),
+                          outcome([&] { return operation.general(a.value, b.value); }))
+                    << a.name << " " << operation.name << " " << b.name;
+}
+
+TEST(ValueFastPaths, ComparisonOfEveryKindPairIsTheGeneralForm) {
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual,
+                                    KovuraiCompare::Unknown};
+    const std::vector<KindValue> values = everyKind();
+    for (KovuraiCompare kind : kinds)
+        for (const KindValue& a : values)
+            for (const KindValue& b : values)
+                EXPECT_EQ(fn_compare_any(a.value, b.value, kind), fn_compare_values(a.value, b.value, kind))
+                    << a.name << " against " << b.name << " by operator " << static_cast<int>(kind);
+}
+
+TEST(ValueFastPaths, TruthAndNotOfEveryKindAreTheGeneralForms) {
+    for (const KindValue& v : everyKind()) {
+        EXPECT_EQ(fn_truth(v.value), fn_truth_of(v.value)) << v.name;
+        EXPECT_EQ(!fn_truth(v.value), std::any_cast<bool>(fn_logic_not(v.value))) << v.name;
+    }
+}
+
+// A list's item found inline is the item itself, as the general find gives
+// it; a letter of a text and a map's value go the general way.
+TEST(ValueFastPaths, ElementsByWholeNumbersAreTheGeneralReads) {
+    const std::any list = List{std::any(1LL), text("b"), std::any(2.5L)};
+    for (long long i = 0; i < 3; ++i) {
+        EXPECT_EQ(&fn_element_at(list, i, "p", 1), &fn_element(list, std::any(i), "p", 1)) << i;
+        EXPECT_EQ(&fn_element_at(list, i, "p", 1), &std::any_cast<const List&>(list)[static_cast<std::size_t>(i)]);
+    }
+    const std::any word = text("ab");
+    std::any made;
+    EXPECT_EQ(outcome([&] { return fn_element_at(word, 1, "p", 1, made); }), "எழுத்து|b");
+    EXPECT_EQ(outcome([&] { return fn_element_at(word, 5, "p", 1, made); }), "உரை|");
 }
 
 }  // namespace
