@@ -767,6 +767,18 @@ KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, KovuraiNumber& out) {
     return false;
 }
 
+// A number taken as any number, of the kind the typed form expects.
+KOVURAI_ALWAYS_INLINE bool fn_split(const KovuraiNumber& n, long long& out) {
+    if (n.decimal) return false;
+    out = n.integer;
+    return true;
+}
+KOVURAI_ALWAYS_INLINE bool fn_split(const KovuraiNumber& n, long double& out) {
+    if (!n.decimal) return false;
+    out = n.value;
+    return true;
+}
+
 // An element found by fn_find_element, or nullptr when there is none.
 template <typename Number>
 KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {

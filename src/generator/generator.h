@@ -283,6 +283,7 @@ public:
     const NumberReads* stepReads = nullptr;
     size_t numberPlaces = 0;  // the places of _kv_num the file's forms need
     std::string stepValue(const std::string& value) const;
+    std::string numberSplits(const NumberReads& reads);
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);

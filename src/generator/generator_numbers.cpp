@@ -322,6 +322,19 @@ static std::string numberTakesAny(const NumberReads& reads, size_t& places) {
     return text;
 }
 
+// The test that every number taken as any number is of the kind the typed
+// form expects, each split into its place.
+std::string Generator::numberSplits(const NumberReads& reads) {
+    std::string text;
+    for (size_t i = 0; i < reads.size(); ++i) {
+        text += (text.empty() ? "fn_split(_kv_num[" : " && fn_split(_kv_num[") + std::to_string(i) + "], " +
+                reads[i].place + ")";
+        size_t& places = reads[i].decimal ? decimalPlaces : integerPlaces;
+        places = std::max(places, static_cast<size_t>(std::stoul(reads[i].place.substr(8))) + 1);
+    }
+    return text;
+}
+
 // The test that takes every value of a typed form into its place.
 std::string Generator::numberTakes(const NumberReads& reads) {
     std::string text;
@@ -346,14 +359,16 @@ void Generator::writeTypedForms(const NumberReads& reads, const std::function<vo
         typed();
         return;
     }
-    // An element's kind is told by nothing: its number is taken as any
-    // number at once, rather than found again for each form tried.
+    // An element is found once: every value is taken as any number, then
+    // split into the kind the typed form expects (else the steps run).
     bool element = std::any_of(reads.begin(), reads.end(), [](const NumberRead& r) { return isElementRead(r); });
     if (element) {
-        out << "(" << numberTakesAny(reads, numberPlaces) << " ? ";
+        out << "(" << numberTakesAny(reads, numberPlaces) << " ? (" << numberSplits(reads) << " ? ";
+        typed();
+        out << " : ";
         ScopedValue<const NumberReads*> places(stepReads, &reads);
         steps();
-        out << " : " << dynamic << ")";
+        out << ") : " << dynamic << ")";
         return;
     }
     out << "(" << numberTakes(reads) << " ? ";

@@ -222,15 +222,18 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
          "    (fn_store_number(" + A + ", fn_int_add(இ, 1LL)));\n"
          "        std::cout << fn_any_to_string((இ == 2LL))"},
-        // an element is found without a fault, once, and taken as any number;
-        // without one the dynamic form reports it
+        // an element is found without a fault, once, taken as any number and
+        // split into the kind the typed form expects; without one the
+        // dynamic form reports it
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
-         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_num[0]) ? fn_number_value(fn_number_add(_kv_num[0], "
-         "fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
+         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_num[0]) ? (fn_split(_kv_num[0], _kv_int[0]) ? "
+         "std::any(fn_int_add(_kv_int[0], 1LL)) : fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL)))) : "
+         "fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
         // a map's value by a written key, read and written back where it was found
         {LOOP + "அ[0][\"x\"] = அ[0][\"x\"] கழி 0.5\n",
          "((fn_take(fn_keep_found(fn_find_named(fn_find_element(&" + A + ", 0LL), u8\"x\"), _kv_found), _kv_num[0]) ? "
-         "fn_store_number(fn_found_element(_kv_found), fn_number_sub(_kv_num[0], fn_number(0.5L))) : "
+         "(fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_found_element(_kv_found), (_kv_int[0] - 0.5L)) : "
+         "fn_store_number(fn_found_element(_kv_found), fn_number_sub(_kv_num[0], fn_number(0.5L)))) : "
          "(void)(fn_index_ref_named(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", \"சோதனை.கொவுரை\", 2) = "
          "std::any(fn_sub_any(fn_element_named("},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
@@ -275,16 +278,19 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
         {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
          "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
              ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
-             "_kv_key[2])) : nullptr), _kv_num[0]) ? fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL)))"},
+             "_kv_key[2])) : nullptr), _kv_num[0]) ? (fn_split(_kv_num[0], _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], "
+             "1LL)) : fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL))))"},
         {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
         {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
         // a count stores into the element its read found, without finding it again
         {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
          "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_num[0]) ? "
-         "fn_store_number(fn_found_element(_kv_found), fn_number_add(_kv_num[0], fn_number(1LL))) : (void)(fn_index_ref(" +
+         "(fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : "
+         "fn_store_number(fn_found_element(_kv_found), fn_number_add(_kv_num[0], fn_number(1LL)))) : (void)(fn_index_ref(" +
              A + ", " + B + ", \"சோதனை.கொவுரை\", 2) = "},
         {LOOP + "அ[0] = அ[1] கூட்டு 1\n",
-         "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_number_add(_kv_num[0], "},
+         "? (fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_index_ref_at(" + A +
+             ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
         // a value that may divide by zero is worked out before the element is found
         {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
     };
