@@ -237,6 +237,13 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
     return !writes;
 }
 
+bool Generator::mayWriteVariable(const Expression* e, const std::string& name) const {
+    signatures = &functionSignatures;
+    bool writes = mayWrite(e, name);
+    signatures = nullptr;
+    return writes;
+}
+
 bool Generator::isReadOnlyParam(const std::string& function, size_t index) const {
     auto found = readOnlyParams.find(function);
     return found != readOnlyParams.end() && index < found->second.size() && found->second[index];

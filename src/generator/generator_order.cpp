@@ -1,0 +1,245 @@
+// Operands and arguments in the written order. C++ leaves the order in
+// which a function's arguments are evaluated to its compiler (g++ takes
+// them from the right, clang, which builds the web road, from the left), and
+// every operation of the generated code is a call: `f() இணை g()` would call
+// g first on one road and f first on the other. Where that could tell, the
+// operands are evaluated one after another into locals of a lambda, in the
+// written order, and the operation runs over the locals:
+//
+//   [&]() { auto _kv_in1 = <f()>; auto _kv_in2 = <g()>; return fn_join_text(..._kv_in1..., ..._kv_in2...); }()
+//
+// A lambda called where it stands is inlined by g++ at -O1 (it is called
+// once), and its locals are made in place of the temporaries the call
+// would have made, so the operation costs what it did. Where no operand
+// changes anything (literals, variables, elements, arithmetic over them) or
+// the only one that does cannot change what the others read, nothing is
+// written beyond the operation itself.
+//
+// What can tell: an operand that can change something (a call of any
+// kind, an assignment inside an expression) beside any operand that is not
+// a constant, unless that operand is a variable the acting one leaves as it
+// is (a call of a program function that writes no variable of that name);
+// an operand that reads anything else (an element, arithmetic that may
+// fault) is taken in its turn.
+//
+// A place the operation writes into (the list an append adds to, an element
+// a built-in changes) is found when the operation runs, after every operand
+// is taken: a reference to it found first could be left dangling by a later
+// operand that grows its container.
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+
+namespace {
+
+// A value that is the same wherever it is evaluated: a literal (a colour
+// too), a value of the generated code's own, a sign or brackets around
+// such, a list or map of such.
+bool isConstant(const Expression* e) {
+    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const ColorExpression*>(e))
+        return true;
+    if (auto read = dynamic_cast<const WrittenRead*>(e))
+        return read->variable.empty();
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return isConstant(grouping->inner.get());
+    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& element : list->elements)
+            if (!isConstant(element.get()))
+                return false;
+        return true;
+    }
+    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            if (!isConstant(entry.second.get()))
+                return false;
+        return true;
+    }
+    auto unary = dynamic_cast<const UnaryExpression*>(e);
+    bool sign = unary && (unary->op.type == TokenType::UNARY_MINUS || unary->op.type == TokenType::UNARY_PLUS);
+    return sign && (dynamic_cast<const NumberLiteral*>(unary->operand.get()) ||
+                    dynamic_cast<const DoubleLiteral*>(unary->operand.get()));
+}
+
+// The variable an operand reads and nothing else, or empty.
+std::string variableRead(const Expression* e) {
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return variable->name;
+    if (auto read = dynamic_cast<const WrittenRead*>(e))
+        return read->variable;
+    return "";
+}
+
+// Takes the operands out of the map again when the operation is written
+// (or the translation ends in a fault while it is).
+struct TakenScope {
+    Generator& g;
+    std::vector<const Expression*> taken;
+    ~TakenScope() {
+        for (const Expression* e : taken)
+            g.takenOperands.erase(e);
+    }
+};
+
+}  // namespace
+
+// Whether evaluating `e` changes nothing: what hasNoEffects says, and
+// besides a read that the emitter writes itself, a colour, lists, maps and
+// choices of such, and operators over them.
+static bool changesNothing(const Generator& g, const Expression* e) {
+    if (g.hasNoEffects(e) || dynamic_cast<const WrittenRead*>(e) || dynamic_cast<const ColorExpression*>(e))
+        return true;
+    auto all = [&](std::initializer_list<const Expression*> parts) {
+        for (const Expression* part : parts)
+            if (!changesNothing(g, part))
+                return false;
+        return true;
+    };
+    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& element : list->elements)
+            if (!changesNothing(g, element.get()))
+                return false;
+        return true;
+    }
+    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            if (!changesNothing(g, entry.second.get()))
+                return false;
+        return true;
+    }
+    if (auto ternary = dynamic_cast<const TernaryExpression*>(e))
+        return all({ternary->condition.get(), ternary->thenExpr.get(), ternary->elseExpr.get()});
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return all({grouping->inner.get()});
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return all({unary->operand.get()});
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return all({binary->left.get(), binary->right.get()});
+    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
+        return all({logical->left.get(), logical->right.get()});
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return all({index->object.get(), index->index.get()});
+    if (auto get = dynamic_cast<const GetExpression*>(e))
+        return all({get->object.get()});
+    if (const Expression* argument = g.lookedAtByBuiltin(e))
+        return all({argument});
+    return false;
+}
+
+bool Generator::leaves(const Expression* e, const std::string& name) const {
+    if (changesNothing(*this, e))
+        return true;
+    // A local of the function (not a மாற்று parameter, another's
+    // variable) changes only where the expression itself writes it.
+    if (localVars.count(name) && !isMutableParameter(name))
+        return !mayWriteVariable(e, name);
+    if (callLeaves(e, name))
+        return true;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return leaves(grouping->inner.get(), name);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return leaves(unary->operand.get(), name);
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return leaves(binary->left.get(), name) && leaves(binary->right.get(), name);
+    return false;
+}
+
+// Whether `a` and `b` give what they give in either order.
+static bool apart(const Generator& g, const Expression* a, const Expression* b) {
+    bool aStill = changesNothing(g, a);
+    bool bStill = changesNothing(g, b);
+    if (aStill == bStill)
+        return aStill;
+    const Expression* still = aStill ? a : b;
+    const Expression* acting = aStill ? b : a;
+    if (isConstant(still))
+        return true;
+    std::string name = variableRead(still);
+    return !name.empty() && g.leaves(acting, name);
+}
+
+bool Generator::orderMatters(const std::vector<const Expression*>& operands) const {
+    for (size_t i = 0; i < operands.size(); ++i)
+        for (size_t j = i + 1; j < operands.size(); ++j)
+            if (!apart(*this, operands[i], operands[j]))
+                return true;
+    return false;
+}
+
+bool Generator::isMutableParameter(const std::string& name) const {
+    if (currentFunction.empty())
+        return false;  // a loop's item at the top level
+    const std::vector<Param>* params = nullptr;
+    if (currentStruct.empty()) {
+        auto signature = functionSignatures.find(currentFunction);
+        params = signature == functionSignatures.end() ? nullptr : &signature->second;
+    } else {
+        auto structure = structs.find(currentStruct);
+        if (structure != structs.end() && structure->second)
+            for (const auto& method : structure->second->methods)
+                if (method->name.value == currentFunction)
+                    params = &method->params;
+    }
+    if (!params)
+        return true;  // unknown: taken as another's
+    for (const Param& param : *params)
+        if (param.name.value == name && param.isMutable)
+            return true;
+    return false;
+}
+
+const std::string* Generator::takenLocal(const Expression* e) const {
+    auto found = takenOperands.find(e);
+    return found == takenOperands.end() ? nullptr : &found->second;
+}
+
+// How many times the name stands in the text as a name of its own.
+static size_t timesNamed(const std::string& text, const std::string& name) {
+    size_t times = 0;
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        char next = at + name.size() < text.size() ? text[at + name.size()] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_')
+            ++times;
+    }
+    return times;
+}
+
+void Generator::writeInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation,
+                             const std::vector<const Expression*>& places) {
+    // A variable written into is a place of its own: nothing moves it.
+    std::vector<const Expression*> told = operands;
+    for (const Expression* place : places)
+        if (!dynamic_cast<const VariableAccess*>(place))
+            told.push_back(place);
+    if (!orderMatters(told)) {
+        operation();
+        return;
+    }
+    TakenScope scope{*this, {}};
+    out << "[&]() { ";
+    for (const Expression* operand : operands) {
+        if (isConstant(operand))
+            continue;
+        std::string local = "_kv_in" + std::to_string(++takenLocals);
+        out << "auto " << local << " = ";
+        visitExpression(operand);
+        out << "; ";
+        takenOperands[operand] = local;
+        scope.taken.push_back(operand);
+    }
+    std::string written = captured(operation);
+    // Each local is moved into the operation: written twice, the second
+    // would read what the first left behind; not at all, the operand would
+    // have been evaluated a second time.
+    for (const Expression* operand : scope.taken) {
+        size_t times = timesNamed(written, takenOperands[operand]);
+        if (times != 1)
+            throw_static_error("ஒவெ-399", "an operand taken in order is written " + std::to_string(times) + " times");
+    }
+    out << "return " << written << "; }()";
+}
