@@ -262,7 +262,10 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
     auto variable = dynamic_cast<const VariableAccess*>(argument);
     bool unchanged = g.isOwnVariable(argument) ||
                      (variable && g.holdsDynamicValue(variable->name) && g.callLeaves(call, variable->name));
-    if (!param.isMutable && g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))
+    // An argument taken in order is a local of its own, moved in (or read
+    // where it stands by a parameter the function only reads).
+    if (!param.isMutable && (g.isTaken(argument) ||
+                             (g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))))
         return g.expressionText(argument);
     if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
     if (!variable)
