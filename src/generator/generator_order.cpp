@@ -134,10 +134,11 @@ static bool changesNothing(const Generator& g, const Expression* e) {
 bool Generator::leaves(const Expression* e, const std::string& name) const {
     if (changesNothing(*this, e))
         return true;
-    // A local of the function (not a மாற்று parameter, another's
-    // variable) changes only where the expression itself writes it.
-    if (localVars.count(name) && !isMutableParameter(name))
-        return !mayWriteVariable(e, name);
+    // A local of the function changes only where the expression itself
+    // writes it; a மாற்று parameter is another's variable under a name of
+    // its own, which any call may change.
+    if (localVars.count(name))
+        return !isMutableParameter(name) && !mayWriteVariable(e, name);
     if (callLeaves(e, name))
         return true;
     if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
