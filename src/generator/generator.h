@@ -327,8 +327,16 @@ public:
     // is first evaluated into a local of a lambda, in the written order, and
     // `operation` writes the operation in the lambda, where a taken operand
     // is written as its local; otherwise `operation` alone is written.
-    void writeInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation,
-                      const std::vector<const Expression*>& places = {});
+    template <typename Operation>
+    void writeInOrder(const std::vector<const Expression*>& operands, const Operation& operation,
+                      const std::vector<const Expression*>& places = {}) {
+        if (orderTells(operands, places))
+            writeTakenInOrder(operands, operation);
+        else
+            operation();
+    }
+    bool orderTells(const std::vector<const Expression*>& operands, const std::vector<const Expression*>& places) const;
+    void writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation);
     bool orderMatters(const std::vector<const Expression*>& operands) const;
     // Whether evaluating `expression` leaves the variable `name` as it is.
     bool leaves(const Expression* expression, const std::string& name) const;

@@ -484,6 +484,14 @@ void Generator::writeAssignedValue(const AssignmentExpression* assignment, const
     const std::string& word = assignment->op.value;
     const Expression* value = assignment->value.get();
     bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
+    if (plain && !toCounter) {
+        bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
+                      valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(value);
+        out << (asItIs ? "" : "std::any(");
+        visitExpression(value);
+        out << (asItIs ? "" : ")");
+        return;
+    }
     // A compound word reads the variable before its value is worked out:
     // the old value is the first operand of the operation.
     WrittenRead old(target, name);
@@ -510,12 +518,6 @@ void Generator::writeAssignedValue(const AssignmentExpression* assignment, const
             writeInOrder({&old, value}, write);
         else
             write();
-    } else if (plain) {
-        bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
-                      valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(value);
-        out << (asItIs ? "" : "std::any(");
-        visitExpression(value);
-        out << (asItIs ? "" : ")");
     } else if (const char* operation = compoundOperation(word)) {
         // Any mix of integers and decimals; a zero divisor is the catchable
         // division error. The variable is read in place when the value

@@ -210,17 +210,30 @@ static size_t timesNamed(const std::string& text, const std::string& name) {
     return times;
 }
 
-void Generator::writeInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation,
-                             const std::vector<const Expression*>& places) {
+// Whether every operand and place changes nothing, so that no order could
+// tell: the common case, told without a list made.
+static bool allStill(const Generator& g, const std::vector<const Expression*>& operands,
+                     const std::vector<const Expression*>& places) {
+    for (const std::vector<const Expression*>* list : {&operands, &places})
+        for (const Expression* e : *list)
+            if (!changesNothing(g, e))
+                return false;
+    return true;
+}
+
+bool Generator::orderTells(const std::vector<const Expression*>& operands,
+                           const std::vector<const Expression*>& places) const {
+    if (allStill(*this, operands, places))
+        return false;
     // A variable written into is a place of its own: nothing moves it.
     std::vector<const Expression*> told = operands;
     for (const Expression* place : places)
         if (!dynamic_cast<const VariableAccess*>(place))
             told.push_back(place);
-    if (!orderMatters(told)) {
-        operation();
-        return;
-    }
+    return orderMatters(told);
+}
+
+void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation) {
     TakenScope scope{*this, {}};
     out << "[&]() { ";
     for (const Expression* operand : operands) {
