@@ -291,7 +291,10 @@ public:
     // by function: the body of each that runs none of the program's other
     // code and changes none of its caller's variables through a parameter
     std::map<std::string, const BlockStatement*> callersLeft;
-    bool callLeaves(const Expression* call, const std::string& name) const;
+    // `builtinsRunNoCode`: the built-ins the body calls are taken as what
+    // they are, code of the runtime that writes no variable but the place
+    // it changes.
+    bool callLeaves(const Expression* call, const std::string& name, bool builtinsRunNoCode = false) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);

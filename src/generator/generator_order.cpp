@@ -18,9 +18,10 @@
 // What can tell: an operand that can change something (a call of any
 // kind, an assignment inside an expression) beside any operand that is not
 // a constant, unless that operand is a variable the acting one leaves as it
-// is (a call of a program function that writes no variable of that name);
-// an operand that reads anything else (an element, arithmetic that may
-// fault) is taken in its turn.
+// is (a built-in, or a call of a program function that writes no variable
+// of that name), or a join of such; an operand that reads anything else (an
+// element, arithmetic, which may fail before or after the other acts) is
+// taken in its turn.
 //
 // A place the operation writes into (the list an append adds to, an element
 // a built-in changes) is found when the operation runs, after every operand
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "builtin_table.h"
 #include "generator.h"
 
 namespace {
@@ -73,6 +75,11 @@ std::string variableRead(const Expression* e) {
     if (auto read = dynamic_cast<const WrittenRead*>(e))
         return read->variable;
     return "";
+}
+
+bool isJoin(const Expression* e) {
+    auto binary = dynamic_cast<const BinaryExpression*>(e);
+    return binary && binary->op.value == "இணை";
 }
 
 // Takes the operands out of the map again when the operation is written
@@ -139,15 +146,50 @@ bool Generator::leaves(const Expression* e, const std::string& name) const {
     // its own, which any call may change.
     if (localVars.count(name))
         return !isMutableParameter(name) && !mayWriteVariable(e, name);
-    if (callLeaves(e, name))
+    if (callLeaves(e, name, true))
         return true;
+    // A built-in is code of the runtime: it writes no variable but the
+    // place some are given first.
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (callee && findBuiltin(callee->name) && !functionSignatures.count(callee->name) &&
+        !structNames.count(callee->name) && !localVars.count(callee->name)) {
+        if (mayWriteVariable(call, name))
+            return false;
+        for (const ExprPtr& argument : call->arguments)
+            if (!leaves(argument.get(), name))
+                return false;
+        return true;
+    }
     if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
         return leaves(grouping->inner.get(), name);
     if (auto unary = dynamic_cast<const UnaryExpression*>(e))
         return leaves(unary->operand.get(), name);
     if (auto binary = dynamic_cast<const BinaryExpression*>(e))
         return leaves(binary->left.get(), name) && leaves(binary->right.get(), name);
+    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
+        return leaves(logical->left.get(), name) && leaves(logical->right.get(), name);
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return leaves(index->object.get(), name) && leaves(index->index.get(), name);
     return false;
+}
+
+// Whether `still`, which changes nothing, gives what it gives before or
+// after `acting`: a constant, a variable `acting` leaves as it is, or a
+// join of such (which, unlike an element read or arithmetic, cannot fail
+// either, so no fault of its own is told before or after what `acting`
+// does).
+static bool unmoved(const Generator& g, const Expression* still, const Expression* acting) {
+    if (isConstant(still))
+        return true;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(still))
+        return unmoved(g, grouping->inner.get(), acting);
+    if (isJoin(still)) {
+        auto join = static_cast<const BinaryExpression*>(still);
+        return unmoved(g, join->left.get(), acting) && unmoved(g, join->right.get(), acting);
+    }
+    std::string name = variableRead(still);
+    return !name.empty() && g.leaves(acting, name);
 }
 
 // Whether `a` and `b` give what they give in either order.
@@ -156,12 +198,7 @@ static bool apart(const Generator& g, const Expression* a, const Expression* b) 
     bool bStill = changesNothing(g, b);
     if (aStill == bStill)
         return aStill;
-    const Expression* still = aStill ? a : b;
-    const Expression* acting = aStill ? b : a;
-    if (isConstant(still))
-        return true;
-    std::string name = variableRead(still);
-    return !name.empty() && g.leaves(acting, name);
+    return aStill ? unmoved(g, a, b) : unmoved(g, b, a);
 }
 
 bool Generator::orderMatters(const std::vector<const Expression*>& operands) const {

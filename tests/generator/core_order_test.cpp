@@ -53,6 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the one call writes n, not அ
         Written{"AVariableTheCallLeaves", "அச்சிடு அ கூட்டு அடு()\n",
                 "fn_add_any(" + A + ", std::any((g_current_call_line = 7, fn_அடு())))"},
+        // built-ins are code of the runtime, which writes no variable
+        Written{"AVariableBesideBuiltins", "அச்சிடு அ கூட்டு நீளம்(பதில்(அ, \"0\", \"\"))\n",
+                "fn_add_any(std::any(" + A + "), std::any(std::any((long long)fn_நீளம்(fn_பதில்("},
+        Written{"AVariableBesideAFunctionOfBuiltins", "செயல் மேல்_(ப):\n    திரும்பு பெரியஎ(ப)\nஅச்சிடு அ இணை மேல்_(அ)\n",
+                "fn_join_text(fn_any_to_string(" + A + "), fn_any_to_string((g_current_call_line = 9, fn_மேல்_("},
+        Written{"AJoinBesideACallThatLeavesItsParts", "அ = அ இணை \" \" இணை அடு()\n",
+                "fn_join_text(fn_any_to_string(fn_join_text(fn_any_to_string(" + A + "), std::string(u8\" \"), "},
+        Written{"AContainerBesideAKeyThatLeavesIt", "அச்சிடு அ[அடு()]\n",
+                "fn_element(" + A + ", std::any((g_current_call_line = 7, fn_அடு())), "},
         Written{"AVariableACallOnlyLooksAt", "அச்சிடு n சமம் சும்மா(n)\n", "fn_compare_any(fn_global(_kv_g_n, \"n\"), "},
         // a parameter is the function's own: no call can change it
         Written{"AParameterBesideARecursiveCall",
@@ -107,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         Taken{"AJoinOfTwoCalls", "அச்சிடு அடு() இணை அடு()\n",
               {"[&]() { auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; ",
                "return fn_join_text(fn_any_to_string(_kv_in1), fn_any_to_string(_kv_in2), " + F + ", 7); }()"}},
+        // an element read may fail, and so may the built-in beside it
+        Taken{"AnElementBesideABuiltinThatMayFail", "அச்சிடு அ[0] கூட்டு எண்(\"1\")\n",
+              {"auto _kv_in1 = std::any(fn_element_at(" + A + ", 0LL, " + F + ", 7)); auto _kv_in2 = fn_cast_to_number("}},
+        Taken{"AJoinBesideACallThatChangesIt", "n = n இணை \",\" இணை அடு()\n",
+              {"auto _kv_in1 = fn_join_text(fn_any_to_string(fn_global(_kv_g_n, \"n\")), std::string(u8\",\"), " + F +
+               ", 7); auto _kv_in2 = " + CALL + "; "}},
         Taken{"ArithmeticOfTwoCalls", "அச்சிடு அடு() கழி அடு()\n",
               {"auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; return fn_sub_any(_kv_in1, _kv_in2); }()"}},
         // n is read, then the call changes it
