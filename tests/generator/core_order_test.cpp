@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         Taken{"AJoinBesideACallThatChangesIt", "n = n இணை \",\" இணை அடு()\n",
               {"auto _kv_in1 = fn_join_text(fn_any_to_string(fn_global(_kv_g_n, \"n\")), std::string(u8\",\"), " + F +
                ", 7); auto _kv_in2 = " + CALL + "; "}},
+        // a built-in that writes its first argument writes the variable given
+        Taken{"AVariableBesideAFunctionThatWritesItThroughABuiltin",
+              "செயல் வை_(ப):\n    வை(அ, 0, ப)\n    திரும்பு ப\nஅ = [1]\nஅச்சிடு அ இணை வை_(2)\n",
+              {"auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 11, fn_வை_(std::any(2LL))); "}},
         Taken{"ArithmeticOfTwoCalls", "அச்சிடு அடு() கழி அடு()\n",
               {"auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; return fn_sub_any(_kv_in1, _kv_in2); }()"}},
         // n is read, then the call changes it
