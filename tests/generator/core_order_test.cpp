@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"AVariableBesideAFunctionOfBuiltins", "செயல் மேல்_(ப):\n    திரும்பு பெரியஎ(ப)\nஅச்சிடு அ இணை மேல்_(அ)\n",
                 "fn_join_text(fn_any_to_string(" + A + "), fn_any_to_string((g_current_call_line = 9, fn_மேல்_("},
         Written{"AJoinBesideACallThatLeavesItsParts", "அ = அ இணை \" \" இணை அடு()\n",
-                "fn_join_text(fn_any_to_string(fn_join_text(fn_any_to_string(" + A + "), std::string(u8\" \"), "},
+                "(fn_append_text(" + A + ", fn_join_text(std::string(u8\" \"), fn_any_to_string((g_current_call_line = 7, "
+                "fn_அடு())), "},
         Written{"AContainerBesideAKeyThatLeavesIt", "அச்சிடு அ[அடு()]\n",
                 "fn_element(" + A + ", std::any((g_current_call_line = 7, fn_அடு())), "},
         Written{"AVariableACallOnlyLooksAt", "அச்சிடு n சமம் சும்மா(n)\n", "fn_compare_any(fn_global(_kv_g_n, \"n\"), "},

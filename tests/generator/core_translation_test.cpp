@@ -323,16 +323,17 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "செ(1)\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
          "fn_any_to_string((g_current_call_line = 5, fn_செ(std::any(1LL)))), "},
-        // a call that writes the target, or runs other code, is joined as written
+        // a call that writes the target, or runs other code, is joined as
+        // written, the target read before the call
         {"செயல் செ():\n    அ = \"\"\n    திரும்பு 1\nஅ = அ இணை செ()\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any([&]() { auto _kv_in1 = fn_global(_kv_g_அ, \"அ\"); auto _kv_in2 = "},
         {"செயல் உ():\n    திரும்பு 1\nசெயல் செ():\n    திரும்பு உ()\nஅ = அ இணை செ()\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any([&]() { auto _kv_in1 = fn_global(_kv_g_அ, \"அ\"); auto _kv_in2 = "},
         // nor when the call writes another part, or two parts are calls
         {"செயல் செ():\n    ஆ = \"\"\n    திரும்பு 1\nஅ = அ இணை ஆ இணை செ()\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any([&]() { auto _kv_in1 = fn_join_text("},
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை செ()\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any([&]() { auto _kv_in1 = fn_join_text("},
         // a length only looks at its value
         {"அ = அ இணை நீளம்(அ)\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, "
@@ -356,7 +357,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
         // a later part that runs code may change the target: joined as written
         {"செயல் செ():\n    அ = 0\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string([&]() { auto _kv_in1 = "},
         {"அ = ஆ இணை அ இணை \"x\"\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
     };
