@@ -76,6 +76,17 @@ std::any fn_list_append_copy(std::any&& target, const std::any& item, std::strin
     return fn_list_append_copy(value, item, file, line);
 }
 
+// A value on its way (an element read where it is held, a letter of a
+// text, the result of an operation) is kept once, into the list.
+std::any fn_list_append_copy(std::any& target, KovuraiTemp&& item, std::string_view file, int line) {
+    return fn_append_to(target, fn_value(std::move(item)), file, line);
+}
+
+std::any fn_list_append_copy(std::any&& target, KovuraiTemp&& item, std::string_view file, int line) {
+    std::any value = std::move(target);
+    return fn_list_append_copy(value, std::move(item), file, line);
+}
+
 // ----- files ---------------------------------------------------------------
 // Writing, appending and reading refuse a path that is empty or holds "//",
 // "*" or "?". Only regular files are read; a folder is no file.
@@ -238,33 +249,11 @@ long long fn_நீளம்(const std::any& val) {
 }
 
 // ----- elements ------------------------------------------------------------
-// An element read: a byte of a text (the empty text outside it), an item of
-// a list, a value of a map. The key of fn_element_at is a whole number, read
-// as a value holding it reads. The item or value itself is given, not a copy;
-// a byte of a text, which no container holds, is made in `made` (in the
-// letter it holds already, when it holds one).
-const std::any& fn_element_other(const std::any& obj, long long index, std::string_view file, int line,
-                                 std::any& made) {
-    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
-        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return (*list)[static_cast<std::size_t>(index)];
-    }
-    return fn_element(obj, std::any(index), file, line, made);
-}
-
-// A byte of a text as a letter, or the empty text outside it.
-inline const std::any& fn_letter_of(const std::string& text, long long index, std::any& made) {
-    if (index < 0 || index >= static_cast<long long>(text.size())) {
-        made = std::string();
-        return made;
-    }
-    const char byte = text[static_cast<std::size_t>(index)];
-    if (_KovuraiChar* letter = std::any_cast<_KovuraiChar>(&made))
-        letter->val.assign(1, byte);
-    else
-        made = _KovuraiChar{std::string(1, byte)};
-    return made;
-}
+// The general element read: an item of a list by a whole number (else
+// ஒவெ-311 out of it), a letter of a text by one (the empty text outside it),
+// a value of a map by a text or a letter (ஒவெ-312 for a key it lacks); any
+// other container or key is ஒவெ-313. The item or value itself is given,
+// where it is held, and a letter as the place of its byte in the text.
 
 // The text a map is read by: a text, or a letter's (a letter is a text of
 // one letter, and a write through it stores under that text); nullptr for
@@ -275,77 +264,62 @@ static const std::string* fn_key_text(const std::any& key) {
     return nullptr;
 }
 
-const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any& made) {
-    // Each kind is tried in turn, the most common first: a std::any tells
-    // its own kind at once, another only through a call.
-    if (std::any_cast<std::vector<std::any>>(&obj) != nullptr) {
-        if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line, made);
-    } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
-        if (fn_is_integer(key)) return fn_letter_of(*text, fn_integer_of(key), made);
-    } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (const std::string* name = fn_key_text(key)) {
-            auto found = map->find(*name);
-            if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
-            return found->second;
+static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
+                                std::string_view file, int line) {
+    auto found = map.find(key);
+    if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+    return KovuraiTemp(&found->second);
+}
+
+// A key as a whole number or as the text a map is read by.
+static bool fn_index_in(const KovuraiOperand& key, long long& index) {
+    if (key.kind == KovuraiOperand::Kind::Integer) {
+        index = key.integer;
+        return true;
+    }
+    if (key.kind != KovuraiOperand::Kind::Value || !fn_is_integer(*key.value)) return false;
+    index = fn_integer_of(*key.value);
+    return true;
+}
+
+static const std::string* fn_key_text(const KovuraiOperand& key, std::string& made) {
+    if (key.kind == KovuraiOperand::Kind::Text) {
+        made.assign(key.text.data, key.text.size);
+        return &made;
+    }
+    return key.kind == KovuraiOperand::Kind::Value ? fn_key_text(*key.value) : nullptr;
+}
+
+KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
+    long long index = 0;
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        if (fn_index_in(key, index)) {
+            if (index < 0 || index >= static_cast<long long>(list->size()))
+                kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+            return KovuraiTemp(&(*list)[static_cast<std::size_t>(index)]);
         }
+    } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
+        if (fn_index_in(key, index)) {
+            if (index < 0 || index >= static_cast<long long>(text->size())) return KovuraiTemp(std::any(std::string()));
+            return KovuraiTemp(text->data() + index);
+        }
+    } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        thread_local std::string probe;
+        if (const std::string* name = fn_key_text(key, probe)) return fn_map_value(*map, *name, file, line);
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-// A map's key written as a text, looked up as a text kept from find to find.
-inline const std::string& fn_probe_of(std::string_view key) {
-    thread_local std::string probe;
-    probe.assign(key.data(), key.size());
-    return probe;
-}
-
-// The value of a map at a key written as a text, as fn_element finds it,
-// without a value made of the key: the key is copied into a text kept from
-// read to read.
-const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line) {
-    const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
-    if (map == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    auto found = map->find(fn_probe_of(key));
-    if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
-    return found->second;
-}
-
-const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
-    if (obj == nullptr) return nullptr;
-    if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
-        return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;
-    const auto* map = std::any_cast<std::map<std::string, std::any>>(obj);
-    const std::string* name = fn_key_text(key);
-    if (map == nullptr || name == nullptr) return nullptr;
-    auto found = map->find(*name);
-    return found == map->end() ? nullptr : &found->second;
+// A map's value by a text the generated file holds for a key written as a
+// text; the general read for any other container.
+KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
+    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj))
+        return fn_map_value(*map, key, file, line);
+    return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
 }
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
-    std::any made;
-    return fn_element(obj, key, file, line, made);
-}
-
-// Copies into the value the target holds when both are of one kind that
-// holds no other values (a text's or a letter's room is kept); anything else
-// is copied whole, made before the target lets go of what it held, so a
-// value read out of the target itself stays whole.
-template <typename Kind>
-bool fn_copy_into(std::any& target, const std::any& value) {
-    const Kind* from = std::any_cast<Kind>(&value);
-    Kind* into = from ? std::any_cast<Kind>(&target) : nullptr;
-    if (into == nullptr) return false;
-    *into = *from;
-    return true;
-}
-
-void fn_store_copy(std::any& target, const std::any& value) {
-    if (fn_copy_into<long long>(target, value) || fn_copy_into<std::string>(target, value) ||
-        fn_copy_into<_KovuraiChar>(target, value) || fn_copy_into<long double>(target, value) ||
-        fn_copy_into<bool>(target, value))
-        return;
-    target = value;
+    return fn_value(fn_element_by(obj, fn_operand(key), file, line));
 }
 
 // One record copied over another of the same keys, value by value into the
@@ -365,33 +339,12 @@ void fn_store_record(std::any& target, const std::any& value) {
     for (auto at = from->begin(); at != from->end(); ++at, ++to) fn_store_copy(to->second, at->second);
 }
 
-// A letter of a text, the one kept read that makes a value of its own, is
-// made where the target holds a letter; out of the text it is the empty
-// text, as fn_element gives.
-void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line) {
-    if (const std::string* text = std::any_cast<std::string>(&obj)) {
-        fn_letter_of(*text, index, target);
-        return;
-    }
-    std::any made;
-    fn_store_copy(target, fn_element_at(obj, index, file, line, made));
-}
-
-void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (std::any_cast<std::string>(&obj) != nullptr && fn_is_integer(key)) {
-        fn_store_element_at(target, obj, fn_integer_of(key), file, line);
-        return;
-    }
-    std::any made;
-    fn_store_copy(target, fn_element(obj, key, file, line, made));
-}
-
-
-
 // The element of a map (created empty when missing; a key that is not a
 // text is taken by its text form) or of a list, for writing through. An
 // element assignment passes no path and line (the header's defaults).
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file, int line) {
+std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::string_view file, int line) {
+    std::any made;
+    const std::any& key = fn_any_of(operand, made);
     if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
         const long long index = fn_index(key);
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
@@ -407,44 +360,35 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-std::any& fn_index_ref_named(std::any& obj, std::string_view key, std::string_view file, int line) {
+std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
     auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
-    if (map == nullptr) return fn_index_ref(obj, std::any(std::string(key)), file, line);
-    const std::string& name = fn_probe_of(key);
-    auto found = map->find(name);
-    return found != map->end() ? found->second : (*map)[name];
+    if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
+    auto found = map->find(key);
+    return found != map->end() ? found->second : (*map)[key];
 }
 
-std::any fn_index_ref_named(std::any&& obj, std::string_view key, std::string_view file, int line) {
-    std::any target = std::move(obj);
-    return fn_index_ref_named(target, key, file, line);
+// ----- for-each loops --------------------------------------------------------
+KovuraiEach::KovuraiEach(const std::any& container, std::string_view file, int line) : walked_(&container) {
+    fn_start(file, line);
 }
 
-const std::any* fn_find_named(const std::any* obj, std::string_view key) {
-    const auto* map = obj ? std::any_cast<std::map<std::string, std::any>>(obj) : nullptr;
-    if (map == nullptr) return nullptr;
-    auto found = map->find(fn_probe_of(key));
-    return found == map->end() ? nullptr : &found->second;
+KovuraiEach::KovuraiEach(std::any&& container, std::string_view file, int line)
+    : own_(std::move(container)), walked_(&own_) {
+    fn_start(file, line);
 }
 
-// The same on a temporary: the element comes back as a copy.
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file, int line) {
-    std::any target = std::move(obj);
-    return fn_index_ref(target, key, file, line);
+void KovuraiEach::fn_start(std::string_view file, int line) {
+    list_ = std::any_cast<std::vector<std::any>>(walked_);
+    if (list_ != nullptr) return;
+    map_ = std::any_cast<std::map<std::string, std::any>>(walked_);
+    if (map_ == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-// Both with a whole number as the key, as a value holding it reads.
-std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line) {
-    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
-        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return (*list)[static_cast<std::size_t>(index)];
-    }
-    return fn_index_ref(obj, std::any(index), file, line);
-}
-
-std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line) {
-    std::any target = std::move(obj);
-    return fn_index_ref_at(target, index, file, line);
+void KovuraiEach::fn_store_key() {
+    if (std::string* text = std::any_cast<std::string>(&keyText_))
+        *text = key_->first;
+    else
+        keyText_ = key_->first;
 }
 
 // ----- members -------------------------------------------------------------

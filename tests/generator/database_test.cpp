@@ -232,6 +232,11 @@ std::any& fn_global(std::any*& slot, const char* name) {
     if (slot == nullptr) slot = &global_vars[name];
     return *slot;
 }
+struct KovuraiPlace {
+    std::any& at;
+    template <typename T> std::any& operator=(T&& value) { return at = std::forward<T>(value); }
+};
+KovuraiPlace fn_place(std::any& at) { return {at}; }
 void emscripten_run_script(const char* script) { std::cout << script << "\n\x1e\n"; }
 struct _KovuraiRtdbText {  // as kovurai_prelude.h declares it
     static std::string quoted(const std::string& text, char quote);

@@ -133,10 +133,11 @@ TEST(Length, EveryKindAndAnIntegerLikeAnyOther) {
 
     std::any list = List{1LL, 2LL, 3LL};
     std::any length = std::any(fn_நீளம்(list));
-    EXPECT_EQ(str(fn_add_any(length, 1LL)), "4");
-    EXPECT_EQ(str(fn_sub_any(length, 1LL)), "2");
-    EXPECT_EQ(str(fn_div_any(length, 2LL)), "1");
-    EXPECT_EQ(str(fn_எடு(list, fn_sub_any(length, 1LL), "p", 1)), "3") << "it indexes a list";
+    EXPECT_EQ(str(fn_add(length, 1LL)), "4");
+    EXPECT_EQ(str(fn_sub(fn_நீளம்(list), 1LL)), "2");
+    EXPECT_EQ(str(fn_div(length, 2LL)), "1");
+    EXPECT_EQ(str(fn_எடு(list, fn_value(fn_sub(length, 1LL)), "p", 1)), "3") << "it indexes a list";
+    EXPECT_EQ(str(fn_element(list, fn_sub(fn_நீளம்(list), 1LL), "p", 1)), "3");
 }
 
 TEST(Elements, ReadTextListAndMap) {
@@ -158,41 +159,40 @@ TEST(Elements, ReadTextListAndMap) {
 // and writes what a value holding it would.
 TEST(Elements, ViewsAndWholeNumberKeysAgreeWithTheCopyingReads) {
     std::any list = List{std::string("x"), List{1LL, 2LL}};
-    EXPECT_EQ(&fn_element(list, std::any(1LL), "p", 1), &std::any_cast<List&>(list)[1]);
-    EXPECT_EQ(&fn_element_at(list, 1LL, "p", 1), &std::any_cast<List&>(list)[1]);
-    EXPECT_EQ(str(fn_element_at(fn_element_at(list, 1LL, "p", 1), 0LL, "p", 1)), "1");
+    EXPECT_EQ(fn_element(list, std::any(1LL), "p", 1).held, &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(fn_element(list, 1LL, "p", 1).held, &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(str(fn_element(fn_element(list, 1LL, "p", 1), 0LL, "p", 1)), "1");
 
     std::any word = std::string("abc");
-    EXPECT_EQ(fn_element_at(word, 2LL, "p", 1).type(), typeid(_KovuraiChar));
-    EXPECT_EQ(str(fn_element_at(word, 2LL, "p", 1)), "c");
-    EXPECT_EQ(fn_element_at(word, 9LL, "p", 1).type(), typeid(std::string));
+    EXPECT_EQ(fn_value(fn_element(word, 2LL, "p", 1)).type(), typeid(_KovuraiChar));
+    EXPECT_EQ(str(fn_element(word, 2LL, "p", 1)), "c");
+    EXPECT_EQ(fn_value(fn_element(word, 9LL, "p", 1)).type(), typeid(std::string));
 
     std::any map = Map{{"k", 5LL}};
-    EXPECT_EQ(&fn_element(map, std::any(std::string("k")), "p", 1), &std::any_cast<Map&>(map)["k"]);
-    fn_index_ref_at(map, 7LL, "p", 1) = 1LL;  // a whole number names the entry by its text
+    EXPECT_EQ(fn_element(map, std::any(std::string("k")), "p", 1).held, &std::any_cast<Map&>(map)["k"]);
+    fn_index_ref(map, 7LL, "p", 1) = 1LL;  // a whole number names the entry by its text
     EXPECT_EQ(str(map), "{\"7\": 1, \"k\": 5}");
-    fn_index_ref_at(list, 0LL, "p", 1) = 3LL;
-    fn_index_ref_at(fn_index_ref_at(list, 1LL, "p", 1), 1LL, "p", 1) = 4LL;
+    fn_index_ref(list, 0LL, "p", 1) = 3LL;
+    fn_index_ref(fn_index_ref(list, 1LL, "p", 1), 1LL, "p", 1) = 4LL;
     EXPECT_EQ(str(list), "[3, [1, 4]]");
-    EXPECT_EQ(str(fn_index_ref_at(List{8LL}, 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
+    EXPECT_EQ(str(fn_index_ref(std::any(List{8LL}), 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
 }
 
-// A read's own letter place keeps one letter, changed in place from read to
-// read; what each read gives is what a fresh read gives.
-TEST(Elements, LettersAreMadeInTheReadsOwnPlace) {
+// A letter of a text is read where the text holds it: no letter is made
+// until one is kept, and what each read gives is what a kept read gives.
+TEST(Elements, LettersAreReadWhereTheTextHoldsThem) {
     std::any word = std::string("aஅ");
-    std::any place;
-    EXPECT_EQ(&fn_element_at(word, 0LL, "p", 1, place), &place);
-    const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&place);
-    ASSERT_NE(letter, nullptr);
-    EXPECT_EQ(str(place), "a");
-    EXPECT_EQ(&fn_element(word, std::any(2LL), "p", 1, place), &place);
-    EXPECT_EQ(std::any_cast<_KovuraiChar>(&place), letter) << "the same letter, changed in place";
-    EXPECT_EQ(std::any_cast<_KovuraiChar&>(place).val, "\xae");
-    EXPECT_EQ(fn_element_at(word, 4LL, "p", 1, place).type(), typeid(std::string)) << "outside: the empty text";
-    EXPECT_EQ(str(fn_element_at(word, 1LL, "p", 1, place)), str(fn_எடு(word, 1LL, "p", 1)));
+    KovuraiTemp first = fn_element(word, 0LL, "p", 1);
+    ASSERT_EQ(first.kind, KovuraiTemp::Kind::Letter);
+    EXPECT_EQ(first.letter, std::any_cast<std::string&>(word).data());
+    EXPECT_FALSE(first.value.has_value()) << "no letter made for a read only looked at";
+    EXPECT_EQ(str(first), "a");
+    KovuraiTemp byte = fn_element(word, std::any(2LL), "p", 1);
+    EXPECT_EQ(std::string(byte.letter, 1), "\xae");
+    EXPECT_EQ(fn_value(fn_element(word, 4LL, "p", 1)).type(), typeid(std::string)) << "outside: the empty text";
+    EXPECT_EQ(str(fn_element(word, 1LL, "p", 1)), str(fn_எடு(word, 1LL, "p", 1)));
     std::any list = List{7LL};
-    EXPECT_EQ(&fn_element_at(list, 0LL, "p", 1, place), &std::any_cast<List&>(list)[0]) << "an item is no letter";
+    EXPECT_EQ(fn_element(list, 0LL, "p", 1).held, &std::any_cast<List&>(list)[0]) << "an item is no letter";
 }
 
 // A stored element or value goes into the value the target holds when both
@@ -202,20 +202,20 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     std::any word = std::string("xyz");
     std::any target = _KovuraiChar{"q"};
     const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&target);
-    fn_store_element_at(target, word, 1LL, "p", 1);
+    fn_place(target) = fn_element(word, 1LL, "p", 1);
     EXPECT_EQ(std::any_cast<_KovuraiChar>(&target), letter);
     EXPECT_EQ(str(target), "y");
-    fn_store_element(target, word, std::any(2LL), "p", 1);
+    fn_place(target) = fn_element(word, std::any(2LL), "p", 1);
     EXPECT_EQ(str(target), "z");
-    fn_store_element_at(target, word, 3LL, "p", 1);
+    fn_place(target) = fn_element(word, 3LL, "p", 1);
     EXPECT_EQ(target.type(), typeid(std::string)) << "outside the text: the empty text";
     EXPECT_EQ(str(target), "");
-    fn_store_element_at(word, word, 0LL, "p", 1);  // a text read into itself
+    fn_place(word) = fn_element(word, 0LL, "p", 1);  // a text read into itself
     EXPECT_EQ(word.type(), typeid(_KovuraiChar));
     EXPECT_EQ(str(word), "x");
 
     std::any grid = List{List{1LL, List{2LL}}, 3LL};
-    fn_store_element_at(grid, grid, 0LL, "p", 1);  // a row read into its grid
+    fn_place(grid) = fn_element(grid, 0LL, "p", 1);  // a row read into its grid
     EXPECT_EQ(str(grid), "[1, [2]]");
     std::any row = List{9LL};
     std::any copy = List{};
@@ -234,27 +234,34 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     }
     std::any map = Map{{"k", std::string("v")}};
     std::any text = std::string("old");
-    fn_store_element(text, map, std::any(std::string("k")), "p", 1);
+    fn_place(text) = fn_element(map, std::string("k"), "p", 1);
     EXPECT_EQ(str(text), "v");
 }
 
-// Finding an element never reports a fault: no container, no such item or
-// key gives nullptr.
-TEST(Elements, FindingAnElementGivesNothingForWhatTheReadWouldReport) {
-    std::any grid = List{List{1LL, 2.5L}, std::string("ab")};
-    std::any map = Map{{"k", 5LL}};
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 0LL), 1LL), &std::any_cast<List&>(std::any_cast<List&>(grid)[0])[1]);
-    EXPECT_EQ(fn_find_element(&grid, std::any(1LL)), &std::any_cast<List&>(grid)[1]);
-    EXPECT_EQ(fn_find_element(&grid, 2LL), nullptr);
-    EXPECT_EQ(fn_find_element(&grid, -1LL), nullptr);
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 1LL), 0LL), nullptr) << "a text holds no values";
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 5LL), 0LL), nullptr);
-    EXPECT_EQ(fn_find_element(&grid, std::any(0.5L)), nullptr);
-    EXPECT_EQ(fn_find_element(&map, std::any(std::string("k"))), &std::any_cast<Map&>(map)["k"]);
-    EXPECT_EQ(fn_find_element(&map, std::any(std::string("x"))), nullptr);
-    EXPECT_EQ(fn_find_element(&map, 0LL), nullptr);
-    EXPECT_FALSE(fn_holds_number(fn_find_element(&grid, 9LL)));
-    EXPECT_TRUE(fn_holds_number(fn_find_element(fn_find_element(&grid, 0LL), 1LL)));
+// A for-each loop walks a list's items and a map's keys in order, in a copy
+// of its own or in the container where it is held; anything else is report
+// ஒவெ-313 at the loop's line.
+TEST(Elements, ForEachLoopsWalkItemsAndKeys) {
+    std::any list = List{1LL, std::string("b"), List{2LL}};
+    std::string walked;
+    for (KovuraiEach each(list, "p", 1); each.next();) walked += str(each.item()) + ";";
+    EXPECT_EQ(walked, "1;b;[2];");
+    walked.clear();
+    for (KovuraiEach each(std::any(list), "p", 1); each.next();) {
+        std::any item = each.take();
+        walked += str(item) + ";";
+    }
+    EXPECT_EQ(walked, "1;b;[2];");
+    EXPECT_EQ(str(list), "[1, b, [2]]") << "the loop's own copy is what it moves items out of";
+    std::any map = Map{{"பா", 1LL}, {"அ", 2LL}, {"k", 3LL}};
+    walked.clear();
+    for (KovuraiEach each(map, "p", 1); each.next();) {
+        EXPECT_EQ(each.item().type(), typeid(std::string));
+        walked += str(each.take()) + ";";
+    }
+    EXPECT_EQ(walked, "k;அ;பா;");
+    for (KovuraiEach each(std::any(List{}), "p", 1); each.next();) ADD_FAILURE() << "an empty list has no items";
+    EXPECT_EXIT(KovuraiEach(std::any(5LL), "p", 3), ::testing::ExitedWithCode(1), "");
 }
 
 TEST(Elements, ReferencesWriteIntoTheContainer) {
@@ -548,7 +555,7 @@ TEST(WrongKind, TheCatchReadsLibraryFailuresAsCatalogueMessages) {
     EXPECT_EQ(fn_error_text(std::bad_alloc()), "மெமரி பற்றாக்குறை (Out of Memory).");
     EXPECT_EQ(fn_error_text(std::length_error("basic_string")), "மெமரி பற்றாக்குறை (Out of Memory).");
     EXPECT_EQ(fn_error_text(std::runtime_error("சுழியத்தால் (0) வகுக்க முடியாது!")), "சுழியத்தால் (0) வகுக்க முடியாது!");
-    EXPECT_EQ(fn_join_text("அ", "ஆ", "f", 1), "அஆ");
+    EXPECT_EQ(fn_joined({u8"அ"_kv, u8"ஆ"_kv}, "f", 1), "அஆ");
 }
 
 }  // namespace
