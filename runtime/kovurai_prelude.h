@@ -70,7 +70,9 @@ void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0f, float offsetY = 0.0f);
-float getTextWidth(const char* text, float fontSize);
+// The width of a text in the font it is drawn in: its size, its weight and
+// its face (a font file's path; none is the page's Tamil face).
+float getTextWidth(const char* text, float fontSize, const char* fontWeight = "400", const char* fontPath = "");
 float getTextInkMiddle(const char* text, float fontSize);
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);

@@ -106,11 +106,40 @@ EM_JS(void, _KovuraiJsForgetTexts, (), {
     Module.kovuraiPageTexts = [];
 });
 
+// The font a text is drawn and measured in: its weight, its size and its
+// face. A font file gets one face per distinct path, named from the path's
+// bytes in hex, loaded once from the file's bytes in the preloaded file
+// system; until it has loaded the browser draws (and measures) with Noto
+// Sans Tamil, and once it has, the fonts' state changes (see above), so
+// what was measured before is measured again.
+EM_JS(void, _KovuraiJsDefineTextFont, (), {
+    if (Module.kovuraiFont) return;
+    Module.kovuraiFont = function(weight, fontSize, pathPtr) {
+        var family = 'Noto Sans Tamil';
+        if (pathPtr && HEAPU8[pathPtr]) {
+            var path = UTF8ToString(pathPtr);
+            family = 'Font_';
+            for (var p = pathPtr; HEAPU8[p]; p++) family += (HEAPU8[p] + 256).toString(16).substring(1);
+            if (!window.kovuraiFonts) window.kovuraiFonts = {};
+            if (!window.kovuraiFonts[family]) {
+                window.kovuraiFonts[family] = true;
+                var source = 'url("' + encodeURI(path) + '")';
+                try {
+                    if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) source = FS.readFile(path).slice().buffer;
+                } catch (e) {
+                    console.warn('FS Font check failed, using URL:', e);
+                }
+                var face = new FontFace(family, source);
+                face.load().then(function(loaded) { document.fonts.add(loaded); })
+                    .catch(function(e) { console.error('Font load error:', e); });
+            }
+        }
+        return weight + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+    };
+});
+
 // Draws one line of text with its top at y; the text, colour, alignment and
-// weight come as numbers of texts the page keeps. A font file gets one face
-// per distinct path, named from the path's bytes in hex, loaded once from
-// the file's bytes in the preloaded file system; until it has loaded the
-// browser draws with Noto Sans Tamil.
+// weight come as numbers of texts the page keeps, the face as its path.
 //
 // The context's state is not saved and restored around the text (that
 // costs more than the text itself): every setting a text uses is set for
@@ -127,28 +156,9 @@ EM_JS(void, _KovuraiJsDrawText,
           var text = texts[textNumber];
           var align = texts[alignNumber];
           var color = texts[colorNumber];
-          var family = 'Noto Sans Tamil';
-          if (pathPtr && HEAPU8[pathPtr]) {
-              var path = UTF8ToString(pathPtr);
-              family = 'Font_';
-              for (var p = pathPtr; HEAPU8[p]; p++) family += (HEAPU8[p] + 256).toString(16).substring(1);
-              if (!window.kovuraiFonts) window.kovuraiFonts = {};
-              if (!window.kovuraiFonts[family]) {
-                  window.kovuraiFonts[family] = true;
-                  var source = 'url("' + encodeURI(path) + '")';
-                  try {
-                      if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) source = FS.readFile(path).slice().buffer;
-                  } catch (e) {
-                      console.warn('FS Font check failed, using URL:', e);
-                  }
-                  var face = new FontFace(family, source);
-                  face.load().then(function(loaded) { document.fonts.add(loaded); })
-                      .catch(function(e) { console.error('Font load error:', e); });
-              }
-          }
           var opacity = ctx.globalAlpha;
           ctx.globalAlpha = alpha;
-          ctx.font = texts[weightNumber] + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+          ctx.font = Module.kovuraiFont(texts[weightNumber], fontSize, pathPtr);
           ctx.fillStyle = color;
           ctx.textAlign = align;
           ctx.textBaseline = 'top';
@@ -171,14 +181,14 @@ EM_JS(void, _KovuraiJsDrawText,
           ctx.globalAlpha = opacity;
       });
 
-// The width of the text in Noto Sans Tamil at normal weight; -1 without the
-// text canvas.
-EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
+// The width of the text in the font it is drawn in (its weight, size and
+// face); -1 without the text canvas.
+EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize, const char* weightPtr, const char* pathPtr), {
     var canvas = document.getElementById('textCanvas');
     if (!canvas) return -1;
     var ctx = canvas.getContext('2d');
     ctx.save();
-    ctx.font = '400 ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
+    ctx.font = Module.kovuraiFont(UTF8ToString(weightPtr), fontSize, pathPtr);
     var w = ctx.measureText(UTF8ToString(textPtr)).width;
     ctx.restore();
     return w;
@@ -210,7 +220,7 @@ const std::size_t kRemembered = 4096;
 
 std::deque<std::string> g_pageTextStore;                   // the texts, in the order handed over
 std::unordered_map<std::string_view, int> g_pageTextNumbers;  // views into the store
-std::unordered_map<std::string, float> g_measuredWidths;   // by font size and text
+std::unordered_map<std::string, float> g_measuredWidths;   // by font and text
 std::unordered_map<std::string, float> g_measuredInk;      // the middles of their ink, likewise
 int g_measuredFonts = -1;  // the fonts' state they were measured in; -1 before the first frame
 
@@ -224,8 +234,22 @@ int pageText(const char* text) {
     return number;
 }
 
-std::string measuredKey(const char* text, float fontSize) {
-    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+// The page's script that names the text font, set up once before the first
+// text is drawn or measured.
+void defineTextFont() {
+    static bool defined = false;
+    if (defined) return;
+    _KovuraiJsDefineTextFont();
+    defined = true;
+}
+
+// The key a measure is kept under: the size's bytes, the weight, the face's
+// path and the text, made in one buffer that every look-up reuses.
+const std::string& measuredKey(const char* text, float fontSize, const char* weight = "400", const char* path = "") {
+    static std::string key;
+    key.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    key.append(weight).push_back('\0');
+    key.append(path).push_back('\0');
     return key.append(text);
 }
 
@@ -251,21 +275,25 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
     int colorNumber = pageText(color ? color : "black");
     int alignNumber = pageText(align ? align : "left");
     int weightNumber = pageText(fontWeight ? fontWeight : "400");
+    defineTextFont();
     _KovuraiJsDrawText(x, y, textNumber, colorNumber, fontSize, alignNumber, weightNumber, isUnderline ? 1 : 0,
                        fontPath ? fontPath : "", alpha, offsetY);
 }
 
 // 0 without the text canvas. From the first frame on the canvas is always
 // there, and a width measured once is kept.
-float getTextWidth(const char* text, float fontSize) {
+float getTextWidth(const char* text, float fontSize, const char* fontWeight, const char* fontPath) {
     if (!text) text = "";
-    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize));
-    std::string key = measuredKey(text, fontSize);
+    if (!fontWeight || !*fontWeight) fontWeight = "400";
+    if (!fontPath) fontPath = "";
+    defineTextFont();
+    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath));
+    const std::string& key = measuredKey(text, fontSize, fontWeight, fontPath);
     auto found = g_measuredWidths.find(key);
     if (found != g_measuredWidths.end()) return found->second;
-    float width = _KovuraiJsTextWidth(text, fontSize);
+    float width = _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath);
     if (width < 0) return 0;
-    g_measuredWidths.emplace(std::move(key), width);
+    g_measuredWidths.emplace(key, width);
     return width;
 }
 
@@ -315,11 +343,11 @@ void _KovuraiClearTextRounded(float x, float y, float w, float h, float r) {
 float getTextInkMiddle(const char* text, float fontSize) {
     if (!text) text = "";
     if (g_measuredFonts < 0) return _KovuraiJsTextInkMiddle(text, fontSize);
-    std::string key = measuredKey(text, fontSize);
+    const std::string& key = measuredKey(text, fontSize);
     auto found = g_measuredInk.find(key);
     if (found != g_measuredInk.end()) return found->second;
     float middle = _KovuraiJsTextInkMiddle(text, fontSize);
-    g_measuredInk.emplace(std::move(key), middle);
+    g_measuredInk.emplace(key, middle);
     return middle;
 }
 

@@ -64,7 +64,7 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "            if (std::string(\"உரை\") == \"உரை\") {\n"
           "                std::string _boxTxt = fn_any_to_string(std::string(u8\"அ\"));\n"
           "                float fSize = responsiveTextSize(18, winWidth);\n                childH = fSize;\n",
-          "std::string(\"700 \") + std::to_string(fSize)",
+          "childW = getTextWidth(_boxTxt.c_str(), fSize, \"700\", \"\");",
           "            float childX = boxX + (boxW - childW) * (1.0f + 0.000f) / 2.0f;\n"
           "            float childY = boxY + (boxH - childH) * (1.0f + 0.000f) / 2.0f;\n"
           "            childY += 2.0f;\n"

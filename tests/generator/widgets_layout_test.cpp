@@ -67,7 +67,7 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
          {"            float childW = 91;\n"
           "            std::string _uTxt = fn_any_to_string(std::string(u8\"வணக்கம்\"));\n"
           "            #ifdef __EMSCRIPTEN__\n            float _uRespSize = responsiveTextSize(20, winWidth);\n"
-          "            childW = getTextWidth(_uTxt.c_str(), _uRespSize);\n            #endif\n"
+          "            childW = getTextWidth(_uTxt.c_str(), _uRespSize, \"normal\", \"\");\n            #endif\n"
           "            float childX = colX"},
          {}},
         {"a scrolling column",
@@ -207,7 +207,7 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);"},
          {}},
         {"a row that does not scroll leaves its children the room it has",
-         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"g_roomRight"}},
+         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"float roomRight = g_roomRight;"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

@@ -162,7 +162,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                                {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
                                // its line is as tall as its size, as the metrics take it
                                {"height", style.fontSize > 0.0f ? "                childH = fSize;\n" : ""},
-                               {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
+                               {"weight", textWeightText(style)},
+                               {"font", textFontText(style)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }

@@ -150,6 +150,12 @@ unsigned long long nodeNumber(Generator& g, const WidgetNode* node) {
 }
 
 
+std::string textWeightText(const TextStyle& style) {
+    return escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight);
+}
+
+std::string textFontText(const TextStyle& style) { return escape_text_literal(style.fontPath); }
+
 // The value a text shows: a view-state member and a plain name read their
 // global directly; any other expression translates as it stands.
 std::string textWidgetValue(Generator& g, const Expression* value) {

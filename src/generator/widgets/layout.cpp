@@ -240,8 +240,10 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
     if (text) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
-        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE,
-                              {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
+        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE, {{"value", textWidgetValue(g, property(child, key::TEXT))},
+                                                             {"size", plainNumber(size)},
+                                                             {"weight", textWeightText(child.textStyle)},
+                                                             {"font", textFontText(child.textStyle)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }

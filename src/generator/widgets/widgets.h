@@ -79,6 +79,12 @@ std::string textValueText(Generator& g, const Expression* value);
 // plain name read their global directly; no value is an empty text.
 std::string textWidgetValue(Generator& g, const Expression* value);
 
+// The weight and the face's path a text widget is drawn and measured in, as
+// the inside of the emitted code's string literals: the weight "400" when
+// its style names none, the path "" for the page's Tamil face.
+std::string textWeightText(const TextStyle& style);
+std::string textFontText(const TextStyle& style);
+
 // The node number of a widget: unique in one generated file, handed out from
 // a counter in the order the generator first asks for it.
 unsigned long long nodeNumber(Generator& g, const WidgetNode* node);
