@@ -30,8 +30,8 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n"
           "        float currentY = startY;\n        float fixedHeightSum = 0.0f;\n        float totalFlex = 0.0f;\n"
           "        float spacing = 0.0f;\n        spacing = 10;\n"
-          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
-          "        fixedHeightSum += 40 + spacing;\n",
+          "        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n"
+          "        fixedHeightSum += 2.0f * spacing; // the gaps between its children\n",
           "float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;",
           "            float childW = 60;\n"
           "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n"
@@ -47,7 +47,9 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
         {"flexible shares of what is left",
          "நெடுவரிசை(உயரம் : 400)(பெட்டி(உயரம் : 100), விரிவாக்கம்(" + BOX40 + "), நெகிழ்வு(பங்கு : 3, " + BOX40 +
              "), வெற்றிடம்())",
-         {"containerH = 400.000f;", "float totalFlex = 5.0f;", "fixedHeightSum += 100 + spacing;\n        float remainingH",
+         {"containerH = 400.000f;", "float totalFlex = 5.0f;",
+          "fixedHeightSum += 100;\n        fixedHeightSum += 3.0f * spacing; // the gaps between its children\n"
+          "        float remainingH",
           "            currentY += 100.000f + spacing;\n",
           "forcedW = -1.0f; forcedH = unitFlexH;\n", "currentY += unitFlexH + spacing;",
           "forcedW = -1.0f; forcedH = unitFlexH * 3;\n", "currentY += (unitFlexH * 3) + spacing;",
@@ -55,8 +57,8 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
          {}},
         {"a spacer moves the cursor by its size expression",
          "நெடுவரிசை(இவெ(உயரம் : 20), இவெ(உயரம் : 10%), இவெ())",
-         {"fixedHeightSum += 20.0f + spacing;\n        fixedHeightSum += (containerH * 0.100000f) + spacing;\n"
-          "        float remainingH",
+         {"fixedHeightSum += 20.0f;\n        fixedHeightSum += (containerH * 0.100000f);\n"
+          "        fixedHeightSum += 2.0f * spacing; // the gaps between its children\n        float remainingH",
           "            float childW = 0;\n            float current_hH = 0.0f;\n            current_hH = 20.0f;\n"
           "            currentY += current_hH + spacing;\n",
           "current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);",
@@ -82,17 +84,19 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
          {"        float colY = 0.0f;\n"
           "        static float drawnExtraH_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n"
           "        float containerW",
-          "        float containerH = (forcedH > 0.0f) ? forcedH : (90.000f + drawnExtraH_1);\n",
-          "        float contentExtent = (90.000f + drawnExtraH_1);\n",
-          "        float totalContentH = (90.000f + drawnExtraH_1);\n",
-          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
+          "        float containerH = (forcedH > 0.0f) ? forcedH : std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        float contentExtent = std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        float totalContentH = std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n"
+          "        fixedHeightSum += 1.0f * spacing; // the gaps between its children\n"
           "        fixedHeightSum += drawnExtraH_1;\n        float drawnExtraH = 0.0f;\n"
           "        float remainingH = containerH - fixedHeightSum;\n",
           "            float childH = 40.000f;\n",
           "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n    {\n        int cols = 4;\n",
           "        g_drawnW = -1.0f; g_drawnH = gridH; // the size it drew\n",
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
-          "            if (childH > 0.0f) currentY += childH + spacing;\n",
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n",
           "            currentY += 40.000f + spacing;\n",
           "        drawnExtraH_1 = drawnExtraH;\n",
           "        g_drawnW = -1.0f; g_drawnH = 90.000f + drawnExtraH; // the size it drew\n    }\n"},
@@ -131,7 +135,23 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n"
           "    // --- Visibility Check for: \"அ\" ---\n",
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
-          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n"},
+         {}},
+        // A hidden child takes no room and no gap: it says 0 by 0, and the
+        // column takes its estimate and its gap away from its content.
+        {"a child with a flag says the room it takes: its estimate while it shows, none while it is hidden",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", நெடுவரிசை(காட்சி_பெயர் : \"விவரம்\")(" + BOX40 + "), " + BOX40 + ")",
+         {"        static float drawnExtraH_1 = 0.0f;",
+          "            float childH = 40.000f;\n",
+          "    // --- Visibility Check for: \"விவரம்\" ---\n",
+          "    g_drawnW = 60.000f; // shown: the width it takes\n    g_drawnH = 40.000f; // shown: the height it takes\n"
+          "    } else {\n        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room\n"
+          "    } // End Visibility Check for \"விவரம்\"\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n",
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n"},
          {}},
         {"a scrolling column holding a bottom bar scrolls its content out from under the bar's strip",
          "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
@@ -160,7 +180,8 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "        float containerH = (forcedH > 0.0f) ? forcedH : 100.000f;\n"
           "        if (forcedH < 0.0f) containerH = winHeight;\n"
           "        float rowW = containerW;\n        float rowH = containerH;\n",
-          "        fixedWidthSum += 100 + spacing;\n        fixedWidthSum += 50 + spacing;\n        fixedWidthSum += 30 + spacing;\n",
+          "        fixedWidthSum += 100;\n        fixedWidthSum += 50;\n        fixedWidthSum += 30;\n"
+          "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n",
           "float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;",
           "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n        float currentX = startX;\n",
           "            float current_wW = 100;\n            float childH_val = 20.000f;\n"
@@ -173,31 +194,43 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          "estimates for its width, its shares and its alignment in the next frame",
          "கிடைவரிசை(இடைவெளி : 10)(பொத்தான்(\"அனைத்தும்\"), உரை(\"அ\"), " + BOX40 + ")",
          {"        static float drawnExtraW_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n",
-          "        float containerW = (forcedW > 0.0f) ? forcedW : (187.200f + drawnExtraW_1);\n",
-          "        fixedWidthSum += 60 + spacing;\n        fixedWidthSum += drawnExtraW_1;\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : std::max(0.0f, 187.200f + drawnExtraW_1);\n",
+          "        fixedWidthSum += 60;\n        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n"
+          "        fixedWidthSum += drawnExtraW_1;\n"
           "        float drawnExtraW = 0.0f;\n        float remainingW = containerW - fixedWidthSum;\n",
           "            float current_wW = 96.8;\n",
           "        g_drawnW = btnW; g_drawnH = -1.0f; // the size it drew\n",
           "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n"
-          "            currentX += current_wW + spacing;\n",
+          "            if (current_wW > 0.0f) currentX += current_wW + spacing;\n"
+          "            else drawnExtraW -= spacing; // no room, no gap\n",
           "            float current_wW = 10.4;\n",
           "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n",
           "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n",
           "            float current_wW = 60;\n",
           "            forcedW = oldForcedW; forcedH = oldForcedH;\n        }\n            currentX += current_wW + spacing;\n",
-          "        drawnExtraW_1 = drawnExtraW;\n"},
+          "        drawnExtraW_1 = drawnExtraW;\n",
+          // it says its width: a column centres it by what it drew
+          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
          {"g_drawnW = -1.0f; g_drawnH = 187"}},
         {"centred across", "கிடைவரிசை(சீரமைப்பு : மைய_இடது)(" + BOX40 + ")",
          {"float finalChildY = rowY + (containerH - childH_val) / 2.0f;"}, {}},
         {"an empty area takes the share; a spacer its width",
          "கிடைவரிசை(" + BOX40 + ", வெற்றிடம்(), இவெ(அகலம் : 12), " + BOX40 + ")",
-         {"float totalFlex = 1.0f;", "fixedWidthSum += 60 + spacing;\n        fixedWidthSum += 12.0f + spacing;\n"
-          "        fixedWidthSum += 60 + spacing;\n",
+         {"float totalFlex = 1.0f;", "fixedWidthSum += 60;\n        fixedWidthSum += 12.0f;\n"
+          "        fixedWidthSum += 60;\n        fixedWidthSum += 3.0f * spacing; // the gaps between its children\n",
           "            float current_wW = unitFlexW;\n", "            currentX += current_wW + spacing;\n        }\n",
           "            float current_wW = 0.0f;\n            current_wW = 12.0f;\n            currentX += current_wW + spacing;\n"},
          {}},
         {"a flexible area gets its share as its forced width", "கிடைவரிசை(நெகிழ்வு(பங்கு : 2, " + BOX40 + "))",
-         {"float totalFlex = 2.0f;", "float current_wW = unitFlexW * 2;", "forcedW = current_wW; forcedH = -1.0f;"}, {}},
+         {"float totalFlex = 2.0f;", "float current_wW = unitFlexW * 2;", "forcedW = current_wW; forcedH = -1.0f;"},
+         {"* spacing; // the gaps"}},
+        // The gaps between flexible children are not theirs to share.
+        {"flexible children with a gap share what the gaps leave",
+         "கிடைவரிசை(இடைவெளி : 20)(நெகிழ்வு(" + BOX40 + "), நெகிழ்வு(" + BOX40 + "), நெகிழ்வு(" + BOX40 + "))",
+         {"        float totalFlex = 3.0f;\n        float spacing = 0.0f;\n        spacing = 20;\n"
+          "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n"
+          "        float remainingW = containerW - fixedWidthSum;\n"},
+         {}},
         {"a scrolling row leaves slack after its content",
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
          {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
@@ -222,6 +255,16 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            float childX = sStartX + (stackW - 50) * (1.0f + 0.0f) / 2.0f + 20;\n"
           "            float childY = sStartY + (stackH - 90) * (1.0f + 0.0f) / 2.0f + 0;\n",
           "forcedW = -1.0f; forcedH = -1.0f;", "            float childX = sStartX + (stackW - 70)"},
+         {}},
+        // A hidden chip has no place in the lines: its whole block, the
+        // line break and the step after it, runs only while it shows.
+        {"a child of a wrap with a flag takes its place in the lines only while it shows",
+         "மடிப்பு(" + BOX40 + ", பெட்டி(அகலம் : 60, உயரம் : 40, காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
+         {"            curX += childW + spacing;\n        }\n"
+          "        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        {\n            float childW = 60;\n",
+          "            curX += childW + spacing;\n        }\n        }\n        {\n            float childW = 60;\n"},
          {}},
         {"wrap lines break at the right edge of the room its parents give it",
          "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",

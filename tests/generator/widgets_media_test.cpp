@@ -130,7 +130,7 @@ TEST(CardWidget, ShadowClipAndChildren) {
          "அட்டை(மடிப்பு(பெட்டி(உயரம் : 30)), உரை(\"அ\"))",
          {"            float childH = 110.000f;\n",
           "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
-          "            currentChildY += childH + 10.0f;\n"},
+          "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n"},
          {}},
         {"a card's radius and a fill from its style group",
          "அட்டை(அட்டை_பாணி(வளைவு : 4, பின்னணி : \"#0000FF\"))",

@@ -41,8 +41,9 @@ std::string boxes(int count, const std::string& box) {
 // Which widgets say the size they drew: the labels measured at run time
 // (a radio button's, a check box's text) say their width; a grid, a wrap,
 // and a column holding one (at any depth of columns) their height; a
-// column holding one that says its width its own width; an alert 0 by 0; a
-// padding what its first child says; no other.
+// column or a row holding one that says its width its own width; a
+// password field both; an alert 0 by 0; any other widget with a visibility
+// flag both; a padding what its first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -64,7 +65,12 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
-        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
+        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", true, false},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", false, false},
+        {"கடவுமறை()", true, true},
+        {"பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\")", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\"))", true, true},
+        {"எச்சரிக்கை(காட்சி_பெயர் : \"அ\", உரை(\"ஆ\"))", true, true},
         {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
         {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
         {"உள்_இவெ(அளவு : 4)(பெட்டி(அகலம் : 10) மடிப்பு(உரை(\"அ\")))", false, false},
@@ -113,12 +119,19 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
          80.0f},
         {"wrap without a gap", "மடிப்பு(பெட்டி(உயரம் : 30))", 0.0f, 110.0f},
         {"wrap with gap 12", "மடிப்பு(இடைவெளி : 12)(பெட்டி(உயரம் : 30))", 0.0f, 114.0f},
-        {"grid of seven", "கட்டம்_காட்சி()(" + boxes(7, box100x50) + ")", 320.0f, 170.0f},
+        // A grid is as wide as the columns it draws and as tall as its rows,
+        // its own gaps between them.
+        {"grid of seven in its two columns", "கட்டம்_காட்சி()(" + boxes(7, box100x50) + ")", 210.0f, 230.0f},
+        {"grid of seven in three columns", "கட்டம்_காட்சி(cols : 3)(" + boxes(7, box100x50) + ")", 320.0f, 170.0f},
+        {"grid of its own gaps", "கட்டம்_காட்சி(cols : 3, கி_இவெ : 8, நெ_இவெ : 4)(" + boxes(7, box100x50) + ")",
+         316.0f, 158.0f},
+        {"grid of gaps in the gaps group", "கட்டம்_காட்சி(cols : 3, இவெ(அகலம் : 0, உயரம் : 2))(" + boxes(7, box100x50) +
+         ")", 300.0f, 154.0f},
         {"grid of seven in two columns", "கட்டம்_காட்சி(cols : 2)(" + boxes(7, box100x50) + ")", 210.0f, 230.0f},
         {"grid columns through the Tamil word", "கட்டம்_காட்சி(குறுக்கு_எண்ணிக்கை : 2)(" + boxes(7, box100x50) + ")",
          210.0f, 230.0f},
-        {"grid row gap", "கட்டம்_காட்சி(இவெ(உயரம் : 4))(" + boxes(7, box100x50) + ")", 320.0f, 158.0f},
-        {"empty grid", "கட்டம்_காட்சி()()", 470.0f, 0.0f},
+        {"grid row gap", "கட்டம்_காட்சி(இவெ(உயரம் : 4))(" + boxes(7, box100x50) + ")", 210.0f, 212.0f},
+        {"empty grid", "கட்டம்_காட்சி()()", 310.0f, 0.0f},
         {"grid of no columns counts one", "கட்டம்_காட்சி(cols : 0)(" + boxes(2, box100x50) + ")", 100.0f, 110.0f},
         {"grid width key", "கட்டம்_காட்சி(அகலம் : 500)(" + boxes(2, box100x50) + ")", 500.0f, 50.0f},
         {"avatar without keys", "வட்டபடம்()", 48.0f, 48.0f},

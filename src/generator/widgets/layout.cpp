@@ -153,8 +153,10 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
         layout.widest = "drawnWidest_" + std::to_string(node);
     }
     layout.content = to_fstr(layout.sums.sum);
+    // Children that take no room take no gap either, so the gaps taken away
+    // may leave one too many when none takes any.
     if (layout.drawn)
-        layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
+        layout.content = "std::max(0.0f, " + layout.content + " + " + layout.drawnExtra + ")";
     // A scrolling row leaves 150 pixels of slack after its content; a
     // scrolling column holding a bottom bar scrolls its content out from
     // under the bar's strip.
@@ -187,13 +189,15 @@ void writeDrawnExtraSaved(Generator& g, const LinearLayout& layout) {
 
 // After a child that says the size it drew: it takes that room instead of
 // its estimate, the local `size`, and the difference counts in this frame's
-// sum.
-void writeDrawnAlong(Generator& g, const LinearLayout& layout, const WidgetNode& child, const std::string& size) {
-    if (!drawsAlong(child, layout.vertical))
-        return;
+// sum; then the cursor named `cursor` moves on by that room and the gap,
+// unless it takes none (a hidden child), which takes no gap either.
+void writeDrawnAlong(Generator& g, const LinearLayout& layout, const std::string& size,
+                     const std::string& cursor) {
     const char* drawn = layout.vertical ? "g_drawnH" : "g_drawnW";
     g.out << "            if (" << drawn << " >= 0.0f) { " << layout.extraNow << " += " << drawn << " - " << size << "; "
           << size << " = " << drawn << "; } // the room it drew\n";
+    g.out << "            if (" << size << " > 0.0f) " << cursor << " += " << size << " + spacing;\n";
+    g.out << "            else " << layout.extraNow << " -= spacing; // no room, no gap\n";
 }
 
 // The scroll state and clip of a scrolling layout; gives the offset to
@@ -214,20 +218,24 @@ void writeScrollingEnd(Generator& g, const LinearLayout& layout) {
     writeScrollBar(g, layout.region);
 }
 
-// What a fixed child, a spacer or a flexible child adds to the space that
-// is not shared out.
+// The space that is not shared out: what each fixed child and spacer takes,
+// and the gaps between all the children, flexible ones included (one gap
+// fewer than there are children).
 void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children, const char* sum,
                    const char* spacerKey, const std::string& spacerBase, bool vertical) {
     for (const WidgetNode* child : children) {
         if (child->widgetType == kind::SPACER) {
             std::string size = processPercentage(property(*child, spacerKey), spacerBase);
             if (!size.empty())
-                g.out << "        " << sum << " += " << size << " + spacing;\n";
+                g.out << "        " << sum << " += " << size << ";\n";
         } else if (flexShare(*child) == 0.0f) {
             float size = vertical ? calculateWidgetHeight(child) : calculateWidgetWidth(child);
-            g.out << "        " << sum << " += " << plainNumber(size) << " + spacing;\n";
+            g.out << "        " << sum << " += " << plainNumber(size) << ";\n";
         }
     }
+    if (children.size() > 1)
+        g.out << "        " << sum << " += " << wholeNumberText(static_cast<float>(children.size() - 1))
+              << " * spacing; // the gaps between its children\n";
 }
 
 // A text child in a column is centred by the width it measures at run time.
@@ -269,8 +277,7 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode
     } else if (drawsAlong(child, true)) {
         g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
         emitChild(g, &child, origin);
-        writeDrawnAlong(g, layout, child, "childH");
-        g.out << "            if (childH > 0.0f) currentY += childH + spacing;\n";
+        writeDrawnAlong(g, layout, "childH", "currentY");
     } else {
         emitChild(g, &child, origin);
         float height = calculateWidgetHeight(&child);
@@ -316,8 +323,10 @@ void writeRowChild(Generator& g, const LinearLayout& layout, const WidgetNode& c
     bool shares = takesOneShare(child) || isFlexible(child);
     if (child.widgetType != kind::EMPTY_AREA)
         emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
-    writeDrawnAlong(g, layout, child, "current_wW");
-    g.out << "            currentX += current_wW + spacing;\n";
+    if (!shares && drawsAlong(child, false))
+        writeDrawnAlong(g, layout, "current_wW", "currentX");
+    else
+        g.out << "            currentX += current_wW + spacing;\n";
     g.out << "        }\n";
 }
 
@@ -416,6 +425,9 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
         children();
     writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
+    // Holding a child that says the width it drew, the row says its own.
+    if (layout.drawn)
+        g.out << drawnSizeLine("containerW", "-1.0f");
     g.out << "    }\n";
 }
 
@@ -449,20 +461,23 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
 }
 
 // A child goes to the next line when it would pass the line's end, unless
-// it is the line's first.
+// it is the line's first. A hidden one has no place in the lines.
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(snippet::WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
-        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
-        g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                                    {"h", plainNumber(calculateWidgetHeight(child))},
-                                                    {"keptWidth", keptWidth}});
-        emitChild(g, child, {"curX", "curY"});
-        writeKeptWidthAfter(g, *child, "childW", 12);
-        writeTallestDrawn(g, *child, "rowMaxH", 12);
-        g.out << "            curX += childW + spacing;\n";
-        g.out << "        }\n";
+        std::string block = writtenText(g, [&] {
+            std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
+            g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                                        {"h", plainNumber(calculateWidgetHeight(child))},
+                                                        {"keptWidth", keptWidth}});
+            emitChild(g, child, {"curX", "curY"});
+            writeKeptWidthAfter(g, *child, "childW", 12);
+            writeTallestDrawn(g, *child, "rowMaxH", 12);
+            g.out << "            curX += childW + spacing;\n";
+            g.out << "        }\n";
+        });
+        g.out << whenShown(*child, block);
     }
     // Its lines are as many as the window's width makes: it says the height
     // they take, and its parent steps over it.

@@ -124,7 +124,7 @@ void emitCheckBox(Generator& g, const WidgetNode& widget, const Origin& origin) 
         g.out << snippet::CHECK_BOX_LABEL_OPEN;
         emitChild(g, child, {"cbChildX", "cbTextY"});
         g.out << "        }\n";
-        if (drawnSize(widget).width)
+        if (ownDrawnSize(widget).width)
             g.out << "        if (g_drawnW >= 0.0f) g_drawnW += cb_w + 12.0f; // the size it drew: the box and its label\n";
     }
     if (id)
