@@ -28,6 +28,7 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        float alignX = -1.0f;\n        float alignY = -1.0f;\n"
           "        float totalContentH = 140.000f;\n"
           "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n"
+          "        if (totalContentH > containerH) startY = colY;\n"
           "        float currentY = startY;\n        float fixedHeightSum = 0.0f;\n        float totalFlex = 0.0f;\n"
           "        float spacing = 0.0f;\n        spacing = 10;\n"
           "        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n"
@@ -104,7 +105,7 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
         {"a wrap in a column says the height of its lines and leaves the column's cursor to the column",
          "நெடுவரிசை(இடைவெளி : 10)(மடிப்பு(" + BOX40 + "), " + BOX40 + ")",
          {"            float childH = 140.000f;\n",
-          "        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+          "        g_drawnW = wrapDrawnW; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {"currentY = curY"}},
         {"a column of widgets that draw the height they are given keeps no height of them",
@@ -183,7 +184,9 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "        fixedWidthSum += 100;\n        fixedWidthSum += 50;\n        fixedWidthSum += 30;\n"
           "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n",
           "float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;",
-          "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n        float currentX = startX;\n",
+          "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n"
+          "        if (usedW > containerW) startX = rowX; // content wider than the row starts at its left edge\n"
+          "        float currentX = startX;\n",
           "            float current_wW = 100;\n            float childH_val = 20.000f;\n"
           "            float finalChildY = rowY + (containerH - childH_val);\n",
           "            currentX += current_wW + spacing;\n"},
@@ -266,6 +269,15 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "        {\n            float childW = 60;\n",
           "            curX += childW + spacing;\n        }\n        }\n        {\n            float childW = 60;\n"},
          {}},
+        {"a button in a stack is aligned by the width it drew in the last frame",
+         "அடுக்கி(சீரமைப்பு : மையம்)(பெட்டி(அகலம் : 120, உயரம் : 60), பொத்தான்(\"அ\"))",
+         {"            float childX = sStartX + (stackW - 120) * (1.0f + 0.0f) / 2.0f + 0;\n",
+          "            float childW = 80;\n"
+          "            static float keptW_1 = 80; // the width it drew in the last frame\n"
+          "            childW = keptW_1;\n"
+          "            float childX = sStartX + (stackW - childW) * (1.0f + 0.0f) / 2.0f + 0;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n        }\n"},
+         {}},
         {"wrap lines break at the right edge of the room its parents give it",
          "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",
          {"        float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);\n"
@@ -282,6 +294,7 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            childW = keptW_1;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
           "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n"
+          "            if (curX + childW - wrapStartX > wrapDrawnW) wrapDrawnW = curX + childW - wrapStartX;\n"
           "            curX += childW + spacing;\n",
           "            float childW = 60;\n            float childH = 40;\n            if (curX"},
          {"keptW_2"}},
@@ -304,7 +317,7 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
          "விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"))", {"float textX = 0.0f;"}, {"u8\"ஆ\""}},
         {"a padding around a wrap says the height its child drew and the inset on both sides",
          "நெடுவரிசை(உள்_இவெ(அளவு : 8)(மடிப்பு(" + BOX40 + ") உரை(\"அ\")))",
-         {"        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+         {"        g_drawnW = wrapDrawnW; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n",
           "u8\"அ\"",
           "        g_drawnW = firstDrawnW < 0.0f ? -1.0f : firstDrawnW + 2.0f * 8.0f; "

@@ -39,11 +39,11 @@ std::string boxes(int count, const std::string& box) {
 }
 
 // Which widgets say the size they drew: the labels measured at run time
-// (a radio button's, a check box's text) say their width; a grid, a wrap,
-// and a column holding one (at any depth of columns) their height; a
-// column or a row holding one that says its width its own width; a
-// password field both; an alert 0 by 0; any other widget with a visibility
-// flag both; a padding what its first child says; no other.
+// (a radio button's, a check box's text) and a tab bar say their width; a
+// grid, and a column holding one (at any depth of columns), its height; a
+// wrap both; a column or a row holding one that says its width its own
+// width; a password field both; an alert 0 by 0; any other widget with a
+// visibility flag both; a padding what its first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -59,23 +59,25 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"தேர்வுபெட்டி(பெட்டி(அகலம் : 10))", false, false},
         {"தேர்வுபெட்டி()", false, false},
         {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
-        {"மடிப்பு(உரை(\"அ\"))", false, true},
+        {"மடிப்பு(உரை(\"அ\"))", true, true},
         {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
-        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(கட்டம்_காட்சி()(உரை(\"ஆ\"))))", false, true},
         {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
         {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", true, false},
-        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", false, false},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", true, false},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), கட்டம்_காட்சி()(உரை(\"ஆ\")))", false, false},
         {"கடவுமறை()", true, true},
         {"பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\")", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\"))", true, true},
         {"எச்சரிக்கை(காட்சி_பெயர் : \"அ\", உரை(\"ஆ\"))", true, true},
-        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
+        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", true, true},
         {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
         {"உள்_இவெ(அளவு : 4)(பெட்டி(அகலம் : 10) மடிப்பு(உரை(\"அ\")))", false, false},
         {"பெட்டி(அகலம் : 10)", false, false},
-        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
+        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", true, false},
         {"வட்டபடம்(வளைவு : 30)", false, false},
         {"எச்சரிக்கை(உரை(\"அ\"))", true, true},
         {"நெடுவரிசை(எச்சரிக்கை(உரை(\"அ\")))", true, true},

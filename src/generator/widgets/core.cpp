@@ -409,10 +409,13 @@ DrawnSize drawnSize(const WidgetNode& widget) {
 
 DrawnSize ownDrawnSize(const WidgetNode& widget) {
     const std::string& kind = widget.widgetType;
-    if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON)
+    if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON ||
+        kind == kind::TABS)
         return {true, false};
-    if (kind == kind::GRID_VIEW || kind == kind::WRAP)
+    if (kind == kind::GRID_VIEW)
         return {false, true};
+    if (kind == kind::WRAP)
+        return {true, true};
     if (kind == kind::PASSWORD_FIELD)
         return {true, true};
     if (kind == kind::ALERT)

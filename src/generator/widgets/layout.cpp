@@ -355,6 +355,10 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     writeAlignmentFactors(g, widget.alignment);
     g.out << "        float totalContentH = " << layout.content << ";\n";
     g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    // Content taller than the column starts at its top, as a child wider
+    // than it starts at its left edge: else a centred column's first
+    // children stood above it, where no scroll reaches.
+    g.out << "        if (totalContentH > containerH) startY = colY;\n";
     g.out << "        float currentY = startY" << scrolled << ";\n";
     g.out << "        float fixedHeightSum = 0.0f;\n";
     g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
@@ -412,6 +416,7 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float unitFlexW = (totalFlex > 0) ? (remainingW / totalFlex) : 0.0f;\n";
     g.out << "        float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;\n";
     g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
+    g.out << "        if (usedW > containerW) startX = rowX; // content wider than the row starts at its left edge\n";
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
     auto children = [&] {
@@ -444,17 +449,25 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float stackH = " << plainNumber(stackH) << ";\n";
     g.out << "        float sStartX = " << origin.x << ";\n";
     g.out << "        float sStartY = " << origin.y << ";\n";
+    // A child that says the width it drew is aligned by the width it drew
+    // in the last frame.
     for (const WidgetNode* child : children) {
         const NumberLiteral* dx = integerProperty(*child, "நகர்வு_X");
         const NumberLiteral* dy = integerProperty(*child, "நகர்வு_Y");
+        const bool drawnWidth = drawnSize(*child).width;
         g.out << "        {\n";
-        g.out << "            float childX = sStartX + (stackW - " << plainNumber(calculateWidgetWidth(child))
-              << ") * (1.0f + " << factorText(factors.first) << ") / 2.0f + "
-              << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
+        if (drawnWidth) {
+            g.out << "            float childW = " << plainNumber(calculateWidgetWidth(child)) << ";\n";
+            writeKeptWidthBefore(g, *child, "childW", 12);
+        }
+        g.out << "            float childX = sStartX + (stackW - "
+              << (drawnWidth ? "childW" : plainNumber(calculateWidgetWidth(child))) << ") * (1.0f + "
+              << factorText(factors.first) << ") / 2.0f + " << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
         g.out << "            float childY = sStartY + (stackH - " << plainNumber(calculateWidgetHeight(child))
               << ") * (1.0f + " << factorText(factors.second) << ") / 2.0f + "
               << plainNumber(dy ? integerValue(dy) : 0.0f) << ";\n";
         emitChild(g, child, {"childX", "childY"});
+        writeKeptWidthAfter(g, *child, "childW", 12);
         g.out << "        }\n";
     }
     g.out << "    }\n";
@@ -474,14 +487,16 @@ void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
             emitChild(g, child, {"curX", "curY"});
             writeKeptWidthAfter(g, *child, "childW", 12);
             writeTallestDrawn(g, *child, "rowMaxH", 12);
+            g.out << "            if (curX + childW - wrapStartX > wrapDrawnW) wrapDrawnW = curX + childW - wrapStartX;\n";
             g.out << "            curX += childW + spacing;\n";
             g.out << "        }\n";
         });
         g.out << whenShown(*child, block);
     }
-    // Its lines are as many as the window's width makes: it says the height
-    // they take, and its parent steps over it.
-    g.out << drawnSizeLine("-1.0f", "curY + rowMaxH - wrapStartY");
+    // Its lines are as many as the room's width makes: it says the width of
+    // its widest line and the height they take, and its parent steps over
+    // it and centres it by that width.
+    g.out << drawnSizeLine("wrapDrawnW", "curY + rowMaxH - wrapStartY");
     g.out << "    }\n";
 }
 

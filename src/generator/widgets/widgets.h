@@ -241,7 +241,8 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // The size a widget drew. Most widgets draw the size the metrics give them
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
-// its font, and a check box whose label says its width; a grid, whose
+// its font, and a check box whose label says its width; a tab bar, as wide
+// as the window; a grid, whose
 // columns follow the window; a wrap's lines; a password field, which its
 // estimates give no size; a column holding any of these, a row holding one
 // that says its width, and a padding around a widget that says its size)

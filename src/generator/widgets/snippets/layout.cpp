@@ -40,6 +40,7 @@ void checkWrap() {
         float curX = wrapStartX;
         float curY = wrapStartY;
         float rowMaxH = 0.0f;
+        float wrapDrawnW = 0.0f; // its widest line
         float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);
 // @end
         float spacing = 10.0f;
@@ -59,6 +60,7 @@ void checkWrap() {
             curX += childW + spacing;
         }
         (void)curY;
+        (void)wrapDrawnW;
     }
 }
 
