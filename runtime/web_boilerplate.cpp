@@ -224,8 +224,10 @@ void _KovuraiDrawLayerStarts(int layer) {
     if (layer >= g_pointerLayer) _KovuraiGivePointerBack(true);
 }
 
-// Frame tail, after the page: the bars the page queued.
+// Frame tail, after the page: the bars the page queued, a layer only when
+// there are any.
 void _KovuraiDrawBarsOverPage() {
+    if (g_barsOverPage.empty()) return;
     _KovuraiDrawLayerStarts(kBarsLayer);
     for (const std::function<void()>& draw : g_barsOverPage) draw();
     g_barsOverPage.clear();
@@ -236,9 +238,13 @@ void _KovuraiDrawBarsOverPage() {
 // frame. A pointer no layer took (its panel is gone) comes back, its click
 // with it, for the next frame.
 void _KovuraiDrawOverlays() {
-    g_inside_overlay = true;
     int layer = kFirstOverlayLayer;
     _KovuraiDrawLayerStarts(layer);
+    if (g_overlays.empty()) {
+        _KovuraiGivePointerBack(false);
+        return;
+    }
+    g_inside_overlay = true;
     std::size_t layerEnd = g_overlays.size();
     for (std::size_t overlay = 0; overlay < g_overlays.size(); ++overlay) {
         if (overlay == layerEnd) {
