@@ -511,6 +511,9 @@ EM_JS(void, _KovuraiListenToPointer, (), {
     // and dragged (a slider follows it), and a drag turns the wheel the way
     // the content under the finger moves, so scrolling views scroll on a
     // phone. A tap is a click through the mouse events the browser makes.
+    // A drag over the page's canvas is the program's alone: left to the
+    // browser too, it would run a scroll of its own, and a tap soon after
+    // it would only stop that scroll, with no click.
     var finger = null;
     function follow(event) {
         var touch = event.touches[0];
@@ -519,11 +522,13 @@ EM_JS(void, _KovuraiListenToPointer, (), {
         if (finger && event.type === 'touchmove') {
             window.wheelDelta += finger.y - touch.clientY;
             window.wheelDeltaX += finger.x - touch.clientX;
+            var gl = document.getElementById('canvas') || Module.canvas;
+            if (event.cancelable && event.target === gl) event.preventDefault();
         }
         finger = { x: touch.clientX, y: touch.clientY };
     }
     window.addEventListener('touchstart', follow, { passive: true });
-    window.addEventListener('touchmove', follow, { passive: true });
+    window.addEventListener('touchmove', follow, { passive: false });
     window.addEventListener('touchend', function(event) { if (!event.touches.length) finger = null; });
     window.addEventListener('touchcancel', function() { finger = null; });
 });

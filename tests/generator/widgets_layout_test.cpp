@@ -264,7 +264,8 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
          {"        float rowW = (forcedW > 0.0f) ? containerW : std::max(0.0f, (g_roomRight > 0.0f ? g_roomRight : "
           "winWidth) - rowX); // the room it has on the screen\n        float rowH = containerH;\n",
-          "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
+          // its slack, up to 150, keeps its last child whole at its end
+          "float contentExtent = 60.000f + std::min(150.0f, std::max(0.0f, rowW - 60.000f));", "static float scrollX_1 = 0.0f;",
           "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
           "        float roomRight = g_roomRight;\n        g_roomRight = -1.0f;\n        {\n",
           "        g_roomRight = roomRight;\n",

@@ -149,15 +149,18 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
     layout.content = to_fstr(layout.sums.sum);
     if (layout.drawn)
         layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
-    // A scrolling row leaves 150 pixels of slack after its content; a
-    // scrolling column holding a bottom bar scrolls its content out from
+    // A scrolling row leaves up to 150 pixels of slack after its content, no
+    // more than keeps its last child whole in the room it shows at its end;
+    // a scrolling column holding a bottom bar scrolls its content out from
     // under the bar's strip.
     bool bar = std::any_of(layout.children.begin(), layout.children.end(),
                            [](const WidgetNode* child) { return child->widgetType == kind::BOTTOM_BAR; });
+    std::string last = to_fstr(layout.children.empty() ? 0.0f : calculateWidgetWidth(layout.children.back()));
+    std::string slack = " + std::min(150.0f, std::max(0.0f, rowW - " + last + "))";
     layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node,
                                             bar ? layout.content + " + " + BOTTOM_BAR_HEIGHT : layout.content, false,
                                             "std::min(colX + colW, winWidth)"}
-                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + " + 150.0f", true};
+                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + slack, true};
     return layout;
 }
 
