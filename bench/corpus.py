@@ -9,6 +9,10 @@ after side by side with CPython in one run.
 
     python3 corpus.py [--before DRIVER] <driver> <corpus folder> <work folder> <limit in s> [name ...]
 
+A program that reads standard input has its input made by <name>.input.py
+beside it (the same lines every time, so nothing large is kept in the
+tree); the program and its twin both read it.
+
 A run that outlasts the limit is stopped and its row says "over the
 limit"; its ratio counts as beyond every other in the median. Never fails
 on the figures: a difference is printed loudly instead.
@@ -39,20 +43,22 @@ class Run:
         self.seconds, self.output, self.status, self.over = seconds, output, status, over
 
 
-def run_bounded(command, folder, limit, errors=subprocess.DEVNULL):
+def run_bounded(command, folder, limit, errors=subprocess.DEVNULL, input_path=None):
     """Runs the command in its own process group, its standard output kept
-    (and its errors, given errors=subprocess.STDOUT); past the limit the
-    whole group is killed (a driver and the program it runs)."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                             stderr=errors, start_new_session=True)
-    try:
-        output, _ = child.communicate(timeout=limit)
-        return Run(time.perf_counter() - start, output, child.returncode, False)
-    except subprocess.TimeoutExpired:
-        os.killpg(child.pid, signal.SIGKILL)
-        child.communicate()
-        return Run(time.perf_counter() - start, b"", None, True)
+    (and its errors, given errors=subprocess.STDOUT), reading the file
+    input_path names (nothing without one); past the limit the whole group
+    is killed (a driver and the program it runs)."""
+    with open(input_path or os.devnull, "rb") as given:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, cwd=folder, stdin=given, stdout=subprocess.PIPE,
+                                 stderr=errors, start_new_session=True)
+        try:
+            output, _ = child.communicate(timeout=limit)
+            return Run(time.perf_counter() - start, output, child.returncode, False)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.communicate()
+            return Run(time.perf_counter() - start, b"", None, True)
 
 
 def runs_for(seconds):
@@ -69,14 +75,14 @@ class Contestant:
     """One command of a row (a built program, or the Python twin) and the
     times of its runs; once over the limit it runs no more."""
 
-    def __init__(self, label, command, folder):
-        self.label, self.command, self.folder = label, command, folder
+    def __init__(self, label, command, folder, input_path=None):
+        self.label, self.command, self.folder, self.input_path = label, command, folder, input_path
         self.times, self.output, self.status, self.over = [], b"", 0, False
 
     def run(self, limit):
         if self.over:
             return 0.0
-        run = run_bounded(self.command, self.folder, limit)
+        run = run_bounded(self.command, self.folder, limit, input_path=self.input_path)
         if run.over:
             self.over = True
         elif not self.times:
@@ -148,6 +154,18 @@ def build(name, corpus, folder, driver, limit, label):
     return None
 
 
+def made_input(name, corpus, work):
+    """The standard input <name>.input.py makes, written into the work
+    folder once; the path, or None for a program that reads none."""
+    script = os.path.join(corpus, name + ".input.py")
+    if not os.path.isfile(script):
+        return None
+    path = os.path.join(work, name + ".input")
+    with open(path, "wb") as made:
+        subprocess.run([PYTHON, script], stdin=subprocess.DEVNULL, stdout=made, check=True)
+    return path
+
+
 def expected_output(corpus, name):
     path = os.path.join(corpus, name + ".expected")
     if not os.path.isfile(path):
@@ -216,12 +234,13 @@ def bench(name, corpus, work, drivers, limit):
         print(ROW.format(name, "", "", "", "no Python twin " + name + ".py"))
         return [None for _ in drivers]
     os.makedirs(work, exist_ok=True)
-    twin = Contestant("CPython", [PYTHON, twin_path], work)
+    input_path = made_input(name, corpus, work)
+    twin = Contestant("CPython", [PYTHON, twin_path], work, input_path)
     programs = []
     for number, (label, driver) in enumerate(drivers):
         folder = os.path.join(work, str(number), name)
         app = build(name, corpus, folder, driver, limit, label)
-        programs.append(Contestant(label, [app], folder) if app else None)
+        programs.append(Contestant(label, [app], folder, input_path) if app else None)
     contestants = [program for program in programs if program] + [twin]
 
     round_seconds = sum(contestant.run(limit) for contestant in contestants)

@@ -3,8 +3,9 @@
 # run, next to the same algorithm in Python 3 under Debian's own
 # /usr/bin/python3 (the interpreter users of these machines have, whatever
 # python3 the search path finds first); the programs of bench/corpus, each
-# beside its Python twin, the outputs compared in the same run, and the
-# corpus's median ratio; the time from the driver's start to a hello
+# beside its Python twin (both reading the standard input that a
+# program's <name>.input.py makes, where it has one), the outputs compared
+# in the same run, and the corpus's median ratio; the time from the driver's start to a hello
 # world's output next to a plain `g++ -static` build and run of a C++ hello
 # world; the build of a 2,000-line program; and the time the compiler's
 # own stages (read, lex, parse, generate) take on a 10,000-line program.

@@ -266,6 +266,15 @@ inline const std::any& fn_letter_of(const std::string& text, long long index, st
     return made;
 }
 
+// The text a map is read by: a text, or a letter's (a letter is a text of
+// one letter, and a write through it stores under that text); nullptr for
+// any other key.
+static const std::string* fn_key_text(const std::any& key) {
+    if (const std::string* text = std::any_cast<std::string>(&key)) return text;
+    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&key)) return &letter->val;
+    return nullptr;
+}
+
 const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
                            std::any& made) {
     // Each kind is tried in turn, the most common first: a std::any tells
@@ -275,7 +284,7 @@ const std::any& fn_element(const std::any& obj, const std::any& key, std::string
     } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
         if (fn_is_integer(key)) return fn_letter_of(*text, fn_integer_of(key), made);
     } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (const std::string* name = std::any_cast<std::string>(&key)) {
+        if (const std::string* name = fn_key_text(key)) {
             auto found = map->find(*name);
             if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
             return found->second;
@@ -302,7 +311,7 @@ const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
     if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
         return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;
     const auto* map = std::any_cast<std::map<std::string, std::any>>(obj);
-    const std::string* name = std::any_cast<std::string>(&key);
+    const std::string* name = fn_key_text(key);
     if (map == nullptr || name == nullptr) return nullptr;
     auto found = map->find(*name);
     return found == map->end() ? nullptr : &found->second;

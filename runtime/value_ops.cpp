@@ -403,13 +403,14 @@ std::string fn_resolve_module_path(const std::string& module_name) {
 }
 
 // ----- conversion and logic ------------------------------------------------
-// A whole text that reads as an integer gives a long long, else one that
-// reads as a decimal a long double; numbers come back unchanged; anything
-// else is report ஒவெ-302 at the program's source path
+// A whole text or letter that reads as an integer gives a long long, else
+// one that reads as a decimal a long double; numbers come back unchanged;
+// anything else is report ஒவெ-302 at the program's source path
 // (kovurai_program_file, which the generated file defines).
 std::any fn_cast_to_number(const std::any& val, int line_num) {
-    if (val.type() == typeid(std::string)) {
-        const std::string& text = std::any_cast<const std::string&>(val);
+    if (val.type() == typeid(std::string) || val.type() == typeid(_KovuraiChar)) {
+        const std::string& text = val.type() == typeid(std::string) ? std::any_cast<const std::string&>(val)
+                                                                     : std::any_cast<const _KovuraiChar&>(val).val;
         try {
             std::size_t used = 0;
             long long number = std::stoll(text, &used, 10);

@@ -5,8 +5,9 @@
 # every outcome a row can show is made on purpose: outputs that agree,
 # outputs that differ from the twin or from the expected output, a program
 # over the time limit (stopped, with the driver that ran it, no process
-# left behind), a failed build and a missing twin; then the median; and
-# the rows with a before driver beside the measured one.
+# left behind), a failed build, a missing twin and a program that reads the
+# standard input its <name>.input.py makes; then the median; and the rows
+# with a before driver beside the measured one.
 #
 #   bash bench_corpus_test.sh <repository>
 set -uo pipefail
@@ -60,6 +61,8 @@ program stale 'echo new' 'print("new")' 'old'
 program slow "sh -c 'sleep 30; : $marker'" 'print("quick")' ''
 program broken 'no build' 'print("x")' ''
 program lonely 'echo alone' '' ''
+program reader "wc -l | tr -d ' '" 'import sys; print(len(sys.stdin.readlines()))' '3'
+printf '%s\n' 'print("a\nb\nc")' > "$corpus/reader.input.py"
 
 start=$SECONDS
 "$python" "$repo/bench/corpus.py" "$driver" "$corpus" "$scratch/work" 1 > "$scratch/report" 2>&1
@@ -79,6 +82,8 @@ check "... with the driver's own line" '!!! +ஒவெ-201: a box of its own'
 check "... and g++'s on its error stream" '!!! +g\+\+: a line of its own'
 check "... and its row" '^broken +build failed .*not met: the build failed$'
 check "a program without a twin" '^lonely .*no Python twin lonely\.py$'
+check "a program and its twin both read the input its script makes" \
+  '^reader +[0-9.]+ +[0-9.]+ +[0-9.]+x +<= 1\.00x  (met|not met)$'
 check "the median beside its target" '^corpus median +[0-9.]+x +<= 0\.33x  (met|not met)$'
 # A stopped program whose child lives on would hold the report back until
 # the child's 30 s are over, and could outlive the report.

@@ -100,7 +100,8 @@
 // Exit status: 0 all passed, 1 a case failed, 77 no chromium (skipped).
 //
 // serve(), findBrowser(), launchBrowser(), openCase() and frameTimes() are
-// exported for the benchmarks, which drive pages the same way.
+// exported for the benchmarks, which drive pages the same way; runSteps()
+// for the example's screenshot (scripts/web_screenshot.mjs).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { existsSync, readFileSync } from "node:fs";
@@ -542,11 +543,26 @@ export async function frameTimes(page, count, timeout) {
     return page.evaluate((n) => window.__kovurai.frameTimes.slice(-n), count);
 }
 
+// What a case's steps share: its page, its failures so far, its timeout and
+// canvas, its watches.
+function newRun(page, c) {
+    return { page, failures: [], timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas",
+             watches: {} };
+}
+
+// Runs a case's steps on a page already open and drawing (the example's
+// screenshot shows the page in a state reached so); returns the failures
+// of the checks among them.
+export async function runSteps(page, c) {
+    const run = newRun(page, c);
+    for (const [i, step] of (c.steps || []).entries()) await runStep(run, step, i);
+    return run.failures;
+}
+
 async function runCase(browser, base, c) {
-    const failures = [];
     const { context, page } = await openCase(browser, base, c);
-    const run = { page, failures, timeout: Math.max(c.timeout || 0, WAIT_MS), canvas: c.canvas || "nanovgCanvas",
-                  watches: {} };
+    const run = newRun(page, c);
+    const failures = run.failures;
     try {
         page.on("pageerror", (e) => failures.push("page error: " + e.message));
         await page.goto(`${base}/${c.program}/index.html`, { timeout: run.timeout });
