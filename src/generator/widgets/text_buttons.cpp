@@ -64,7 +64,7 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
                            {"underline", style.isUnderline ? "true" : "false"},
                            {"font", escape_text_literal(style.fontPath)},
-                           {"drawnSize", drawnSizeLine("_actualW", "-1.0f")},
+                           {"drawnSize", drawnSizeLine("_actualW", "textRoom.height")},
                            {"drawn", onHover ? fillTemplate(snippet::TEXT_DRAWN, {{"N", node}}) : ""}});
 }
 

@@ -230,15 +230,17 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // The size a widget drew. Most widgets draw the size the metrics give them
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
-// its font, and a check box whose label says its width; a grid, whose
-// columns follow the window; a wrap's lines; a password field, which its
-// estimates give no height; a column holding any of these,
-// and a padding around a widget that says its size) say it at the end of
-// their block, in g_drawnW and g_drawnH (-1 where they say nothing). Their
-// frame sets both to -1 first, so a hidden one says nothing. An alert, which
-// stands above the page, says 0 by 0 whether it shows or not. A row moves on
-// by the width its child drew, a column, card or list down by the height; a
-// column places and centres a child by the width it drew.
+// its font, and a check box whose label says its width; a text the room of
+// its line too; a grid, whose columns follow the window; a wrap's lines; a
+// password field, which its estimates give no height; a list view and a
+// scrolling column or row, the room they have on the screen; a column or
+// row holding any of these, and a padding around a widget that says its
+// size) say it at the end of their block, in g_drawnW and g_drawnH (-1
+// where they say nothing). Their frame sets both to -1 first, so a hidden
+// one says nothing. An alert, which stands above the page, says 0 by 0
+// whether it shows or not. A row moves on by the width its child drew, a
+// column, card or list down by the height; a column places and centres a
+// child by the width it drew.
 struct DrawnSize {
     bool width = false;
     bool height = false;
@@ -345,7 +347,20 @@ struct ScrollRegion {
     unsigned long long node;
     std::string content;
     bool horizontal;
+    std::string barRight = "";  // a vertical bar's right edge; "" for the region's own
 };
+
+// Whether a column or row is written to scroll (உருளும்பட்டை : மெய்).
+bool scrollsItself(const WidgetNode& widget);
+
+// Whether a widget, or any widget it holds, reads the bottom edge of the
+// room it is given (g_roomBottom): a scrolling column and a list view do,
+// which take the room they have on the screen.
+bool readsRoomBottom(const WidgetNode& widget);
+
+// The strip beside its content a scrolling column sized by its content
+// keeps for its bar, so that the bar is drawn over none of its children.
+inline constexpr float SCROLL_BAR_ROOM = 10.0f;
 
 // The scroll state of a region up to its children: content and visible
 // extent, the per-node offset, the wheel under the pointer, the clamp and
