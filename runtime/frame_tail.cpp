@@ -21,6 +21,7 @@ void render_frame() {
     nvgRestore(vg);
     nvgEndFrame(vg);
     _KovuraiSweepInputs();
+    _KovuraiEndWheelFrame();
     g_mouseClicked = false;
 }
 

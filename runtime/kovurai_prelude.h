@@ -74,6 +74,15 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
 // its face (a font file's path; none is the page's Tamil face).
 float getTextWidth(const char* text, float fontSize, const char* fontWeight = "400", const char* fontPath = "");
 float getTextInkMiddle(const char* text, float fontSize);
+// The room a line of text takes in the face and size it is drawn in: from
+// the top of its tallest letter (its face's ascent, or its own ink where
+// that rises further), `above` the top of its em square (where
+// drawFixedText puts y), down `height` to the bottom of its lowest; its ink
+// `left` and `right` of its start, and its `width`.
+struct TextRoom {
+    float above, height, left, right, width;
+};
+TextRoom getTextRoom(const char* text, float fontSize, const char* fontWeight = "400", const char* fontPath = "");
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);
 void _KovuraiClearTextRounded(float x, float y, float w, float h, float r);
@@ -1080,10 +1089,14 @@ extern float g_currentClipY;
 extern float g_currentClipW;
 extern float g_currentClipH;
 bool _KovuraiOutsideClip(float x, float y, float w, float h);
+void _KovuraiNarrowClip(float x, float y, float w, float h);
 
 extern float g_drawnW;
 extern float g_drawnH;
 extern float g_roomRight;
+extern float g_roomBottom;
+extern bool g_wheelWaits;
+void _KovuraiEndWheelFrame();
 
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;

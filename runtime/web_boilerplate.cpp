@@ -16,6 +16,24 @@ float g_currentClipY = -1.0f;
 float g_currentClipW = -1.0f;
 float g_currentClipH = -1.0f;
 
+// A box or a card narrows the clip it lies in to its own rectangle, as its
+// scissor narrows the scissor: the clip becomes the part of its rectangle
+// inside the clip before it (no area when they do not meet).
+void _KovuraiNarrowClip(float x, float y, float w, float h) {
+    if (g_currentClipW >= 0.0f && g_currentClipH >= 0.0f) {
+        float right = std::min(x + w, g_currentClipX + g_currentClipW);
+        float bottom = std::min(y + h, g_currentClipY + g_currentClipH);
+        x = std::max(x, g_currentClipX);
+        y = std::max(y, g_currentClipY);
+        w = std::max(0.0f, right - x);
+        h = std::max(0.0f, bottom - y);
+    }
+    g_currentClipX = x;
+    g_currentClipY = y;
+    g_currentClipW = w;
+    g_currentClipH = h;
+}
+
 // Whether a rectangle lies wholly outside the current clip rectangle (never
 // while nothing clips): an input element over such a box is not shown.
 bool _KovuraiOutsideClip(float x, float y, float w, float h) {
@@ -34,6 +52,26 @@ float g_drawnH = -1.0f;
 // paddings around it; -1 inside a horizontally scrolling row, whose room
 // has no edge (a wrap there keeps a window's width from its own start).
 float g_roomRight = -1.0f;
+
+// The bottom edge of the room the widget being drawn is given, likewise:
+// the window's bottom (set by the frame head), a container's own, less the
+// room the widgets after it in its column take; -1 inside a scrolling
+// column or list, whose content runs on below its edge (a scrolling region
+// there shows all of its content, and the region around it scrolls).
+float g_roomBottom = -1.0f;
+
+// A click is hit-tested against what the last frame drew under the pointer:
+// in a frame that carries one, a scrolling region under the pointer keeps
+// the offset it was drawn at and leaves the wheel's turn for the next frame
+// (it sets this). Any other turn that no region took in its frame is let go
+// at the frame's end: it turned over nothing that scrolls, and a region the
+// pointer reaches later must not jump by it.
+bool g_wheelWaits = false;
+
+void _KovuraiEndWheelFrame() {
+    if (!g_wheelWaits) EM_ASM({ window.wheelDelta = 0; window.wheelDeltaX = 0; });
+    g_wheelWaits = false;
+}
 
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
@@ -521,6 +559,9 @@ EM_JS(void, _KovuraiListenToPointer, (), {
     // and dragged (a slider follows it), and a drag turns the wheel the way
     // the content under the finger moves, so scrolling views scroll on a
     // phone. A tap is a click through the mouse events the browser makes.
+    // A drag over the page's canvas is the program's alone: left to the
+    // browser too, it would run a scroll of its own, and a tap soon after
+    // it would only stop that scroll, with no click.
     var finger = null;
     function follow(event) {
         var touch = event.touches[0];
@@ -529,11 +570,13 @@ EM_JS(void, _KovuraiListenToPointer, (), {
         if (finger && event.type === 'touchmove') {
             window.wheelDelta += finger.y - touch.clientY;
             window.wheelDeltaX += finger.x - touch.clientX;
+            var gl = document.getElementById('canvas') || Module.canvas;
+            if (event.cancelable && event.target === gl) event.preventDefault();
         }
         finger = { x: touch.clientX, y: touch.clientY };
     }
     window.addEventListener('touchstart', follow, { passive: true });
-    window.addEventListener('touchmove', follow, { passive: true });
+    window.addEventListener('touchmove', follow, { passive: false });
     window.addEventListener('touchend', function(event) { if (!event.touches.length) finger = null; });
     window.addEventListener('touchcancel', function() { finger = null; });
 });

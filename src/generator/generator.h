@@ -8,6 +8,8 @@
 //   generator_statements.cpp  statements and function definitions
 //   generator_expressions.cpp expressions
 //   generator_calls.cpp       calls and built-in functions
+//   generator_order.cpp       operands and arguments taken in the written
+//                             order
 //   generator_structs.cpp     structures, member reads and writes
 //   generator_database.cpp    realtime-database statements and expressions
 //   widgets/                  the widget code generator: page frame,
@@ -110,6 +112,18 @@ using NumberReads = std::vector<NumberRead>;
 struct KeyText {
     std::string text;
     bool whole;
+};
+
+// A value an emitter reads that the program's tree holds no node for: its
+// C++ text, and the variable it reads (empty for a value of the generated
+// code's own, such as a long chain's value so far, which nothing else can
+// change). It stands among the operands of an operation like any other.
+class WrittenRead : public Expression {
+public:
+    std::string text;
+    std::string variable;
+    explicit WrittenRead(std::string text, std::string variable = "")
+        : text(std::move(text)), variable(std::move(variable)) {}
 };
 
 class Generator {
@@ -277,7 +291,10 @@ public:
     // by function: the body of each that runs none of the program's other
     // code and changes none of its caller's variables through a parameter
     std::map<std::string, const BlockStatement*> callersLeft;
-    bool callLeaves(const Expression* call, const std::string& name) const;
+    // `builtinsRunNoCode`: the built-ins the body calls are taken as what
+    // they are, code of the runtime that writes no variable but the place
+    // it changes.
+    bool callLeaves(const Expression* call, const std::string& name, bool builtinsRunNoCode = false) const;
     bool numberFallback = false;  // writing the dynamic form beside a typed one
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
@@ -305,6 +322,39 @@ public:
     bool holdsDynamicValue(const std::string& name) const;
     bool hasNoEffects(const Expression* expression) const;
     const Expression* lookedAtByBuiltin(const Expression* expression) const;
+
+    // ----- operands in the written order (generator_order.cpp) -----------
+    // Writes an operation over its operands (and the places it writes
+    // into), each evaluated once and left to right. When the order they are
+    // evaluated in could tell (orderMatters), every operand but a constant
+    // is first evaluated into a local of a lambda, in the written order, and
+    // `operation` writes the operation in the lambda, where a taken operand
+    // is written as its local; otherwise `operation` alone is written.
+    template <typename Operation>
+    void writeInOrder(const std::vector<const Expression*>& operands, const Operation& operation,
+                      const std::vector<const Expression*>& places = {}) {
+        if (orderTells(operands, places))
+            writeTakenInOrder(operands, operation);
+        else
+            operation();
+    }
+    bool orderTells(const std::vector<const Expression*>& operands, const std::vector<const Expression*>& places) const;
+    void writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation);
+    bool orderMatters(const std::vector<const Expression*>& operands) const;
+    // Whether evaluating `expression` leaves the variable `name` as it is.
+    bool leaves(const Expression* expression, const std::string& name) const;
+    // Whether `name` is a மாற்று parameter of the function being written.
+    bool isMutableParameter(const std::string& name) const;
+    // Whether evaluating `expression` may itself write the variable `name`
+    // (an assignment, an element write or append, a மாற்று argument); the
+    // program's functions it calls are not looked into.
+    bool mayWriteVariable(const Expression* expression, const std::string& name) const;
+    // The local a taken operand was evaluated into, or nullptr for any
+    // other expression.
+    const std::string* takenLocal(const Expression* expression) const;
+    bool isTaken(const Expression* expression) const { return takenOperands.count(expression) > 0; }
+    std::map<const Expression*, std::string> takenOperands;  // by operand: its local
+    size_t takenLocals = 0;  // the locals named so far (_kv_in1, _kv_in2 ...)
 
     // ----- structures and objects (generator_structs.cpp) -----------------
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);

@@ -157,6 +157,15 @@ std::vector<std::string> argumentTexts(Generator& g, const CallExpression* call)
 
 CallParts callParts(Generator& g, const CallExpression* call) { return {{}, g.fileLiteral(), call->line, {}}; }
 
+// The arguments of a call, after what is called when that is a value read
+// first (a variable or brackets holding a function, a method's object).
+std::vector<const Expression*> operandsOf(const CallExpression* call, const Expression* first = nullptr) {
+    std::vector<const Expression*> operands;
+    if (first) operands.push_back(first);
+    for (const auto& argument : call->arguments) operands.push_back(argument.get());
+    return operands;
+}
+
 // ---------------------------------------------------------------- the cases
 
 void writeInputMethodCall(Generator& g, const CallExpression* call, const std::string& id,
@@ -176,9 +185,11 @@ void writeLambdaCall(Generator& g, const CallExpression* call, const LambdaExpre
     // two different counts could never be called, so they are reported here.
     if (lambda->params.size() != call->arguments.size())
         g.பிழை("ஒவெ-331", call->line, countDetail("lambda", lambda->params.size(), call->arguments.size()));
-    std::vector<std::string> args = argumentTexts(g, call);
-    g.out << "std::any_cast<std::function<std::any(" << anyTypes(lambda->params.size()) << ")>>("
-          << g.expressionText(lambda) << ")(" << joinedArgs(args) << ")";
+    g.writeInOrder(operandsOf(call), [&] {
+        std::vector<std::string> args = argumentTexts(g, call);
+        g.out << "std::any_cast<std::function<std::any(" << anyTypes(lambda->params.size()) << ")>>("
+              << g.expressionText(lambda) << ")(" << joinedArgs(args) << ")";
+    });
 }
 
 void writeMemberCall(Generator& g, const CallExpression* call, const GetExpression* get) {
@@ -188,10 +199,12 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
 
     if (g.inferExpressionType(object) == VarType::OBJECT) {
         g.checkPrivateMember(object, member, get->line);
-        std::string objectText = g.expressionText(object);
-        parts.args = argumentTexts(g, call);
-        parts.named = {{'M', escape_cpp_string(member)}, {'O', objectText}};
-        g.out << fill(METHOD_CALL, parts);
+        g.writeInOrder(operandsOf(call, object), [&] {
+            std::string objectText = g.expressionText(object);
+            parts.args = argumentTexts(g, call);
+            parts.named = {{'M', escape_cpp_string(member)}, {'O', objectText}};
+            g.out << fill(METHOD_CALL, parts);
+        });
         return;
     }
     auto objectName = dynamic_cast<const VariableAccess*>(object);
@@ -212,7 +225,6 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
     }
     if (member == "சேர்") {
         if (call->arguments.size() != 1) g.பிழை("ஒவெ-331", call->line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
-        parts.named['V'] = g.targetText(object);
         // A variable, element or member appended is copied once, from where
         // it is held, into the list.
         const Expression* item = call->arguments[0].get();
@@ -220,13 +232,12 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
         bool held = variable ? g.holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self"
                              : (dynamic_cast<const IndexExpression*>(item) || dynamic_cast<const GetExpression*>(item)) &&
                                    g.hasNoEffects(item);
-        if (held) {
-            parts.args = {g.viewText(item)};
-            g.out << fill("fn_list_append_copy(@V, @0, \"@F\", @L)", parts);
-            return;
-        }
-        parts.args = argumentTexts(g, call);
-        g.out << fill("fn_list_append(@V, std::any(@0), \"@F\", @L)", parts);
+        g.writeInOrder({item}, [&] {
+            parts.named['V'] = g.targetText(object);
+            parts.args = {held ? g.viewText(item) : g.expressionText(item)};
+            g.out << fill(held ? "fn_list_append_copy(@V, @0, \"@F\", @L)" : "fn_list_append(@V, std::any(@0), \"@F\", @L)",
+                          parts);
+        }, {object});
         return;
     }
     throw_static_error("ஒவெ-332", "'" + member + "' என்பது ஒரு function இல்லை.");
@@ -251,7 +262,10 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
     auto variable = dynamic_cast<const VariableAccess*>(argument);
     bool unchanged = g.isOwnVariable(argument) ||
                      (variable && g.holdsDynamicValue(variable->name) && g.callLeaves(call, variable->name));
-    if (!param.isMutable && g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))
+    // An argument taken in order is a local of its own, moved in (or read
+    // where it stands by a parameter the function only reads).
+    if (!param.isMutable && (g.isTaken(argument) ||
+                             (g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))))
         return g.expressionText(argument);
     if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
     if (!variable)
@@ -262,16 +276,36 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
            std::to_string(call->line) + ")";
 }
 
+// The arguments given to the parameters (after the first `skipped`, a
+// method's own object) that take values, and those given to மாற்று
+// parameters, which are places.
+struct GivenArguments {
+    std::vector<const Expression*> values;
+    std::vector<const Expression*> places;
+};
+
+GivenArguments givenArguments(const CallExpression* call, const std::vector<Param>& params, size_t skipped = 0) {
+    GivenArguments given;
+    for (size_t i = 0; i < call->arguments.size(); ++i) {
+        bool place = i + skipped < params.size() && params[i + skipped].isMutable;
+        (place ? given.places : given.values).push_back(call->arguments[i].get());
+    }
+    return given;
+}
+
 void writeFunctionCall(Generator& g, const CallExpression* call, const std::string& name,
                        const std::vector<Param>& params) {
     if (call->arguments.size() != params.size())
         g.பிழை("ஒவெ-331", call->line, countDetail(name, params.size(), call->arguments.size()));
-    g.out << "(g_current_call_line = " << call->line << ", " << g.functionName(name) << "(";
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (i > 0) g.out << ", ";
-        g.out << parameterArgument(g, call, i, params[i], name);
-    }
-    g.out << "))";
+    GivenArguments given = givenArguments(call, params);
+    g.writeInOrder(given.values, [&] {
+        g.out << "(g_current_call_line = " << call->line << ", " << g.functionName(name) << "(";
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (i > 0) g.out << ", ";
+            g.out << parameterArgument(g, call, i, params[i], name);
+        }
+        g.out << "))";
+    }, given.places);
 }
 
 // The last method named "துவக்கம்" of S or of its nearest ancestor that has
@@ -296,15 +330,10 @@ const FunctionDefinitionStatement* findConstructor(const Generator& g, const std
     return nullptr;
 }
 
-void writeConstructorCall(Generator& g, const CallExpression* call, const std::string& structName) {
-    std::string owner;
-    const FunctionDefinitionStatement* constructor = findConstructor(g, structName, owner);
+// The object made, its members bound and its constructor called.
+void writeConstruction(Generator& g, const CallExpression* call, const std::string& structName,
+                       const FunctionDefinitionStatement* constructor, const std::string& owner) {
     size_t count = call->arguments.size();
-    if (!constructor && count > 0)
-        g.பிழை("ஒவெ-333", call->line, "'" + structName + "' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை.");
-    if (constructor && count + 1 != constructor->params.size())
-        g.பிழை("ஒவெ-331", call->line, countDetail(structName, constructor->params.size() - 1, count));
-
     g.out << "[&]() -> std::any {\n";
     ++g.indentLevel;
     g.indent();
@@ -323,6 +352,18 @@ void writeConstructorCall(Generator& g, const CallExpression* call, const std::s
     --g.indentLevel;
     g.indent();
     g.out << "}()";
+}
+
+void writeConstructorCall(Generator& g, const CallExpression* call, const std::string& structName) {
+    std::string owner;
+    const FunctionDefinitionStatement* constructor = findConstructor(g, structName, owner);
+    size_t count = call->arguments.size();
+    if (!constructor && count > 0)
+        g.பிழை("ஒவெ-333", call->line, "'" + structName + "' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை.");
+    if (constructor && count + 1 != constructor->params.size())
+        g.பிழை("ஒவெ-331", call->line, countDetail(structName, constructor->params.size() - 1, count));
+    GivenArguments given = constructor ? givenArguments(call, constructor->params, 1) : GivenArguments{};
+    g.writeInOrder(given.values, [&] { writeConstruction(g, call, structName, constructor, owner); }, given.places);
 }
 
 // `x[a] = x[b]`: one element of a variable's list or map stored over
@@ -367,34 +408,52 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
     // An element write in a loop may store a number or truth value in
     // place; its dynamic form, which stands beside, is written without
     // typed numbers of its own.
-    bool inPlace = builtin.word == std::string(builtin::SET_ELEMENT) && g.storesElementInPlace(call->arguments[2].get());
-    {
-        ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
-        // A built-in of one argument reads it through and lets it go before
-        // anything else runs, so an element or member is read where it is held.
-        for (size_t i = 0; i < count; ++i) {
-            const Expression* argument = call->arguments[i].get();
-            if (i == 0 && placeFirst)
-                parts.args.push_back(g.targetText(argument));
-            else
-                parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
+    bool setElement = builtin.word == std::string(builtin::SET_ELEMENT);
+    bool inPlace = setElement && g.storesElementInPlace(call->arguments[2].get());
+    auto write = [&] {
+        {
+            ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
+            // A built-in of one argument reads it through and lets it go before
+            // anything else runs, so an element or member is read where it is held.
+            for (size_t i = 0; i < count; ++i) {
+                const Expression* argument = call->arguments[i].get();
+                if (i == 0 && placeFirst)
+                    parts.args.push_back(g.targetText(argument));
+                else
+                    parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
+            }
+            // The key of an element write (@K) and the function that finds the
+            // element (@R).
+            if (placeFirst && count >= 2) {
+                KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
+                parts.named['K'] = key.text;
+                parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+            }
         }
-        // The key of an element write (@K) and the function that finds the
-        // element (@R).
-        if (placeFirst && count >= 2) {
-            KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
-            parts.named['K'] = key.text;
-            parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
+        bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
+        std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
+        if (inPlace) {
+            g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts),
+                                g.elementFind(call->arguments[0].get(), call->arguments[1].get()), call->arguments[2].get(),
+                                text);
+            return;
         }
-    }
-    bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
-    std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
-    if (inPlace) {
-        g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts),
-                            g.elementFind(call->arguments[0].get(), call->arguments[1].get()), call->arguments[2].get(), text);
+        g.out << text;
+    };
+    // An element write `a[i] = v` works its value out before the element it
+    // goes to, as every assignment does (the C++ assignment it is written as
+    // holds that order on every compiler).
+    if (setElement) {
+        write();
         return;
     }
-    g.out << text;
+    std::vector<const Expression*> values = operandsOf(call);
+    std::vector<const Expression*> places;
+    if (placeFirst && !values.empty()) {
+        places.push_back(values.front());
+        values.erase(values.begin());
+    }
+    g.writeInOrder(values, write, places);
 }
 
 void writeNamedCall(Generator& g, const CallExpression* call, const VariableAccess* callee) {
@@ -417,9 +476,11 @@ void writeNamedCall(Generator& g, const CallExpression* call, const VariableAcce
     } else if (builtin) {
         writeBuiltinCall(g, call, *builtin);
     } else if (isLocal || g.varTypes.count(name)) {
-        CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line, {}};
-        parts.named['V'] = g.expressionText(callee);
-        g.out << fill(GUARDED_CALL, parts);
+        g.writeInOrder(operandsOf(call, callee), [&] {
+            CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line, {}};
+            parts.named['V'] = g.expressionText(callee);
+            g.out << fill(GUARDED_CALL, parts);
+        });
     } else {
         throw_static_error("ஒவெ-332", "'" + name + "' என்பது ஒரு function இல்லை.");
     }
@@ -493,9 +554,11 @@ void Generator::visitCallExpression(const CallExpression* call) {
     } else if (auto lambda = dynamic_cast<const LambdaExpression*>(callee)) {
         writeLambdaCall(*this, call, lambda);
     } else if (dynamic_cast<const GroupingExpression*>(callee)) {
-        std::string function = expressionText(callee);
-        out << "std::any_cast<std::function<std::any(" << anyTypes(call->arguments.size()) << ")>>(" << function
-            << ")(" << joinedArgs(argumentTexts(*this, call)) << ")";
+        writeInOrder(operandsOf(call, callee), [&] {
+            std::string function = expressionText(callee);
+            out << "std::any_cast<std::function<std::any(" << anyTypes(call->arguments.size()) << ")>>(" << function
+                << ")(" << joinedArgs(argumentTexts(*this, call)) << ")";
+        });
     } else if (get) {
         writeMemberCall(*this, call, get);
     } else if (auto name = dynamic_cast<const VariableAccess*>(callee)) {

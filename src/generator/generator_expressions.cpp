@@ -31,9 +31,6 @@ static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(
 // the links run from the innermost out, left to right as written.
 static const size_t LONG_CHAIN = 64;
 
-// The stand-in for the value so far.
-class ChainValue : public Expression {};
-
 // The two-operand operators down the left side of `e`, the outermost first;
 // at most `limit` of them.
 static std::vector<const BinaryExpression*> leftSpine(const Expression* e, size_t limit) {
@@ -55,7 +52,7 @@ bool isLongChain(const BinaryExpression* binary) {
 // One link with the stand-in on its left and the right operand borrowed
 // from the tree; the borrowed operand goes back before the link is gone.
 struct ChainLink {
-    ChainValue standIn;
+    WrittenRead standIn{"_kv_chain"};  // the value so far
     BinaryExpression node;
     explicit ChainLink(const BinaryExpression* link)
         : node(ExprPtr(&standIn), link->op, ExprPtr(const_cast<Expression*>(link->right.get()))) {
@@ -103,8 +100,12 @@ void Generator::writeLongChain(const BinaryExpression* top) {
 }
 
 void Generator::visitExpression(const Expression* e) {
-    if (dynamic_cast<const ChainValue*>(e)) {
-        out << "_kv_chain";
+    if (const std::string* local = takenLocal(e)) {
+        out << "std::move(" << *local << ")";
+        return;
+    }
+    if (auto read = dynamic_cast<const WrittenRead*>(e)) {
+        out << read->text;
         return;
     }
     if (visitAs(*this, e, &Generator::visitNumberLiteral)) return;
@@ -209,6 +210,8 @@ void Generator::visitVariableAccess(const VariableAccess* access) {
 // that only look at a value (its length, its kind's name), and operators,
 // elements and members over such.
 bool Generator::hasNoEffects(const Expression* e) const {
+    if (isTaken(e))
+        return true;  // evaluated into a local already (writeInOrder)
     if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
         dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
@@ -479,39 +482,58 @@ void Generator::writeAssignedValue(const AssignmentExpression* assignment, const
                                    VarType valueType) {
     const std::string& name = assignment->name;
     const std::string& word = assignment->op.value;
+    const Expression* value = assignment->value.get();
+    bool plain = word == "=" || assignment->op.type == TokenType::ASSIGN;
+    if (plain && !toCounter) {
+        bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
+                      valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(value);
+        out << (asItIs ? "" : "std::any(");
+        visitExpression(value);
+        out << (asItIs ? "" : ")");
+        return;
+    }
+    // A compound word reads the variable before its value is worked out:
+    // the old value is the first operand of the operation.
+    WrittenRead old(target, name);
+    auto oldText = [&](const std::string& form) { return isTaken(&old) ? viewText(&old) : form; };
     if (toCounter) {
         // A loop counter holds a whole number: the new value (combined
         // with the old one for a compound word) is stored as one.
         const char* operation = compoundOperation(word);
-        if (const char* bitwise = bitwiseCompoundOperator(word)) {
-            std::string value = "fn_index(std::any(" + expressionText(assignment->value.get()) + "))";
-            out << bitwiseCompoundText(bitwise, target, value);
-        } else {
+        const char* bitwise = bitwiseCompoundOperator(word);
+        auto write = [&] {
+            if (bitwise) {
+                std::string number = "fn_index(std::any(" + expressionText(value) + "))";
+                out << bitwiseCompoundText(bitwise, oldText(target), number);
+                return;
+            }
             out << "fn_index(";
             if (operation)
-                out << operation << "(std::any(" << target << "), ";
+                out << operation << "(std::any(" << oldText(target) << "), ";
             out << "std::any(";
-            visitExpression(assignment->value.get());
+            visitExpression(value);
             out << (operation ? "))" : ")") << ")";
-        }
-    } else if (word == "=" || assignment->op.type == TokenType::ASSIGN) {
-        bool asItIs = valueType == VarType::OBJECT || valueType == VarType::LIST || valueType == VarType::MAP ||
-                      valueType == VarType::TIME || dynamic_cast<const LambdaExpression*>(assignment->value.get());
-        out << (asItIs ? "" : "std::any(");
-        visitExpression(assignment->value.get());
-        out << (asItIs ? "" : ")");
+        };
+        if (operation || bitwise)
+            writeInOrder({&old, value}, write);
+        else
+            write();
     } else if (const char* operation = compoundOperation(word)) {
         // Any mix of integers and decimals; a zero divisor is the catchable
         // division error. The variable is read in place when the value
         // cannot change it first.
-        bool inPlace = hasNoEffects(assignment->value.get()) && holdsDynamicValue(name);
-        out << operation << "(" << (inPlace ? target : "std::any(" + target + ")") << ", std::any(";
-        visitExpression(assignment->value.get());
-        out << "))";
+        bool inPlace = hasNoEffects(value) && holdsDynamicValue(name);
+        writeInOrder({&old, value}, [&] {
+            out << operation << "(" << oldText(inPlace ? target : "std::any(" + target + ")") << ", std::any(";
+            visitExpression(value);
+            out << "))";
+        });
     } else if (const char* op = bitwiseCompoundOperator(word)) {
-        std::string value = "std::any_cast<long long>(std::any(" + expressionText(assignment->value.get()) + "))";
-        std::string old = "std::any_cast<long long>(" + target + ")";
-        out << "std::any(" << bitwiseCompoundText(op, old, value) << ")";
+        writeInOrder({&old, value}, [&] {
+            std::string number = "std::any_cast<long long>(std::any(" + expressionText(value) + "))";
+            std::string before = "std::any_cast<long long>(" + oldText(target) + ")";
+            out << "std::any(" << bitwiseCompoundText(op, before, number) << ")";
+        });
     } else {
         mapOperator(word);  // reports the unknown word
     }
@@ -599,7 +621,7 @@ bool Generator::holdsDynamicValue(const std::string& name) const {
 // also when the other is a call that cannot change it); anything else is
 // made a std::any.
 static void writeOperand(Generator& g, const Expression* operand, const Expression* other) {
-    if (isHeldRead(operand) && g.hasNoEffects(other)) {
+    if (g.isTaken(operand) || (isHeldRead(operand) && g.hasNoEffects(other))) {
         g.writeView(operand);
         return;
     }
@@ -614,11 +636,13 @@ static void writeOperand(Generator& g, const Expression* operand, const Expressi
 // Writes "fn(A, B" + rest + ")", each operand as writeOperand writes it.
 static void writeDynamicCall(Generator& g, const char* function, const Expression* a, const Expression* b,
                              const std::string& rest = "") {
-    g.out << function << "(";
-    writeOperand(g, a, b);
-    g.out << ", ";
-    writeOperand(g, b, a);
-    g.out << rest << ")";
+    g.writeInOrder({a, b}, [&] {
+        g.out << function << "(";
+        writeOperand(g, a, b);
+        g.out << ", ";
+        writeOperand(g, b, a);
+        g.out << rest << ")";
+    });
 }
 
 // A comparison. With a text written as it is on one side (either: no
@@ -690,19 +714,21 @@ static void writeBitwise(Generator& g, const BinaryExpression* binary, VarType l
         g.out << "))";
     };
     bool shift = op == "<<" || op == ">>";
-    if (shift && kind == "long long") {
-        g.out << (op == "<<" ? "static_cast<long long>(static_cast<unsigned long long>(" : "((");
+    g.writeInOrder({binary->left.get(), binary->right.get()}, [&] {
+        if (shift && kind == "long long") {
+            g.out << (op == "<<" ? "static_cast<long long>(static_cast<unsigned long long>(" : "((");
+            operand(binary->left.get());
+            g.out << ") " << op << " (";
+            operand(binary->right.get());
+            g.out << " & 63))";
+            return;
+        }
+        g.out << "(";
         operand(binary->left.get());
-        g.out << ") " << op << " (";
+        g.out << " " << op << " ";
         operand(binary->right.get());
-        g.out << " & 63))";
-        return;
-    }
-    g.out << "(";
-    operand(binary->left.get());
-    g.out << " " << op << " ";
-    operand(binary->right.get());
-    g.out << ")";
+        g.out << ")";
+    });
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* binary) {
@@ -749,11 +775,13 @@ void Generator::writeDynamicBinary(const BinaryExpression* binary) {
         // written at once
     } else if (word == "இணை") {
         // A join that runs out of memory is the boxed report at its line.
-        out << "fn_join_text(";
-        writeTextOf(binary->left.get());
-        out << ", ";
-        writeTextOf(binary->right.get());
-        out << ", \"" << fileLiteral() << "\", " << binary->line << ")";
+        writeInOrder({binary->left.get(), binary->right.get()}, [&] {
+            out << "fn_join_text(";
+            writeTextOf(binary->left.get());
+            out << ", ";
+            writeTextOf(binary->right.get());
+            out << ", \"" << fileLiteral() << "\", " << binary->line << ")";
+        });
     } else if (word == "கூட்டு") {
         writeDynamicCall(*this, "fn_add_any", binary->left.get(), binary->right.get());
     } else if (word == "வகு") {
@@ -903,20 +931,24 @@ static void writeElementRead(Generator& g, const IndexExpression* index, bool vi
               << (view ? ")" : "))");
         return;
     }
-    KeyText key = g.keyText(index->index.get(), index->object.get());
-    // A kept read copies the element out; the typed key's read gives a view.
-    const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";
-    g.out << (key.whole && !view ? "std::any(" : "") << function;
-    if (g.hasNoEffects(index->index.get()))
-        g.writeView(index->object.get());
-    else
-        g.visitExpression(index->object.get());
-    g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line;
-    // In a loop a letter of a text is made in this read's own place, which
-    // keeps its letter from round to round.
-    if ((key.whole || view) && g.loopDepth > 0)
-        g.out << ", " << g.letterPlace();
-    g.out << ")" << (key.whole && !view ? ")" : "");
+    // Taken in order, the container and the key are locals of their own,
+    // and the element read is given back as a copy.
+    g.writeInOrder({index->object.get(), index->index.get()}, [&] {
+        KeyText key = g.keyText(index->index.get(), index->object.get());
+        // A kept read copies the element out; the typed key's read gives a view.
+        const char* function = key.whole ? "fn_element_at(" : view ? "fn_element(" : "fn_எடு(";
+        g.out << (key.whole && !view ? "std::any(" : "") << function;
+        if (g.hasNoEffects(index->index.get()))
+            g.writeView(index->object.get());
+        else
+            g.visitExpression(index->object.get());
+        g.out << ", " << key.text << ", \"" << g.fileLiteral() << "\", " << index->line;
+        // In a loop a letter of a text is made in this read's own place, which
+        // keeps its letter from round to round.
+        if ((key.whole || view) && g.loopDepth > 0)
+            g.out << ", " << g.letterPlace();
+        g.out << ")" << (key.whole && !view ? ")" : "");
+    });
 }
 
 // Whether an expression's value is certainly a whole number that C++ can
@@ -945,6 +977,12 @@ bool Generator::isCertainInteger(const Expression* e) const {
 // variable that holds a dynamic value as it is, when nothing evaluated
 // beside it (the container) can change it; anything else made a std::any.
 KeyText Generator::keyText(const Expression* key, const Expression* container) {
+    if (isTaken(key)) {
+        // a loop's counter stays a long long in its local
+        auto variable = dynamic_cast<const VariableAccess*>(key);
+        bool counter = variable && localVars.count(variable->name) && countingLoopVars.count(variable->name);
+        return {expressionText(key), counter};
+    }
     if (certainNumberKind(key) == VarType::INT)
         return {expressionText(key), true};
     if (isCertainInteger(key)) {
@@ -968,7 +1006,9 @@ bool isHeldRead(const Expression* e) {
 // value where its container holds it, not a copy. Anything else is written
 // as it always is.
 void Generator::writeView(const Expression* e) {
-    if (auto index = dynamic_cast<const IndexExpression*>(e))
+    if (const std::string* local = takenLocal(e))
+        out << *local;
+    else if (auto index = dynamic_cast<const IndexExpression*>(e))
         writeElementRead(*this, index, true);
     else if (auto get = dynamic_cast<const GetExpression*>(e))
         writeMemberRead(get, true);

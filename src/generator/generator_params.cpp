@@ -19,6 +19,11 @@ const Signatures* signatures = nullptr;  // the program's functions, while findR
 // While set, a call of anything but a built-in that only looks at its
 // argument counts as a write: it may run the program's code.
 bool callsMayWrite = false;
+// While set too, a call of any built-in is taken as what it is, code of the
+// runtime that runs none of the program's: it writes only the place it
+// changes (its first argument, told below). The program's structures,
+// whose names make a call a constructor.
+const std::map<std::string, bool>* runtimeBuiltinsBeside = nullptr;
 
 bool mayWrite(const Statement* s, const std::string& name);
 bool mayWrite(const Expression* e, const std::string& name);
@@ -79,10 +84,17 @@ bool onlyLooks(const VariableAccess* callee) {
     return builtin && builtin->arguments == BuiltinArguments::LookedAt && !signatures->count(callee->name);
 }
 
+// A call of a built-in, where no function or structure of the program
+// takes the name.
+bool runtimeBuiltin(const VariableAccess* callee) {
+    return callee && findBuiltin(callee->name) && !signatures->count(callee->name) &&
+           !runtimeBuiltinsBeside->count(callee->name);
+}
+
 bool mayWriteCall(const CallExpression* call, const std::string& name) {
     const Expression* callee = call->callee.get();
     auto named = dynamic_cast<const VariableAccess*>(callee);
-    if (callsMayWrite && !onlyLooks(named))
+    if (callsMayWrite && !onlyLooks(named) && !(runtimeBuiltinsBeside && runtimeBuiltin(named)))
         return true;
     if (named && changesFirstArgument(named->name) && !call->arguments.empty() &&
         isWithin(call->arguments[0].get(), name))
@@ -218,7 +230,7 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
 // body calling nothing but the built-ins that only look (so none of the
 // program's other code runs) and writing no variable of that name, its
 // arguments changing nothing.
-bool Generator::callLeaves(const Expression* e, const std::string& name) const {
+bool Generator::callLeaves(const Expression* e, const std::string& name, bool builtinsRunNoCode) const {
     auto call = dynamic_cast<const CallExpression*>(e);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
     if (!callee || localVars.count(callee->name) || structNames.count(callee->name))
@@ -231,10 +243,19 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
             return false;
     signatures = &functionSignatures;
     callsMayWrite = true;
+    runtimeBuiltinsBeside = builtinsRunNoCode ? &structNames : nullptr;
     bool writes = mayWriteBlock(found->second, name);
+    runtimeBuiltinsBeside = nullptr;
     callsMayWrite = false;
     signatures = nullptr;
     return !writes;
+}
+
+bool Generator::mayWriteVariable(const Expression* e, const std::string& name) const {
+    signatures = &functionSignatures;
+    bool writes = mayWrite(e, name);
+    signatures = nullptr;
+    return writes;
 }
 
 bool Generator::isReadOnlyParam(const std::string& function, size_t index) const {

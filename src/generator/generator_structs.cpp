@@ -220,9 +220,14 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
     if (type != VarType::OBJECT) பிழை("ஒவெ-304", set->line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
     checkPrivateMember(object, member, set->line);
     int line = set->line > 0 ? set->line : set->name.line;
-    std::string objectText = expressionText(object);
-    // A write whose value nothing reads stores the value without giving
-    // it back.
-    out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \"" << escape_cpp_string(member) << "\", std::any("
-        << expressionText(set->value.get()) << "), \"" << fileLiteral() << "\", " << line << ")";
+    // The value is worked out before the object it goes to is found, as
+    // every assignment has it.
+    writeInOrder({set->value.get()}, [&] {
+        std::string objectText = expressionText(object);
+        // A write whose value nothing reads stores the value without giving
+        // it back.
+        out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \""
+            << escape_cpp_string(member) << "\", std::any(" << expressionText(set->value.get()) << "), \""
+            << fileLiteral() << "\", " << line << ")";
+    }, {object});
 }

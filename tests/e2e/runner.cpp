@@ -1,12 +1,16 @@
 // Runs one end-to-end case: copies the case folder to a fresh temporary
 // folder, runs the real driver there (so through the real g++ and the real
 // program) and compares standard output, standard error and the exit
-// status with the case's expectations. The case layout is described in
-// README.md beside this file.
+// status with the case's expectations. A case marked `both_roads` is then
+// built again, from the generated file the driver left, with the web
+// road's em++ line and run in node, against the same expectations. The
+// case layout is described in README.md beside this file.
 //
 //   kovurai_e2e_runner <driver executable> <case folder>
 //
-// Exit status 0 when the case holds, 1 (with a report) when it does not.
+// Exit status 0 when the case holds, 1 (with a report) when it does not,
+// 77 when it holds natively but em++, node or the web runtime is missing
+// for its second road.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -24,6 +28,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "emcc_arguments.h"
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -35,12 +41,15 @@ const std::string kSayingLine = "{{saying}}";
 const std::string kChangeLine = "{{change}}";
 const std::string kInjectedFile = "pwned";
 const std::string kDirMark = "{{dir}}";
+const std::string kBothRoads = "both_roads";
 const auto kRunLimit = std::chrono::seconds(120);  // per phase; CTest allows 300 s a case
+const int kSkipped = 77;                           // CTest's SKIP_RETURN_CODE for the e2e cases
 
 // Files of the case folder that describe the run rather than belong to it.
 const std::vector<std::string> kControlFiles = {"stdout", "stderr", "status", "stdin", "args",
                                                 "folder", "env", "private_install", "bin", "install",
-                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை", "memory"};
+                                                "after2.கொவுரை", "after3.கொவுரை", "after4.கொவுரை", "memory",
+                                                kBothRoads};
 
 // ---- small file helpers ------------------------------------------------------
 
@@ -232,17 +241,22 @@ class Case {
 public:
     Case(std::string driver, fs::path folder) : driver(std::move(driver)), folder(std::move(folder)) {}
 
-    bool run();
+    // 0 when the case holds, 1 when it does not, kSkipped when it holds
+    // but its web road could not be taken.
+    int run();
 
 private:
     std::string driver;
     fs::path folder;
     fs::path scratch;
     std::vector<std::string> failures;
+    bool webRoadMissing = false;
 
     std::optional<std::string> control(const std::string& name) const { return readFile(folder / name); }
     Run prepare(int index, const std::vector<std::string>& args);
     bool runOnce(int index, const std::vector<std::string>& args);
+    void runWebRoad(int index, const std::string& label, const Run& native, const std::string& expectedOut,
+                    const std::string& expectedErr);
     void check(const std::string& what, const std::string& expected, const std::string& actual, bool wild);
     void checkNothingRan(const std::string& what, const fs::path& where);
     fs::path afterFile(size_t k) const;
@@ -419,7 +433,74 @@ bool Case::runOnce(int index, const std::vector<std::string>& args) {
     check(label.str() + ": standard output", expectedStdout, actualOut, true);
     check(label.str() + ": standard error", expectedErr, readFile(run.stderrFile).value_or(""), true);
     checkNothingRan(label.str(), scratch / ("run" + std::to_string(index)));
+    if (failures.empty() && control(kBothRoads)) runWebRoad(index, label.str(), run, expectedStdout, expectedErr);
     return failures.empty();
+}
+
+// ---- the same generated file on the web road --------------------------------
+
+// The executable `name` (a path, or a name found on the search path), or
+// empty when there is none.
+std::string executableOf(const std::string& name) {
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : "";
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : split(path ? path : "", ':')) {
+        fs::path candidate = fs::path(folder.empty() ? "." : folder) / name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return "";
+}
+
+// Runs `program` with the run's arguments, folder and files; its exit
+// status, or nullopt when it did not end in time.
+std::optional<int> runToEnd(const std::string& program, const Run& run) { return waitForDriver(startDriver(program, run)); }
+
+// The last lines of a log, for a report.
+std::string lastLines(const std::string& text, size_t count) {
+    std::vector<std::string> lines = linesOf(text);
+    std::string tail;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+    return tail;
+}
+
+// The generated file the native run left in its work folder, built with
+// the em++ line of the web road (without its precompiled header when em++
+// refuses it, as the driver does) and run in node, must give the program's
+// expected output and status.
+void Case::runWebRoad(int index, const std::string& label, const Run& native, const std::string& expectedOut,
+                      const std::string& expectedErr) {
+    const std::string install = fs::path(driver).parent_path().string();
+    const std::string compiler = executableOf(compilerOf(install));
+    const std::string node = executableOf("node");
+    if (compiler.empty() || node.empty() || !fs::exists(fs::path(install) / "திரட்டு" / "kovurai_prelude_web.o")) {
+        webRoadMissing = true;
+        return;
+    }
+    const std::string road = label + " on the web road";
+    fs::path root = scratch / ("web" + std::to_string(index));
+    fs::create_directories(root);
+    const fs::path work = native.folder / ".நிலையற்ற";
+    std::vector<std::string> args = emccArguments({install, work.string(), native.folder.string()},
+                                                  (work / "generated.cpp").string(), {}, (root / "index.js").string());
+    args.erase(args.begin());  // the compiler itself
+    Run build{args, root, root / "em++.out", root / "em++.log", std::nullopt, compilerEnvironment(), "", 0};
+    std::optional<int> built = runToEnd(compiler, build);
+    if (built && *built != 0 && refusedPrecompiledHeader(readFile(build.stderrFile).value_or("")) &&
+        dropPrecompiledHeader(build.args))
+        built = runToEnd(compiler, build);
+    if (!built || *built != 0) {
+        failures.push_back(road + ": em++ failed:\n" + lastLines(readFile(build.stderrFile).value_or(""), 20));
+        return;
+    }
+    Run page{{"--no-experimental-fetch", "index.js"}, root, root / "stdout", root / "stderr", native.stdinFile, {}, "", 0};
+    std::optional<int> status = runToEnd(node, page);
+    if (!status) {
+        failures.push_back(road + ": node did not end in time");
+        return;
+    }
+    check(road + ": exit status", linesOf(control("status").value_or("0")).front(), std::to_string(*status), false);
+    check(road + ": standard output", expectedOut, readFile(page.stdoutFile).value_or(""), true);
+    check(road + ": standard error", expectedErr, readFile(page.stderrFile).value_or(""), true);
 }
 
 // Case names and arguments may hold shell code that would make a file named
@@ -431,11 +512,11 @@ void Case::checkNothingRan(const std::string& what, const fs::path& where) {
             failures.push_back(what + ": shell code in a name was run: " + walk->path().string() + " exists");
 }
 
-bool Case::run() {
+int Case::run() {
     std::string pattern = (fs::temp_directory_path() / "kovurai-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::cerr << "cannot make a temporary folder\n";
-        return false;
+        return 1;
     }
     scratch = pattern;
     int index = 0;
@@ -443,11 +524,13 @@ bool Case::run() {
     if (failures.empty()) {
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
-        return true;
+        if (!webRoadMissing) return 0;
+        std::cout << "the native road holds; the web road is skipped: em++, node or the web runtime is missing\n";
+        return kSkipped;
     }
     for (const std::string& failure : failures) std::cerr << failure << "\n\n";
     std::cerr << "case " << folder.filename().string() << " failed; its runs are kept in " << scratch.string() << "\n";
-    return false;
+    return 1;
 }
 
 }  // namespace
@@ -459,7 +542,7 @@ int main(int argc, char** argv) {
     }
     try {
         Case testCase(fs::absolute(argv[1]).string(), fs::absolute(argv[2]));
-        return testCase.run() ? 0 : 1;
+        return testCase.run();
     } catch (const std::exception& e) {
         std::cerr << "the case could not be run: " << e.what() << "\n";
         return 1;

@@ -160,15 +160,18 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
         {"அச்சிடு அ[1][2]\n",
          "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
         {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
+        // taken before the call beside it, in the written order
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1][செ()]\n",
-         "std::any(fn_எடு(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)), std::any("},
+         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_எடு(_kv_in1, std::move(_kv_in2), "},
         // a length only looks at its value, and is a whole number
         {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
                                        ", fn_நீளம்(" + A + "), " + F + "))"},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
          "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
-         "fn_add_any(std::any(std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3))), std::any("},
+         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_add_any(_kv_in1, _kv_in2); }()"},
         {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", std::any("},
         {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
         {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
@@ -228,10 +231,11 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
          "fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
              A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
-         "std::cout << fn_any_to_string(fn_add_any("},
+         "std::cout << fn_any_to_string([&]() { auto _kv_in1 = fn_எடு("},
         // a call that may change the variable: the variable is read before it
         {"செயல் செ():\n    அ = 2\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
-         "(" + A + " = std::any(fn_add_any(std::any(" + A + "), "},
+         "(" + A + " = std::any([&]() { auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 5, fn_செ()); "
+         "return fn_add_any(_kv_in1, _kv_in2); }()));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
          "(" + A + " = std::any(fn_add_any(" + A + ", "},
         {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
@@ -354,7 +358,8 @@ TEST(Calls, AVariableGoesAsItIsOnlyWhereTheCalledFunctionCannotChangeIt) {
          "fn_compare_any(std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), fn_global(_kv_g_அ, \"அ\"), "},
         // it writes the variable
         {"செயல் பார்(ப):\n    அ = 1\n    திரும்பு ப\nஅச்சிடு அ சமம் பார்(அ)\n",
-         "fn_compare_any(std::any(fn_global(_kv_g_அ, \"அ\")), std::any((g_current_call_line = 4, fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\"))))), "},
+         "auto _kv_in1 = fn_global(_kv_g_அ, \"அ\"); auto _kv_in2 = (g_current_call_line = 4, fn_பார்(std::any(fn_global(_kv_g_அ, "
+         "\"அ\")))); return fn_compare_any(_kv_in1, _kv_in2, "},
         // it appends to it, or runs other code of the program
         {"செயல் பார்(ப):\n    அ.சேர்(1)\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n", "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
         {"செயல் வேறு():\n    திரும்பு 1\nசெயல் பார்(ப):\n    வேறு()\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n",

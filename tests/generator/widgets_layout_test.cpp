@@ -73,12 +73,61 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "            childW = getTextWidth(_uTxt.c_str(), _uRespSize, \"normal\", \"\");\n            #endif\n"
           "            float childX = colX"},
          {}},
+        // It shows the room it has on the screen, down to the bottom of the
+        // room it is given, and says that height; at the page's root it is
+        // as wide as the window and its bar stands inside the window's edge.
         {"a scrolling column",
          "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
-         {"float colH = winHeight;", "float contentExtent = 40.000f;", "static float scrollY_1 = 0.0f;",
+         {"        float colW = containerW;\n"
+          "        float colH = (forcedH > 0.0f || g_roomBottom < 0.0f) ? containerH : std::max(0.0f, g_roomBottom - colY);"
+          " // the room it has on the screen\n",
+          "float contentExtent = 40.000f;", "static float scrollY_1 = 0.0f;",
           "nvgScissor(vg, colX, colY, colW, colH);", "float currentY = startY - scrollY_1;", "nvgRestore(vg);",
-          "nvgRoundedRect(vg, colX + colW - 6.0f, barStart, 4.0f, barLength, 2.0f);"},
+          "nvgRoundedRect(vg, std::min(colX + colW, winWidth) - 6.0f, barStart, 4.0f, barLength, 2.0f);",
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n"},
+         {"float colH = winHeight;", "its bar's strip"}},
+        // A click is hit-tested against what the last frame drew: in a frame
+        // that carries one the offset stays, the wheel over it waits.
+        {"a scrolling column holds its offset in a frame that carries a click",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"        bool holdOffset = g_mouseClicked;\n",
+          "            if (holdOffset) g_wheelWaits = true;\n"
+          "            else scrollY_1 += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; "
+          "return d; });\n",
+          "        if (!holdOffset && !g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n"},
          {}},
+        {"a scrolling column of a given height shows that height",
+         "நெடுவரிசை(உயரம் : 300, உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"        containerH = 300.000f;\n", "        float colH = containerH;\n", "float visibleExtent = colH;"},
+         {"g_roomBottom - colY"}},
+        // Sized by its content in a column, it keeps a strip beside its
+        // content for its bar and places its children left of it; the
+        // column gives it the room down to the window's bottom less what
+        // the widgets after it take, and steps over the room it says.
+        {"a scrolling column among others takes the room they leave it",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "), " + BOX40 +
+             ", இவெ(உயரம் : 5%), " + BOX40 + ")",
+         {"        float roomBottom = g_roomBottom;\n"
+          "        float childRoomBottom = (forcedH > 0.0f) ? colY + containerH : roomBottom;\n",
+          "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (110 + (containerH * 0.050000f)); "
+          "// the room the widgets after it leave it\n",
+          "        float colW = containerW + ((forcedW > 0.0f) ? 0.0f : 10.0f); // its bar's strip beside its content\n",
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n",
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n",
+          "        g_roomBottom = roomBottom;\n"},
+         {}},
+        {"a column of a given height gives its children the room down to its own bottom",
+         "நெடுவரிசை(உயரம் : 400)(நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "), அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
+         {"        float childRoomBottom = colY + containerH;\n",
+          "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (0 + 64.0f); "
+          "// the room the widgets after it leave it\n"},
+         {}},
+        {"a scrolling column's content runs on below its edge: a scrolling column in it shows all of its own",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"        float childRoomBottom = -1.0f;\n"}, {}},
+        {"a column that holds no scrolling region leaves the room's bottom alone",
+         "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"))", {}, {"g_roomBottom"}},
         {"a grid in a column: the column steps over the height it drew and keeps what its children drew beyond "
          "their estimates for its content, its shares and its scrolling in the next frame",
          "நெடுவரிசை(இடைவெளி : 10, உருளும்பட்டை : மெய்)(கட்டம்_காட்சி(cols : 4)(" + BOX40 + ", " + BOX40 + "), " + BOX40 + ")",
@@ -100,7 +149,15 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "            else drawnExtraH -= spacing; // no room, no gap\n",
           "            currentY += 40.000f + spacing;\n",
           "        drawnExtraH_1 = drawnExtraH;\n",
-          "        g_drawnW = -1.0f; g_drawnH = 90.000f + drawnExtraH; // the size it drew\n    }\n"},
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n    }\n"},
+         {}},
+        {"a text in a column: the column steps over the room its line drew",
+         "நெடுவரிசை(இடைவெளி : 10)(உரை(\"அ\"), " + BOX40 + ")",
+         {"        float containerH = (forcedH > 0.0f) ? forcedH : std::max(0.0f, 70.000f + drawnExtraH_1);\n",
+          "            float childH = 20.000f;\n",
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
          {}},
         {"a wrap in a column says the height of its lines and leaves the column's cursor to the column",
          "நெடுவரிசை(இடைவெளி : 10)(மடிப்பு(" + BOX40 + "), " + BOX40 + ")",
@@ -109,9 +166,9 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {"currentY = curY"}},
         {"a column of widgets that draw the height they are given keeps no height of them",
-         "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
-         {"        float containerH = (forcedH > 0.0f) ? forcedH : 96.000f;\n"},
-         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 96"}},
+         "நெடுவரிசை(" + BOX40 + ", வட்டத்தேர்வு(\"அ\"), பொத்தான்(\"ஆ\"))",
+         {"        float containerH = (forcedH > 0.0f) ? forcedH : 110.000f;\n"},
+         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 110"}},
         {"a column places a button by the width it drew in the last frame, is as wide as the widest its children "
          "drew, and says that width",
          "நெடுவரிசை(சீரமைப்பு : மையம்)(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
@@ -128,7 +185,7 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
           "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
           "        drawnWidest_1 = widestNow;\n",
-          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
+          "        g_drawnW = containerW; g_drawnH = 100.000f + drawnExtraH; // the size it drew\n    }\n"},
          {"keptW_3", "keptW_1"}},
         {"an alert in a column takes no room there, shown or not",
          "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", எச்சரிக்கை(காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
@@ -207,13 +264,15 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "            if (current_wW > 0.0f) currentX += current_wW + spacing;\n"
           "            else drawnExtraW -= spacing; // no room, no gap\n",
           "            float current_wW = 10.4;\n",
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n",
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n",
+          "            if (g_drawnH > tallestNow) tallestNow = g_drawnH; // the height it drew\n"
           "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n",
           "            float current_wW = 60;\n",
           "            forcedW = oldForcedW; forcedH = oldForcedH;\n        }\n            currentX += current_wW + spacing;\n",
           "        drawnExtraW_1 = drawnExtraW;\n",
-          // it says its width: a column centres it by what it drew
-          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
+          // it says the width it takes, a column centres it by that; the text
+          // says the height of its line, and the row the tallest of that and its own
+          "        g_drawnW = rowW; g_drawnH = tallestNow + (rowH - containerH); // the size it drew\n"},
          {"g_drawnW = -1.0f; g_drawnH = 187"}},
         {"centred across", "கிடைவரிசை(சீரமைப்பு : மைய_இடது)(" + BOX40 + ")",
          {"float finalChildY = rowY + (containerH - childH_val) / 2.0f;"}, {}},
@@ -234,9 +293,14 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n"
           "        float remainingW = containerW - fixedWidthSum;\n"},
          {}},
+        // It shows the room it has on the screen, to the right edge of the
+        // room it is given; at the page's root it is as tall as the window.
         {"a scrolling row leaves slack after its content",
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
-         {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
+         {"        float rowW = (forcedW > 0.0f) ? containerW : std::max(0.0f, (g_roomRight > 0.0f ? g_roomRight : "
+          "winWidth) - rowX); // the room it has on the screen\n        float rowH = containerH;\n",
+          // its slack, up to 150, keeps its last child whole at its end
+          "float contentExtent = 60.000f + std::min(150.0f, std::max(0.0f, rowW - 60.000f));", "static float scrollX_1 = 0.0f;",
           "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
           "        float roomRight = g_roomRight;\n        g_roomRight = -1.0f;\n        {\n",
           "        g_roomRight = roomRight;\n",
@@ -244,6 +308,20 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          {}},
         {"a row that does not scroll leaves its children the room it has",
          "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"float roomRight = g_roomRight;"}},
+        // Sized by its content in a column, it keeps a strip below its
+        // content for its bar and says the height it takes with it.
+        {"a scrolling row in a column keeps its bar's strip below its content",
+         "நெடுவரிசை(கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"            float childH = 50.000f;\n",
+          "        float rowH = containerH + ((forcedH > 0.0f) ? 0.0f : 10.0f); // its bar's strip below its content\n",
+          "        float tallestNow = containerH;\n",
+          "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);",
+          "        g_drawnW = -1.0f; g_drawnH = tallestNow + (rowH - containerH); // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"},
+         {}},
+        {"a scrolling row of a given width shows that width",
+         "நெடுவரிசை(கிடைவரிசை(அகலம் : 300, உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"        float rowW = containerW;\n", "float visibleExtent = rowW;"}, {"g_roomRight > 0.0f ?"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

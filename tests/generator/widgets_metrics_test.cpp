@@ -40,10 +40,12 @@ std::string boxes(int count, const std::string& box) {
 
 // Which widgets say the size they drew: the labels measured at run time
 // (a radio button's, a check box's text) and a tab bar say their width; a
-// grid, and a column holding one (at any depth of columns), its height; a
-// wrap both; a column or a row holding one that says its width its own
-// width; a password field both; an alert 0 by 0; any other widget with a
-// visibility flag both; a padding what its first child says; no other.
+// text its width and the height of its line; a grid, a list view, a
+// scrolling column or row, and a column or row holding one that says its
+// height (at any depth) their height; a wrap and a password field both; a
+// column or a row holding one that says its width its own width; an alert
+// 0 by 0; any other widget with a visibility flag both; a padding what its
+// first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -51,7 +53,7 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         bool height;
     };
     const Case cases[] = {
-        {"உரை(\"அ\")", true, false},
+        {"உரை(\"அ\")", true, true},
         {"பொத்தான்(\"அ\")", true, false},
         {"உரைபொத்தான்(உரை(\"அ\"))", true, false},
         {"வட்டத்தேர்வு(\"அ\")", true, false},
@@ -63,12 +65,16 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(கட்டம்_காட்சி()(உரை(\"ஆ\"))))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
-        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", true, false},
-        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", true, false},
-        {"கிடைவரிசை(பெட்டி(அகலம் : 10), கட்டம்_காட்சி()(உரை(\"ஆ\")))", false, false},
+        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", true, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", true, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), கட்டம்_காட்சி()(உரை(\"ஆ\")))", false, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), பொத்தான்(\"ஆ\"))", true, false},
+        {"கிடைவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 10))", false, true},
+        {"நெடுவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 10))", false, true},
+        {"பட்டியல்_காட்சி(பெட்டி(அகலம் : 10))", false, true},
         {"கடவுமறை()", true, true},
         {"பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\")", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\"))", true, true},
@@ -100,11 +106,11 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
         float height;
     };
     const Case cases[] = {
-        {"text: seven code points at 16", "உரை(\"வணக்கம்\")", 72.8f, 16.0f},
-        {"text at size 24", "உரை(\"வணக்கம்\", உரைபாணி(அளவு : 24))", 109.2f, 24.0f},
+        {"text: seven code points at 16, its line's room", "உரை(\"வணக்கம்\")", 72.8f, 20.0f},
+        {"text at size 24", "உரை(\"வணக்கம்\", உரைபாணி(அளவு : 24))", 109.2f, 30.0f},
         {"text measured by its text, not an id sorting first", "உரை(ID : \"நீண்ட_அடையாளம்\", \"வணக்கம்\")", 72.8f,
-         16.0f},
-        {"text without a literal counts ten", "உரை(பெயர்)", 104.0f, 16.0f},
+         20.0f},
+        {"text without a literal counts ten", "உரை(பெயர்)", 104.0f, 20.0f},
         {"text button below the minimum", "உரைபொத்தான்(உரை(\"சரி\"))", 80.0f, 40.0f},
         {"text button of twenty code points", "உரைபொத்தான்(உரை(\"அஆஇஈஉஊஎஏஐஒஓஔகஙசஞடணதந\"))", 176.0f, 40.0f},
         {"button of 50%", "பொத்தான்(\"அ\", அகலம் : 50%)", 0.0f, 40.0f},
@@ -117,6 +123,16 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
         {"column of two 40 high with gap 8",
          "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(அகலம் : 10, உயரம் : 40), பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 88.0f},
         {"a single child adds no gap", "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(உயரம் : 40))", 100.0f, 40.0f},
+        {"a scrolling column sized by its content keeps its bar's strip beside it",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40), பெட்டி(அகலம் : 30, உயரம் : 40))", 70.0f,
+         80.0f},
+        {"a scrolling column of a given width keeps none",
+         "நெடுவரிசை(அகலம் : 150, உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 40.0f},
+        {"a scrolling row sized by its content keeps its bar's strip below it",
+         "கிடைவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40), பெட்டி(அகலம் : 30, உயரம் : 30))", 90.0f,
+         50.0f},
+        {"a scrolling row of a given height keeps none",
+         "கிடைவரிசை(உயரம் : 80, உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 40.0f},
         {"a decimal gap is no gap", "நெடுவரிசை(இடைவெளி : 8.5)(பெட்டி(உயரம் : 40), பெட்டி(உயரம் : 40))", 100.0f,
          80.0f},
         {"wrap without a gap", "மடிப்பு(பெட்டி(உயரம் : 30))", 0.0f, 110.0f},

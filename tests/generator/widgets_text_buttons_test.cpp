@@ -25,9 +25,11 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "        if (_actualW > 0.0f && _roomW > 0.0f && _actualW > _roomW) {\n"
           "            responsiveSize = responsiveSize * (_roomW / _actualW);\n            _actualW = _roomW;\n",
           "std::string alignProp = \"left\";",
-          "drawFixedText(drawX, textY, textContent.c_str(), \"rgba(0,0,0,1.000000)\", responsiveSize, "
-          "webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n"
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n    }\n"},
+          // drawn with the top of its tallest letter at its y, and as tall as the room of its line says it drew
+          "        TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize, \"normal\", \"\");\n"
+          "        drawFixedText(drawX, textY + textRoom.above, textContent.c_str(), \"rgba(0,0,0,1.000000)\", "
+          "responsiveSize, webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n"
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n        #endif\n    }\n"},
          {"updateProgress"}},
         {"a name reads its global", "உரை(பெயர்)", {"fn_any_to_string(global_vars[\"பெயர்\"]);"}, {}},
         {"a view-state member reads its global", "உரை(காட்சி_நிலை.எண்ணிக்கை)",
@@ -40,6 +42,7 @@ TEST(TextWidget, ValueStyleAndAnimation) {
          "எழுத்துரு : \"fonts/a\\\\b.ttf\", அடிக்குறிப்பு : மெய்))",
          {"responsiveTextSize(24, winWidth);", "std::string alignProp = \"மையம்\";",
           "drawX = textX + (getTextWidth(textContent.c_str(), responsiveSize, \"700\", \"fonts/a\\\\b.ttf\") / 2.0f);",
+          "getTextRoom(textContent.c_str(), responsiveSize, \"700\", \"fonts/a\\\\b.ttf\");",
           "\"rgba(255,0,0,1.000000)\", responsiveSize, webAlign.c_str(), \"700\", true, \"fonts/a\\\\b.ttf\","},
          {}},
         {"a named colour in the style", "உரை(\"அ\", உரைபாணி(நிறம் : நிறம்.ஆரஞ்சு))", {"\"rgba(255,164,0,1.000000)\""},
@@ -71,9 +74,9 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "(!g_block_background_clicks || g_inside_overlay);\n"
           "            float p = updateProgress(1ULL, \"மவுஸ்_மேலே\", overText, 0.0f, winHeight, 0);\n",
           "animAlpha, animOffsetY);\n"
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n"
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n        #endif\n"
           "        #ifdef __EMSCRIPTEN__\n        drawnW_1 = getTextWidth(textContent.c_str(), responsiveSize, \"normal\", \"\");\n"
-          "        drawnH_1 = responsiveSize;\n        #endif\n    }\n"},
+          "        drawnH_1 = textRoom.height;\n        #endif\n    }\n"},
          {}},
         {"the English hover word", "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"hover\"))",
          {"updateProgress(1ULL, \"hover\", overText"}, {}},

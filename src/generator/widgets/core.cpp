@@ -409,10 +409,11 @@ DrawnSize drawnSize(const WidgetNode& widget) {
 
 DrawnSize ownDrawnSize(const WidgetNode& widget) {
     const std::string& kind = widget.widgetType;
-    if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON ||
-        kind == kind::TABS)
+    if (kind == kind::TEXT)
+        return {true, true};
+    if (kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON || kind == kind::TABS)
         return {true, false};
-    if (kind == kind::GRID_VIEW)
+    if (kind == kind::GRID_VIEW || kind == kind::LIST_VIEW)
         return {false, true};
     if (kind == kind::WRAP)
         return {true, true};
@@ -428,14 +429,20 @@ DrawnSize ownDrawnSize(const WidgetNode& widget) {
     if (dynamic_cast<const PaddingNode*>(&widget))
         return first ? drawnSize(*first) : DrawnSize{};
     DrawnSize drawn;
-    if (kind == kind::COLUMN)
+    if (kind == kind::COLUMN) {
+        drawn.height = scrollsItself(widget);
         for (const WidgetNode* child : childWidgets(widget)) {
             drawn.width = drawn.width || drawnSize(*child).width;
             drawn.height = drawn.height || drawnSize(*child).height;
         }
-    if (kind == kind::ROW)
-        for (const WidgetNode* child : childWidgets(widget))
+    }
+    if (kind == kind::ROW) {
+        drawn.height = scrollsItself(widget);
+        for (const WidgetNode* child : childWidgets(widget)) {
             drawn.width = drawn.width || drawnSize(*child).width;
+            drawn.height = drawn.height || drawnSize(*child).height;
+        }
+    }
     return drawn;
 }
 
@@ -569,13 +576,31 @@ std::string writeScrollStart(Generator& g, const ScrollRegion& region) {
 }
 
 void writeScrollBar(Generator& g, const ScrollRegion& region) {
-    g.out << fillTemplate(region.horizontal ? snippet::HORIZONTAL_BAR : snippet::VERTICAL_BAR, regionPlaces(region));
+    Places places = regionPlaces(region);
+    places["barX"] = region.barRight.empty() ? region.x + " + " + region.w : region.barRight;
+    g.out << fillTemplate(region.horizontal ? snippet::HORIZONTAL_BAR : snippet::VERTICAL_BAR, places);
+}
+
+bool scrollsItself(const WidgetNode& widget) {
+    auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, key::SCROLLING));
+    return truth && truth->value == "மெய்";
+}
+
+bool readsRoomBottom(const WidgetNode& widget) {
+    if (widget.widgetType == kind::LIST_VIEW || (widget.widgetType == kind::COLUMN && scrollsItself(widget)))
+        return true;
+    for (const WidgetNode* child : childWidgets(widget))
+        if (readsRoomBottom(*child))
+            return true;
+    return false;
 }
 
 void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
                     const std::string& h) {
     Places places = {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
-    places["scissor"] = fillTemplate(kind == ClipKind::Replace ? snippet::SCISSOR_REPLACE : snippet::SCISSOR_NARROW, places);
+    const bool replace = kind == ClipKind::Replace;
+    places["scissor"] = fillTemplate(replace ? snippet::SCISSOR_REPLACE : snippet::SCISSOR_NARROW, places);
+    places["clip"] = fillTemplate(replace ? snippet::CLIP_REPLACE : snippet::CLIP_NARROW, places);
     g.out << fillTemplate(snippet::CLIP_START, places);
 }
 

@@ -107,15 +107,24 @@ void writeTileSlots(Generator& g, const WidgetNode& tile) {
 
 }  // namespace
 
+// Its items lie in content that runs on below its edge: a scrolling region
+// among them shows all of its content.
 void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
-    const std::string offset = "scrollOffset_" + std::to_string(nodeNumber(g, &list));
+    const std::string node = std::to_string(nodeNumber(g, &list));
+    const std::string offset = "scrollOffset_" + node;
+    const std::string drawn = "listDrawnH_" + node;
     std::string heights;
     for (const WidgetNode* child : childWidgets(list))
         heights += whenShown(*child, "        totalContentHeight += " + plainNumber(calculateWidgetHeight(child)) + ";\n");
-    g.out << fillTemplate(snippet::LIST_HEAD, {{"x", origin.x}, {"y", origin.y}, {"heights", heights}});
-    writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
+    g.out << fillTemplate(snippet::LIST_HEAD, {{"x", origin.x}, {"y", origin.y}, {"heights", heights}, {"drawn", drawn}});
+    writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "listH");
     g.out << fillTemplate(snippet::LIST_SCROLL, {{"offset", offset}});
-    for (const WidgetNode* child : childWidgets(list)) {
+    const std::vector<const WidgetNode*> items = childWidgets(list);
+    const bool roomBottom =
+        std::any_of(items.begin(), items.end(), [](const WidgetNode* item) { return readsRoomBottom(*item); });
+    if (roomBottom)
+        g.out << "        float roomBottom = g_roomBottom;\n        g_roomBottom = -1.0f;\n";
+    for (const WidgetNode* child : items) {
         std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
         g.out << fillTemplate(snippet::LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
                                                         {"keptWidth", keptWidth},
@@ -125,8 +134,10 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
         writeDrawnHeight(g, *child, "itemH", 12);
         g.out << snippet::LIST_ITEM_CLOSE;
     }
+    if (roomBottom)
+        g.out << "        g_roomBottom = roomBottom;\n";
     writeClipEnd(g);
-    g.out << fillTemplate(snippet::LIST_BAR, {{"offset", offset}});
+    g.out << fillTemplate(snippet::LIST_BAR, {{"offset", offset}, {"drawn", drawn}});
 }
 
 // With cells that say the width they drew, a cell is at least as wide as

@@ -125,8 +125,12 @@ float textWidth(const WidgetNode& widget) {
     float size = widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : styleSize(widget, 16.0f);
     return labelLength(widget, 10.0f) * (0.65f * size);
 }
+// The room of its line: Noto Sans Tamil's letters reach from a sixth of the
+// size above the top of the em square to a third below its bottom. The
+// text says the room it drew, in its own face and size, once drawn.
 float textHeight(const WidgetNode& widget) {
-    return widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : 20.0f;
+    float size = widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : 16.0f;
+    return 1.25f * size;
 }
 
 float textButtonWidth(const WidgetNode& widget) { return labelEstimate(widget, styleSize(widget, 16.0f)); }
@@ -181,6 +185,13 @@ float firstChildWidth(const WidgetNode& widget) { return calculateWidgetWidth(fi
 float firstChildHeight(const WidgetNode& widget) { return calculateWidgetHeight(firstChild(widget)); }
 
 float columnHeight(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetHeight, gapOr(widget, 0.0f)); }
+// A scrolling column sized by its content keeps a strip for its bar beside
+// it, a scrolling row one below it.
+float barStrip(const WidgetNode& widget, const char* styleKey, const char* plainKey) {
+    return scrollsItself(widget) && integerSizeText(widget, styleKey, plainKey).empty() ? SCROLL_BAR_ROOM : 0.0f;
+}
+float columnWidth(const WidgetNode& widget) { return widest(widget) + barStrip(widget, key::STYLE_WIDTH, key::WIDTH); }
+float rowHeight(const WidgetNode& widget) { return tallest(widget) + barStrip(widget, key::STYLE_HEIGHT, key::HEIGHT); }
 float rowWidth(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetWidth, gapOr(widget, 0.0f)); }
 
 float zero(const WidgetNode&) { return 0.0f; }

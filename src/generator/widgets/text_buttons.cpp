@@ -64,7 +64,7 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"weight", textWeightText(style)},
                            {"underline", style.isUnderline ? "true" : "false"},
                            {"font", textFontText(style)},
-                           {"drawnSize", drawnSizeLine("_actualW", "-1.0f")},
+                           {"drawnSize", drawnSizeLine("_actualW", "textRoom.height")},
                            {"drawn", onHover ? fillTemplate(snippet::TEXT_DRAWN, {{"N", node},
                                                                                    {"weight", textWeightText(style)},
                                                                                    {"font", textFontText(style)}})

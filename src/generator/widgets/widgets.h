@@ -241,15 +241,16 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // The size a widget drew. Most widgets draw the size the metrics give them
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
-// its font, and a check box whose label says its width; a tab bar, as wide
-// as the window; a grid, whose
-// columns follow the window; a wrap's lines; a password field, which its
-// estimates give no size; a column holding any of these, a row holding one
-// that says its width, and a padding around a widget that says its size)
-// say it at the end of their block, in g_drawnW and g_drawnH (-1 where they
-// say nothing). Their frame sets both to -1 first. A widget with a
-// visibility flag says both: 0 by 0 while it is hidden, so that it takes no
-// room, and its estimate on a side it says nothing of while it shows. An
+// its font, and a check box whose label says its width; a text the room of
+// its line too; a tab bar, as wide as the window; a grid, whose columns
+// follow the window; a wrap's lines; a password field, which its estimates
+// give no size; a list view and a scrolling column or row, the room they
+// have on the screen; a column holding any of these, a row holding one that
+// says its width or its height, and a padding around a widget that says its
+// size) say it at the end of their block, in g_drawnW and g_drawnH (-1
+// where they say nothing). Their frame sets both to -1 first. A widget with
+// a visibility flag says both: 0 by 0 while it is hidden, so that it takes
+// no room, and its estimate on a side it says nothing of while it shows. An
 // alert, which stands above the page, says 0 by 0 whether it shows or not.
 // A row moves on by the width its child drew, a column, card or list down
 // by the height; a column places and centres a child by the width it drew.
@@ -368,7 +369,20 @@ struct ScrollRegion {
     unsigned long long node;
     std::string content;
     bool horizontal;
+    std::string barRight = "";  // a vertical bar's right edge; "" for the region's own
 };
+
+// Whether a column or row is written to scroll (உருளும்பட்டை : மெய்).
+bool scrollsItself(const WidgetNode& widget);
+
+// Whether a widget, or any widget it holds, reads the bottom edge of the
+// room it is given (g_roomBottom): a scrolling column and a list view do,
+// which take the room they have on the screen.
+bool readsRoomBottom(const WidgetNode& widget);
+
+// The strip beside its content a scrolling column sized by its content
+// keeps for its bar, so that the bar is drawn over none of its children.
+inline constexpr float SCROLL_BAR_ROOM = 10.0f;
 
 // The scroll state of a region up to its children: content and visible
 // extent, the per-node offset, the wheel under the pointer, the clamp and

@@ -78,17 +78,16 @@ void checkBox() {
         }
         {
             float childW = 0.0f, childH = 0.0f;
-// A text child is measured in the font it is drawn in: its weight, its face
-// and its style size scaled to the window.
+// A text child is measured in the font it is drawn in, its style size
+// scaled to the window: its width, and the room of its line, which the box
+// aligns.
 // @snippet BOX_TEXT_MEASURE
             if (std::string("உரை") == "$kind$") {
                 std::string _boxTxt = fn_any_to_string($value$);
                 float fSize = responsiveTextSize($size$, winWidth);
-// @splice height
-                childH = fSize;
-// @end
                 #ifdef __EMSCRIPTEN__
                 childW = getTextWidth(_boxTxt.c_str(), fSize, "$weight$", "$font$");
+                childH = getTextRoom(_boxTxt.c_str(), fSize, "$weight$", "$font$").height;
                 #endif
             }
 // @end

@@ -16,7 +16,9 @@
 // (inside a scrolling row, whose room has no edge, the window's width less
 // 20); a zero width or no room leaves the size. The window's width is the
 // frame's (read once a frame by the frame head). The width it is drawn at
-// is the width it says it drew.
+// is the width it says it drew; its room, from the top of its tallest
+// letter to the bottom of its lowest in the face and size it is drawn in,
+// starts at its y, and that is the height it says.
 void checkText() {
     float $x$ = 0.0f, $y$ = 0.0f, $size$ = 16.0f, $duration$ = 1.0f, $target$ = 100.0f;
     unsigned long long $node$ = 1ULL;
@@ -67,10 +69,11 @@ void checkText() {
         }
         {
             float responsiveSize = 16.0f;
+            TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize);
 // @snippet TEXT_DRAWN
         #ifdef __EMSCRIPTEN__
         drawnW_$N$ = getTextWidth(textContent.c_str(), responsiveSize, "$weight$", "$font$");
-        drawnH_$N$ = responsiveSize;
+        drawnH_$N$ = textRoom.height;
         #endif
 // @end
         }
@@ -99,9 +102,10 @@ void checkText() {
             #endif
         }
         #ifdef __EMSCRIPTEN__
-        drawFixedText(drawX, textY, textContent.c_str(), "$colour$", responsiveSize, webAlign.c_str(), "$weight$", $underline$, "$font$", animAlpha, animOffsetY);
+        TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize, "$weight$", "$font$");
+        drawFixedText(drawX, textY + textRoom.above, textContent.c_str(), "$colour$", responsiveSize, webAlign.c_str(), "$weight$", $underline$, "$font$", animAlpha, animOffsetY);
 // @splice drawnSize
-        g_drawnW = _actualW; g_drawnH = -1.0f;
+        g_drawnW = _actualW; g_drawnH = textRoom.height;
 // @end
         #endif
 // @splice drawn
