@@ -216,14 +216,17 @@ EM_JS(void, _KovuraiJsMeasureRoom, (int textNumber, float fontSize, int weightNu
     HEAPF32[at + 4] = m.width;
 });
 
-// The width of the text in Noto Sans Tamil at normal weight; -1 without the
-// text canvas.
-EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
+// The width of the text in the font it is drawn in (its weight, size and
+// face; before the first frame sets the faces up, Noto Sans Tamil at that
+// weight); -1 without the text canvas.
+EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize, const char* weightPtr, const char* pathPtr), {
     var canvas = document.getElementById('textCanvas');
     if (!canvas) return -1;
     var ctx = canvas.getContext('2d');
+    var weight = UTF8ToString(weightPtr);
     ctx.save();
-    ctx.font = '400 ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
+    ctx.font = Module.kovuraiFont ? Module.kovuraiFont(weight, fontSize, pathPtr)
+                                  : weight + ' ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
     var w = ctx.measureText(UTF8ToString(textPtr)).width;
     ctx.restore();
     return w;
@@ -255,7 +258,7 @@ const std::size_t kRemembered = 4096;
 
 std::deque<std::string> g_pageTextStore;                   // the texts, in the order handed over
 std::unordered_map<std::string_view, int> g_pageTextNumbers;  // views into the store
-std::unordered_map<std::string, float> g_measuredWidths;   // by font size and text
+std::unordered_map<std::string, float> g_measuredWidths;   // by face, size and text
 std::unordered_map<std::string, float> g_measuredInk;      // the middles of their ink, likewise
 std::unordered_map<std::string, TextRoom> g_measuredRooms;  // by face, size and text
 int g_measuredFonts = -1;  // the fonts' state they were measured in; -1 before the first frame
@@ -270,16 +273,22 @@ int pageText(const char* text) {
     return number;
 }
 
-std::string measuredKey(const char* text, float fontSize) {
-    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
-    return key.append(text);
+// The key a measure is kept under: the size's bytes, the text and, for a
+// room or a width, the weight and the face's path before it. It is made in
+// one buffer that every look-up reuses (a page looks its texts up several
+// times a frame), and copied only into a new entry.
+std::string g_measureKey;
+
+const std::string& measuredKey(const char* text, float fontSize) {
+    g_measureKey.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    return g_measureKey.append(text);
 }
 
-std::string roomKey(const char* text, float fontSize, const char* weight, const char* path) {
-    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
-    key.append(weight).push_back('\0');
-    key.append(path).push_back('\0');
-    return key.append(text);
+const std::string& roomKey(const char* text, float fontSize, const char* weight, const char* path) {
+    g_measureKey.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    g_measureKey.append(weight).push_back('\0');
+    g_measureKey.append(path).push_back('\0');
+    return g_measureKey.append(text);
 }
 
 TextRoom measureRoom(const char* text, float fontSize, const char* weight, const char* path) {
@@ -364,25 +373,27 @@ TextRoom getTextRoom(const char* text, float fontSize, const char* fontWeight, c
     if (!fontWeight) fontWeight = "400";
     if (!fontPath) fontPath = "";
     if (g_measuredFonts < 0) return measureRoom(text, fontSize, fontWeight, fontPath);
-    std::string key = roomKey(text, fontSize, fontWeight, fontPath);
+    const std::string& key = roomKey(text, fontSize, fontWeight, fontPath);
     auto found = g_measuredRooms.find(key);
     if (found != g_measuredRooms.end()) return found->second;
     TextRoom room = measureRoom(text, fontSize, fontWeight, fontPath);
-    g_measuredRooms.emplace(std::move(key), room);
+    g_measuredRooms.emplace(key, room);
     return room;
 }
 
 // 0 without the text canvas. From the first frame on the canvas is always
 // there, and a width measured once is kept.
-float getTextWidth(const char* text, float fontSize) {
+float getTextWidth(const char* text, float fontSize, const char* fontWeight, const char* fontPath) {
     if (!text) text = "";
-    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize));
-    std::string key = measuredKey(text, fontSize);
+    if (!fontWeight || !*fontWeight) fontWeight = "400";
+    if (!fontPath) fontPath = "";
+    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath));
+    const std::string& key = roomKey(text, fontSize, fontWeight, fontPath);
     auto found = g_measuredWidths.find(key);
     if (found != g_measuredWidths.end()) return found->second;
-    float width = _KovuraiJsTextWidth(text, fontSize);
+    float width = _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath);
     if (width < 0) return 0;
-    g_measuredWidths.emplace(std::move(key), width);
+    g_measuredWidths.emplace(key, width);
     return width;
 }
 
@@ -432,11 +443,11 @@ void _KovuraiClearTextRounded(float x, float y, float w, float h, float r) {
 float getTextInkMiddle(const char* text, float fontSize) {
     if (!text) text = "";
     if (g_measuredFonts < 0) return _KovuraiJsTextInkMiddle(text, fontSize);
-    std::string key = measuredKey(text, fontSize);
+    const std::string& key = measuredKey(text, fontSize);
     auto found = g_measuredInk.find(key);
     if (found != g_measuredInk.end()) return found->second;
     float middle = _KovuraiJsTextInkMiddle(text, fontSize);
-    g_measuredInk.emplace(std::move(key), middle);
+    g_measuredInk.emplace(key, middle);
     return middle;
 }
 

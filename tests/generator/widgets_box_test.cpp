@@ -64,7 +64,7 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "            if (std::string(\"உரை\") == \"உரை\") {\n"
           "                std::string _boxTxt = fn_any_to_string(std::string(u8\"அ\"));\n"
           "                float fSize = responsiveTextSize(18, winWidth);\n",
-          "std::string(\"700 \") + std::to_string(fSize)",
+          "childW = getTextWidth(_boxTxt.c_str(), fSize, \"700\", \"\");",
           // aligned by the room of its line, at the size and in the face it is drawn in
           "                childH = getTextRoom(_boxTxt.c_str(), fSize, \"700\", \"\").height;\n",
           "            float childX = boxX + (boxW - childW) * (1.0f + 0.000f) / 2.0f;\n"

@@ -170,7 +170,8 @@ TEST(ContainerConventions, AnAnimationChildCountsButIsNotDrawn) {
     std::string text = f.take();
     // Its gap counts in the content height, and it adds to the fixed sum.
     EXPECT_NE(text.find("float totalContentH = 50.000f;"), std::string::npos) << text;
-    EXPECT_TRUE(inOrder(text, {"fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 0 + spacing;\n"}));
+    EXPECT_TRUE(inOrder(text, {"fixedHeightSum += 40;\n        fixedHeightSum += 0;\n"
+                               "        fixedHeightSum += 1.0f * spacing; // the gaps between its children\n"}));
     EXPECT_EQ(occurrences(text, "            float childW = "), 1u) << text;
 }
 

@@ -78,7 +78,7 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
         // after it take, and the column steps over that room.
         {"a list in a column takes the column's cursor as its corner and the room the widgets after it leave",
          "நெடுவரிசை(பட்டியல்_காட்சி(" + BOX + "), " + BOX + ")",
-         {"fixedHeightSum += 0 + spacing;",
+         {"fixedHeightSum += 0;",
           "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (40); "
           "// the room the widgets after it leave it\n",
           "float listStartX = childX;\n        float listStartY = currentY;\n",
@@ -104,7 +104,7 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "            if (winWidth <= 768.0f && cols >= 3) cols = 2; // tablet\n"
           "            if (winWidth <= 480.0f) cols = 1; // phone\n        }\n        if (cols < 1) cols = 1;\n"
           "        float gapH = 10;\n        float gapV = 10;\n        float gX = 0.0f;\n        float gY = 0.0f;\n"
-          "        float gW = 200.000f;\n"
+          "        float gW = 130.000f;\n"
           "        float cellW = (gW - ((cols - 1) * gapH)) / cols;\n        int colIndex = 0;\n"
           "        float curX = gX;\n        float curY = gY;\n        float maxRowH = 0.0f;\n"
           "        {\n            float oldForcedW = forcedW; float oldForcedH = forcedH;\n"
@@ -135,6 +135,23 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "        widestCell_1 = widestCellNow;\n        float gridH"},
          {}},
         {"cells of boxes keep no width", "கட்டம்_காட்சி()(" + BOX + ")", {"float cellW"}, {"widestCell"}},
+        // A hidden cell takes no cell: the next one takes its place.
+        {"a cell with a flag is a cell only while it shows",
+         "கட்டம்_காட்சி()(" + BOX + ", பெட்டி(அகலம் : 60, காட்சி_பெயர் : \"அ\"), " + BOX + ")",
+         {"        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        {\n            float oldForcedW = forcedW;",
+          "        if (100 > maxRowH) maxRowH = 100;\n        colIndex++;\n        curX += cellW + gapH;\n",
+          "            maxRowH = 0.0f;\n        }\n        }\n        {\n"},
+         {}},
+        {"a list's extent counts a child with a flag only while it shows",
+         "பட்டியல்_காட்சி(" + BOX + ", பெட்டி(உயரம் : 30, காட்சி_பெயர் : \"அ\"))",
+         {"        totalContentHeight += 40;\n"
+          "        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        totalContentHeight += 30;\n        }\n",
+          "            if (g_drawnH >= 0.0f) itemH = g_drawnH; // the height it drew\n"},
+         {}},
         {"a cell that says its height makes its row as tall as it drew",
          "கட்டம்_காட்சி()(கடவுமறை(), " + BOX + ")",
          {"        if (g_drawnH > maxRowH) maxRowH = g_drawnH; // the height it drew\n        if (0 > maxRowH)"},

@@ -124,7 +124,7 @@ TEST(CardWidget, ShadowClipAndChildren) {
           "            float childH = 20.000f;\n",
           "float textX = cardX + 15.0f;\n        float textY = currentChildY;",
           "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
-          "            currentChildY += childH + 10.0f;\n        }\n        {\n            float childH = 40.000f;\n",
+          "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n        }\n        {\n            float childH = 40.000f;\n",
           "boxX = std::floor(cardX + 15.0f);", "            currentChildY += childH + 10.0f;\n        }\n"
           "        forcedW = oldForcedW; forcedH = oldForcedH;\n        nvgRestore(vg);\n"},
          {}},
@@ -132,7 +132,7 @@ TEST(CardWidget, ShadowClipAndChildren) {
          "அட்டை(மடிப்பு(பெட்டி(உயரம் : 30)), உரை(\"அ\"))",
          {"            float childH = 110.000f;\n",
           "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
-          "            currentChildY += childH + 10.0f;\n"},
+          "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n"},
          {}},
         {"a card's radius and a fill from its style group",
          "அட்டை(அட்டை_பாணி(வளைவு : 4, பின்னணி : \"#0000FF\"))",

@@ -160,8 +160,8 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                               {{"kind", escape_cpp_string(child.widgetType)},
                                {"value", textWidgetValue(g, property(child, key::TEXT))},
                                {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
-                               {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
-                               {"font", escape_text_literal(style.fontPath)}});
+                               {"weight", textWeightText(style)},
+                               {"font", textFontText(style)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }

@@ -147,8 +147,10 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
         layout.widest = "drawnWidest_" + std::to_string(node);
     }
     layout.content = to_fstr(layout.sums.sum);
+    // Children that take no room take no gap either, so the gaps taken away
+    // may leave one too many when none takes any.
     if (layout.drawn)
-        layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
+        layout.content = "std::max(0.0f, " + layout.content + " + " + layout.drawnExtra + ")";
     // A scrolling row leaves up to 150 pixels of slack after its content, no
     // more than keeps its last child whole in the room it shows at its end;
     // a scrolling column holding a bottom bar scrolls its content out from
@@ -185,13 +187,15 @@ void writeDrawnExtraSaved(Generator& g, const LinearLayout& layout) {
 
 // After a child that says the size it drew: it takes that room instead of
 // its estimate, the local `size`, and the difference counts in this frame's
-// sum.
-void writeDrawnAlong(Generator& g, const LinearLayout& layout, const WidgetNode& child, const std::string& size) {
-    if (!drawsAlong(child, layout.vertical))
-        return;
+// sum; then the cursor named `cursor` moves on by that room and the gap,
+// unless it takes none (a hidden child), which takes no gap either.
+void writeDrawnAlong(Generator& g, const LinearLayout& layout, const std::string& size,
+                     const std::string& cursor) {
     const char* drawn = layout.vertical ? "g_drawnH" : "g_drawnW";
     g.out << "            if (" << drawn << " >= 0.0f) { " << layout.extraNow << " += " << drawn << " - " << size << "; "
           << size << " = " << drawn << "; } // the room it drew\n";
+    g.out << "            if (" << size << " > 0.0f) " << cursor << " += " << size << " + spacing;\n";
+    g.out << "            else " << layout.extraNow << " -= spacing; // no room, no gap\n";
 }
 
 // The scroll state and clip of a scrolling layout; gives the offset to
@@ -212,20 +216,24 @@ void writeScrollingEnd(Generator& g, const LinearLayout& layout) {
     writeScrollBar(g, layout.region);
 }
 
-// What a fixed child, a spacer or a flexible child adds to the space that
-// is not shared out.
+// The space that is not shared out: what each fixed child and spacer takes,
+// and the gaps between all the children, flexible ones included (one gap
+// fewer than there are children).
 void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children, const char* sum,
                    const char* spacerKey, const std::string& spacerBase, bool vertical) {
     for (const WidgetNode* child : children) {
         if (child->widgetType == kind::SPACER) {
             std::string size = processPercentage(property(*child, spacerKey), spacerBase);
             if (!size.empty())
-                g.out << "        " << sum << " += " << size << " + spacing;\n";
+                g.out << "        " << sum << " += " << size << ";\n";
         } else if (flexShare(*child) == 0.0f) {
             float size = vertical ? calculateWidgetHeight(child) : calculateWidgetWidth(child);
-            g.out << "        " << sum << " += " << plainNumber(size) << " + spacing;\n";
+            g.out << "        " << sum << " += " << plainNumber(size) << ";\n";
         }
     }
+    if (children.size() > 1)
+        g.out << "        " << sum << " += " << wholeNumberText(static_cast<float>(children.size() - 1))
+              << " * spacing; // the gaps between its children\n";
 }
 
 // The room the children after the one at `index` take below it in the
@@ -278,8 +286,10 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, size_t index) {
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
     if (text) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
-        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE,
-                              {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
+        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE, {{"value", textWidgetValue(g, property(child, key::TEXT))},
+                                                             {"size", plainNumber(size)},
+                                                             {"weight", textWeightText(child.textStyle)},
+                                                             {"font", textFontText(child.textStyle)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }
@@ -305,8 +315,7 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, size_t index) {
     } else if (drawsAlong(child, true)) {
         g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
         emitChild(g, &child, origin);
-        writeDrawnAlong(g, layout, child, "childH");
-        g.out << "            if (childH > 0.0f) currentY += childH + spacing;\n";
+        writeDrawnAlong(g, layout, "childH", "currentY");
     } else {
         emitChild(g, &child, origin);
         float height = calculateWidgetHeight(&child);
@@ -352,10 +361,12 @@ void writeRowChild(Generator& g, const LinearLayout& layout, const WidgetNode& c
     bool shares = takesOneShare(child) || isFlexible(child);
     if (child.widgetType != kind::EMPTY_AREA)
         emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
-    writeDrawnAlong(g, layout, child, "current_wW");
     if (drawnSize(child).height)
         g.out << "            if (g_drawnH > tallestNow) tallestNow = g_drawnH; // the height it drew\n";
-    g.out << "            currentX += current_wW + spacing;\n";
+    if (!shares && drawsAlong(child, false))
+        writeDrawnAlong(g, layout, "current_wW", "currentX");
+    else
+        g.out << "            currentX += current_wW + spacing;\n";
     g.out << "        }\n";
 }
 
@@ -427,6 +438,10 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     writeAlignmentFactors(g, widget.alignment);
     g.out << "        float totalContentH = " << layout.content << ";\n";
     g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    // Content taller than the column starts at its top, as a child wider
+    // than it starts at its left edge: else a centred column's first
+    // children stood above it, where no scroll reaches.
+    g.out << "        if (totalContentH > containerH) startY = colY;\n";
     g.out << "        float currentY = startY" << scrolled << ";\n";
     g.out << "        float fixedHeightSum = 0.0f;\n";
     g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
@@ -494,11 +509,12 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float unitFlexW = (totalFlex > 0) ? (remainingW / totalFlex) : 0.0f;\n";
     g.out << "        float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;\n";
     g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
+    g.out << "        if (usedW > containerW) startX = rowX; // content wider than the row starts at its left edge\n";
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
     // Holding a child that says its height, the row says its own: the
     // tallest of its height and what its children drew.
-    const bool saysHeight = drawnSize(widget).height;
+    const bool saysHeight = ownDrawnSize(widget).height;
     if (saysHeight)
         g.out << "        float tallestNow = containerH;\n";
     auto children = [&] {
@@ -512,8 +528,11 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
         children();
     writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
-    if (saysHeight)
-        g.out << drawnSizeLine("-1.0f", "tallestNow + (rowH - containerH)");
+    // Holding a child that says the width it drew, the row says the width
+    // it takes; holding one that says its height, or scrolling, its height.
+    if (layout.drawn || saysHeight)
+        g.out << drawnSizeLine(layout.drawn ? "rowW" : "-1.0f",
+                               saysHeight ? "tallestNow + (rowH - containerH)" : "-1.0f");
     g.out << "    }\n";
 }
 
@@ -530,41 +549,54 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float stackH = " << plainNumber(stackH) << ";\n";
     g.out << "        float sStartX = " << origin.x << ";\n";
     g.out << "        float sStartY = " << origin.y << ";\n";
+    // A child that says the width it drew is aligned by the width it drew
+    // in the last frame.
     for (const WidgetNode* child : children) {
         const NumberLiteral* dx = integerProperty(*child, "நகர்வு_X");
         const NumberLiteral* dy = integerProperty(*child, "நகர்வு_Y");
+        const bool drawnWidth = drawnSize(*child).width;
         g.out << "        {\n";
-        g.out << "            float childX = sStartX + (stackW - " << plainNumber(calculateWidgetWidth(child))
-              << ") * (1.0f + " << factorText(factors.first) << ") / 2.0f + "
-              << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
+        if (drawnWidth) {
+            g.out << "            float childW = " << plainNumber(calculateWidgetWidth(child)) << ";\n";
+            writeKeptWidthBefore(g, *child, "childW", 12);
+        }
+        g.out << "            float childX = sStartX + (stackW - "
+              << (drawnWidth ? "childW" : plainNumber(calculateWidgetWidth(child))) << ") * (1.0f + "
+              << factorText(factors.first) << ") / 2.0f + " << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
         g.out << "            float childY = sStartY + (stackH - " << plainNumber(calculateWidgetHeight(child))
               << ") * (1.0f + " << factorText(factors.second) << ") / 2.0f + "
               << plainNumber(dy ? integerValue(dy) : 0.0f) << ";\n";
         emitChild(g, child, {"childX", "childY"});
+        writeKeptWidthAfter(g, *child, "childW", 12);
         g.out << "        }\n";
     }
     g.out << "    }\n";
 }
 
 // A child goes to the next line when it would pass the line's end, unless
-// it is the line's first.
+// it is the line's first. A hidden one has no place in the lines.
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(snippet::WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
-        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
-        g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                                    {"h", plainNumber(calculateWidgetHeight(child))},
-                                                    {"keptWidth", keptWidth}});
-        emitChild(g, child, {"curX", "curY"});
-        writeKeptWidthAfter(g, *child, "childW", 12);
-        writeTallestDrawn(g, *child, "rowMaxH", 12);
-        g.out << "            curX += childW + spacing;\n";
-        g.out << "        }\n";
+        std::string block = writtenText(g, [&] {
+            std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
+            g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                                        {"h", plainNumber(calculateWidgetHeight(child))},
+                                                        {"keptWidth", keptWidth}});
+            emitChild(g, child, {"curX", "curY"});
+            writeKeptWidthAfter(g, *child, "childW", 12);
+            writeTallestDrawn(g, *child, "rowMaxH", 12);
+            g.out << "            if (curX + childW - wrapStartX > wrapDrawnW) wrapDrawnW = curX + childW - wrapStartX;\n";
+            g.out << "            curX += childW + spacing;\n";
+            g.out << "        }\n";
+        });
+        g.out << whenShown(*child, block);
     }
-    // Its lines are as many as the window's width makes: it says the height
-    // they take, and its parent steps over it.
-    g.out << drawnSizeLine("-1.0f", "curY + rowMaxH - wrapStartY");
+    // Its lines are as many as the room's width makes: it says the width of
+    // its widest line and the height they take, and its parent steps over
+    // it and centres it by that width.
+    g.out << drawnSizeLine("wrapDrawnW", "curY + rowMaxH - wrapStartY");
     g.out << "    }\n";
 }
 
@@ -601,7 +633,7 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
-    DrawnSize drawn = drawnSize(widget);
+    DrawnSize drawn = ownDrawnSize(widget);
     g.out << "    {\n";
     g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";

@@ -16,6 +16,7 @@ std::any checkWidgetValue() {
 // The frame of one widget (Generator::generateWidgetCode): a function of its
 // own, where it was drawn when it has an id, and its visibility test.
 void checkWidgetFrame() {
+    bool $shown$ = true;
     std::any $id$;
     float $x$ = 0.0f, $y$ = 0.0f;
 // @snippet WIDGET_FUNCTION_OPEN
@@ -35,14 +36,27 @@ void checkWidgetFrame() {
     g_alert_names.insert("$N$");
     if (global_vars.count("$N$") && global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true) {
 // @end
+// A widget with a flag (not an alert) that is hidden takes no room: it says
+// it drew nothing.
+// @snippet VISIBILITY_HIDDEN
+    } else {
+        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room
+// @end
 // @snippet VISIBILITY_END
     } // End Visibility Check for "$N$"
 // @end
 // @snippet WIDGET_VISIBILITY
     // --- Visibility Check for: "$N$" ---
-    if (global_vars.find("$N$") == global_vars.end() || (global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true)) {
+    if ($shown$) {
 // @end
     }
+    bool shown =
+// Whether a widget other than an alert shows: its flag is absent or true.
+// @snippet SHOWN_TEST expression
+        global_vars.find("$N$") == global_vars.end() || (global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true)
+// @end
+        ;
+    (void)shown;
 // @snippet WIDGET_FUNCTION_CLOSE
     }();
 // @end
