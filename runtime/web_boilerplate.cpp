@@ -322,7 +322,7 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
         var inert = typing && layer === 0 && blocked;
         if (el.inert !== inert) el.inert = inert;
         if (inert && document.activeElement === el) el.blur();
-        var shade = inert ? 'brightness(0.37)' : '';
+        var shade = inert ? 'brightness(0.37)' : "";
         if (el.style.filter !== shade) el.style.filter = shade;
         var holes = "";
         if (count > 0) {
