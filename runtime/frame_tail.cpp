@@ -9,29 +9,19 @@ void render_frame() {
     nvgSave(vg);
 // @end
     // --- FRAME TAIL ---
-    // The bars over the page (a bottom bar) are drawn over its widgets; they
-    // see the pointer the head kept from the page for them.
+    // The bars over the page (a bottom bar) are drawn over its widgets, then
+    // the overlays above them, those an overlay queued above it; each layer
+    // sees the pointer the head kept from the page once it is that layer's
+    // or a lower one's (see _KovuraiKeepPointerFromPage).
     _KovuraiDrawBarsOverPage();
-
-    // The overlays see the real pointer: what the head kept from the page
-    // (while an alert blocks it, or the pointer is over an open list or a
-    // bar) comes back, the click only once.
-    _KovuraiGivePointerToOverlays();
-
-    // Overlays may queue further overlays; those run in this frame too.
-    g_inside_overlay = true;
-    for (std::size_t overlay = 0; overlay < g_overlays.size(); ++overlay) {
-        std::function<void()> draw = g_overlays[overlay];
-        draw();
-    }
-    g_overlays.clear();
-    g_inside_overlay = false;
+    _KovuraiDrawOverlays();
 
     _KovuraiSnackBarFrame(winWidth);
 
     nvgRestore(vg);
     nvgEndFrame(vg);
     _KovuraiSweepInputs();
+    _KovuraiEndWheelFrame();
     g_mouseClicked = false;
 }
 

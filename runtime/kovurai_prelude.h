@@ -72,8 +72,19 @@ void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0f, float offsetY = 0.0f);
-float getTextWidth(const char* text, float fontSize);
+// The width of a text in the font it is drawn in: its size, its weight and
+// its face (a font file's path; none is the page's Tamil face).
+float getTextWidth(const char* text, float fontSize, const char* fontWeight = "400", const char* fontPath = "");
 float getTextInkMiddle(const char* text, float fontSize);
+// The room a line of text takes in the face and size it is drawn in: from
+// the top of its tallest letter (its face's ascent, or its own ink where
+// that rises further), `above` the top of its em square (where
+// drawFixedText puts y), down `height` to the bottom of its lowest; its ink
+// `left` and `right` of its start, and its `width`.
+struct TextRoom {
+    float above, height, left, right, width;
+};
+TextRoom getTextRoom(const char* text, float fontSize, const char* fontWeight = "400", const char* fontPath = "");
 bool _KovuraiTextLayerExists();
 void _KovuraiClearText(float x, float y, float w, float h);
 void _KovuraiClearTextRounded(float x, float y, float w, float h, float r);
@@ -1480,10 +1491,14 @@ extern float g_currentClipY;
 extern float g_currentClipW;
 extern float g_currentClipH;
 bool _KovuraiOutsideClip(float x, float y, float w, float h);
+void _KovuraiNarrowClip(float x, float y, float w, float h);
 
 extern float g_drawnW;
 extern float g_drawnH;
 extern float g_roomRight;
+extern float g_roomBottom;
+extern bool g_wheelWaits;
+void _KovuraiEndWheelFrame();
 
 extern bool g_isHoveringH;
 extern bool g_nextHoveringH;
@@ -1510,15 +1525,17 @@ void _KovuraiSnackBarFrame(float winWidth);
 // (an open list's panel takes the pointer, an alert's box does not), the
 // strip a bar over the page draws over (the bottom bar: it takes the
 // pointer from the page's widgets), a bar's drawing queued after the page's
-// widgets, the frame head's keeping of the pointer from the page, the frame
-// tail's drawing of the bars and handing the pointer to the overlays, and
+// widgets, the frame head's keeping of the pointer from the layers below
+// the one it belongs to, the frame tail's drawing of the bars and of the
+// overlays layer by layer, each given the pointer once it is theirs, and
 // the sweep of the input elements.
 void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer);
 void _KovuraiCoverBarArea(float x, float y, float w, float h);
 void _KovuraiDrawOverPage(std::function<void()> draw);
 void _KovuraiKeepPointerFromPage(bool modal);
+void _KovuraiDrawLayerStarts(int layer);
 void _KovuraiDrawBarsOverPage();
-void _KovuraiGivePointerToOverlays();
+void _KovuraiDrawOverlays();
 void _KovuraiSweepInputs();
 
 // Scripts of the page (EM_JS), declared as EM_JS declares them.

@@ -16,6 +16,24 @@ float g_currentClipY = -1.0f;
 float g_currentClipW = -1.0f;
 float g_currentClipH = -1.0f;
 
+// A box or a card narrows the clip it lies in to its own rectangle, as its
+// scissor narrows the scissor: the clip becomes the part of its rectangle
+// inside the clip before it (no area when they do not meet).
+void _KovuraiNarrowClip(float x, float y, float w, float h) {
+    if (g_currentClipW >= 0.0f && g_currentClipH >= 0.0f) {
+        float right = std::min(x + w, g_currentClipX + g_currentClipW);
+        float bottom = std::min(y + h, g_currentClipY + g_currentClipH);
+        x = std::max(x, g_currentClipX);
+        y = std::max(y, g_currentClipY);
+        w = std::max(0.0f, right - x);
+        h = std::max(0.0f, bottom - y);
+    }
+    g_currentClipX = x;
+    g_currentClipY = y;
+    g_currentClipW = w;
+    g_currentClipH = h;
+}
+
 // Whether a rectangle lies wholly outside the current clip rectangle (never
 // while nothing clips): an input element over such a box is not shown.
 bool _KovuraiOutsideClip(float x, float y, float w, float h) {
@@ -34,6 +52,26 @@ float g_drawnH = -1.0f;
 // paddings around it; -1 inside a horizontally scrolling row, whose room
 // has no edge (a wrap there keeps a window's width from its own start).
 float g_roomRight = -1.0f;
+
+// The bottom edge of the room the widget being drawn is given, likewise:
+// the window's bottom (set by the frame head), a container's own, less the
+// room the widgets after it in its column take; -1 inside a scrolling
+// column or list, whose content runs on below its edge (a scrolling region
+// there shows all of its content, and the region around it scrolls).
+float g_roomBottom = -1.0f;
+
+// A click is hit-tested against what the last frame drew under the pointer:
+// in a frame that carries one, a scrolling region under the pointer keeps
+// the offset it was drawn at and leaves the wheel's turn for the next frame
+// (it sets this). Any other turn that no region took in its frame is let go
+// at the frame's end: it turned over nothing that scrolls, and a region the
+// pointer reaches later must not jump by it.
+bool g_wheelWaits = false;
+
+void _KovuraiEndWheelFrame() {
+    if (!g_wheelWaits) EM_ASM({ window.wheelDelta = 0; window.wheelDeltaX = 0; });
+    g_wheelWaits = false;
+}
 
 bool g_isHoveringH = false;    // a horizontal scroll view has the pointer in this frame
 bool g_nextHoveringH = false;  // the same, collected for the next frame
@@ -104,33 +142,39 @@ void _KovuraiSnackBarFrame(float winWidth) {
 }
 
 // ----- what the overlays lie over
-// An open list's panel or an alert's box lies above the page, and the
-// bottom bar over the page's widgets and beneath the overlays. The page's
-// input elements (document elements over the canvas) are cut away under
-// each in that frame; in the next frame the page's widgets do not see the
-// pointer while it is over a panel that takes it (the overlay does) or over
-// a bar's strip (the bar does, unless an alert shows or the pointer is over
-// a panel), and while an alert shows they never see it, nor do the page's
-// input elements take the pointer, the focus or typing.
+// The frame is drawn in layers, one above the other: the page's widgets
+// (layer 0), the bars over the page (1), then the overlays the page queued
+// (2), those they queued (3), and so on (an open list in an alert lies above
+// the alert). An overlay's area (an open list's panel, an alert's box) and a
+// bar's strip lie over everything drawn in a lower layer: the input elements
+// (document elements over the canvas) that a lower layer placed are cut away
+// under each in that frame. In the next frame the pointer belongs to the
+// highest layer whose area that takes the pointer (a panel, a strip) it is
+// over, at least to the overlays while an alert shows: each lower layer sees
+// it far away and no click, and it comes back, the click only once, as that
+// layer starts. While an alert shows, the page's typing elements take no
+// pointer, focus or typing.
 struct _KovuraiCover {
     float x, y, w, h;
+    float layer;  // the layer that laid it
 };
 std::vector<_KovuraiCover> g_coveredAreas;   // laid by this frame's overlays and bars, in canvas pixels
-std::vector<_KovuraiCover> g_pointerAreas;   // those of the overlays that take the pointer
-std::vector<_KovuraiCover> g_barAreas;       // those of the bars
-bool g_pointerKeptFromPage = false;          // the page's widgets see no pointer in this frame
-bool g_pointerKeptForBars = false;           // only because it is over a bar, which sees it
+std::vector<_KovuraiCover> g_pointerAreas;   // those of them that take the pointer
+int g_drawLayer = 0;                         // the layer being drawn
+int g_pointerLayer = 0;                      // the lowest layer that sees the pointer in this frame
+bool g_pointerKeptFromPage = false;          // the layers drawn so far see no pointer in this frame
 std::vector<std::function<void()>> g_barsOverPage;  // queued by the page, drawn by the frame tail
 
+const int kBarsLayer = 1;
+const int kFirstOverlayLayer = 2;
+
 void _KovuraiCoverArea(float x, float y, float w, float h, bool takesPointer) {
-    g_coveredAreas.push_back({x, y, w, h});
-    if (takesPointer) g_pointerAreas.push_back({x, y, w, h});
+    _KovuraiCover area{x, y, w, h, static_cast<float>(g_drawLayer)};
+    g_coveredAreas.push_back(area);
+    if (takesPointer) g_pointerAreas.push_back(area);
 }
 
-void _KovuraiCoverBarArea(float x, float y, float w, float h) {
-    g_coveredAreas.push_back({x, y, w, h});
-    g_barAreas.push_back({x, y, w, h});
-}
+void _KovuraiCoverBarArea(float x, float y, float w, float h) { _KovuraiCoverArea(x, y, w, h, true); }
 
 // A bar is drawn after the page's widgets, so that none shows through it;
 // drawn by an overlay, it is drawn at once, with the overlay.
@@ -143,15 +187,19 @@ void _KovuraiDrawOverPage(std::function<void()> draw) {
 
 namespace {
 
-bool _KovuraiPointerOver(const std::vector<_KovuraiCover>& areas, float x, float y) {
-    for (const _KovuraiCover& area : areas)
-        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h) return true;
-    return false;
+// The highest layer that laid an area taking the pointer under (x, y); 0
+// over none.
+int _KovuraiLayerUnder(float x, float y) {
+    int layer = 0;
+    for (const _KovuraiCover& area : g_pointerAreas)
+        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h)
+            layer = std::max(layer, static_cast<int>(area.layer));
+    return layer;
 }
 
-// The pointer and the click the head kept from the page come back, the
-// click only once.
-void _KovuraiGivePointerBack() {
+// The pointer and the click kept from the layers below come back: the click
+// to this frame's layer now (only once), or else to the next frame.
+void _KovuraiGivePointerBack(bool clickNow) {
     if (!g_pointerKeptFromPage) return;
     g_pointerKeptFromPage = false;
     EM_ASM({
@@ -161,25 +209,37 @@ void _KovuraiGivePointerBack() {
         window.mouseClicked = window.savedMouseClicked;
         window.savedMouseClicked = 0;
     });
-    g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
+    if (clickNow) g_mouseClicked = EM_ASM_INT({ var c = window.mouseClicked; window.mouseClicked = 0; return c; });
 }
 
 }  // namespace
 
-// Frame head: while an alert blocks the page, or while the pointer is over
-// a panel or a bar the last frame drew, the page's widgets see the pointer
-// far away and no click; the frame tail hands both to the bars or the
-// overlays.
+// The input elements placed since the last layer began are the finished
+// layer's.
+EM_JS(void, _KovuraiJsInputsOfLayer, (int layer), {
+    var inputs = document.getElementsByClassName('kovurai-input');
+    for (var i = 0; i < inputs.length; i++) {
+        var el = inputs[i];
+        if (el.dataset.touched === '1' && el.dataset.layerKnown !== '1') {
+            el.dataset.layerKnown = '1';
+            if (el.dataset.layer !== String(layer)) el.dataset.layer = String(layer);
+        }
+    }
+});
+
+// Frame head: the pointer belongs to the highest layer whose area taking it
+// the last frame laid under it, and to the overlays at least while an alert
+// shows (modal); the page's widgets see it far away and no click unless it
+// is theirs.
 void _KovuraiKeepPointerFromPage(bool modal) {
     float x = (float)EM_ASM_DOUBLE({ return window.mouseX; });
     float y = (float)EM_ASM_DOUBLE({ return window.mouseY; });
-    bool overPanel = _KovuraiPointerOver(g_pointerAreas, x, y);
-    bool overBar = _KovuraiPointerOver(g_barAreas, x, y);
+    g_pointerLayer = _KovuraiLayerUnder(x, y);
+    if (modal) g_pointerLayer = std::max(g_pointerLayer, kFirstOverlayLayer);
     g_coveredAreas.clear();
     g_pointerAreas.clear();
-    g_barAreas.clear();
-    g_pointerKeptFromPage = modal || overPanel || overBar;
-    g_pointerKeptForBars = overBar && !modal && !overPanel;
+    g_drawLayer = 0;
+    g_pointerKeptFromPage = g_pointerLayer > 0;
     EM_ASM({
         window.pointerKeptFromPage = $0 ? true : false;
         if ($0) {
@@ -193,34 +253,58 @@ void _KovuraiKeepPointerFromPage(bool modal) {
     }, g_pointerKeptFromPage ? 1 : 0);
 }
 
-// Frame tail, after the page: the bars the page queued, which see the
-// pointer the head kept from the page for them alone.
+// Frame tail, before each layer above the page: the input elements placed
+// so far are the layer below's, and the pointer comes back once the layer
+// it belongs to begins.
+void _KovuraiDrawLayerStarts(int layer) {
+    _KovuraiJsInputsOfLayer(g_drawLayer);
+    g_drawLayer = layer;
+    if (layer >= g_pointerLayer) _KovuraiGivePointerBack(true);
+}
+
+// Frame tail, after the page: the bars the page queued, a layer only when
+// there are any.
 void _KovuraiDrawBarsOverPage() {
-    if (g_pointerKeptForBars) _KovuraiGivePointerBack();
+    if (g_barsOverPage.empty()) return;
+    _KovuraiDrawLayerStarts(kBarsLayer);
     for (const std::function<void()>& draw : g_barsOverPage) draw();
     g_barsOverPage.clear();
 }
 
-// Frame tail, before the overlays: the pointer and the click the head kept
-// from the page come back, and the input elements the page placed in this
-// frame are told from those the overlays place.
-void _KovuraiGivePointerToOverlays() {
-    _KovuraiGivePointerBack();
-    EM_ASM({
-        var inputs = document.getElementsByClassName('kovurai-input');
-        for (var i = 0; i < inputs.length; i++) {
-            if (inputs[i].dataset.onPage !== inputs[i].dataset.touched) inputs[i].dataset.onPage = inputs[i].dataset.touched;
+// Frame tail: the overlays, each depth of them a layer of its own (those
+// the page queued, then those they queued while drawn, ...), all in this
+// frame. A pointer no layer took (its panel is gone) comes back, its click
+// with it, for the next frame.
+void _KovuraiDrawOverlays() {
+    int layer = kFirstOverlayLayer;
+    _KovuraiDrawLayerStarts(layer);
+    if (g_overlays.empty()) {
+        _KovuraiGivePointerBack(false);
+        return;
+    }
+    g_inside_overlay = true;
+    std::size_t layerEnd = g_overlays.size();
+    for (std::size_t overlay = 0; overlay < g_overlays.size(); ++overlay) {
+        if (overlay == layerEnd) {
+            _KovuraiDrawLayerStarts(++layer);
+            layerEnd = g_overlays.size();
         }
-    });
+        std::function<void()> draw = g_overlays[overlay];
+        draw();
+    }
+    g_overlays.clear();
+    g_inside_overlay = false;
+    _KovuraiJsInputsOfLayer(g_drawLayer);
+    _KovuraiGivePointerBack(false);
 }
 
 // The input elements laid over the canvas that no widget placed in this
-// frame are hidden; the others are marked for the next frame. Of those the
-// page placed, each is cut away (clip-path, which also keeps the pointer
-// off it) where an overlay's area lies over it, and while an alert shows
-// the typing ones are inert (no pointer, no focus, no typing) and dimmed as
-// the alert dims the page beneath them: they stand above the text layer
-// its shade is laid on, so each is darkened to the same 37%.
+// frame are hidden; the others are marked for the next frame. Each is cut
+// away (clip-path, which also keeps the pointer off it) where an area a
+// higher layer laid lies over it, and while an alert shows the page's
+// typing ones are inert (no pointer, no focus, no typing) and dimmed as the
+// alert dims the page beneath them: they stand above the text layer its
+// shade is laid on, so each is darkened to the same 37%.
 EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count), {
     var inputs = document.getElementsByClassName('kovurai-input');
     var gl = document.getElementById('canvas');
@@ -232,20 +316,22 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
             continue;
         }
         el.dataset.touched = '0';
-        var onPage = el.dataset.onPage === '1';
+        el.dataset.layerKnown = '0';
+        var layer = Number(el.dataset.layer || 0);
         var typing = el.tagName === 'INPUT' || el.tagName === 'TEXTAREA';
-        var inert = typing && onPage && blocked;
+        var inert = typing && layer === 0 && blocked;
         if (el.inert !== inert) el.inert = inert;
         if (inert && document.activeElement === el) el.blur();
-        var shade = inert ? 'brightness(0.37)' : '';
+        var shade = inert ? 'brightness(0.37)' : "";
         if (el.style.filter !== shade) el.style.filter = shade;
         var holes = "";
-        if (onPage && count > 0) {
+        if (count > 0) {
             var box = el.getBoundingClientRect();
             var left = box.left - origin.left;
             var top = box.top - origin.top;
             for (var a = 0; a < count; a++) {
-                var area = (areas >> 2) + a * 4;
+                var area = (areas >> 2) + a * 5;
+                if (HEAPF32[area + 4] <= layer) continue;
                 var ax = HEAPF32[area], ay = HEAPF32[area + 1], aw = HEAPF32[area + 2], ah = HEAPF32[area + 3];
                 var x0 = Math.max(ax, left) - left;
                 var y0 = Math.max(ay, top) - top;
@@ -263,7 +349,7 @@ EM_JS(void, _KovuraiJsSweepInputs, (int blocked, const float* areas, int count),
 });
 
 void _KovuraiSweepInputs() {
-    static_assert(sizeof(_KovuraiCover) == 4 * sizeof(float), "the page reads an area as four floats");
+    static_assert(sizeof(_KovuraiCover) == 5 * sizeof(float), "the page reads an area as five floats");
     _KovuraiJsSweepInputs(g_block_background_clicks ? 1 : 0, reinterpret_cast<const float*>(g_coveredAreas.data()),
                           static_cast<int>(g_coveredAreas.size()));
 }
@@ -473,6 +559,9 @@ EM_JS(void, _KovuraiListenToPointer, (), {
     // and dragged (a slider follows it), and a drag turns the wheel the way
     // the content under the finger moves, so scrolling views scroll on a
     // phone. A tap is a click through the mouse events the browser makes.
+    // A drag over the page's canvas is the program's alone: left to the
+    // browser too, it would run a scroll of its own, and a tap soon after
+    // it would only stop that scroll, with no click.
     var finger = null;
     function follow(event) {
         var touch = event.touches[0];
@@ -481,11 +570,13 @@ EM_JS(void, _KovuraiListenToPointer, (), {
         if (finger && event.type === 'touchmove') {
             window.wheelDelta += finger.y - touch.clientY;
             window.wheelDeltaX += finger.x - touch.clientX;
+            var gl = document.getElementById('canvas') || Module.canvas;
+            if (event.cancelable && event.target === gl) event.preventDefault();
         }
         finger = { x: touch.clientX, y: touch.clientY };
     }
     window.addEventListener('touchstart', follow, { passive: true });
-    window.addEventListener('touchmove', follow, { passive: true });
+    window.addEventListener('touchmove', follow, { passive: false });
     window.addEventListener('touchend', function(event) { if (!event.touches.length) finger = null; });
     window.addEventListener('touchcancel', function() { finger = null; });
 });

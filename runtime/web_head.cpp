@@ -67,6 +67,35 @@ EM_JS(int, _KovuraiJsSetupTextLayer, (), {
         text.style.zIndex = '1000';
         document.body.appendChild(text);
     }
+    if (!Module.kovuraiFont) {
+        // The context's font for a text of that weight and size in the face
+        // of that file (none: Noto Sans Tamil). A file gets one face per
+        // distinct path, named from the path's bytes in hex, loaded once
+        // from the file's bytes in the preloaded file system; until it has
+        // loaded the browser draws with Noto Sans Tamil.
+        Module.kovuraiFont = function(weight, fontSize, pathPtr) {
+            var family = 'Noto Sans Tamil';
+            if (pathPtr && HEAPU8[pathPtr]) {
+                var path = UTF8ToString(pathPtr);
+                family = 'Font_';
+                for (var p = pathPtr; HEAPU8[p]; p++) family += (HEAPU8[p] + 256).toString(16).substring(1);
+                if (!window.kovuraiFonts) window.kovuraiFonts = {};
+                if (!window.kovuraiFonts[family]) {
+                    window.kovuraiFonts[family] = true;
+                    var source = 'url("' + encodeURI(path) + '")';
+                    try {
+                        if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) source = FS.readFile(path).slice().buffer;
+                    } catch (e) {
+                        console.warn('FS Font check failed, using URL:', e);
+                    }
+                    var face = new FontFace(family, source);
+                    face.load().then(function(loaded) { document.fonts.add(loaded); })
+                        .catch(function(e) { console.error('Font load error:', e); });
+                }
+            }
+            return weight + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+        };
+    }
     var ratio = window.devicePixelRatio || 1;
     var fonts = document.fonts;
     var watch = Module.kovuraiFontState;
@@ -106,49 +135,36 @@ EM_JS(void, _KovuraiJsForgetTexts, (), {
     Module.kovuraiPageTexts = [];
 });
 
-// Draws one line of text with its top at y; the text, colour, alignment and
-// weight come as numbers of texts the page keeps. A font file gets one face
-// per distinct path, named from the path's bytes in hex, loaded once from
-// the file's bytes in the preloaded file system; until it has loaded the
-// browser draws with Noto Sans Tamil.
+// Draws one line of text with the top of its em square at y; the text,
+// colour, alignment and weight come as numbers of texts the page keeps.
+// With a clip rectangle (clipW not below 0) the text is cut at its edges.
 //
-// The context's state is not saved and restored around the text (that
-// costs more than the text itself): every setting a text uses is set for
-// it, and the one setting other drawing on this canvas takes as it finds
-// it, the opacity, is put back.
+// The context's state is not saved and restored around an unclipped text
+// (that costs more than the text itself): every setting a text uses is set
+// for it, and the one setting other drawing on this canvas takes as it
+// finds it, the opacity, is put back.
 EM_JS(void, _KovuraiJsDrawText,
       (float x, float y, int textNumber, int colorNumber, float fontSize, int alignNumber, int weightNumber,
-       int underline, const char* pathPtr, float alpha, float offsetY),
+       int underline, const char* pathPtr, float alpha, float offsetY, float clipX, float clipY, float clipW,
+       float clipH),
       {
           var canvas = document.getElementById('textCanvas');
-          if (!canvas) return;
+          if (!canvas || !Module.kovuraiFont) return;
           var ctx = canvas.kovuraiContext || (canvas.kovuraiContext = canvas.getContext('2d'));
           var texts = Module.kovuraiPageTexts;
           var text = texts[textNumber];
           var align = texts[alignNumber];
           var color = texts[colorNumber];
-          var family = 'Noto Sans Tamil';
-          if (pathPtr && HEAPU8[pathPtr]) {
-              var path = UTF8ToString(pathPtr);
-              family = 'Font_';
-              for (var p = pathPtr; HEAPU8[p]; p++) family += (HEAPU8[p] + 256).toString(16).substring(1);
-              if (!window.kovuraiFonts) window.kovuraiFonts = {};
-              if (!window.kovuraiFonts[family]) {
-                  window.kovuraiFonts[family] = true;
-                  var source = 'url("' + encodeURI(path) + '")';
-                  try {
-                      if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) source = FS.readFile(path).slice().buffer;
-                  } catch (e) {
-                      console.warn('FS Font check failed, using URL:', e);
-                  }
-                  var face = new FontFace(family, source);
-                  face.load().then(function(loaded) { document.fonts.add(loaded); })
-                      .catch(function(e) { console.error('Font load error:', e); });
-              }
+          var clipped = clipW >= 0;
+          if (clipped) {
+              ctx.save();
+              ctx.beginPath();
+              ctx.rect(clipX, clipY, clipW, Math.max(0, clipH));
+              ctx.clip();
           }
           var opacity = ctx.globalAlpha;
           ctx.globalAlpha = alpha;
-          ctx.font = texts[weightNumber] + ' ' + fontSize + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+          ctx.font = Module.kovuraiFont(texts[weightNumber], fontSize, pathPtr);
           ctx.fillStyle = color;
           ctx.textAlign = align;
           ctx.textBaseline = 'top';
@@ -168,17 +184,49 @@ EM_JS(void, _KovuraiJsDrawText,
               ctx.lineTo(start + w, baseline + 1);
               ctx.stroke();
           }
-          ctx.globalAlpha = opacity;
+          if (clipped)
+              ctx.restore();
+          else
+              ctx.globalAlpha = opacity;
       });
 
-// The width of the text in Noto Sans Tamil at normal weight; -1 without the
-// text canvas.
-EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize), {
+// The room of a line of text in the face and size it is drawn in, measured
+// from the top of its em square, into out[0..4]: how far it reaches above
+// that top and below it (the face's ascent and descent, or the text's own
+// ink where that goes further), its ink to the left and to the right of its
+// start, and its width. Zeros without the text canvas.
+EM_JS(void, _KovuraiJsMeasureRoom, (int textNumber, float fontSize, int weightNumber, const char* pathPtr, float* out), {
+    var canvas = document.getElementById('textCanvas');
+    var at = out >> 2;
+    for (var i = 0; i < 5; i++) HEAPF32[at + i] = 0;
+    if (!canvas || !Module.kovuraiFont) return;
+    var ctx = canvas.kovuraiContext || (canvas.kovuraiContext = canvas.getContext('2d'));
+    var texts = Module.kovuraiPageTexts;
+    ctx.font = Module.kovuraiFont(texts[weightNumber], fontSize, pathPtr);
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'top';
+    ctx.direction = 'ltr';
+    var m = ctx.measureText(texts[textNumber]);
+    var faceAbove = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 0.2 * fontSize;
+    var faceBelow = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 1.1 * fontSize;
+    HEAPF32[at] = Math.max(faceAbove, m.actualBoundingBoxAscent);
+    HEAPF32[at + 1] = Math.max(faceBelow, m.actualBoundingBoxDescent);
+    HEAPF32[at + 2] = m.actualBoundingBoxLeft;
+    HEAPF32[at + 3] = m.actualBoundingBoxRight;
+    HEAPF32[at + 4] = m.width;
+});
+
+// The width of the text in the font it is drawn in (its weight, size and
+// face; before the first frame sets the faces up, Noto Sans Tamil at that
+// weight); -1 without the text canvas.
+EM_JS(float, _KovuraiJsTextWidth, (const char* textPtr, float fontSize, const char* weightPtr, const char* pathPtr), {
     var canvas = document.getElementById('textCanvas');
     if (!canvas) return -1;
     var ctx = canvas.getContext('2d');
+    var weight = UTF8ToString(weightPtr);
     ctx.save();
-    ctx.font = '400 ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
+    ctx.font = Module.kovuraiFont ? Module.kovuraiFont(weight, fontSize, pathPtr)
+                                  : weight + ' ' + fontSize + 'px "Noto Sans Tamil", Arial, sans-serif';
     var w = ctx.measureText(UTF8ToString(textPtr)).width;
     ctx.restore();
     return w;
@@ -210,8 +258,9 @@ const std::size_t kRemembered = 4096;
 
 std::deque<std::string> g_pageTextStore;                   // the texts, in the order handed over
 std::unordered_map<std::string_view, int> g_pageTextNumbers;  // views into the store
-std::unordered_map<std::string, float> g_measuredWidths;   // by font size and text
+std::unordered_map<std::string, float> g_measuredWidths;   // by face, size and text
 std::unordered_map<std::string, float> g_measuredInk;      // the middles of their ink, likewise
+std::unordered_map<std::string, TextRoom> g_measuredRooms;  // by face, size and text
 int g_measuredFonts = -1;  // the fonts' state they were measured in; -1 before the first frame
 
 int pageText(const char* text) {
@@ -224,9 +273,53 @@ int pageText(const char* text) {
     return number;
 }
 
-std::string measuredKey(const char* text, float fontSize) {
-    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
-    return key.append(text);
+// The key a measure is kept under: the size's bytes, the text and, for a
+// room or a width, the weight and the face's path before it. It is made in
+// one buffer that every look-up reuses (a page looks its texts up several
+// times a frame), and copied only into a new entry.
+std::string g_measureKey;
+
+const std::string& measuredKey(const char* text, float fontSize) {
+    g_measureKey.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    return g_measureKey.append(text);
+}
+
+const std::string& roomKey(const char* text, float fontSize, const char* weight, const char* path) {
+    g_measureKey.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    g_measureKey.append(weight).push_back('\0');
+    g_measureKey.append(path).push_back('\0');
+    return g_measureKey.append(text);
+}
+
+TextRoom measureRoom(const char* text, float fontSize, const char* weight, const char* path) {
+    float out[5];
+    _KovuraiJsMeasureRoom(pageText(text), fontSize, pageText(weight), path, out);
+    return {out[0], out[0] + out[1], out[2], out[3], out[4]};
+}
+
+// Whether a text's ink may show inside the current clip, and whether it
+// lies wholly inside it. Its box is the room of its line from its alignment
+// point, with the underline's two pixels below.
+struct ClipTest {
+    bool shows;
+    bool inside;
+};
+
+ClipTest clipTest(const TextRoom& room, float x, float y, const char* align, bool underline) {
+    float start = x;
+    if (std::strcmp(align, "center") == 0)
+        start = x - room.width / 2.0f;
+    else if (std::strcmp(align, "right") == 0)
+        start = x - room.width;
+    float left = std::min(start - room.left, start);
+    float right = std::max(start + room.right, start + room.width);
+    float top = y - room.above;
+    float bottom = y - room.above + room.height + (underline ? 3.0f : 0.0f);
+    float clipRight = g_currentClipX + g_currentClipW;
+    float clipBottom = g_currentClipY + g_currentClipH;
+    bool shows = right > g_currentClipX && left < clipRight && bottom > g_currentClipY && top < clipBottom;
+    bool inside = left >= g_currentClipX && right <= clipRight && top >= g_currentClipY && bottom <= clipBottom;
+    return {shows, inside};
 }
 
 }  // namespace
@@ -235,6 +328,7 @@ void setupAndClearTextLayer() {
     int fonts = _KovuraiJsSetupTextLayer();
     if (fonts != g_measuredFonts || g_measuredWidths.size() > kRemembered) g_measuredWidths.clear();
     if (fonts != g_measuredFonts || g_measuredInk.size() > kRemembered) g_measuredInk.clear();
+    if (fonts != g_measuredFonts || g_measuredRooms.size() > kRemembered) g_measuredRooms.clear();
     g_measuredFonts = fonts;
     if (g_pageTextStore.size() > kRemembered) {
         g_pageTextNumbers.clear();
@@ -244,28 +338,62 @@ void setupAndClearTextLayer() {
 }
 
 // The weight "400", no underline, no font file, full opacity and no offset
-// unless given (the header holds the defaults).
+// unless given (the header holds the defaults). Inside a clip (a scroll
+// view's, a box's, a card's, an alert's) the text honours it as the shapes
+// do: one wholly outside it is not drawn, one across its edge is cut there.
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
-    int textNumber = pageText(text ? text : "");
+    if (!text) text = "";
+    if (!align) align = "left";
+    if (!fontWeight) fontWeight = "400";
+    if (!fontPath) fontPath = "";
+    float clipX = -1.0f, clipY = -1.0f, clipW = -1.0f, clipH = -1.0f;
+    if (g_currentClipW >= 0.0f && g_currentClipH >= 0.0f) {
+        ClipTest test = clipTest(getTextRoom(text, fontSize, fontWeight, fontPath), x, y + offsetY, align, isUnderline);
+        if (!test.shows) return;
+        if (!test.inside) {
+            clipX = g_currentClipX;
+            clipY = g_currentClipY;
+            clipW = g_currentClipW;
+            clipH = g_currentClipH;
+        }
+    }
+    int textNumber = pageText(text);
     int colorNumber = pageText(color ? color : "black");
-    int alignNumber = pageText(align ? align : "left");
-    int weightNumber = pageText(fontWeight ? fontWeight : "400");
+    int alignNumber = pageText(align);
+    int weightNumber = pageText(fontWeight);
     _KovuraiJsDrawText(x, y, textNumber, colorNumber, fontSize, alignNumber, weightNumber, isUnderline ? 1 : 0,
-                       fontPath ? fontPath : "", alpha, offsetY);
+                       fontPath, alpha, offsetY, clipX, clipY, clipW, clipH);
+}
+
+// Measured once while the fonts stay as they are, as a width is; before the
+// first frame (no text canvas yet) every figure is 0 and nothing is kept.
+TextRoom getTextRoom(const char* text, float fontSize, const char* fontWeight, const char* fontPath) {
+    if (!text) text = "";
+    if (!fontWeight) fontWeight = "400";
+    if (!fontPath) fontPath = "";
+    if (g_measuredFonts < 0) return measureRoom(text, fontSize, fontWeight, fontPath);
+    const std::string& key = roomKey(text, fontSize, fontWeight, fontPath);
+    auto found = g_measuredRooms.find(key);
+    if (found != g_measuredRooms.end()) return found->second;
+    TextRoom room = measureRoom(text, fontSize, fontWeight, fontPath);
+    g_measuredRooms.emplace(key, room);
+    return room;
 }
 
 // 0 without the text canvas. From the first frame on the canvas is always
 // there, and a width measured once is kept.
-float getTextWidth(const char* text, float fontSize) {
+float getTextWidth(const char* text, float fontSize, const char* fontWeight, const char* fontPath) {
     if (!text) text = "";
-    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize));
-    std::string key = measuredKey(text, fontSize);
+    if (!fontWeight || !*fontWeight) fontWeight = "400";
+    if (!fontPath) fontPath = "";
+    if (g_measuredFonts < 0) return std::max(0.0f, _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath));
+    const std::string& key = roomKey(text, fontSize, fontWeight, fontPath);
     auto found = g_measuredWidths.find(key);
     if (found != g_measuredWidths.end()) return found->second;
-    float width = _KovuraiJsTextWidth(text, fontSize);
+    float width = _KovuraiJsTextWidth(text, fontSize, fontWeight, fontPath);
     if (width < 0) return 0;
-    g_measuredWidths.emplace(std::move(key), width);
+    g_measuredWidths.emplace(key, width);
     return width;
 }
 
@@ -315,11 +443,11 @@ void _KovuraiClearTextRounded(float x, float y, float w, float h, float r) {
 float getTextInkMiddle(const char* text, float fontSize) {
     if (!text) text = "";
     if (g_measuredFonts < 0) return _KovuraiJsTextInkMiddle(text, fontSize);
-    std::string key = measuredKey(text, fontSize);
+    const std::string& key = measuredKey(text, fontSize);
     auto found = g_measuredInk.find(key);
     if (found != g_measuredInk.end()) return found->second;
     float middle = _KovuraiJsTextInkMiddle(text, fontSize);
-    g_measuredInk.emplace(std::move(key), middle);
+    g_measuredInk.emplace(key, middle);
     return middle;
 }
 

@@ -13,7 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kDefaultTitle = "ஒரிவெல் தளம்";
-const char* const kDefaultIcon = "file-icon.png";
+// A page without an icon of its own names an empty one: the browser then
+// asks the server for none (neither a file nor /favicon.ico), so no failed
+// request is logged in the page's console.
+const char* const kDefaultIcon = "data:,";
 const char* const kDefaultBackground = "#ffffff";
 const char* const kScriptTag = "<script async type=\"text/javascript\" src=\"index.js\"></script>";
 const std::uintmax_t kIconLimit = 1024 * 1024;

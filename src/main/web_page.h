@@ -23,8 +23,9 @@ std::string escapeHtml(const std::string& text);
 std::string backgroundColour(const std::string& property);
 
 // The icon placeholder's value: a data URI of the file `iconPath` names when
-// it is a regular file under `projectFolder` of at most 1 MiB, else
-// "file-icon.png". The media type follows the suffix, case-sensitively.
+// it is a regular file under `projectFolder` of at most 1 MiB, else the
+// empty icon "data:,", which the browser asks no server for. The media type
+// follows the suffix, case-sensitively.
 std::string iconReplacement(const std::string& iconPath, const std::string& projectFolder);
 
 // The live-reload script for a page of version `version`.

@@ -26,6 +26,7 @@ inline constexpr char STYLE_HEIGHT[] = "style_உயரம்";
 inline constexpr char SIZE[] = "அளவு";
 inline constexpr char STYLE_SIZE[] = "style_அளவு";
 inline constexpr char GAP[] = "இடைவெளி";
+inline constexpr char SCROLLING[] = "உருளும்பட்டை";  // a column or row that scrolls
 inline constexpr char RADIUS[] = "வளைவு";
 inline constexpr char SHADOW[] = "நிழல்";
 inline constexpr char BACKGROUND[] = "பின்னணி";

@@ -159,13 +159,13 @@ TEST(Icon, DataUriByTypeUnderTheProject) {
         {"logo.JPG", "data:image/png;base64,ag=="},
         {"img/logo.jpeg", "data:image/jpeg;base64,anA="},
         {"logo.png", "data:image/png;base64,cG5n"},
-        {"", "file-icon.png"},
-        {"missing.png", "file-icon.png"},
-        {"big.png", "file-icon.png"},
-        {"folder.png", "file-icon.png"},
-        {"link.png", "file-icon.png"},
-        {outsideRelative, "file-icon.png"},
-        {(outside.path / "secret.png").string(), "file-icon.png"},
+        {"", "data:,"},
+        {"missing.png", "data:,"},
+        {"big.png", "data:,"},
+        {"folder.png", "data:,"},
+        {"link.png", "data:,"},
+        {outsideRelative, "data:,"},
+        {(outside.path / "secret.png").string(), "data:,"},
     };
     for (const auto& [path, replacement] : rows) EXPECT_EQ(iconReplacement(path, project.str()), replacement) << path;
 }

@@ -60,14 +60,15 @@ TEST(BoxWidget, StyleHoverShadowImageClickAndChildren) {
           "            std::string bgPath = fn_any_to_string(std::string(u8\"a.png\"));\n"
           "            static std::map<std::string, int> bgImgCache;\n",
           "                nvgFillColor(vg, boxColor);\n            }\n        }\n        nvgFill(vg);\n",
-          "            float childW = 11.700f;\n            float childH = 18.000f;\n"
+          "            float childW = 11.700f;\n            float childH = 22.500f;\n"
           "            if (std::string(\"உரை\") == \"உரை\") {\n"
           "                std::string _boxTxt = fn_any_to_string(std::string(u8\"அ\"));\n"
-          "                float fSize = responsiveTextSize(18, winWidth);\n                childH = fSize;\n",
-          "std::string(\"700 \") + std::to_string(fSize)",
+          "                float fSize = responsiveTextSize(18, winWidth);\n",
+          "childW = getTextWidth(_boxTxt.c_str(), fSize, \"700\", \"\");",
+          // aligned by the room of its line, at the size and in the face it is drawn in
+          "                childH = getTextRoom(_boxTxt.c_str(), fSize, \"700\", \"\").height;\n",
           "            float childX = boxX + (boxW - childW) * (1.0f + 0.000f) / 2.0f;\n"
           "            float childY = boxY + (boxH - childH) * (1.0f + 0.000f) / 2.0f;\n"
-          "            childY += 2.0f;\n"
           "            float oldForcedW_box = forcedW; float oldForcedH_box = forcedH;\n"
           "            forcedW = -1.0f; forcedH = -1.0f;\n",
           "float textX = childX;", "            forcedW = oldForcedW_box; forcedH = oldForcedH_box;\n"},

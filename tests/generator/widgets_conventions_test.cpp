@@ -111,7 +111,10 @@ TEST(ContainerConventions, ClipsSaveAndRestore) {
                         "oldClipH = g_currentClipH;\n"
                         "        g_currentClipX = colX; g_currentClipY = colY; g_currentClipW = colW; g_currentClipH = colH;\n");
     writeClipStart(f.g, ClipKind::Narrow, "boxX", "boxY", "boxW", "boxH");
-    EXPECT_TRUE(inOrder(f.take(), {"nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n"}));
+    // A box narrows the clip the text layer honours as its scissor narrows
+    // the scissor: to the part of its rectangle inside the clip before it.
+    EXPECT_TRUE(inOrder(f.take(), {"nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n",
+                                   "oldClipH = g_currentClipH;\n        _KovuraiNarrowClip(boxX, boxY, boxW, boxH);\n"}));
     writeClipEnd(f.g);
     EXPECT_EQ(f.take(), "        nvgRestore(vg);\n        g_currentClipX = oldClipX; g_currentClipY = oldClipY; "
                         "g_currentClipW = oldClipW; g_currentClipH = oldClipH;\n");
@@ -167,7 +170,8 @@ TEST(ContainerConventions, AnAnimationChildCountsButIsNotDrawn) {
     std::string text = f.take();
     // Its gap counts in the content height, and it adds to the fixed sum.
     EXPECT_NE(text.find("float totalContentH = 50.000f;"), std::string::npos) << text;
-    EXPECT_TRUE(inOrder(text, {"fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 0 + spacing;\n"}));
+    EXPECT_TRUE(inOrder(text, {"fixedHeightSum += 40;\n        fixedHeightSum += 0;\n"
+                               "        fixedHeightSum += 1.0f * spacing; // the gaps between its children\n"}));
     EXPECT_EQ(occurrences(text, "            float childW = "), 1u) << text;
 }
 

@@ -18,6 +18,13 @@ const std::string VISIBLE_IF =
     "    if (global_vars.find(\"@\") == global_vars.end() || (global_vars[\"@\"].type() == typeid(bool) && "
     "std::any_cast<bool>(global_vars[\"@\"]) == true)) {\n";
 
+// A widget with a flag says the room it takes: its estimate (here 0 by 0,
+// of a kind without a size) while it shows, nothing while it is hidden.
+const std::string SAYS_NOTHING_FIRST = "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n";
+const std::string SHOWN_OR_HIDDEN_SIZE =
+    "    g_drawnW = 0.000f; // shown: the width it takes\n    g_drawnH = 0.000f; // shown: the height it takes\n"
+    "    } else {\n        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room\n";
+
 // A widget's text stands in a function of its own, called where it stands.
 std::string asFunction(const std::string& text) {
     return "    [&]() __attribute__((noinline)) {\n" + text + "    }();\n";
@@ -47,18 +54,19 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
         {"id wins over அடையாளம்", "தெரியாதவகை(அடையாளம் : \"மூன்று\", id : \"இரண்டு\")", withName(idRecord, "இரண்டு")},
         {"அடையாளம் alone", "தெரியாதவகை(அடையாளம் : \"மூன்று\")", withName(idRecord, "மூன்று")},
         {"an id beginning with # is its text", "தெரியாதவகை(ID : \"#முதல்\")", withName(idRecord, "#முதல்")},
-        {"an unknown kind with a name writes only the wrapper",
+        {"an unknown kind with a name writes only the wrapper and the room it takes",
          "தெரியாதவகை(காட்சி_பெயர் : \"காட்டு\")",
-         "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
-             "    } // End Visibility Check for \"காட்டு\"\n"},
+         SAYS_NOTHING_FIRST + "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
+             SHOWN_OR_HIDDEN_SIZE + "    } // End Visibility Check for \"காட்டு\"\n"},
         {"the id record stands before the wrapper: a hidden widget keeps its place",
          "தெரியாதவகை(காட்சி_பெயர் : \"காட்டு\", ID : \"இ\")",
-         withName(idRecord, "இ") + "    // --- Visibility Check for: \"காட்டு\" ---\n" + withName(VISIBLE_IF, "காட்டு") +
-             "    } // End Visibility Check for \"காட்டு\"\n"},
+         SAYS_NOTHING_FIRST + withName(idRecord, "இ") + "    // --- Visibility Check for: \"காட்டு\" ---\n" +
+             withName(VISIBLE_IF, "காட்டு") + SHOWN_OR_HIDDEN_SIZE + "    } // End Visibility Check for \"காட்டு\"\n"},
         {"a name that is no text literal is ignored", "தெரியாதவகை(காட்சி_பெயர் : பெயர்)", ""},
         {"a line break and quote marks in a name stay inside literals and comments",
          "தெரியாதவகை(காட்சி_பெயர் : \"அ\nஆ\\\")",
-         "    // --- Visibility Check for: \"அ\\nஆ\\\\\" ---\n" + withName(VISIBLE_IF, "அ\\nஆ\\\\") +
+         SAYS_NOTHING_FIRST + "    // --- Visibility Check for: \"அ\\nஆ\\\\\" ---\n" +
+             withName(VISIBLE_IF, "அ\\nஆ\\\\") + SHOWN_OR_HIDDEN_SIZE +
              "    } // End Visibility Check for \"அ\\nஆ\\\\\"\n"},
     };
     for (const Case& c : cases)
@@ -85,6 +93,14 @@ TEST(WidgetFrame, IdRecordAndVisibilityWrapper) {
                                   withName(idRecord, "இ") + "    // --- Visibility Check for: \"ம\" ---\n";
     std::string button = rootOf("பொத்தான்(\"அ\", காட்சி_பெயர் : \"ம\", ID : \"இ\")");
     EXPECT_EQ(button.substr(0, drawnHead.size()), drawnHead);
+    // Shown, it says the width its label drew and the height it is
+    // estimated at; hidden, it takes no room.
+    EXPECT_TRUE(inOrder(button, {"        g_drawnW = btnW; g_drawnH = -1.0f; // the size it drew\n",
+                                 "    g_drawnH = 40.000f; // shown: the height it takes\n    } else {\n"
+                                 "        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room\n"
+                                 "    } // End Visibility Check for \"ம\"\n"}))
+        << button;
+    EXPECT_EQ(occurrences(button, "// shown: the width it takes"), 0u) << button;
 }
 
 // Each widget, at any depth, is a function of its own inside its parent's:

@@ -87,7 +87,7 @@ TEST(PasswordFieldWidget, MaskedElementColoursAndCursor) {
           "if ($2 < 0 || $2 + $4 > window.innerHeight) {\n                    el.style.opacity = '0';\n"
           "                    el.style.pointerEvents = 'none';",
           "}, inputId.c_str(), tx, ty, tw, th, u8\"\", \"rgba(255,255,255,1.000000)\", \"rgba(0,0,0,1.000000)\");\n"
-          "        }\n        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n"},
+          "        }\n        g_drawnW = tw; g_drawnH = th; // the size it drew\n    }\n"},
          {"clear_input_error", "g_inputErrors", "forcedW", " += th;"}},
         {"both colours: the background and the text",
          "கடவுமறை(பின்னணி : \"#112233\", நிறம் : நிறம்.சிவப்பு, எழுத்து_நிறம் : \"#00FF00\", குறிப்பு : \"மறைசொல்\")",
@@ -99,15 +99,19 @@ TEST(PasswordFieldWidget, MaskedElementColoursAndCursor) {
          {"\"rgba(17,34,51,1.000000)\", \"rgba(0,255,0,1.000000)\");"}, {}},
         {"sizes read as numbers, the style key first", "கடவுமறை(அகலம் : 100, பாணி(அகலம் : 250, உயரம் : 44))",
          {"float tw = 250;", "float th = 44;"}, {"100"}},
-        {"inside a column it says the height it drew, and the column steps over it and one gap",
-         "நெடுவரிசை(இடைவெளி : 10)(கடவுமறை(), உரை(\"அ\"))",
-         {"float tw = 320;", "        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n",
+        {"inside a column it says the size it drew, and the column centres it by its width and steps over it and "
+         "one gap",
+         "நெடுவரிசை(இடைவெளி : 10, சீரமைப்பு : மையம்)(கடவுமறை(), உரை(\"அ\"))",
+         {"            static float keptW_2 = 0; // the width it drew in the last frame\n            childW = keptW_2;\n"
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n",
+          "float tw = 320;", "        g_drawnW = tw; g_drawnH = th; // the size it drew\n    }\n",
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
-          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+          "            if (childH > 0.0f) currentY += childH + spacing;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"},
          {" += th;"}},
         {"in a wrap its line is as tall as the field drew",
          "மடிப்பு(கடவுமறை(), உரை(\"அ\"))",
-         {"        g_drawnW = -1.0f; g_drawnH = th; // the size it drew\n    }\n",
+         {"        g_drawnW = tw; g_drawnH = th; // the size it drew\n    }\n",
           "            if (g_drawnH > rowMaxH) rowMaxH = g_drawnH; // the height it drew\n"},
          {" += th;"}},
     };

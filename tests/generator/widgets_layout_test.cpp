@@ -28,10 +28,11 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "        float alignX = -1.0f;\n        float alignY = -1.0f;\n"
           "        float totalContentH = 140.000f;\n"
           "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n"
+          "        if (totalContentH > containerH) startY = colY;\n"
           "        float currentY = startY;\n        float fixedHeightSum = 0.0f;\n        float totalFlex = 0.0f;\n"
           "        float spacing = 0.0f;\n        spacing = 10;\n"
-          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
-          "        fixedHeightSum += 40 + spacing;\n",
+          "        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n"
+          "        fixedHeightSum += 2.0f * spacing; // the gaps between its children\n",
           "float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;",
           "            float childW = 60;\n"
           "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n"
@@ -47,7 +48,9 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
         {"flexible shares of what is left",
          "நெடுவரிசை(உயரம் : 400)(பெட்டி(உயரம் : 100), விரிவாக்கம்(" + BOX40 + "), நெகிழ்வு(பங்கு : 3, " + BOX40 +
              "), வெற்றிடம்())",
-         {"containerH = 400.000f;", "float totalFlex = 5.0f;", "fixedHeightSum += 100 + spacing;\n        float remainingH",
+         {"containerH = 400.000f;", "float totalFlex = 5.0f;",
+          "fixedHeightSum += 100;\n        fixedHeightSum += 3.0f * spacing; // the gaps between its children\n"
+          "        float remainingH",
           "            currentY += 100.000f + spacing;\n",
           "forcedW = -1.0f; forcedH = unitFlexH;\n", "currentY += unitFlexH + spacing;",
           "forcedW = -1.0f; forcedH = unitFlexH * 3;\n", "currentY += (unitFlexH * 3) + spacing;",
@@ -55,8 +58,8 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
          {}},
         {"a spacer moves the cursor by its size expression",
          "நெடுவரிசை(இவெ(உயரம் : 20), இவெ(உயரம் : 10%), இவெ())",
-         {"fixedHeightSum += 20.0f + spacing;\n        fixedHeightSum += (containerH * 0.100000f) + spacing;\n"
-          "        float remainingH",
+         {"fixedHeightSum += 20.0f;\n        fixedHeightSum += (containerH * 0.100000f);\n"
+          "        fixedHeightSum += 2.0f * spacing; // the gaps between its children\n        float remainingH",
           "            float childW = 0;\n            float current_hH = 0.0f;\n            current_hH = 20.0f;\n"
           "            currentY += current_hH + spacing;\n",
           "current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);",
@@ -67,46 +70,105 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
          {"            float childW = 91;\n"
           "            std::string _uTxt = fn_any_to_string(std::string(u8\"வணக்கம்\"));\n"
           "            #ifdef __EMSCRIPTEN__\n            float _uRespSize = responsiveTextSize(20, winWidth);\n"
-          "            childW = getTextWidth(_uTxt.c_str(), _uRespSize);\n            #endif\n"
+          "            childW = getTextWidth(_uTxt.c_str(), _uRespSize, \"normal\", \"\");\n            #endif\n"
           "            float childX = colX"},
          {}},
+        // It shows the room it has on the screen, down to the bottom of the
+        // room it is given, and says that height; at the page's root it is
+        // as wide as the window and its bar stands inside the window's edge.
         {"a scrolling column",
          "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
-         {"float colH = winHeight;", "float contentExtent = 40.000f;", "static float scrollY_1 = 0.0f;",
+         {"        float colW = containerW;\n"
+          "        float colH = (forcedH > 0.0f || g_roomBottom < 0.0f) ? containerH : std::max(0.0f, g_roomBottom - colY);"
+          " // the room it has on the screen\n",
+          "float contentExtent = 40.000f;", "static float scrollY_1 = 0.0f;",
           "nvgScissor(vg, colX, colY, colW, colH);", "float currentY = startY - scrollY_1;", "nvgRestore(vg);",
-          "nvgRoundedRect(vg, colX + colW - 6.0f, barStart, 4.0f, barLength, 2.0f);"},
+          "nvgRoundedRect(vg, std::min(colX + colW, winWidth) - 6.0f, barStart, 4.0f, barLength, 2.0f);",
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n"},
+         {"float colH = winHeight;", "its bar's strip"}},
+        // A click is hit-tested against what the last frame drew: in a frame
+        // that carries one the offset stays, the wheel over it waits.
+        {"a scrolling column holds its offset in a frame that carries a click",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"        bool holdOffset = g_mouseClicked;\n",
+          "            if (holdOffset) g_wheelWaits = true;\n"
+          "            else scrollY_1 += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; "
+          "return d; });\n",
+          "        if (!holdOffset && !g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n"},
          {}},
+        {"a scrolling column of a given height shows that height",
+         "நெடுவரிசை(உயரம் : 300, உருளும்பட்டை : மெய்)(" + BOX40 + ")",
+         {"        containerH = 300.000f;\n", "        float colH = containerH;\n", "float visibleExtent = colH;"},
+         {"g_roomBottom - colY"}},
+        // Sized by its content in a column, it keeps a strip beside its
+        // content for its bar and places its children left of it; the
+        // column gives it the room down to the window's bottom less what
+        // the widgets after it take, and steps over the room it says.
+        {"a scrolling column among others takes the room they leave it",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "), " + BOX40 +
+             ", இவெ(உயரம் : 5%), " + BOX40 + ")",
+         {"        float roomBottom = g_roomBottom;\n"
+          "        float childRoomBottom = (forcedH > 0.0f) ? colY + containerH : roomBottom;\n",
+          "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (110 + (containerH * 0.050000f)); "
+          "// the room the widgets after it leave it\n",
+          "        float colW = containerW + ((forcedW > 0.0f) ? 0.0f : 10.0f); // its bar's strip beside its content\n",
+          "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n",
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n",
+          "        g_roomBottom = roomBottom;\n"},
+         {}},
+        {"a column of a given height gives its children the room down to its own bottom",
+         "நெடுவரிசை(உயரம் : 400)(நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "), அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
+         {"        float childRoomBottom = colY + containerH;\n",
+          "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (0 + 64.0f); "
+          "// the room the widgets after it leave it\n"},
+         {}},
+        {"a scrolling column's content runs on below its edge: a scrolling column in it shows all of its own",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"        float childRoomBottom = -1.0f;\n"}, {}},
+        {"a column that holds no scrolling region leaves the room's bottom alone",
+         "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"))", {}, {"g_roomBottom"}},
         {"a grid in a column: the column steps over the height it drew and keeps what its children drew beyond "
          "their estimates for its content, its shares and its scrolling in the next frame",
          "நெடுவரிசை(இடைவெளி : 10, உருளும்பட்டை : மெய்)(கட்டம்_காட்சி(cols : 4)(" + BOX40 + ", " + BOX40 + "), " + BOX40 + ")",
          {"        float colY = 0.0f;\n"
           "        static float drawnExtraH_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n"
           "        float containerW",
-          "        float containerH = (forcedH > 0.0f) ? forcedH : (90.000f + drawnExtraH_1);\n",
-          "        float contentExtent = (90.000f + drawnExtraH_1);\n",
-          "        float totalContentH = (90.000f + drawnExtraH_1);\n",
-          "        fixedHeightSum += 40 + spacing;\n        fixedHeightSum += 40 + spacing;\n"
+          "        float containerH = (forcedH > 0.0f) ? forcedH : std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        float contentExtent = std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        float totalContentH = std::max(0.0f, 90.000f + drawnExtraH_1);\n",
+          "        fixedHeightSum += 40;\n        fixedHeightSum += 40;\n"
+          "        fixedHeightSum += 1.0f * spacing; // the gaps between its children\n"
           "        fixedHeightSum += drawnExtraH_1;\n        float drawnExtraH = 0.0f;\n"
           "        float remainingH = containerH - fixedHeightSum;\n",
           "            float childH = 40.000f;\n",
           "    g_drawnW = -1.0f; g_drawnH = -1.0f;\n    {\n        int cols = 4;\n",
           "        g_drawnW = -1.0f; g_drawnH = gridH; // the size it drew\n",
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
-          "            if (childH > 0.0f) currentY += childH + spacing;\n",
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n",
           "            currentY += 40.000f + spacing;\n",
           "        drawnExtraH_1 = drawnExtraH;\n",
-          "        g_drawnW = -1.0f; g_drawnH = 90.000f + drawnExtraH; // the size it drew\n    }\n"},
+          "        g_drawnW = -1.0f; g_drawnH = colH; // the size it drew\n    }\n"},
+         {}},
+        {"a text in a column: the column steps over the room its line drew",
+         "நெடுவரிசை(இடைவெளி : 10)(உரை(\"அ\"), " + BOX40 + ")",
+         {"        float containerH = (forcedH > 0.0f) ? forcedH : std::max(0.0f, 70.000f + drawnExtraH_1);\n",
+          "            float childH = 20.000f;\n",
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
          {}},
         {"a wrap in a column says the height of its lines and leaves the column's cursor to the column",
          "நெடுவரிசை(இடைவெளி : 10)(மடிப்பு(" + BOX40 + "), " + BOX40 + ")",
          {"            float childH = 140.000f;\n",
-          "        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+          "        g_drawnW = wrapDrawnW; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH;"},
          {"currentY = curY"}},
         {"a column of widgets that draw the height they are given keeps no height of them",
-         "நெடுவரிசை(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
-         {"        float containerH = (forcedH > 0.0f) ? forcedH : 96.000f;\n"},
-         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 96"}},
+         "நெடுவரிசை(" + BOX40 + ", வட்டத்தேர்வு(\"அ\"), பொத்தான்(\"ஆ\"))",
+         {"        float containerH = (forcedH > 0.0f) ? forcedH : 110.000f;\n"},
+         {"drawnExtra", "g_drawnH >= 0.0f", "g_drawnH = 110"}},
         {"a column places a button by the width it drew in the last frame, is as wide as the widest its children "
          "drew, and says that width",
          "நெடுவரிசை(சீரமைப்பு : மையம்)(" + BOX40 + ", உரை(\"அ\"), பொத்தான்(\"ஆ\"))",
@@ -123,7 +185,7 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
           "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n        }\n",
           "        drawnWidest_1 = widestNow;\n",
-          "        g_drawnW = containerW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
+          "        g_drawnW = containerW; g_drawnH = 100.000f + drawnExtraH; // the size it drew\n    }\n"},
          {"keptW_3", "keptW_1"}},
         {"an alert in a column takes no room there, shown or not",
          "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", எச்சரிக்கை(காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
@@ -131,7 +193,23 @@ TEST(ColumnWidget, SizesGapsFlexAndScrolling) {
           "    g_drawnW = 0.0f; g_drawnH = 0.0f; // it stands above the page, shown or not, and takes no room there\n"
           "    // --- Visibility Check for: \"அ\" ---\n",
           "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
-          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n"},
+         {}},
+        // A hidden child takes no room and no gap: it says 0 by 0, and the
+        // column takes its estimate and its gap away from its content.
+        {"a child with a flag says the room it takes: its estimate while it shows, none while it is hidden",
+         "நெடுவரிசை(இடைவெளி : 10)(" + BOX40 + ", நெடுவரிசை(காட்சி_பெயர் : \"விவரம்\")(" + BOX40 + "), " + BOX40 + ")",
+         {"        static float drawnExtraH_1 = 0.0f;",
+          "            float childH = 40.000f;\n",
+          "    // --- Visibility Check for: \"விவரம்\" ---\n",
+          "    g_drawnW = 60.000f; // shown: the width it takes\n    g_drawnH = 40.000f; // shown: the height it takes\n"
+          "    } else {\n        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room\n"
+          "    } // End Visibility Check for \"விவரம்\"\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"
+          "            else drawnExtraH -= spacing; // no room, no gap\n",
+          "            if (g_drawnW > widestNow) widestNow = g_drawnW;\n"},
          {}},
         {"a scrolling column holding a bottom bar scrolls its content out from under the bar's strip",
          "நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ", அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))",
@@ -160,9 +238,12 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
           "        float containerH = (forcedH > 0.0f) ? forcedH : 100.000f;\n"
           "        if (forcedH < 0.0f) containerH = winHeight;\n"
           "        float rowW = containerW;\n        float rowH = containerH;\n",
-          "        fixedWidthSum += 100 + spacing;\n        fixedWidthSum += 50 + spacing;\n        fixedWidthSum += 30 + spacing;\n",
+          "        fixedWidthSum += 100;\n        fixedWidthSum += 50;\n        fixedWidthSum += 30;\n"
+          "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n",
           "float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;",
-          "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n        float currentX = startX;\n",
+          "float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n"
+          "        if (usedW > containerW) startX = rowX; // content wider than the row starts at its left edge\n"
+          "        float currentX = startX;\n",
           "            float current_wW = 100;\n            float childH_val = 20.000f;\n"
           "            float finalChildY = rowY + (containerH - childH_val);\n",
           "            currentX += current_wW + spacing;\n"},
@@ -173,41 +254,74 @@ TEST(RowWidget, PlacesChildrenAlongAndAcross) {
          "estimates for its width, its shares and its alignment in the next frame",
          "கிடைவரிசை(இடைவெளி : 10)(பொத்தான்(\"அனைத்தும்\"), உரை(\"அ\"), " + BOX40 + ")",
          {"        static float drawnExtraW_1 = 0.0f; // what its children drew beyond their estimates, in the last frame\n",
-          "        float containerW = (forcedW > 0.0f) ? forcedW : (187.200f + drawnExtraW_1);\n",
-          "        fixedWidthSum += 60 + spacing;\n        fixedWidthSum += drawnExtraW_1;\n"
+          "        float containerW = (forcedW > 0.0f) ? forcedW : std::max(0.0f, 187.200f + drawnExtraW_1);\n",
+          "        fixedWidthSum += 60;\n        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n"
+          "        fixedWidthSum += drawnExtraW_1;\n"
           "        float drawnExtraW = 0.0f;\n        float remainingW = containerW - fixedWidthSum;\n",
           "            float current_wW = 96.8;\n",
           "        g_drawnW = btnW; g_drawnH = -1.0f; // the size it drew\n",
           "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n"
-          "            currentX += current_wW + spacing;\n",
+          "            if (current_wW > 0.0f) currentX += current_wW + spacing;\n"
+          "            else drawnExtraW -= spacing; // no room, no gap\n",
           "            float current_wW = 10.4;\n",
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n",
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n",
+          "            if (g_drawnH > tallestNow) tallestNow = g_drawnH; // the height it drew\n"
           "            if (g_drawnW >= 0.0f) { drawnExtraW += g_drawnW - current_wW; current_wW = g_drawnW; } // the room it drew\n",
           "            float current_wW = 60;\n",
           "            forcedW = oldForcedW; forcedH = oldForcedH;\n        }\n            currentX += current_wW + spacing;\n",
-          "        drawnExtraW_1 = drawnExtraW;\n"},
+          "        drawnExtraW_1 = drawnExtraW;\n",
+          // it says the width it takes, a column centres it by that; the text
+          // says the height of its line, and the row the tallest of that and its own
+          "        g_drawnW = rowW; g_drawnH = tallestNow + (rowH - containerH); // the size it drew\n"},
          {"g_drawnW = -1.0f; g_drawnH = 187"}},
         {"centred across", "கிடைவரிசை(சீரமைப்பு : மைய_இடது)(" + BOX40 + ")",
          {"float finalChildY = rowY + (containerH - childH_val) / 2.0f;"}, {}},
         {"an empty area takes the share; a spacer its width",
          "கிடைவரிசை(" + BOX40 + ", வெற்றிடம்(), இவெ(அகலம் : 12), " + BOX40 + ")",
-         {"float totalFlex = 1.0f;", "fixedWidthSum += 60 + spacing;\n        fixedWidthSum += 12.0f + spacing;\n"
-          "        fixedWidthSum += 60 + spacing;\n",
+         {"float totalFlex = 1.0f;", "fixedWidthSum += 60;\n        fixedWidthSum += 12.0f;\n"
+          "        fixedWidthSum += 60;\n        fixedWidthSum += 3.0f * spacing; // the gaps between its children\n",
           "            float current_wW = unitFlexW;\n", "            currentX += current_wW + spacing;\n        }\n",
           "            float current_wW = 0.0f;\n            current_wW = 12.0f;\n            currentX += current_wW + spacing;\n"},
          {}},
         {"a flexible area gets its share as its forced width", "கிடைவரிசை(நெகிழ்வு(பங்கு : 2, " + BOX40 + "))",
-         {"float totalFlex = 2.0f;", "float current_wW = unitFlexW * 2;", "forcedW = current_wW; forcedH = -1.0f;"}, {}},
+         {"float totalFlex = 2.0f;", "float current_wW = unitFlexW * 2;", "forcedW = current_wW; forcedH = -1.0f;"},
+         {"* spacing; // the gaps"}},
+        // The gaps between flexible children are not theirs to share.
+        {"flexible children with a gap share what the gaps leave",
+         "கிடைவரிசை(இடைவெளி : 20)(நெகிழ்வு(" + BOX40 + "), நெகிழ்வு(" + BOX40 + "), நெகிழ்வு(" + BOX40 + "))",
+         {"        float totalFlex = 3.0f;\n        float spacing = 0.0f;\n        spacing = 20;\n"
+          "        fixedWidthSum += 2.0f * spacing; // the gaps between its children\n"
+          "        float remainingW = containerW - fixedWidthSum;\n"},
+         {}},
+        // It shows the room it has on the screen, to the right edge of the
+        // room it is given; at the page's root it is as tall as the window.
         {"a scrolling row leaves slack after its content",
          "கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + ")",
-         {"float rowW = winWidth;", "float contentExtent = 60.000f + 150.0f;", "static float scrollX_1 = 0.0f;",
+         {"        float rowW = (forcedW > 0.0f) ? containerW : std::max(0.0f, (g_roomRight > 0.0f ? g_roomRight : "
+          "winWidth) - rowX); // the room it has on the screen\n        float rowH = containerH;\n",
+          // its slack, up to 150, keeps its last child whole at its end
+          "float contentExtent = 60.000f + std::min(150.0f, std::max(0.0f, rowW - 60.000f));", "static float scrollX_1 = 0.0f;",
           "g_nextHoveringH = true;", "nvgScissor(vg, rowX, rowY, rowW, rowH);", "float currentX = startX - scrollX_1;",
           "        float roomRight = g_roomRight;\n        g_roomRight = -1.0f;\n        {\n",
           "        g_roomRight = roomRight;\n",
           "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);"},
          {}},
         {"a row that does not scroll leaves its children the room it has",
-         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"g_roomRight"}},
+         "கிடைவரிசை(உரை(\"அ\"))", {"float rowW = containerW;"}, {"float roomRight = g_roomRight;"}},
+        // Sized by its content in a column, it keeps a strip below its
+        // content for its bar and says the height it takes with it.
+        {"a scrolling row in a column keeps its bar's strip below its content",
+         "நெடுவரிசை(கிடைவரிசை(உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"            float childH = 50.000f;\n",
+          "        float rowH = containerH + ((forcedH > 0.0f) ? 0.0f : 10.0f); // its bar's strip below its content\n",
+          "        float tallestNow = containerH;\n",
+          "nvgRoundedRect(vg, barStart, rowY + rowH - 6.0f, barLength, 4.0f, 2.0f);",
+          "        g_drawnW = -1.0f; g_drawnH = tallestNow + (rowH - containerH); // the size it drew\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"},
+         {}},
+        {"a scrolling row of a given width shows that width",
+         "நெடுவரிசை(கிடைவரிசை(அகலம் : 300, உருளும்பட்டை : மெய்)(" + BOX40 + "))",
+         {"        float rowW = containerW;\n", "float visibleExtent = rowW;"}, {"g_roomRight > 0.0f ?"}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -222,6 +336,25 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            float childX = sStartX + (stackW - 50) * (1.0f + 0.0f) / 2.0f + 20;\n"
           "            float childY = sStartY + (stackH - 90) * (1.0f + 0.0f) / 2.0f + 0;\n",
           "forcedW = -1.0f; forcedH = -1.0f;", "            float childX = sStartX + (stackW - 70)"},
+         {}},
+        // A hidden chip has no place in the lines: its whole block, the
+        // line break and the step after it, runs only while it shows.
+        {"a child of a wrap with a flag takes its place in the lines only while it shows",
+         "மடிப்பு(" + BOX40 + ", பெட்டி(அகலம் : 60, உயரம் : 40, காட்சி_பெயர் : \"அ\"), " + BOX40 + ")",
+         {"            curX += childW + spacing;\n        }\n"
+          "        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        {\n            float childW = 60;\n",
+          "            curX += childW + spacing;\n        }\n        }\n        {\n            float childW = 60;\n"},
+         {}},
+        {"a button in a stack is aligned by the width it drew in the last frame",
+         "அடுக்கி(சீரமைப்பு : மையம்)(பெட்டி(அகலம் : 120, உயரம் : 60), பொத்தான்(\"அ\"))",
+         {"            float childX = sStartX + (stackW - 120) * (1.0f + 0.0f) / 2.0f + 0;\n",
+          "            float childW = 80;\n"
+          "            static float keptW_1 = 80; // the width it drew in the last frame\n"
+          "            childW = keptW_1;\n"
+          "            float childX = sStartX + (stackW - childW) * (1.0f + 0.0f) / 2.0f + 0;\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n        }\n"},
          {}},
         {"wrap lines break at the right edge of the room its parents give it",
          "மடிப்பு(இடைவெளி : 12)(" + BOX40 + ", " + BOX40 + ")",
@@ -239,6 +372,7 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
           "            childW = keptW_1;\n"
           "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n",
           "            if (g_drawnW >= 0.0f) childW = keptW_1 = g_drawnW; // the width it drew\n"
+          "            if (curX + childW - wrapStartX > wrapDrawnW) wrapDrawnW = curX + childW - wrapStartX;\n"
           "            curX += childW + spacing;\n",
           "            float childW = 60;\n            float childH = 40;\n            if (curX"},
          {"keptW_2"}},
@@ -261,7 +395,7 @@ TEST(OtherContainers, StackWrapPageSpacerAreasPadding) {
          "விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"))", {"float textX = 0.0f;"}, {"u8\"ஆ\""}},
         {"a padding around a wrap says the height its child drew and the inset on both sides",
          "நெடுவரிசை(உள்_இவெ(அளவு : 8)(மடிப்பு(" + BOX40 + ") உரை(\"அ\")))",
-         {"        g_drawnW = -1.0f; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
+         {"        g_drawnW = wrapDrawnW; g_drawnH = curY + rowMaxH - wrapStartY; // the size it drew\n",
           "        float firstDrawnW = g_drawnW, firstDrawnH = g_drawnH; // what its first child drew\n",
           "u8\"அ\"",
           "        g_drawnW = firstDrawnW < 0.0f ? -1.0f : firstDrawnW + 2.0f * 8.0f; "

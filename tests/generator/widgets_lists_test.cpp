@@ -18,18 +18,24 @@ const std::string BOX = "பெட்டி(அகலம் : 60, உயரம�
 
 TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
     const Case cases[] = {
-        {"a list of two boxes: content summed, a window-sized clip from its corner",
+        {"a list of two boxes: content summed, a clip from its corner as tall as the room it has on the screen",
          "பட்டியல்_காட்சி(" + BOX + ", " + BOX + ")",
          {"    {\n        float listStartX = 0.0f;\n        float listStartY = 0.0f;\n"
           "        float totalContentHeight = 0.0f;\n        totalContentHeight += 40;\n        totalContentHeight += 40;\n"
-          "        nvgSave(vg);\n        nvgScissor(vg, listStartX, listStartY, winWidth, winHeight);\n",
-          "        g_currentClipX = listStartX; g_currentClipY = listStartY; g_currentClipW = winWidth; g_currentClipH = winHeight;\n"
+          "        static float listDrawnH_1 = -1.0f; // the height its items drew in the last frame\n"
+          "        if (listDrawnH_1 >= 0.0f) totalContentHeight = listDrawnH_1;\n"
+          "        float listH = g_roomBottom >= 0.0f ? std::max(0.0f, g_roomBottom - listStartY) : totalContentHeight;\n"
+          "        nvgSave(vg);\n        nvgScissor(vg, listStartX, listStartY, winWidth, listH);\n",
+          "        g_currentClipX = listStartX; g_currentClipY = listStartY; g_currentClipW = winWidth; g_currentClipH = listH;\n"
           "        static float scrollOffset_1 = 0.0f;\n",
-          "        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + winHeight) {\n"
-          "            float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n"
-          "            scrollOffset_1 += wheel;\n        }\n"
-          "        float maxScroll = totalContentHeight - winHeight;\n        if (maxScroll < 0) maxScroll = 0;\n"
-          "        if (scrollOffset_1 < 0) scrollOffset_1 = 0;\n        if (scrollOffset_1 > maxScroll) scrollOffset_1 = maxScroll;\n",
+          "        bool holdOffset = g_mouseClicked;\n"
+          "        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + listH) {\n"
+          "            if (holdOffset) {\n                g_wheelWaits = true;\n            } else {\n"
+          "                float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n"
+          "                scrollOffset_1 += wheel;\n            }\n        }\n"
+          "        float maxScroll = totalContentHeight - listH;\n        if (maxScroll < 0) maxScroll = 0;\n"
+          "        if (scrollOffset_1 < 0) scrollOffset_1 = 0;\n        if (scrollOffset_1 > maxScroll) scrollOffset_1 = maxScroll;\n"
+          "        if (!holdOffset && !g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n",
           "            float desiredY = listStartY + 50.0f;\n",
           "            if (scrollOffset_1 <= 0.5f) {\n                scrollOffset_1 = 0.0f;\n                hitLimit = (error < 0);\n"
           "            }\n            if (scrollOffset_1 >= maxScroll - 0.5f) {\n                scrollOffset_1 = maxScroll;\n"
@@ -43,19 +49,23 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
           "boxX = std::floor(childX);", "boxY = std::floor(currentY);",
           "            forcedW = oldForcedW; forcedH = oldForcedH;\n            currentY += itemH;\n        }\n",
           "        nvgRestore(vg);\n",
-          "        if (maxScroll > 0) {\n            float barH = (winHeight / totalContentHeight) * winHeight;\n"
-          "            float barY = (scrollOffset_1 / totalContentHeight) * winHeight;\n"
-          "            nvgBeginPath(vg);\n            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);\n"},
-         {"g_isHoveringH"}},
-        {"a text is centred by the width it drew in the last frame, its estimate in the to_fstr form before it",
+          "        listDrawnH_1 = currentY + scrollOffset_1 - listStartY;\n"
+          "        if (maxScroll > 0) {\n            float barH = (listH / totalContentHeight) * listH;\n"
+          "            float barY = listStartY + (scrollOffset_1 / totalContentHeight) * listH;\n"
+          "            nvgBeginPath(vg);\n            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);\n",
+          "        g_drawnW = -1.0f; g_drawnH = listH; // the size it drew\n"},
+         {"g_isHoveringH", "winHeight", "g_roomBottom = -1.0f;"}},
+        {"a text is centred by the width it drew in the last frame, its estimate in the to_fstr form before it, "
+         "and takes the room its line drew",
          "பட்டியல்_காட்சி(உரை(\"அஆஇ\", உரைபாணி(அளவு : 16)))",
          {"            float childW = 31.200f;\n"
           "            static float keptW_2 = 31.2; // the width it drew in the last frame\n"
           "            childW = keptW_2;\n"
-          "            float childX = listStartX + (winWidth - childW) / 2.0f;\n            float itemH = 16;\n",
+          "            float childX = listStartX + (winWidth - childW) / 2.0f;\n            float itemH = 20;\n",
           "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"
+          "            if (g_drawnH >= 0.0f) itemH = g_drawnH; // the height it drew\n"
           "            currentY += itemH;\n"},
-         {"g_drawnH >= 0.0f"}},
+         {}},
         {"a box says no width: it is centred by its size",
          "பட்டியல்_காட்சி(" + BOX + ")", {"            float childW = 60.000f;\n            float childX"}, {"keptW_"}},
         {"a grid in a list takes the height its rows drew",
@@ -64,10 +74,23 @@ TEST(ListView, ClipWheelLimitsScrollRequestAndBar) {
           "            if (g_drawnH >= 0.0f) itemH = g_drawnH; // the height it drew\n"
           "            currentY += itemH;\n"},
          {}},
-        {"a list in a column takes the column's cursor as its corner; the column reserves nothing for it",
+        // It shows the room down to the window's bottom less what the widgets
+        // after it take, and the column steps over that room.
+        {"a list in a column takes the column's cursor as its corner and the room the widgets after it leave",
          "நெடுவரிசை(பட்டியல்_காட்சி(" + BOX + "), " + BOX + ")",
-         {"fixedHeightSum += 0 + spacing;", "float listStartX = childX;\n        float listStartY = currentY;\n"},
-         {"currentY += 0"}},
+         {"fixedHeightSum += 0;",
+          "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - (40); "
+          "// the room the widgets after it leave it\n",
+          "float listStartX = childX;\n        float listStartY = currentY;\n",
+          "            if (g_drawnH >= 0.0f) { drawnExtraH += g_drawnH - childH; childH = g_drawnH; } // the room it drew\n"
+          "            if (childH > 0.0f) currentY += childH + spacing;\n"},
+         {}},
+        {"a scrolling column in a list shows all of its content: the list scrolls it",
+         "பட்டியல்_காட்சி(நெடுவரிசை(உருளும்பட்டை : மெய்)(" + BOX + "))",
+         {"        float roomBottom = g_roomBottom;\n        g_roomBottom = -1.0f;\n",
+          "float colH = (forcedH > 0.0f || g_roomBottom < 0.0f) ? containerH",
+          "        g_roomBottom = roomBottom;\n        nvgRestore(vg);\n"},
+         {}},
     };
     for (const Case& c : cases)
         checkEmitted(c);
@@ -81,7 +104,7 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "            if (winWidth <= 768.0f && cols >= 3) cols = 2; // tablet\n"
           "            if (winWidth <= 480.0f) cols = 1; // phone\n        }\n        if (cols < 1) cols = 1;\n"
           "        float gapH = 10;\n        float gapV = 10;\n        float gX = 0.0f;\n        float gY = 0.0f;\n"
-          "        float gW = 200.000f;\n"
+          "        float gW = 130.000f;\n"
           "        float cellW = (gW - ((cols - 1) * gapH)) / cols;\n        int colIndex = 0;\n"
           "        float curX = gX;\n        float curY = gY;\n        float maxRowH = 0.0f;\n"
           "        {\n            float oldForcedW = forcedW; float oldForcedH = forcedH;\n"
@@ -112,6 +135,23 @@ TEST(GridView, ColumnsGapsWidthAndCells) {
           "        widestCell_1 = widestCellNow;\n        float gridH"},
          {}},
         {"cells of boxes keep no width", "கட்டம்_காட்சி()(" + BOX + ")", {"float cellW"}, {"widestCell"}},
+        // A hidden cell takes no cell: the next one takes its place.
+        {"a cell with a flag is a cell only while it shows",
+         "கட்டம்_காட்சி()(" + BOX + ", பெட்டி(அகலம் : 60, காட்சி_பெயர் : \"அ\"), " + BOX + ")",
+         {"        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        {\n            float oldForcedW = forcedW;",
+          "        if (100 > maxRowH) maxRowH = 100;\n        colIndex++;\n        curX += cellW + gapH;\n",
+          "            maxRowH = 0.0f;\n        }\n        }\n        {\n"},
+         {}},
+        {"a list's extent counts a child with a flag only while it shows",
+         "பட்டியல்_காட்சி(" + BOX + ", பெட்டி(உயரம் : 30, காட்சி_பெயர் : \"அ\"))",
+         {"        totalContentHeight += 40;\n"
+          "        if (global_vars.find(\"அ\") == global_vars.end() || (global_vars[\"அ\"].type() == typeid(bool) && "
+          "std::any_cast<bool>(global_vars[\"அ\"]) == true)) { // it takes room only while it shows\n"
+          "        totalContentHeight += 30;\n        }\n",
+          "            if (g_drawnH >= 0.0f) itemH = g_drawnH; // the height it drew\n"},
+         {}},
         {"a cell that says its height makes its row as tall as it drew",
          "கட்டம்_காட்சி()(கடவுமறை(), " + BOX + ")",
          {"        if (g_drawnH > maxRowH) maxRowH = g_drawnH; // the height it drew\n        if (0 > maxRowH)"},
@@ -128,7 +168,8 @@ TEST(ListTile, SlotsHoverAndClick) {
          {"    {\n        float ltX = std::floor(0.0f);\n        float ltY = std::floor(0.0f);\n"
           "        float ltW = 200.0f;\n        float ltH = 72.0f;\n        float radius = 8.0f;\n"
           "        ltW = responsiveW(ltW, winWidth, 0.0f);\n",
-          "        bool isHover = (mx >= ltX && mx <= ltX + ltW && my >= ltY && my <= ltY + ltH) && "
+          // its right and bottom edges belong to the tile after it
+          "        bool isHover = (mx >= ltX && mx < ltX + ltW && my >= ltY && my < ltY + ltH) && "
           "(!g_block_background_clicks || g_inside_overlay);\n        int r = 255, g = 255, b = 255;\n"
           "        if (isHover) {\n            EM_ASM(document.body.style.cursor = 'pointer');\n"
           "            r = std::max(0, r - 10); g = std::max(0, g - 10); b = std::max(0, b - 10);\n        }\n",
@@ -136,11 +177,11 @@ TEST(ListTile, SlotsHoverAndClick) {
           "        float currentContentX = ltX + 16.0f;\n        {\n            float leadH = 40.000f;\n"
           "            float leadY = ltY + std::floor((ltH - leadH) / 2.0f);\n",
           "boxX = std::floor(currentContentX);", "            currentContentX += 60.000f + 12.0f;\n        }\n",
-          "            float subY = ltY + ltH - 16.000f - 12.0f;\n"},
+          "            float subY = ltY + ltH - 20.000f - 12.0f;\n"},
          {"g_mouseClicked", "trailX"}},
         {"a subtitle written as a text is drawn as a text widget of that text",
          "பட்டியல்_உருப்படி(துணைத்_தலைப்பு : \"து\")",
-         {"float ltH = 72.0f;", "            float subY = ltY + ltH - 16.000f - 12.0f;\n",
+         {"float ltH = 72.0f;", "            float subY = ltY + ltH - 20.000f - 12.0f;\n",
           "std::string textContent = fn_any_to_string(std::string(u8\"து\"));", "float textX = currentContentX;",
           "float textY = subY;"},
          {}},
@@ -182,7 +223,7 @@ TEST(ListTile, TitleTrailingWidgetAndFill) {
     g.generateWidgetCode(&tile, "0.0f", "0.0f");
     EXPECT_TRUE(inOrder(g.out.str(), {"float ltH = 56.0f;", "        ltH = 64.0f;\n        radius = 2.0f;\n        ltW = responsiveW(",
                                       "int r = 255, g = 0, b = 0;", "nvgRGBA(r, g, b, 128)",
-                                      "            float titleH = 16.000f;\n"
+                                      "            float titleH = 20.000f;\n"
                                       "            float titleY = ltY + std::floor((ltH - titleH) / 2.0f);\n",
                                       "float textY = titleY;",
                                       "        {\n            float trailW = 24.000f;\n            float trailH = 30.000f;\n"

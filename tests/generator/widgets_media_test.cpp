@@ -112,7 +112,8 @@ TEST(AvatarWidget, DiameterPictureInitialsAndBorder) {
 
 TEST(CardWidget, ShadowClipAndChildren) {
     const Case cases[] = {
-        {"a card: shadow from its elevation, children forced to the card, 15 in and 10 apart, clipped",
+        {"a card: shadow from its elevation, children forced to the card, 15 in and 10 apart, clipped; the text "
+         "steps by the room its line drew, the box by its size",
          "அட்டை(உரை(\"அ\"), பெட்டி(உயரம் : 40))",
          {"        float cardW = 350.0f;\n        float cardH = 200.0f;\n        float radius = 12.0f;\n"
           "        float elevation = 4.0f;\n        if (forcedW > 0.0f) cardW = forcedW;\n",
@@ -120,17 +121,18 @@ TEST(CardWidget, ShadowClipAndChildren) {
           "nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));",
           "        nvgSave(vg);\n        nvgBeginPath(vg);\n        nvgIntersectScissor(vg, cardX, cardY, cardW, cardH);\n",
           "        forcedW = cardW; forcedH = cardH;\n        float currentChildY = cardY + 15.0f;\n        {\n"
-          "            float childH = 16.000f;\n",
+          "            float childH = 20.000f;\n",
           "float textX = cardX + 15.0f;\n        float textY = currentChildY;",
-          "            currentChildY += childH + 10.0f;\n        }\n        {\n            float childH = 40.000f;\n",
+          "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
+          "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n        }\n        {\n            float childH = 40.000f;\n",
           "boxX = std::floor(cardX + 15.0f);", "            currentChildY += childH + 10.0f;\n        }\n"
           "        forcedW = oldForcedW; forcedH = oldForcedH;\n        nvgRestore(vg);\n"},
-         {"g_drawnH >= 0.0f"}},
+         {}},
         {"a wrap in a card takes the height its lines drew",
          "அட்டை(மடிப்பு(பெட்டி(உயரம் : 30)), உரை(\"அ\"))",
          {"            float childH = 110.000f;\n",
           "            if (g_drawnH >= 0.0f) childH = g_drawnH; // the height it drew\n"
-          "            currentChildY += childH + 10.0f;\n"},
+          "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n"},
          {}},
         {"a card's radius and a fill from its style group",
          "அட்டை(அட்டை_பாணி(வளைவு : 4, பின்னணி : \"#0000FF\"))",

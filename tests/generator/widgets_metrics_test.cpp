@@ -39,10 +39,13 @@ std::string boxes(int count, const std::string& box) {
 }
 
 // Which widgets say the size they drew: the labels measured at run time
-// (a radio button's, a check box's text) say their width; a grid, a wrap,
-// and a column holding one (at any depth of columns) their height; a
-// column holding one that says its width its own width; an alert 0 by 0; a
-// padding what its first child says; no other.
+// (a radio button's, a check box's text) and a tab bar say their width; a
+// text its width and the height of its line; a grid, a list view, a
+// scrolling column or row, and a column or row holding one that says its
+// height (at any depth) their height; a wrap and a password field both; a
+// column or a row holding one that says its width its own width; an alert
+// 0 by 0; any other widget with a visibility flag both; a padding what its
+// first child says; no other.
 TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
     struct Case {
         const char* widget;
@@ -50,7 +53,7 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         bool height;
     };
     const Case cases[] = {
-        {"உரை(\"அ\")", true, false},
+        {"உரை(\"அ\")", true, true},
         {"பொத்தான்(\"அ\")", true, false},
         {"உரைபொத்தான்(உரை(\"அ\"))", true, false},
         {"வட்டத்தேர்வு(\"அ\")", true, false},
@@ -58,18 +61,29 @@ TEST(WidgetMetrics, WhichWidgetsSayTheSizeTheyDrew) {
         {"தேர்வுபெட்டி(பெட்டி(அகலம் : 10))", false, false},
         {"தேர்வுபெட்டி()", false, false},
         {"கட்டம்_காட்சி()(உரை(\"அ\"))", false, true},
-        {"மடிப்பு(உரை(\"அ\"))", false, true},
+        {"மடிப்பு(உரை(\"அ\"))", true, true},
         {"நெடுவரிசை(உரை(\"அ\"), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
-        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", false, true},
-        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, false},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(மடிப்பு(உரை(\"ஆ\"))))", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(கட்டம்_காட்சி()(உரை(\"ஆ\"))))", false, true},
+        {"நெடுவரிசை(உரை(\"அ\"), பொத்தான்(\"ஆ\"))", true, true},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10), நெடுவரிசை(பொத்தான்(\"ஆ\")))", true, false},
         {"நெடுவரிசை(பெட்டி(அகலம் : 10))", false, false},
-        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", false, false},
-        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", false, true},
+        {"கிடைவரிசை(உரை(\"அ\"), மடிப்பு(உரை(\"ஆ\")))", true, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), மடிப்பு(உரை(\"ஆ\")))", true, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), கட்டம்_காட்சி()(உரை(\"ஆ\")))", false, true},
+        {"கிடைவரிசை(பெட்டி(அகலம் : 10), பொத்தான்(\"ஆ\"))", true, false},
+        {"கிடைவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 10))", false, true},
+        {"நெடுவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 10))", false, true},
+        {"பட்டியல்_காட்சி(பெட்டி(அகலம் : 10))", false, true},
+        {"கடவுமறை()", true, true},
+        {"பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\")", true, true},
+        {"நெடுவரிசை(பெட்டி(அகலம் : 10, காட்சி_பெயர் : \"அ\"))", true, true},
+        {"எச்சரிக்கை(காட்சி_பெயர் : \"அ\", உரை(\"ஆ\"))", true, true},
+        {"உள்_இவெ(அளவு : 4)(மடிப்பு(உரை(\"அ\")))", true, true},
         {"உள்_இவெ(அளவு : 4)(பொத்தான்(\"அ\"))", true, false},
         {"உள்_இவெ(அளவு : 4)(பெட்டி(அகலம் : 10) மடிப்பு(உரை(\"அ\")))", false, false},
         {"பெட்டி(அகலம் : 10)", false, false},
-        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", false, false},
+        {"தத்தல்(தத்தல்_உருப்படி(\"அ\"))", true, false},
         {"வட்டபடம்(வளைவு : 30)", false, false},
         {"எச்சரிக்கை(உரை(\"அ\"))", true, true},
         {"நெடுவரிசை(எச்சரிக்கை(உரை(\"அ\")))", true, true},
@@ -92,11 +106,11 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
         float height;
     };
     const Case cases[] = {
-        {"text: seven code points at 16", "உரை(\"வணக்கம்\")", 72.8f, 16.0f},
-        {"text at size 24", "உரை(\"வணக்கம்\", உரைபாணி(அளவு : 24))", 109.2f, 24.0f},
+        {"text: seven code points at 16, its line's room", "உரை(\"வணக்கம்\")", 72.8f, 20.0f},
+        {"text at size 24", "உரை(\"வணக்கம்\", உரைபாணி(அளவு : 24))", 109.2f, 30.0f},
         {"text measured by its text, not an id sorting first", "உரை(ID : \"நீண்ட_அடையாளம்\", \"வணக்கம்\")", 72.8f,
-         16.0f},
-        {"text without a literal counts ten", "உரை(பெயர்)", 104.0f, 16.0f},
+         20.0f},
+        {"text without a literal counts ten", "உரை(பெயர்)", 104.0f, 20.0f},
         {"text button below the minimum", "உரைபொத்தான்(உரை(\"சரி\"))", 80.0f, 40.0f},
         {"text button of twenty code points", "உரைபொத்தான்(உரை(\"அஆஇஈஉஊஎஏஐஒஓஔகஙசஞடணதந\"))", 176.0f, 40.0f},
         {"button of 50%", "பொத்தான்(\"அ\", அகலம் : 50%)", 0.0f, 40.0f},
@@ -109,16 +123,33 @@ TEST(WidgetMetrics, SizesOfWrittenWidgets) {
         {"column of two 40 high with gap 8",
          "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(அகலம் : 10, உயரம் : 40), பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 88.0f},
         {"a single child adds no gap", "நெடுவரிசை(இடைவெளி : 8)(பெட்டி(உயரம் : 40))", 100.0f, 40.0f},
+        {"a scrolling column sized by its content keeps its bar's strip beside it",
+         "நெடுவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40), பெட்டி(அகலம் : 30, உயரம் : 40))", 70.0f,
+         80.0f},
+        {"a scrolling column of a given width keeps none",
+         "நெடுவரிசை(அகலம் : 150, உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 40.0f},
+        {"a scrolling row sized by its content keeps its bar's strip below it",
+         "கிடைவரிசை(உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40), பெட்டி(அகலம் : 30, உயரம் : 30))", 90.0f,
+         50.0f},
+        {"a scrolling row of a given height keeps none",
+         "கிடைவரிசை(உயரம் : 80, உருளும்பட்டை : மெய்)(பெட்டி(அகலம் : 60, உயரம் : 40))", 60.0f, 40.0f},
         {"a decimal gap is no gap", "நெடுவரிசை(இடைவெளி : 8.5)(பெட்டி(உயரம் : 40), பெட்டி(உயரம் : 40))", 100.0f,
          80.0f},
         {"wrap without a gap", "மடிப்பு(பெட்டி(உயரம் : 30))", 0.0f, 110.0f},
         {"wrap with gap 12", "மடிப்பு(இடைவெளி : 12)(பெட்டி(உயரம் : 30))", 0.0f, 114.0f},
-        {"grid of seven", "கட்டம்_காட்சி()(" + boxes(7, box100x50) + ")", 320.0f, 170.0f},
+        // A grid is as wide as the columns it draws and as tall as its rows,
+        // its own gaps between them.
+        {"grid of seven in its two columns", "கட்டம்_காட்சி()(" + boxes(7, box100x50) + ")", 210.0f, 230.0f},
+        {"grid of seven in three columns", "கட்டம்_காட்சி(cols : 3)(" + boxes(7, box100x50) + ")", 320.0f, 170.0f},
+        {"grid of its own gaps", "கட்டம்_காட்சி(cols : 3, கி_இவெ : 8, நெ_இவெ : 4)(" + boxes(7, box100x50) + ")",
+         316.0f, 158.0f},
+        {"grid of gaps in the gaps group", "கட்டம்_காட்சி(cols : 3, இவெ(அகலம் : 0, உயரம் : 2))(" + boxes(7, box100x50) +
+         ")", 300.0f, 154.0f},
         {"grid of seven in two columns", "கட்டம்_காட்சி(cols : 2)(" + boxes(7, box100x50) + ")", 210.0f, 230.0f},
         {"grid columns through the Tamil word", "கட்டம்_காட்சி(குறுக்கு_எண்ணிக்கை : 2)(" + boxes(7, box100x50) + ")",
          210.0f, 230.0f},
-        {"grid row gap", "கட்டம்_காட்சி(இவெ(உயரம் : 4))(" + boxes(7, box100x50) + ")", 320.0f, 158.0f},
-        {"empty grid", "கட்டம்_காட்சி()()", 470.0f, 0.0f},
+        {"grid row gap", "கட்டம்_காட்சி(இவெ(உயரம் : 4))(" + boxes(7, box100x50) + ")", 210.0f, 212.0f},
+        {"empty grid", "கட்டம்_காட்சி()()", 310.0f, 0.0f},
         {"grid of no columns counts one", "கட்டம்_காட்சி(cols : 0)(" + boxes(2, box100x50) + ")", 100.0f, 110.0f},
         {"grid width key", "கட்டம்_காட்சி(அகலம் : 500)(" + boxes(2, box100x50) + ")", 500.0f, 50.0f},
         {"avatar without keys", "வட்டபடம்()", 48.0f, 48.0f},

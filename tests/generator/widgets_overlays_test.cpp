@@ -213,6 +213,15 @@ TEST(TabsWidget, SelectedIndexKeptAndLabelsCentred) {
          "நெடுவரிசை(தத்தல்(தத்தல்_உருப்படி(\"அ\")), உரை(\"ஆ\"))",
          {"        float tbY = currentY;\n", "            currentY += 50.000f + spacing;\n"},
          {"+= tbH"}},
+        // As wide as the window: a centred column places it by that width,
+        // at its own left edge.
+        {"it says the width it drew, and a column places it by that",
+         "நெடுவரிசை(சீரமைப்பு : மையம்)(தத்தல்(தத்தல்_உருப்படி(\"அ\")))",
+         {"            static float keptW_2 = 0; // the width it drew in the last frame\n",
+          "        float tbW = EM_ASM_DOUBLE({ return window.innerWidth; });\n",
+          "        g_drawnW = tbW; g_drawnH = -1.0f; // the size it drew\n    }\n",
+          "            if (g_drawnW >= 0.0f) childW = keptW_2 = g_drawnW; // the width it drew\n"},
+         {}},
     };
     for (const Case& c : cases)
         checkEmitted(c);

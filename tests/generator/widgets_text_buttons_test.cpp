@@ -19,12 +19,17 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "        float animAlpha = 1.0f;\n        float animOffsetY = 0.0f;\n"
           "        float textX = 0.0f;\n        float textY = 0.0f;\n        float drawX = textX;\n",
           "float responsiveSize = responsiveTextSize(16, winWidth);",
-          "if (_actualW > 0.0f && _maxW > 20.0f && _actualW > _maxW - 20.0f) {",
-          "            responsiveSize = responsiveSize * _shrink;\n            _actualW = _maxW - 20.0f;\n",
+          "float _actualW = getTextWidth(textContent.c_str(), responsiveSize, \"normal\", \"\");\n"
+          "        float _roomW = (forcedW > 0.0f) ? forcedW - 20.0f\n"
+          "                     : (g_roomRight > 0.0f ? std::min(g_roomRight, winWidth - 20.0f) - textX : winWidth - 20.0f);\n"
+          "        if (_actualW > 0.0f && _roomW > 0.0f && _actualW > _roomW) {\n"
+          "            responsiveSize = responsiveSize * (_roomW / _actualW);\n            _actualW = _roomW;\n",
           "std::string alignProp = \"left\";",
-          "drawFixedText(drawX, textY, textContent.c_str(), \"rgba(0,0,0,1.000000)\", responsiveSize, "
-          "webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n"
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n    }\n"},
+          // drawn with the top of its tallest letter at its y, and as tall as the room of its line says it drew
+          "        TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize, \"normal\", \"\");\n"
+          "        drawFixedText(drawX, textY + textRoom.above, textContent.c_str(), \"rgba(0,0,0,1.000000)\", "
+          "responsiveSize, webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);\n"
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n        #endif\n    }\n"},
          {"updateProgress"}},
         {"a name reads its global", "உரை(பெயர்)", {"fn_any_to_string(global_vars[\"பெயர்\"]);"}, {}},
         {"a view-state member reads its global", "உரை(காட்சி_நிலை.எண்ணிக்கை)",
@@ -36,7 +41,8 @@ TEST(TextWidget, ValueStyleAndAnimation) {
          "உரை(\"அ\", உரைபாணி(அளவு : 24, தடிமன் : \"bold\", நிறம் : \"#FF0000\", சீரமைப்பு : மையம், "
          "எழுத்துரு : \"fonts/a\\\\b.ttf\", அடிக்குறிப்பு : மெய்))",
          {"responsiveTextSize(24, winWidth);", "std::string alignProp = \"மையம்\";",
-          "drawX = textX + (getTextWidth(textContent.c_str(), responsiveSize) / 2.0f);",
+          "drawX = textX + (getTextWidth(textContent.c_str(), responsiveSize, \"700\", \"fonts/a\\\\b.ttf\") / 2.0f);",
+          "getTextRoom(textContent.c_str(), responsiveSize, \"700\", \"fonts/a\\\\b.ttf\");",
           "\"rgba(255,0,0,1.000000)\", responsiveSize, webAlign.c_str(), \"700\", true, \"fonts/a\\\\b.ttf\","},
          {}},
         {"a named colour in the style", "உரை(\"அ\", உரைபாணி(நிறம் : நிறம்.ஆரஞ்சு))", {"\"rgba(255,164,0,1.000000)\""},
@@ -68,9 +74,9 @@ TEST(TextWidget, ValueStyleAndAnimation) {
           "(!g_block_background_clicks || g_inside_overlay);\n"
           "            float p = updateProgress(1ULL, \"மவுஸ்_மேலே\", overText, 0.0f, winHeight, 0);\n",
           "animAlpha, animOffsetY);\n"
-          "        g_drawnW = _actualW; g_drawnH = -1.0f; // the size it drew\n        #endif\n"
-          "        #ifdef __EMSCRIPTEN__\n        drawnW_1 = getTextWidth(textContent.c_str(), responsiveSize);\n"
-          "        drawnH_1 = responsiveSize;\n        #endif\n    }\n"},
+          "        g_drawnW = _actualW; g_drawnH = textRoom.height; // the size it drew\n        #endif\n"
+          "        #ifdef __EMSCRIPTEN__\n        drawnW_1 = getTextWidth(textContent.c_str(), responsiveSize, \"normal\", \"\");\n"
+          "        drawnH_1 = textRoom.height;\n        #endif\n    }\n"},
          {}},
         {"the English hover word", "உரை(\"அ\", அசைவூட்டம்(நிலைமை : \"hover\"))",
          {"updateProgress(1ULL, \"hover\", overText"}, {}},
@@ -105,6 +111,15 @@ TEST(ButtonWidget, LabelColoursSizeAndShapes) {
          {"        tr=0; tg=0; tb=0; ta=255;\n", "nvgFontFace(vg, \"sans\");", "btnTextStr = u8\"சரி\";",
           "\"center\", \"normal\", false, \"\");"},
          {}},
+        // The line's height still comes from the drawing layer's face; the
+        // width is the label's as the page draws it.
+        {"its label measured in the weight and face it is drawn in",
+         "பொத்தான்(உரை(\"அ\", உரைபாணி(தடிமன் : \"bold\", எழுத்துரு : \"f.ttf\")))",
+         {"        nvgTextBounds(vg, 0, 0, btnTextStr.c_str(), NULL, bounds);\n"
+          "        float txtW = getTextWidth(btnTextStr.c_str(), responsiveSize, \"700\", \"f.ttf\");\n"
+          "        float txtH = bounds[3] - bounds[1];\n        float paddingX = 32.0f;\n        float btnW = txtW + paddingX;\n",
+          "responsiveSize, \"center\", \"700\", false, \"f.ttf\");"},
+         {"bounds[2] - bounds[0]"}},
         {"a text child holding a name shows Click", "பொத்தான்(\"சொந்தம்\", உரை(பெயர்))", {"btnTextStr = u8\"Click\";"},
          {"சொந்தம்"}},
         {"a text child's size and font file",
@@ -173,11 +188,12 @@ TEST(TextButtonWidget, LabelColoursAndWrappedClick) {
         {"defaults",
          "உரைபொத்தான்()",
          {"    {\n        const char* txt = u8\"Home\";\n        float fs = 16.000f;\n        float bX = 0.0f; float bY = 0.0f;\n",
+          "        float bW = getTextWidth(txt, fs) + 16.0f;\n        float bH = 40.0f;\n",
           "bool isHov = (mx >= bX && mx <= bX + bW && my >= bY && my <= bY + bH);\n        if (isHov) {",
           "std::string activeColor = isHov ? \"rgba(58,173,104,1.000000)\" : \"rgba(255,255,255,1.000000)\";",
           "txt, activeColor.c_str(), fs, \"center\", \"400\", false, \"\");\n        #endif\n"
           "        g_drawnW = bW; g_drawnH = -1.0f; // the size it drew\n    }\n"},
-         {"g_block_background_clicks", "g_mouseClicked"}},
+         {"g_block_background_clicks", "g_mouseClicked", "nvgTextBounds", "nvgFontFace"}},
         {"label, colours, size and a click that runs its value",
          "உரைபொத்தான்(உரை(\"முகப்பு\"), உரைபொ_பாணி(நிறம் : \"#000000\", மேம்படுத்தப்பட்ட_நிறம் : நிறம்.சிவப்பு, "
          "அளவு : 20), அழுத்தினால் : செல்க(\"இரண்டு\"))",

@@ -46,7 +46,7 @@ TEST(CheckBoxWidget, BindingLabelAndErrorMark) {
          "width the label drew are the width it says it drew",
          "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", உரைபாணி(அளவு : 20)), உரை(\"இரண்டாம்\"))",
          {"        std::string _cbTxt = fn_any_to_string(std::string(u8\"ஏற்கிறேன்\"));\n"
-          "        #ifdef __EMSCRIPTEN__\n        float _txtW = getTextWidth(_cbTxt.c_str(), 20);\n"
+          "        #ifdef __EMSCRIPTEN__\n        float _txtW = getTextWidth(_cbTxt.c_str(), responsiveTextSize(20, winWidth), \"normal\", \"\");\n"
           "        #else\n        float _txtW = 0.0f;\n        #endif\n",
           "        {\n            float cbChildX = cbX + cb_w + 12.0f;\n"
           "            float cbTextY = cbY + (cb_h - 16.0f) / 2.0f + 2.5f;\n",

@@ -62,7 +62,9 @@ TEST(Curves, EveryTamilCurveStartsAtZeroAndEndsAtOne) {
         EXPECT_NEAR(பெறு_அசைவூட்ட_வளைவு(name)(1.0f), 1.0f, 1e-3f) << name;
         // A name of the table is not the identity somewhere inside, but for
         // the one curve that is.
-        if (std::string(name) != "சாதாரண") EXPECT_NE(பெறு_அசைவூட்ட_வளைவு(name)(0.3f), 0.3f) << name;
+        if (std::string(name) != "சாதாரண") {
+            EXPECT_NE(பெறு_அசைவூட்ட_வளைவு(name)(0.3f), 0.3f) << name;
+        }
     }
 }
 

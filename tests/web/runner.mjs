@@ -91,8 +91,9 @@
 // the last whole frame drew the given texts: 0 says nothing else is written there) and
 // window.kovuraiTextBox(text) (where the last
 // whole frame drew that text, measured in the font it was drawn in, in CSS pixels: its
-// alignment point x, y, its size, the box its advance spans from left to right, and its
-// ink from inkLeft to inkRight and inkTop to inkBottom; null when that frame did not draw it).
+// alignment point x, y, its size, the box its advance spans from left to right, its
+// ink from inkLeft to inkRight and inkTop to inkBottom, and its face's line from faceTop
+// to faceBottom (the font's ascent and descent); null when that frame did not draw it).
 // Text is checked through the record of fillText calls, never through glyph pixels.
 //
 // Pages reach nothing but the runner's own server: any other request is refused.
@@ -241,7 +242,8 @@ function recordFrames() {
         const left = d.align === "center" ? d.x - m.width / 2 : d.align === "right" || d.align === "end" ? d.x - m.width : d.x;
         return { x: d.x, y: d.y, size: parseFloat(d.font.match(/([0-9.]+)px/)[1]), left, right: left + m.width,
                  inkLeft: d.x - m.actualBoundingBoxLeft, inkRight: d.x + m.actualBoundingBoxRight,
-                 inkTop: d.y - m.actualBoundingBoxAscent, inkBottom: d.y + m.actualBoundingBoxDescent };
+                 inkTop: d.y - m.actualBoundingBoxAscent, inkBottom: d.y + m.actualBoundingBoxDescent,
+                 faceTop: d.y - m.fontBoundingBoxAscent, faceBottom: d.y + m.fontBoundingBoxDescent };
     };
     const isTextLayer = (ctx) => ctx.canvas && ctx.canvas.id === "textCanvas";
     const clearRect = CanvasRenderingContext2D.prototype.clearRect;

@@ -160,17 +160,14 @@ void writeBoxChild(Generator& g, const WidgetNode& child, const std::pair<float,
                               {{"kind", escape_cpp_string(child.widgetType)},
                                {"value", textWidgetValue(g, property(child, key::TEXT))},
                                {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
-                               // its line is as tall as its size, as the metrics take it
-                               {"height", style.fontSize > 0.0f ? "                childH = fSize;\n" : ""},
-                               {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)}});
+                               {"weight", textWeightText(style)},
+                               {"font", textFontText(style)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }
     std::pair<float, float> factors = childFactors(child, boxFactors);
     g.out << "            float childX = boxX + (boxW - childW) * (1.0f + " << to_fstr(factors.first) << ") / 2.0f;\n";
     g.out << "            float childY = boxY + (boxH - childH) * (1.0f + " << to_fstr(factors.second) << ") / 2.0f;\n";
-    if (child.widgetType == kind::TEXT)
-        g.out << "            childY += 2.0f;\n";
     withForcedSize(g, {12, "_box", "-1.0f", "-1.0f"}, [&] { g.generateWidgetCode(&child, "childX", "childY"); });
     if (child.widgetType != kind::TEXT)
         writeKeptWidthAfter(g, child, "childW", 12);

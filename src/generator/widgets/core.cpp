@@ -41,6 +41,17 @@ const StringLiteral* visibilityName(const WidgetNode& widget) {
     return dynamic_cast<const StringLiteral*>(property(widget, key::VISIBILITY_NAME));
 }
 
+// The end of a shown widget with a flag: its estimate on each side it says
+// nothing of; and the hidden one's branch, which takes no room.
+void writeShownAndHiddenSize(Generator& g, const WidgetNode& widget) {
+    DrawnSize own = ownDrawnSize(widget);
+    if (!own.width)
+        g.out << "    g_drawnW = " << to_fstr(calculateWidgetWidth(&widget)) << "; // shown: the width it takes\n";
+    if (!own.height)
+        g.out << "    g_drawnH = " << to_fstr(calculateWidgetHeight(&widget)) << "; // shown: the height it takes\n";
+    g.out << snippet::VISIBILITY_HIDDEN;
+}
+
 }  // namespace
 
 // ----- helpers shared by the emitters -------------------------------------
@@ -150,6 +161,12 @@ unsigned long long nodeNumber(Generator& g, const WidgetNode* node) {
 }
 
 
+std::string textWeightText(const TextStyle& style) {
+    return escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight);
+}
+
+std::string textFontText(const TextStyle& style) { return escape_text_literal(style.fontPath); }
+
 // The value a text shows: a view-state member and a plain name read their
 // global directly; any other expression translates as it stands.
 std::string textWidgetValue(Generator& g, const Expression* value) {
@@ -178,7 +195,9 @@ std::string textWidgetValue(Generator& g, const Expression* value) {
 //
 // An alert shows only while its flag holds true; any other widget shows
 // while the flag is absent or holds true. Only an alert's flag counts as a
-// modal: only it is registered in g_alert_names.
+// modal: only it is registered in g_alert_names. Any other widget with a
+// flag says the size it took: none while hidden, and while shown its
+// estimate on each side it says nothing of itself (see drawnSize).
 void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX, std::string originY) {
     ScopedValue<int> inWidgetCode(widgetCodeDepth, widgetCodeDepth + 1);
     Origin origin{originX, originY};
@@ -199,10 +218,13 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string originX
     if (visibility) {
         names["N"] = escape_cpp_string(visibility->value);
         bool isAlert = widget->widgetType == kind::ALERT;
+        names["shown"] = isAlert ? "" : fillTemplate(snippet::SHOWN_TEST, names);
         out << fillTemplate(isAlert ? snippet::ALERT_VISIBILITY : snippet::WIDGET_VISIBILITY, names);
     }
     if (emit)
         emit(*this, *widget, origin);
+    if (visibility && widget->widgetType != kind::ALERT)
+        writeShownAndHiddenSize(*this, *widget);
     if (visibility)
         out << fillTemplate(snippet::VISIBILITY_END, names);
     out << snippet::WIDGET_FUNCTION_CLOSE;
@@ -371,12 +393,32 @@ std::string elementOfId(const std::string& declare, const std::string& el, const
 
 // ----- the size a widget drew ----------------------------------------------
 
+std::string whenShown(const WidgetNode& child, const std::string& text) {
+    const StringLiteral* visibility = visibilityName(child);
+    if (!visibility || child.widgetType == kind::ALERT)
+        return text;
+    std::string test = fillTemplate(snippet::SHOWN_TEST, {{"N", escape_cpp_string(visibility->value)}});
+    return "        if (" + test + ") { // it takes room only while it shows\n" + text + "        }\n";
+}
+
 DrawnSize drawnSize(const WidgetNode& widget) {
+    if (visibilityName(widget) && widget.widgetType != kind::ALERT)
+        return {true, true};
+    return ownDrawnSize(widget);
+}
+
+DrawnSize ownDrawnSize(const WidgetNode& widget) {
     const std::string& kind = widget.widgetType;
-    if (kind == kind::TEXT || kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON)
+    if (kind == kind::TEXT)
+        return {true, true};
+    if (kind == kind::BUTTON || kind == kind::TEXT_BUTTON || kind == kind::RADIO_BUTTON || kind == kind::TABS)
         return {true, false};
-    if (kind == kind::GRID_VIEW || kind == kind::WRAP || kind == kind::PASSWORD_FIELD)
+    if (kind == kind::GRID_VIEW || kind == kind::LIST_VIEW)
         return {false, true};
+    if (kind == kind::WRAP)
+        return {true, true};
+    if (kind == kind::PASSWORD_FIELD)
+        return {true, true};
     if (kind == kind::ALERT)
         return {true, true};
     // A check box and its label, when the label says its width; a padding
@@ -387,11 +429,20 @@ DrawnSize drawnSize(const WidgetNode& widget) {
     if (dynamic_cast<const PaddingNode*>(&widget))
         return first ? drawnSize(*first) : DrawnSize{};
     DrawnSize drawn;
-    if (kind == kind::COLUMN)
+    if (kind == kind::COLUMN) {
+        drawn.height = scrollsItself(widget);
         for (const WidgetNode* child : childWidgets(widget)) {
             drawn.width = drawn.width || drawnSize(*child).width;
             drawn.height = drawn.height || drawnSize(*child).height;
         }
+    }
+    if (kind == kind::ROW) {
+        drawn.height = scrollsItself(widget);
+        for (const WidgetNode* child : childWidgets(widget)) {
+            drawn.width = drawn.width || drawnSize(*child).width;
+            drawn.height = drawn.height || drawnSize(*child).height;
+        }
+    }
     return drawn;
 }
 
@@ -525,13 +576,31 @@ std::string writeScrollStart(Generator& g, const ScrollRegion& region) {
 }
 
 void writeScrollBar(Generator& g, const ScrollRegion& region) {
-    g.out << fillTemplate(region.horizontal ? snippet::HORIZONTAL_BAR : snippet::VERTICAL_BAR, regionPlaces(region));
+    Places places = regionPlaces(region);
+    places["barX"] = region.barRight.empty() ? region.x + " + " + region.w : region.barRight;
+    g.out << fillTemplate(region.horizontal ? snippet::HORIZONTAL_BAR : snippet::VERTICAL_BAR, places);
+}
+
+bool scrollsItself(const WidgetNode& widget) {
+    auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, key::SCROLLING));
+    return truth && truth->value == "மெய்";
+}
+
+bool readsRoomBottom(const WidgetNode& widget) {
+    if (widget.widgetType == kind::LIST_VIEW || (widget.widgetType == kind::COLUMN && scrollsItself(widget)))
+        return true;
+    for (const WidgetNode* child : childWidgets(widget))
+        if (readsRoomBottom(*child))
+            return true;
+    return false;
 }
 
 void writeClipStart(Generator& g, ClipKind kind, const std::string& x, const std::string& y, const std::string& w,
                     const std::string& h) {
     Places places = {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
-    places["scissor"] = fillTemplate(kind == ClipKind::Replace ? snippet::SCISSOR_REPLACE : snippet::SCISSOR_NARROW, places);
+    const bool replace = kind == ClipKind::Replace;
+    places["scissor"] = fillTemplate(replace ? snippet::SCISSOR_REPLACE : snippet::SCISSOR_NARROW, places);
+    places["clip"] = fillTemplate(replace ? snippet::CLIP_REPLACE : snippet::CLIP_NARROW, places);
     g.out << fillTemplate(snippet::CLIP_START, places);
 }
 

@@ -133,8 +133,8 @@ void emitPasswordField(Generator& g, const WidgetNode& widget, const Origin& ori
     float width = integerValueOr(firstProperty(widget, key::STYLE_WIDTH, key::WIDTH), 320.0f);
     float height = integerValueOr(firstProperty(widget, key::STYLE_HEIGHT, key::HEIGHT), 60.0f);
 
-    // Its compile-time height is 0: it says the height it drew, and its
-    // parent steps over it.
+    // Its compile-time size is 0 by 0: it says the size it drew, and its
+    // parent steps over it and places it by its width.
     g.out << fillTemplate(snippet::PASSWORD_FIELD, {{"n", nodeText(g, widget)},
                                                     {"x", origin.x},
                                                     {"y", origin.y},
@@ -146,7 +146,7 @@ void emitPasswordField(Generator& g, const WidgetNode& widget, const Origin& ori
                                                     {"hint", textLiteral(hint ? hint->value : "")},
                                                     {"backgroundCss", cssLiteral(background)},
                                                     {"textCss", cssLiteral(text)},
-                                                    {"drawnSize", drawnSizeLine("-1.0f", "th")}});
+                                                    {"drawnSize", drawnSizeLine("tw", "th")}});
 }
 
 namespace {

@@ -15,13 +15,7 @@
 
 namespace {
 
-const char* const SCROLLING_KEY = "உருளும்பட்டை";
 const char* const ANIMATION_KIND = "அசைவூட்டம்";
-
-bool scrolls(const WidgetNode& widget) {
-    auto truth = dynamic_cast<const BooleanLiteral*>(property(widget, SCROLLING_KEY));
-    return truth && truth->value == "மெய்";
-}
 
 // The share of a flexible area, 0 for any other kind; an expanded or empty
 // area takes one share.
@@ -136,7 +130,7 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
     layout.gap = gapOf(widget);
     layout.sums = axisSums(layout.children, layout.gap, vertical);
     layout.root = isLiteralZero(origin.x);
-    layout.scrolling = scrolls(widget);
+    layout.scrolling = scrollsItself(widget);
     layout.vertical = vertical;
     unsigned long long node = nodeNumber(g, &widget);
     layout.drawn = std::any_of(layout.children.begin(), layout.children.end(),
@@ -153,16 +147,22 @@ LinearLayout linearLayout(Generator& g, const WidgetNode& widget, const Origin& 
         layout.widest = "drawnWidest_" + std::to_string(node);
     }
     layout.content = to_fstr(layout.sums.sum);
+    // Children that take no room take no gap either, so the gaps taken away
+    // may leave one too many when none takes any.
     if (layout.drawn)
-        layout.content = "(" + layout.content + " + " + layout.drawnExtra + ")";
-    // A scrolling row leaves 150 pixels of slack after its content; a
-    // scrolling column holding a bottom bar scrolls its content out from
+        layout.content = "std::max(0.0f, " + layout.content + " + " + layout.drawnExtra + ")";
+    // A scrolling row leaves up to 150 pixels of slack after its content, no
+    // more than keeps its last child whole in the room it shows at its end;
+    // a scrolling column holding a bottom bar scrolls its content out from
     // under the bar's strip.
     bool bar = std::any_of(layout.children.begin(), layout.children.end(),
                            [](const WidgetNode* child) { return child->widgetType == kind::BOTTOM_BAR; });
+    std::string last = to_fstr(layout.children.empty() ? 0.0f : calculateWidgetWidth(layout.children.back()));
+    std::string slack = " + std::min(150.0f, std::max(0.0f, rowW - " + last + "))";
     layout.region = vertical ? ScrollRegion{"colX", "colY", "colW", "colH", node,
-                                            bar ? layout.content + " + " + BOTTOM_BAR_HEIGHT : layout.content, false}
-                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + " + 150.0f", true};
+                                            bar ? layout.content + " + " + BOTTOM_BAR_HEIGHT : layout.content, false,
+                                            "std::min(colX + colW, winWidth)"}
+                             : ScrollRegion{"rowX", "rowY", "rowW", "rowH", node, layout.content + slack, true};
     return layout;
 }
 
@@ -187,13 +187,15 @@ void writeDrawnExtraSaved(Generator& g, const LinearLayout& layout) {
 
 // After a child that says the size it drew: it takes that room instead of
 // its estimate, the local `size`, and the difference counts in this frame's
-// sum.
-void writeDrawnAlong(Generator& g, const LinearLayout& layout, const WidgetNode& child, const std::string& size) {
-    if (!drawsAlong(child, layout.vertical))
-        return;
+// sum; then the cursor named `cursor` moves on by that room and the gap,
+// unless it takes none (a hidden child), which takes no gap either.
+void writeDrawnAlong(Generator& g, const LinearLayout& layout, const std::string& size,
+                     const std::string& cursor) {
     const char* drawn = layout.vertical ? "g_drawnH" : "g_drawnW";
     g.out << "            if (" << drawn << " >= 0.0f) { " << layout.extraNow << " += " << drawn << " - " << size << "; "
           << size << " = " << drawn << "; } // the room it drew\n";
+    g.out << "            if (" << size << " > 0.0f) " << cursor << " += " << size << " + spacing;\n";
+    g.out << "            else " << layout.extraNow << " -= spacing; // no room, no gap\n";
 }
 
 // The scroll state and clip of a scrolling layout; gives the offset to
@@ -214,34 +216,80 @@ void writeScrollingEnd(Generator& g, const LinearLayout& layout) {
     writeScrollBar(g, layout.region);
 }
 
-// What a fixed child, a spacer or a flexible child adds to the space that
-// is not shared out.
+// The space that is not shared out: what each fixed child and spacer takes,
+// and the gaps between all the children, flexible ones included (one gap
+// fewer than there are children).
 void writeFixedSum(Generator& g, const std::vector<const WidgetNode*>& children, const char* sum,
                    const char* spacerKey, const std::string& spacerBase, bool vertical) {
     for (const WidgetNode* child : children) {
         if (child->widgetType == kind::SPACER) {
             std::string size = processPercentage(property(*child, spacerKey), spacerBase);
             if (!size.empty())
-                g.out << "        " << sum << " += " << size << " + spacing;\n";
+                g.out << "        " << sum << " += " << size << ";\n";
         } else if (flexShare(*child) == 0.0f) {
             float size = vertical ? calculateWidgetHeight(child) : calculateWidgetWidth(child);
-            g.out << "        " << sum << " += " << plainNumber(size) << " + spacing;\n";
+            g.out << "        " << sum << " += " << plainNumber(size) << ";\n";
         }
     }
+    if (children.size() > 1)
+        g.out << "        " << sum << " += " << wholeNumberText(static_cast<float>(children.size() - 1))
+              << " * spacing; // the gaps between its children\n";
+}
+
+// The room the children after the one at `index` take below it in the
+// column: their heights (a spacer's as it is worked out at run time, the
+// bottom bar's strip along the window's bottom) and the gaps between them.
+// A scrolling region before them leaves them that room on the screen.
+std::string followingRoom(const LinearLayout& layout, size_t index) {
+    float fixed = 0.0f;
+    std::string runTime;
+    for (size_t i = index + 1; i < layout.children.size(); ++i) {
+        const WidgetNode& child = *layout.children[i];
+        if (child.widgetType == ANIMATION_KIND)
+            continue;
+        fixed += layout.gap.value;
+        std::string spacer = child.widgetType == kind::SPACER ? processPercentage(property(child, key::HEIGHT), "containerH")
+                                                              : "";
+        if (child.widgetType == kind::BOTTOM_BAR)
+            runTime += std::string(" + ") + BOTTOM_BAR_HEIGHT;
+        else if (!spacer.empty())
+            runTime += " + " + spacer;
+        else
+            fixed += calculateWidgetHeight(&child);
+    }
+    return plainNumber(fixed) + runTime;
+}
+
+// The bottom of the room a column gives its children: none below a
+// scrolling one (its content runs on), its own bottom when its height is
+// given (a size key, or one its parent imposes), else the bottom of the
+// room it was given itself.
+std::string childRoomBottom(const WidgetNode& widget, const LinearLayout& layout) {
+    if (layout.scrolling)
+        return "-1.0f";
+    if (!integerSizeText(widget, key::STYLE_HEIGHT, key::HEIGHT).empty())
+        return "colY + containerH";
+    return "(forcedH > 0.0f) ? colY + containerH : roomBottom";
 }
 
 // A text child in a column is centred by the width it measures at run time.
 // Any other child that says the width it drew is placed by the width it
 // drew in the last frame; the widest of what they drew is the column's
 // width in the next.
-void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode& child) {
+void writeColumnChild(Generator& g, const LinearLayout& layout, size_t index) {
+    const WidgetNode& child = *layout.children[index];
     const bool text = child.widgetType == kind::TEXT;
     g.out << "        {\n";
+    if (readsRoomBottom(child))
+        g.out << "            g_roomBottom = childRoomBottom < 0.0f ? -1.0f : childRoomBottom - ("
+              << followingRoom(layout, index) << "); // the room the widgets after it leave it\n";
     g.out << "            float childW = " << plainNumber(calculateWidgetWidth(&child)) << ";\n";
     if (text) {
         float size = child.textStyle.fontSize > 0.0f ? child.textStyle.fontSize : 16.0f;
-        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE,
-                              {{"value", textWidgetValue(g, property(child, key::TEXT))}, {"size", plainNumber(size)}});
+        g.out << fillTemplate(snippet::TEXT_CHILD_MEASURE, {{"value", textWidgetValue(g, property(child, key::TEXT))},
+                                                             {"size", plainNumber(size)},
+                                                             {"weight", textWeightText(child.textStyle)},
+                                                             {"font", textFontText(child.textStyle)}});
     } else {
         writeKeptWidthBefore(g, child, "childW", 12);
     }
@@ -267,8 +315,7 @@ void writeColumnChild(Generator& g, const LinearLayout& layout, const WidgetNode
     } else if (drawsAlong(child, true)) {
         g.out << "            float childH = " << to_fstr(calculateWidgetHeight(&child)) << ";\n";
         emitChild(g, &child, origin);
-        writeDrawnAlong(g, layout, child, "childH");
-        g.out << "            if (childH > 0.0f) currentY += childH + spacing;\n";
+        writeDrawnAlong(g, layout, "childH", "currentY");
     } else {
         emitChild(g, &child, origin);
         float height = calculateWidgetHeight(&child);
@@ -314,9 +361,57 @@ void writeRowChild(Generator& g, const LinearLayout& layout, const WidgetNode& c
     bool shares = takesOneShare(child) || isFlexible(child);
     if (child.widgetType != kind::EMPTY_AREA)
         emitChild(g, &child, {"currentX", "finalChildY"}, shares ? "current_wW" : "-1.0f", "-1.0f");
-    writeDrawnAlong(g, layout, child, "current_wW");
-    g.out << "            currentX += current_wW + spacing;\n";
+    if (drawnSize(child).height)
+        g.out << "            if (g_drawnH > tallestNow) tallestNow = g_drawnH; // the height it drew\n";
+    if (!shares && drawsAlong(child, false))
+        writeDrawnAlong(g, layout, "current_wW", "currentX");
+    else
+        g.out << "            currentX += current_wW + spacing;\n";
     g.out << "        }\n";
+}
+
+// The rectangle a column takes, colW by colH. A scrolling one shows the
+// room it has on the screen: its given height (a size key, or one its
+// parent imposes), else from its top to the bottom of the room it is given
+// (none inside another scrolling region: it shows all of its content and
+// that region scrolls it). Sized by its content, it keeps a strip for its
+// bar beside the content; given a width (a key, its parent's, or the
+// window's at the page's root), its bar stands inside that width's edge.
+void writeColumnRoom(Generator& g, const WidgetNode& widget, const LinearLayout& layout) {
+    if (!layout.scrolling) {
+        g.out << "        float colW = containerW;\n";
+        g.out << "        float colH = containerH;\n";
+        return;
+    }
+    bool widthGiven = layout.root || !integerSizeText(widget, key::STYLE_WIDTH, key::WIDTH).empty();
+    if (widthGiven)
+        g.out << "        float colW = containerW;\n";
+    else
+        g.out << "        float colW = containerW + ((forcedW > 0.0f) ? 0.0f : " << wholeNumberText(SCROLL_BAR_ROOM)
+              << "); // its bar's strip beside its content\n";
+    if (!integerSizeText(widget, key::STYLE_HEIGHT, key::HEIGHT).empty())
+        g.out << "        float colH = containerH;\n";
+    else
+        g.out << "        float colH = (forcedH > 0.0f || g_roomBottom < 0.0f) ? containerH : "
+                 "std::max(0.0f, g_roomBottom - colY); // the room it has on the screen\n";
+}
+
+// The rectangle a row takes, rowW by rowH. A scrolling one shows the room
+// it has on the screen: its given width (a size key, or one its parent
+// imposes), else from its left to the right edge of the room it is given.
+// Sized by its content's height, it keeps a strip for its bar below the
+// content; given a height, its bar stands inside that height's edge.
+void writeRowRoom(Generator& g, const WidgetNode& widget, const LinearLayout& layout) {
+    if (layout.scrolling && integerSizeText(widget, key::STYLE_WIDTH, key::WIDTH).empty())
+        g.out << "        float rowW = (forcedW > 0.0f) ? containerW : std::max(0.0f, (g_roomRight > 0.0f ? "
+                 "g_roomRight : winWidth) - rowX); // the room it has on the screen\n";
+    else
+        g.out << "        float rowW = containerW;\n";
+    if (layout.scrolling && !layout.root && integerSizeText(widget, key::STYLE_HEIGHT, key::HEIGHT).empty())
+        g.out << "        float rowH = containerH + ((forcedH > 0.0f) ? 0.0f : " << wholeNumberText(SCROLL_BAR_ROOM)
+              << "); // its bar's strip below its content\n";
+    else
+        g.out << "        float rowH = containerH;\n";
 }
 
 }  // namespace
@@ -338,12 +433,15 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
     writeContainerSize(g, widget, "containerH", "forcedH", layout.content, key::STYLE_HEIGHT, key::HEIGHT,
                        layout.root, "winHeight");
-    g.out << "        float colW = containerW;\n";
-    g.out << "        float colH = " << (layout.scrolling ? "winHeight" : "containerH") << ";\n";
+    writeColumnRoom(g, widget, layout);
     std::string scrolled = writeScrollingStart(g, layout);
     writeAlignmentFactors(g, widget.alignment);
     g.out << "        float totalContentH = " << layout.content << ";\n";
     g.out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    // Content taller than the column starts at its top, as a child wider
+    // than it starts at its left edge: else a centred column's first
+    // children stood above it, where no scroll reaches.
+    g.out << "        if (totalContentH > containerH) startY = colY;\n";
     g.out << "        float currentY = startY" << scrolled << ";\n";
     g.out << "        float fixedHeightSum = 0.0f;\n";
     g.out << "        float totalFlex = " << wholeNumberText(layout.sums.totalFlex) << ";\n";
@@ -355,10 +453,18 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float unitFlexH = (totalFlex > 0) ? (remainingH / totalFlex) : 0.0f;\n";
     if (layout.drawnAcross)
         g.out << "        float widestNow = " << to_fstr(layout.widestFixed) << ";\n";
+    const bool roomBottom = std::any_of(layout.children.begin(), layout.children.end(),
+                                        [](const WidgetNode* child) { return readsRoomBottom(*child); });
+    if (roomBottom) {
+        g.out << "        float roomBottom = g_roomBottom;\n";
+        g.out << "        float childRoomBottom = " << childRoomBottom(widget, layout) << ";\n";
+    }
     // An animation written as a child counts in the sums but is not drawn.
-    for (const WidgetNode* child : layout.children)
-        if (child->widgetType != ANIMATION_KIND)
-            writeColumnChild(g, layout, *child);
+    for (size_t i = 0; i < layout.children.size(); ++i)
+        if (layout.children[i]->widgetType != ANIMATION_KIND)
+            writeColumnChild(g, layout, i);
+    if (roomBottom)
+        g.out << "        g_roomBottom = roomBottom;\n";
     writeDrawnExtraSaved(g, layout);
     if (layout.drawnAcross)
         g.out << "        " << layout.widest << " = widestNow;\n";
@@ -369,8 +475,11 @@ void emitColumn(Generator& g, const WidgetNode& widget, const Origin& origin) {
         writeCursorWriteBack(g, origin.y, "currentY");
     // Holding a child that says its height, the column says its own: its
     // estimate and what its children drew beyond theirs; holding one that
-    // says its width, it says its own width.
-    if (layout.drawn || layout.drawnAcross)
+    // says its width, it says its own width. A scrolling column says the
+    // room it shows on the screen, its bar's strip included.
+    if (layout.scrolling)
+        g.out << drawnSizeLine(layout.drawnAcross ? "colW" : "-1.0f", "colH");
+    else if (layout.drawn || layout.drawnAcross)
         g.out << drawnSizeLine(layout.drawnAcross ? "containerW" : "-1.0f",
                                layout.drawn ? to_fstr(calculateWidgetHeight(&widget)) + " + " + layout.extraNow
                                             : "-1.0f");
@@ -387,8 +496,7 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
                        "winWidth");
     writeContainerSize(g, widget, "containerH", "forcedH", to_fstr(layout.sums.most), key::STYLE_HEIGHT, key::HEIGHT,
                        layout.root, "winHeight");
-    g.out << "        float rowW = " << (layout.scrolling ? "winWidth" : "containerW") << ";\n";
-    g.out << "        float rowH = containerH;\n";
+    writeRowRoom(g, widget, layout);
     std::string scrolled = writeScrollingStart(g, layout);
     writeAlignmentFactors(g, widget.alignment);
     g.out << "        float fixedWidthSum = 0.0f;\n";
@@ -401,8 +509,14 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float unitFlexW = (totalFlex > 0) ? (remainingW / totalFlex) : 0.0f;\n";
     g.out << "        float usedW = (totalFlex > 0.0f) ? containerW : fixedWidthSum;\n";
     g.out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
+    g.out << "        if (usedW > containerW) startX = rowX; // content wider than the row starts at its left edge\n";
     g.out << "        float currentX = startX" << scrolled << ";\n";
     std::string top = rowChildTop(widget.alignment);
+    // Holding a child that says its height, the row says its own: the
+    // tallest of its height and what its children drew.
+    const bool saysHeight = ownDrawnSize(widget).height;
+    if (saysHeight)
+        g.out << "        float tallestNow = containerH;\n";
     auto children = [&] {
         for (const WidgetNode* child : layout.children)
             writeRowChild(g, layout, *child, top);
@@ -414,6 +528,11 @@ void emitRow(Generator& g, const WidgetNode& widget, const Origin& origin) {
         children();
     writeDrawnExtraSaved(g, layout);
     writeScrollingEnd(g, layout);
+    // Holding a child that says the width it drew, the row says the width
+    // it takes; holding one that says its height, or scrolling, its height.
+    if (layout.drawn || saysHeight)
+        g.out << drawnSizeLine(layout.drawn ? "rowW" : "-1.0f",
+                               saysHeight ? "tallestNow + (rowH - containerH)" : "-1.0f");
     g.out << "    }\n";
 }
 
@@ -430,41 +549,54 @@ void emitStack(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << "        float stackH = " << plainNumber(stackH) << ";\n";
     g.out << "        float sStartX = " << origin.x << ";\n";
     g.out << "        float sStartY = " << origin.y << ";\n";
+    // A child that says the width it drew is aligned by the width it drew
+    // in the last frame.
     for (const WidgetNode* child : children) {
         const NumberLiteral* dx = integerProperty(*child, "நகர்வு_X");
         const NumberLiteral* dy = integerProperty(*child, "நகர்வு_Y");
+        const bool drawnWidth = drawnSize(*child).width;
         g.out << "        {\n";
-        g.out << "            float childX = sStartX + (stackW - " << plainNumber(calculateWidgetWidth(child))
-              << ") * (1.0f + " << factorText(factors.first) << ") / 2.0f + "
-              << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
+        if (drawnWidth) {
+            g.out << "            float childW = " << plainNumber(calculateWidgetWidth(child)) << ";\n";
+            writeKeptWidthBefore(g, *child, "childW", 12);
+        }
+        g.out << "            float childX = sStartX + (stackW - "
+              << (drawnWidth ? "childW" : plainNumber(calculateWidgetWidth(child))) << ") * (1.0f + "
+              << factorText(factors.first) << ") / 2.0f + " << plainNumber(dx ? integerValue(dx) : 0.0f) << ";\n";
         g.out << "            float childY = sStartY + (stackH - " << plainNumber(calculateWidgetHeight(child))
               << ") * (1.0f + " << factorText(factors.second) << ") / 2.0f + "
               << plainNumber(dy ? integerValue(dy) : 0.0f) << ";\n";
         emitChild(g, child, {"childX", "childY"});
+        writeKeptWidthAfter(g, *child, "childW", 12);
         g.out << "        }\n";
     }
     g.out << "    }\n";
 }
 
 // A child goes to the next line when it would pass the line's end, unless
-// it is the line's first.
+// it is the line's first. A hidden one has no place in the lines.
 void emitWrap(Generator& g, const WidgetNode& widget, const Origin& origin) {
     g.out << fillTemplate(snippet::WRAP_HEAD, {{"x", origin.x}, {"y", origin.y}});
     writeSpacing(g, gapOf(widget), "10.0f");
     for (const WidgetNode* child : childWidgets(widget)) {
-        std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
-        g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
-                                                    {"h", plainNumber(calculateWidgetHeight(child))},
-                                                    {"keptWidth", keptWidth}});
-        emitChild(g, child, {"curX", "curY"});
-        writeKeptWidthAfter(g, *child, "childW", 12);
-        writeTallestDrawn(g, *child, "rowMaxH", 12);
-        g.out << "            curX += childW + spacing;\n";
-        g.out << "        }\n";
+        std::string block = writtenText(g, [&] {
+            std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
+            g.out << fillTemplate(snippet::WRAP_CHILD, {{"w", plainNumber(calculateWidgetWidth(child))},
+                                                        {"h", plainNumber(calculateWidgetHeight(child))},
+                                                        {"keptWidth", keptWidth}});
+            emitChild(g, child, {"curX", "curY"});
+            writeKeptWidthAfter(g, *child, "childW", 12);
+            writeTallestDrawn(g, *child, "rowMaxH", 12);
+            g.out << "            if (curX + childW - wrapStartX > wrapDrawnW) wrapDrawnW = curX + childW - wrapStartX;\n";
+            g.out << "            curX += childW + spacing;\n";
+            g.out << "        }\n";
+        });
+        g.out << whenShown(*child, block);
     }
-    // Its lines are as many as the window's width makes: it says the height
-    // they take, and its parent steps over it.
-    g.out << drawnSizeLine("-1.0f", "curY + rowMaxH - wrapStartY");
+    // Its lines are as many as the room's width makes: it says the width of
+    // its widest line and the height they take, and its parent steps over
+    // it and centres it by that width.
+    g.out << drawnSizeLine("wrapDrawnW", "curY + rowMaxH - wrapStartY");
     g.out << "    }\n";
 }
 
@@ -501,7 +633,7 @@ void emitFlexibleArea(Generator& g, const WidgetNode& widget, const Origin& orig
 void emitPadding(Generator& g, const WidgetNode& widget, const Origin& origin) {
     const NumberLiteral* amount = integerProperty(widget, key::SIZE);
     std::string inset = wholeNumberText(amount ? integerValue(amount) : 0.0f);
-    DrawnSize drawn = drawnSize(widget);
+    DrawnSize drawn = ownDrawnSize(widget);
     g.out << "    {\n";
     g.out << "        float padX = " << origin.x << " + " << inset << ";\n";
     g.out << "        float padY = " << origin.y << " + " << inset << ";\n";

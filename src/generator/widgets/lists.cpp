@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const H_GAP_TAMIL = "கி_இவெ";
-const char* const V_GAP_TAMIL = "நெ_இவெ";
 const char* const LEADING = "முன்னணி";
 const char* const TITLE = "தலைப்பு";
 const char* const TRAILING = "பின்னணி_விட்ஜெட்";
@@ -26,21 +24,6 @@ const char* const TRAILING = "பின்னணி_விட்ஜெட்";
 const NumberLiteral* firstInteger(const WidgetNode& widget, const char* first, const char* second) {
     const Expression* value = property(widget, first);
     return dynamic_cast<const NumberLiteral*>(value ? value : property(widget, second));
-}
-
-// A count below 1 counts as 1: every cell divides the width by it.
-int columnCount(const WidgetNode& grid) {
-    const NumberLiteral* count = firstInteger(grid, key::GRID_COLUMNS, key::GRID_COLUMNS_TAMIL);
-    return count ? std::max(1, integerCount(count)) : 2;
-}
-
-// The gap of the plain key, which the Tamil key overrides.
-float gridGap(const WidgetNode& grid, const char* plainKey, const char* tamilKey) {
-    float gap = 10.0f;
-    for (const char* name : {plainKey, tamilKey})
-        if (const NumberLiteral* number = integerProperty(grid, name))
-            gap = integerValue(number);
-    return gap;
 }
 
 std::string gridWidthText(const WidgetNode& grid) {
@@ -124,15 +107,24 @@ void writeTileSlots(Generator& g, const WidgetNode& tile) {
 
 }  // namespace
 
+// Its items lie in content that runs on below its edge: a scrolling region
+// among them shows all of its content.
 void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
-    const std::string offset = "scrollOffset_" + std::to_string(nodeNumber(g, &list));
+    const std::string node = std::to_string(nodeNumber(g, &list));
+    const std::string offset = "scrollOffset_" + node;
+    const std::string drawn = "listDrawnH_" + node;
     std::string heights;
     for (const WidgetNode* child : childWidgets(list))
-        heights += "        totalContentHeight += " + plainNumber(calculateWidgetHeight(child)) + ";\n";
-    g.out << fillTemplate(snippet::LIST_HEAD, {{"x", origin.x}, {"y", origin.y}, {"heights", heights}});
-    writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "winHeight");
+        heights += whenShown(*child, "        totalContentHeight += " + plainNumber(calculateWidgetHeight(child)) + ";\n");
+    g.out << fillTemplate(snippet::LIST_HEAD, {{"x", origin.x}, {"y", origin.y}, {"heights", heights}, {"drawn", drawn}});
+    writeClipStart(g, ClipKind::Replace, "listStartX", "listStartY", "winWidth", "listH");
     g.out << fillTemplate(snippet::LIST_SCROLL, {{"offset", offset}});
-    for (const WidgetNode* child : childWidgets(list)) {
+    const std::vector<const WidgetNode*> items = childWidgets(list);
+    const bool roomBottom =
+        std::any_of(items.begin(), items.end(), [](const WidgetNode* item) { return readsRoomBottom(*item); });
+    if (roomBottom)
+        g.out << "        float roomBottom = g_roomBottom;\n        g_roomBottom = -1.0f;\n";
+    for (const WidgetNode* child : items) {
         std::string keptWidth = writtenText(g, [&] { writeKeptWidthBefore(g, *child, "childW", 12); });
         g.out << fillTemplate(snippet::LIST_ITEM_OPEN, {{"w", to_fstr(calculateWidgetWidth(child))},
                                                         {"keptWidth", keptWidth},
@@ -142,8 +134,10 @@ void emitListView(Generator& g, const WidgetNode& list, const Origin& origin) {
         writeDrawnHeight(g, *child, "itemH", 12);
         g.out << snippet::LIST_ITEM_CLOSE;
     }
+    if (roomBottom)
+        g.out << "        g_roomBottom = roomBottom;\n";
     writeClipEnd(g);
-    g.out << fillTemplate(snippet::LIST_BAR, {{"offset", offset}});
+    g.out << fillTemplate(snippet::LIST_BAR, {{"offset", offset}, {"drawn", drawn}});
 }
 
 // With cells that say the width they drew, a cell is at least as wide as
@@ -154,19 +148,22 @@ void emitGridView(Generator& g, const WidgetNode& grid, const Origin& origin) {
                                         [](const WidgetNode* cell) { return drawnSize(*cell).width; });
     const std::string n = drawnCells ? std::to_string(nodeNumber(g, &grid)) : "";
     g.out << fillTemplate(snippet::GRID_HEAD,
-                          {{"cols", std::to_string(columnCount(grid))},
-                           {"gapH", plainNumber(gridGap(grid, key::GRID_COLUMN_GAP, H_GAP_TAMIL))},
-                           {"gapV", plainNumber(gridGap(grid, key::GRID_ROW_GAP, V_GAP_TAMIL))},
+                          {{"cols", std::to_string(gridColumns(grid))},
+                           {"gapH", plainNumber(gridGap(grid, false))},
+                           {"gapV", plainNumber(gridGap(grid, true))},
                            {"x", origin.x},
                            {"y", origin.y},
                            {"w", gridWidthText(grid)},
                            {"drawnCells", drawnCells ? fillTemplate(snippet::GRID_DRAWN_CELLS, {{"n", n}}) : ""}});
+    // A hidden cell has no place among the cells.
     for (const WidgetNode* child : cells) {
-        emitChild(g, child, {"curX", "curY"});
-        if (drawnSize(*child).width)
-            g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
-        writeTallestDrawn(g, *child, "maxRowH", 8);
-        g.out << fillTemplate(snippet::GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
+        g.out << whenShown(*child, writtenText(g, [&] {
+            emitChild(g, child, {"curX", "curY"});
+            if (drawnSize(*child).width)
+                g.out << "        if (g_drawnW > widestCellNow) widestCellNow = g_drawnW;\n";
+            writeTallestDrawn(g, *child, "maxRowH", 8);
+            g.out << fillTemplate(snippet::GRID_CELL_STEP, {{"h", plainNumber(calculateWidgetHeight(child))}});
+        }));
     }
     if (drawnCells)
         g.out << "        widestCell_" << n << " = widestCellNow;\n";

@@ -240,7 +240,9 @@ void writeCardChildren(Generator& g, const WidgetNode& card) {
             g.out << "            float childH = " << to_fstr(calculateWidgetHeight(child)) << ";\n";
             g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
             writeDrawnHeight(g, *child, "childH", 12);
-            g.out << "            currentChildY += childH + 10.0f;\n";
+            // one that takes no room (a hidden one) takes no gap either
+            g.out << (drawnSize(*child).height ? "            if (childH > 0.0f) currentChildY += childH + 10.0f;\n"
+                                               : "            currentChildY += childH + 10.0f;\n");
             g.out << "        }\n";
         }
     });

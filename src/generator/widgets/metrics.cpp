@@ -125,8 +125,12 @@ float textWidth(const WidgetNode& widget) {
     float size = widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : styleSize(widget, 16.0f);
     return labelLength(widget, 10.0f) * (0.65f * size);
 }
+// The room of its line: Noto Sans Tamil's letters reach from a sixth of the
+// size above the top of the em square to a third below its bottom. The
+// text says the room it drew, in its own face and size, once drawn.
 float textHeight(const WidgetNode& widget) {
-    return widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : 20.0f;
+    float size = widget.textStyle.fontSize > 0.0f ? widget.textStyle.fontSize : 16.0f;
+    return 1.25f * size;
 }
 
 float textButtonWidth(const WidgetNode& widget) { return labelEstimate(widget, styleSize(widget, 16.0f)); }
@@ -181,34 +185,41 @@ float firstChildWidth(const WidgetNode& widget) { return calculateWidgetWidth(fi
 float firstChildHeight(const WidgetNode& widget) { return calculateWidgetHeight(firstChild(widget)); }
 
 float columnHeight(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetHeight, gapOr(widget, 0.0f)); }
+// A scrolling column sized by its content keeps a strip for its bar beside
+// it, a scrolling row one below it.
+float barStrip(const WidgetNode& widget, const char* styleKey, const char* plainKey) {
+    return scrollsItself(widget) && integerSizeText(widget, styleKey, plainKey).empty() ? SCROLL_BAR_ROOM : 0.0f;
+}
+float columnWidth(const WidgetNode& widget) { return widest(widget) + barStrip(widget, key::STYLE_WIDTH, key::WIDTH); }
+float rowHeight(const WidgetNode& widget) { return tallest(widget) + barStrip(widget, key::STYLE_HEIGHT, key::HEIGHT); }
 float rowWidth(const WidgetNode& widget) { return sumWithGaps(widget, calculateWidgetWidth, gapOr(widget, 0.0f)); }
 
 float zero(const WidgetNode&) { return 0.0f; }
 float wrapHeight(const WidgetNode& widget) { return 3.0f * tallest(widget) + 2.0f * gapOr(widget, 10.0f); }
 
+// A grid is as wide and as tall as the columns and the gaps it draws.
 float gridWidth(const WidgetNode& widget) {
     if (Size given = explicitWidth(widget))
         return *given;
     if (Size given = wholeNumber(property(widget, key::GRID_WIDTH)))
         return *given;
-    float columns = static_cast<float>(gridColumnCount(widget, key::GRID_COLUMNS_TAMIL, key::GRID_COLUMNS));
+    float columns = static_cast<float>(gridColumns(widget));
     float cell = widest(widget);
     if (cell == 0.0f)
         cell = 150.0f;
-    return columns * cell + (columns - 1.0f) * 10.0f;
+    return columns * cell + (columns - 1.0f) * gridGap(widget, false);
 }
 
 float gridHeight(const WidgetNode& widget) {
     if (widget.children.empty())
         return 0.0f;
-    int columns = gridColumnCount(widget, key::GRID_COLUMNS, key::GRID_COLUMNS_TAMIL);
+    int columns = gridColumns(widget);
     int count = static_cast<int>(widget.children.size());
     float rows = static_cast<float>((columns + count - 1) / columns);
     float cell = tallest(widget);
     if (cell == 0.0f)
         cell = 40.0f;
-    float gap = wholeNumber(property(widget, key::GRID_ROW_GAP)).value_or(10.0f);
-    return rows * cell + (rows - 1.0f) * gap;
+    return rows * cell + (rows - 1.0f) * gridGap(widget, true);
 }
 
 // A box takes its size from its first style child that decides, then from
@@ -305,17 +316,28 @@ float measure(const Statement* statement, Dimension dimension) {
 
 }  // namespace
 
-// The first of the two count keys that is present decides: a whole number
-// is the count, anything else leaves 3. A count below 1 counts as 1, so
-// that a grid always has a column to fill.
-int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey) {
-    const Expression* value = property(grid, firstKey);
+// The first of the two count keys that is present decides when it is a
+// whole number; a count below 1 counts as 1, so that a grid always has a
+// column to fill.
+int gridColumns(const WidgetNode& grid) {
+    const Expression* value = property(grid, key::GRID_COLUMNS);
     if (!value)
-        value = property(grid, secondKey);
-    int count = 3;
+        value = property(grid, key::GRID_COLUMNS_TAMIL);
+    int count = 2;
     if (auto number = dynamic_cast<const NumberLiteral*>(value))
         count = integerCount(number);
     return std::max(count, 1);
+}
+
+// The plain key's gap, which the Tamil key's overrides.
+float gridGap(const WidgetNode& grid, bool vertical) {
+    const char* const plain = vertical ? key::GRID_ROW_GAP : key::GRID_COLUMN_GAP;
+    const char* const tamil = vertical ? "நெ_இவெ" : "கி_இவெ";
+    float gap = 10.0f;
+    for (const char* name : {plain, tamil})
+        if (Size given = wholeNumber(property(grid, name)))
+            gap = *given;
+    return gap;
 }
 
 bool hasSizeRule(const std::string& widgetType) { return sizeRuleOf(widgetType) != nullptr; }

@@ -206,6 +206,9 @@ void emitTabs(Generator& g, const WidgetNode& widget, const Origin& origin) {
         if (const StringLiteral* label = textProperty(*tabs[i], key::TEXT))
             g.out << fillTemplate(snippet::TAB_LABEL,
                                   {{"i", std::to_string(i)}, {"label", textLiteralText(label->value)}});
+    // As wide as the window from where it stands: a centred column places
+    // it at its left edge, a row moves on by that.
+    g.out << drawnSizeLine("tbW", "-1.0f");
     g.out << "    }\n";
 }
 

@@ -61,11 +61,14 @@ void emitText(Generator& g, const WidgetNode& widget, const Origin& origin) {
                            {"size", plainNumber(style.fontSize > 0.0f ? style.fontSize : 16.0f)},
                            {"align", escape_cpp_string(style.textAlign.empty() ? "இடது" : style.textAlign)},
                            {"colour", cssColour(colourOfText(g, colour))},
-                           {"weight", escape_cpp_string(style.fontWeight.empty() ? "400" : style.fontWeight)},
+                           {"weight", textWeightText(style)},
                            {"underline", style.isUnderline ? "true" : "false"},
-                           {"font", escape_text_literal(style.fontPath)},
-                           {"drawnSize", drawnSizeLine("_actualW", "-1.0f")},
-                           {"drawn", onHover ? fillTemplate(snippet::TEXT_DRAWN, {{"N", node}}) : ""}});
+                           {"font", textFontText(style)},
+                           {"drawnSize", drawnSizeLine("_actualW", "textRoom.height")},
+                           {"drawn", onHover ? fillTemplate(snippet::TEXT_DRAWN, {{"N", node},
+                                                                                   {"weight", textWeightText(style)},
+                                                                                   {"font", textFontText(style)}})
+                                             : ""}});
 }
 
 namespace {
@@ -234,9 +237,12 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
     std::string face = !label.fontPath.empty() ? label.fontPath : isBoldWeight(label.weight) ? "tamil_font" : "sans";
     std::string width = explicitSizeText(widget, key::STYLE_WIDTH, key::WIDTH, widthBase);
     std::string height = explicitSizeText(widget, key::STYLE_HEIGHT, key::HEIGHT, heightBase);
+    std::string path = escape_text_literal(label.fontPath);
     g.out << fillTemplate(snippet::BUTTON_MEASURE, {{"size", plainNumber(label.size)},
                                                     {"face", escape_text_literal(face)},
                                                     {"label", labelLiteral(label.text)},
+                                                    {"weight", escape_cpp_string(label.weight)},
+                                                    {"path", path},
                                                     {"width", width.empty() ? "" : "        btnW = " + width + ";\n"},
                                                     {"height", height.empty() ? "" : "        btnH = " + height + ";\n"},
                                                     // before an animation moves it
@@ -251,7 +257,6 @@ void emitButton(Generator& g, const WidgetNode& widget, const Origin& origin) {
     std::string shapeRadius = plainNumber(radius);
     g.out << fillTemplate(snippet::BUTTON_SHAPES, {{"radius", shapeRadius}});
     writeButtonBorder(g, widget, shapeRadius);
-    std::string path = escape_text_literal(label.fontPath);
     std::string font = label.fontPath.empty() ? "" : fillTemplate(snippet::FONT_LOAD, {{"path", path}});
     g.out << fillTemplate(snippet::BUTTON_LABEL,
                           {{"font", font}, {"weight", escape_cpp_string(label.weight)}, {"path", path}});

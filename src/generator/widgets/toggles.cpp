@@ -80,17 +80,20 @@ const WidgetNode* firstChild(const WidgetNode& widget) {
     return widget.children.empty() ? nullptr : dynamic_cast<const WidgetNode*>(widget.children.front().get());
 }
 
-// The label's width counts toward the hit area only for a text child.
+// The label's width counts toward the hit area only for a text child; it is
+// measured in the font the label is drawn in.
 void writeCheckBoxLabelWidth(Generator& g, const WidgetNode* child) {
     if (!child || child->widgetType != kind::TEXT) {
         g.out << "        float _txtW = 0.0f;\n";
         return;
     }
-    float size = child->textStyle.fontSize > 0.0f ? child->textStyle.fontSize : 15.0f;
+    const TextStyle& style = child->textStyle;
+    float size = style.fontSize > 0.0f ? style.fontSize : 16.0f;
     g.out << "        std::string _cbTxt = fn_any_to_string(" << textWidgetValue(g, property(*child, key::TEXT))
           << ");\n";
     g.out << "        #ifdef __EMSCRIPTEN__\n";
-    g.out << "        float _txtW = getTextWidth(_cbTxt.c_str(), " << plainNumber(size) << ");\n";
+    g.out << "        float _txtW = getTextWidth(_cbTxt.c_str(), responsiveTextSize(" << plainNumber(size)
+          << ", winWidth), \"" << textWeightText(style) << "\", \"" << textFontText(style) << "\");\n";
     g.out << "        #else\n        float _txtW = 0.0f;\n        #endif\n";
 }
 
@@ -121,7 +124,7 @@ void emitCheckBox(Generator& g, const WidgetNode& widget, const Origin& origin) 
         g.out << snippet::CHECK_BOX_LABEL_OPEN;
         emitChild(g, child, {"cbChildX", "cbTextY"});
         g.out << "        }\n";
-        if (drawnSize(widget).width)
+        if (ownDrawnSize(widget).width)
             g.out << "        if (g_drawnW >= 0.0f) g_drawnW += cb_w + 12.0f; // the size it drew: the box and its label\n";
     }
     if (id)

@@ -79,6 +79,12 @@ std::string textValueText(Generator& g, const Expression* value);
 // plain name read their global directly; no value is an empty text.
 std::string textWidgetValue(Generator& g, const Expression* value);
 
+// The weight and the face's path a text widget is drawn and measured in, as
+// the inside of the emitted code's string literals: the weight "400" when
+// its style names none, the path "" for the page's Tamil face.
+std::string textWeightText(const TextStyle& style);
+std::string textFontText(const TextStyle& style);
+
 // The node number of a widget: unique in one generated file, handed out from
 // a counter in the order the generator first asks for it.
 unsigned long long nodeNumber(Generator& g, const WidgetNode* node);
@@ -114,9 +120,14 @@ float calculateWidgetHeight(const Statement* statement);
 // 0 (centre) or 1 (end); any value outside the nine gives (-1, -1).
 std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை alignment);
 
-// A grid's column count: the first of the two keys present decides (a whole
-// number, else 3); 3 without either; never below 1.
-int gridColumnCount(const WidgetNode& grid, const char* firstKey, const char* secondKey);
+// A grid's column count before narrow windows cut it: "cols", else
+// "குறுக்கு_எண்ணிக்கை" (the first present decides when it is a whole
+// number), 2 without either; never below 1. Its gap between columns (or,
+// `vertical`, between rows): "h_gap" ("v_gap"), which "கி_இவெ" ("நெ_இவெ")
+// overrides, 10 without either. The metrics size a grid by them, the
+// emitter draws it with them.
+int gridColumns(const WidgetNode& grid);
+float gridGap(const WidgetNode& grid, bool vertical);
 
 // ----- shared conventions of the emitters (core.cpp) ----------------------
 
@@ -230,20 +241,33 @@ void writeCursorWriteBack(Generator& g, const std::string& originY, const std::s
 // The size a widget drew. Most widgets draw the size the metrics give them
 // at generation time; the few whose size is known only when they are drawn
 // (a text, button, text button or radio button, whose label is measured in
-// its font, and a check box whose label says its width; a grid, whose
-// columns follow the window; a wrap's lines; a password field, which its
-// estimates give no height; a column holding any of these,
-// and a padding around a widget that says its size) say it at the end of
-// their block, in g_drawnW and g_drawnH (-1 where they say nothing). Their
-// frame sets both to -1 first, so a hidden one says nothing. An alert, which
-// stands above the page, says 0 by 0 whether it shows or not. A row moves on
-// by the width its child drew, a column, card or list down by the height; a
-// column places and centres a child by the width it drew.
+// its font, and a check box whose label says its width; a text the room of
+// its line too; a tab bar, as wide as the window; a grid, whose columns
+// follow the window; a wrap's lines; a password field, which its estimates
+// give no size; a list view and a scrolling column or row, the room they
+// have on the screen; a column holding any of these, a row holding one that
+// says its width or its height, and a padding around a widget that says its
+// size) say it at the end of their block, in g_drawnW and g_drawnH (-1
+// where they say nothing). Their frame sets both to -1 first. A widget with
+// a visibility flag says both: 0 by 0 while it is hidden, so that it takes
+// no room, and its estimate on a side it says nothing of while it shows. An
+// alert, which stands above the page, says 0 by 0 whether it shows or not.
+// A row moves on by the width its child drew, a column, card or list down
+// by the height; a column places and centres a child by the width it drew.
+// A child of a column, row or card that takes no room along its axis takes
+// no gap either.
 struct DrawnSize {
     bool width = false;
     bool height = false;
 };
 DrawnSize drawnSize(const WidgetNode& widget);
+// What the widget's kind says of itself, whatever its flag.
+DrawnSize ownDrawnSize(const WidgetNode& widget);
+
+// `text` (whole lines of a parent's code for one child) run only while the
+// child shows, when it has a visibility flag: a wrap, a grid or a list
+// gives a hidden child no place in its lines, its cells or its extent.
+std::string whenShown(const WidgetNode& child, const std::string& text);
 
 // The line that ends the block of a widget that says the size it drew:
 // both globals set, "-1.0f" for a side it says nothing of.
@@ -345,7 +369,20 @@ struct ScrollRegion {
     unsigned long long node;
     std::string content;
     bool horizontal;
+    std::string barRight = "";  // a vertical bar's right edge; "" for the region's own
 };
+
+// Whether a column or row is written to scroll (உருளும்பட்டை : மெய்).
+bool scrollsItself(const WidgetNode& widget);
+
+// Whether a widget, or any widget it holds, reads the bottom edge of the
+// room it is given (g_roomBottom): a scrolling column and a list view do,
+// which take the room they have on the screen.
+bool readsRoomBottom(const WidgetNode& widget);
+
+// The strip beside its content a scrolling column sized by its content
+// keeps for its bar, so that the bar is drawn over none of its children.
+inline constexpr float SCROLL_BAR_ROOM = 10.0f;
 
 // The scroll state of a region up to its children: content and visible
 // extent, the per-node offset, the wheel under the pointer, the clamp and

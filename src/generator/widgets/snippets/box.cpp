@@ -78,19 +78,16 @@ void checkBox() {
         }
         {
             float childW = 0.0f, childH = 0.0f;
-// A text child is measured on the page's text canvas in the face and at
-// the size it is drawn with (its style size scaled to the window); the font
-// text and the text come in as arguments.
+// A text child is measured in the font it is drawn in, its style size
+// scaled to the window: its width, and the room of its line, which the box
+// aligns.
 // @snippet BOX_TEXT_MEASURE
             if (std::string("உரை") == "$kind$") {
                 std::string _boxTxt = fn_any_to_string($value$);
                 float fSize = responsiveTextSize($size$, winWidth);
-// @splice height
-                childH = fSize;
-// @end
                 #ifdef __EMSCRIPTEN__
-                std::string _boxFont = std::string("$weight$ ") + std::to_string(fSize) + "px \"Noto Sans Tamil\", Arial, sans-serif";
-                childW = (float)EM_ASM_DOUBLE({ var c = document.getElementById('textCanvas'); if (!c) return 0; var ctx = c.getContext('2d'); ctx.font = UTF8ToString($0); return ctx.measureText(UTF8ToString($1)).width; }, _boxFont.c_str(), _boxTxt.c_str());
+                childW = getTextWidth(_boxTxt.c_str(), fSize, "$weight$", "$font$");
+                childH = getTextRoom(_boxTxt.c_str(), fSize, "$weight$", "$font$").height;
                 #endif
             }
 // @end

@@ -16,6 +16,7 @@ std::any checkWidgetValue() {
 // The frame of one widget (Generator::generateWidgetCode): a function of its
 // own, where it was drawn when it has an id, and its visibility test.
 void checkWidgetFrame() {
+    bool $shown$ = true;
     std::any $id$;
     float $x$ = 0.0f, $y$ = 0.0f;
 // @snippet WIDGET_FUNCTION_OPEN
@@ -35,14 +36,27 @@ void checkWidgetFrame() {
     g_alert_names.insert("$N$");
     if (global_vars.count("$N$") && global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true) {
 // @end
+// A widget with a flag (not an alert) that is hidden takes no room: it says
+// it drew nothing.
+// @snippet VISIBILITY_HIDDEN
+    } else {
+        g_drawnW = 0.0f; g_drawnH = 0.0f; // hidden: it takes no room
+// @end
 // @snippet VISIBILITY_END
     } // End Visibility Check for "$N$"
 // @end
 // @snippet WIDGET_VISIBILITY
     // --- Visibility Check for: "$N$" ---
-    if (global_vars.find("$N$") == global_vars.end() || (global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true)) {
+    if ($shown$) {
 // @end
     }
+    bool shown =
+// Whether a widget other than an alert shows: its flag is absent or true.
+// @snippet SHOWN_TEST expression
+        global_vars.find("$N$") == global_vars.end() || (global_vars["$N$"].type() == typeid(bool) && std::any_cast<bool>(global_vars["$N$"]) == true)
+// @end
+        ;
+    (void)shown;
 // @snippet WIDGET_FUNCTION_CLOSE
     }();
 // @end
@@ -160,16 +174,20 @@ void checkForcedSize() {
 // A scroll region (writeScrollStart, writeScrollBar): its extents and offset,
 // the wheel over it, the scroll request, and its bar. The position a scroll
 // request goes to is where its target was drawn in the last frame, already
-// shifted by the offset, so the offset converges over frames.
+// shifted by the offset, so the offset converges over frames. A click is
+// hit-tested against what the last frame drew under the pointer: in a frame
+// that carries one, the offset stays where it was drawn, and a turn of the
+// wheel over the region waits for the next frame (g_wheelWaits).
 void checkScrollRegion() {
     float $content$ = 100.0f, $visible$ = 50.0f, $start$ = 0.0f;
-    float $x$ = 0.0f, $y$ = 0.0f, $w$ = 100.0f, $h$ = 50.0f;
+    float $x$ = 0.0f, $y$ = 0.0f, $w$ = 100.0f, $h$ = 50.0f, $barX$ = 94.0f;
 #define $axis$ y  // the member of the target's position along the region's axis
 // @snippet SCROLL_START
         float contentExtent = $content$;
         float visibleExtent = $visible$;
         if (contentExtent < visibleExtent) contentExtent = visibleExtent;
         static float $offset$ = 0.0f;
+        bool holdOffset = g_mouseClicked;
         float smx = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });
         float smy = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });
 // @splice wheel
@@ -178,7 +196,7 @@ void checkScrollRegion() {
         if (maxScroll < 0.0f) maxScroll = 0.0f;
         if ($offset$ < 0.0f) $offset$ = 0.0f;
         if ($offset$ > maxScroll) $offset$ = maxScroll;
-        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
+        if (!holdOffset && !g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
             float scrollError = g_widgetPositions[g_scrollToId].$axis$ - ($start$ + 50.0f);
             $offset$ += scrollError * 0.1f;
             bool atLimit = false;
@@ -198,24 +216,31 @@ void checkScrollRegion() {
 // next frame, reads both deltas and prefers the horizontal one.
 // @snippet VERTICAL_WHEEL
         if (!g_isHoveringH && smx >= $x$ && smx <= $x$ + $w$ && smy >= $y$ && smy <= $y$ + $h$) {
-            $offset$ += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+            if (holdOffset) g_wheelWaits = true;
+            else $offset$ += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
         }
 // @end
 // @snippet HORIZONTAL_WHEEL
         if (smx >= $x$ && smx <= $x$ + $w$ && smy >= $y$ && smy <= $y$ + $h$) {
             g_nextHoveringH = true;
-            float wheelX = (float)EM_ASM_DOUBLE({ var d = window.wheelDeltaX || 0; window.wheelDeltaX = 0; return d; });
-            float wheelY = (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
-            $offset$ += wheelX != 0.0f ? wheelX : wheelY;
+            if (holdOffset) {
+                g_wheelWaits = true;
+            } else {
+                float wheelX = (float)EM_ASM_DOUBLE({ var d = window.wheelDeltaX || 0; window.wheelDeltaX = 0; return d; });
+                float wheelY = (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+                $offset$ += wheelX != 0.0f ? wheelX : wheelY;
+            }
         }
 // @end
-// The bar, only while there is room to scroll.
+// The bar, only while there is room to scroll: a vertical one stands 6
+// pixels inside the right edge its region gives it (barX), a horizontal one
+// inside the region's bottom edge.
 // @snippet VERTICAL_BAR
         if (maxScroll > 0.0f && contentExtent > 0.0f) {
             float barLength = visibleExtent / contentExtent * visibleExtent;
             float barStart = $y$ + $offset$ / contentExtent * visibleExtent;
             nvgBeginPath(vg);
-            nvgRoundedRect(vg, $x$ + $w$ - 6.0f, barStart, 4.0f, barLength, 2.0f);
+            nvgRoundedRect(vg, $barX$ - 6.0f, barStart, 4.0f, barLength, 2.0f);
             nvgFillColor(vg, nvgRGBA(0,0,0,100));
             nvgFill(vg);
         }
@@ -263,8 +288,8 @@ void checkShadowHole() {
 }
 
 // The clip around a widget's children (writeClipStart, writeClipEnd): a
-// scroll region replaces the scissor, a box narrows it; the clip globals
-// follow.
+// scroll region replaces the scissor, a box narrows it; the clip globals,
+// which the text layer honours, follow it.
 void checkClip() {
     float $x$ = 0.0f, $y$ = 0.0f, $w$ = 100.0f, $h$ = 50.0f;
 // @snippet CLIP_START
@@ -273,15 +298,23 @@ void checkClip() {
         nvgScissor(vg, $x$, $y$, $w$, $h$);
 // @end
         float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, oldClipH = g_currentClipH;
+// @splice clip
         g_currentClipX = $x$; g_currentClipY = $y$; g_currentClipW = $w$; g_currentClipH = $h$;
+// @end
 // @end
     {
 // @snippet SCISSOR_REPLACE
         nvgScissor(vg, $x$, $y$, $w$, $h$);
 // @end
+// @snippet CLIP_REPLACE
+        g_currentClipX = $x$; g_currentClipY = $y$; g_currentClipW = $w$; g_currentClipH = $h$;
+// @end
 // @snippet SCISSOR_NARROW
         nvgBeginPath(vg);
         nvgIntersectScissor(vg, $x$, $y$, $w$, $h$);
+// @end
+// @snippet CLIP_NARROW
+        _KovuraiNarrowClip($x$, $y$, $w$, $h$);
 // @end
     }
 // @snippet CLIP_END

@@ -124,7 +124,7 @@ void checkTextField() {
 
 // The password field (emitPasswordField): the element covers the whole
 // box; reaching past the window's top or bottom it turns transparent and
-// lets the pointer through. It says the height it drew.
+// lets the pointer through. It says the size it drew.
 void checkPasswordField() {
     float $x$ = 0.0f, $y$ = 0.0f, $w$ = 320.0f, $h$ = 60.0f;
     const char* $hint$ = "";
@@ -191,7 +191,7 @@ void checkPasswordField() {
             }, inputId.c_str(), tx, ty, tw, th, $hint$, $backgroundCss$, $textCss$);
         }
 // @splice drawnSize
-        g_drawnW = -1.0f; g_drawnH = th;
+        g_drawnW = tw; g_drawnH = th;
 // @end
     }
 // @end

@@ -4,7 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 // A child of a column (writeColumnChild): a text is centred by the width it
-// measures at run time; any other child that says the width it drew is
+// measures at run time in the font it is drawn in; any other child that says the width it drew is
 // placed by the width it drew in the last frame, and the widest of what
 // they drew is the column's width in the next.
 void checkColumnChild() {
@@ -17,7 +17,7 @@ void checkColumnChild() {
             std::string _uTxt = fn_any_to_string($value$);
             #ifdef __EMSCRIPTEN__
             float _uRespSize = responsiveTextSize($size$, winWidth);
-            childW = getTextWidth(_uTxt.c_str(), _uRespSize);
+            childW = getTextWidth(_uTxt.c_str(), _uRespSize, "$weight$", "$font$");
             #endif
 // @end
         (void)childW;
@@ -40,6 +40,7 @@ void checkWrap() {
         float curX = wrapStartX;
         float curY = wrapStartY;
         float rowMaxH = 0.0f;
+        float wrapDrawnW = 0.0f; // its widest line
         float wrapMaxW = (forcedW > 0.0f) ? forcedW : (g_roomRight > 0.0f ? g_roomRight - wrapStartX : winWidth);
 // @end
         float spacing = 10.0f;
@@ -59,6 +60,7 @@ void checkWrap() {
             curX += childW + spacing;
         }
         (void)curY;
+        (void)wrapDrawnW;
     }
 }
 

@@ -5,12 +5,18 @@
 // trailing widgets with a hover shade and a click action.
 
 #ifdef __EMSCRIPTEN__
-// The list view (emitListView): the visible area is the window, anchored at
-// the list's corner, whatever the list's own size; the wheel counts while
-// the pointer is in it, also over a horizontal scroll area. Each child is
-// centred across the window by its width: the width it drew in the last
-// frame for one that says it. The bar lies in window coordinates, 6 in
-// from the window's right edge.
+// The list view (emitListView): its visible area is the room it has on the
+// screen, from its corner across the window's width and down to the bottom
+// of the room it is given (all of its content inside another scrolling
+// region, which scrolls it), whatever the list's own size; that is the
+// height it says. Its content is the height its items drew in the last
+// frame (their estimates before the first). The wheel counts while the
+// pointer is in it, also over a horizontal scroll area; in a frame that
+// carries a click the offset stays where the last frame drew it (the click
+// is hit-tested against that), and the turn waits for the next frame. Each
+// child is centred across the window by its width: the width it drew in the
+// last frame for one that says it. The bar lies 6 in from the window's
+// right edge, along the list's visible area.
 void checkListView() {
     float $x$ = 0.0f, $y$ = 0.0f, $w$ = 100.0f, $h$ = 50.0f;
 // @snippet LIST_HEAD
@@ -21,20 +27,28 @@ void checkListView() {
 // @splice heights
         totalContentHeight += 50;
 // @end
+        static float $drawn$ = -1.0f; // the height its items drew in the last frame
+        if ($drawn$ >= 0.0f) totalContentHeight = $drawn$;
+        float listH = g_roomBottom >= 0.0f ? std::max(0.0f, g_roomBottom - listStartY) : totalContentHeight;
 // @end
 // @snippet LIST_SCROLL
         static float $offset$ = 0.0f;
         float mouseX = EM_ASM_DOUBLE({ return window.mouseX || 0; });
         float mouseY = EM_ASM_DOUBLE({ return window.mouseY || 0; });
-        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + winHeight) {
-            float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
-            $offset$ += wheel;
+        bool holdOffset = g_mouseClicked;
+        if (mouseX >= listStartX && mouseX <= listStartX + winWidth && mouseY >= listStartY && mouseY <= listStartY + listH) {
+            if (holdOffset) {
+                g_wheelWaits = true;
+            } else {
+                float wheel = EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+                $offset$ += wheel;
+            }
         }
-        float maxScroll = totalContentHeight - winHeight;
+        float maxScroll = totalContentHeight - listH;
         if (maxScroll < 0) maxScroll = 0;
         if ($offset$ < 0) $offset$ = 0;
         if ($offset$ > maxScroll) $offset$ = maxScroll;
-        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
+        if (!holdOffset && !g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {
             float targetY_id = g_widgetPositions[g_scrollToId].y;
             float desiredY = listStartY + 50.0f;
             float error = targetY_id - desiredY;
@@ -67,14 +81,16 @@ void checkListView() {
         }
 // @end
 // @snippet LIST_BAR
+        $drawn$ = currentY + $offset$ - listStartY;
         if (maxScroll > 0) {
-            float barH = (winHeight / totalContentHeight) * winHeight;
-            float barY = ($offset$ / totalContentHeight) * winHeight;
+            float barH = (listH / totalContentHeight) * listH;
+            float barY = listStartY + ($offset$ / totalContentHeight) * listH;
             nvgBeginPath(vg);
             nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);
             nvgFillColor(vg, nvgRGBA(0,0,0,100));
             nvgFill(vg);
         }
+        g_drawnW = -1.0f; g_drawnH = listH; // the size it drew
     }
 // @end
 }
@@ -129,7 +145,9 @@ void checkGridView() {
 }
 
 // The list tile (emitListTile): 72 high with a subtitle, else 56; darker
-// while the pointer is over it, where a click runs its action. Its slots
+// while the pointer is over it, where a click runs its action. Its edges
+// hold the pointer on its left and top only: tiles that stand edge to edge
+// in a list share an edge, and a click on it runs one tile's action. Its slots
 // are widgets of their own, each in a block that places its corner.
 void checkListTile() {
     float $x$ = 0.0f, $y$ = 0.0f, $h$ = 56.0f, $w$ = 16.0f;
@@ -147,7 +165,7 @@ void checkListTile() {
         ltW = responsiveW(ltW, winWidth, 0.0f);
         float mx = EM_ASM_DOUBLE({ return window.mouseX; });
         float my = EM_ASM_DOUBLE({ return window.mouseY; });
-        bool isHover = (mx >= ltX && mx <= ltX + ltW && my >= ltY && my <= ltY + ltH) && $reachable$;
+        bool isHover = (mx >= ltX && mx < ltX + ltW && my >= ltY && my < ltY + ltH) && $reachable$;
         int r = $r$, g = $g$, b = $b$;
         if (isHover) {
             EM_ASM(document.body.style.cursor = 'pointer');

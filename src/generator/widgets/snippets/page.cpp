@@ -19,7 +19,7 @@ float responsiveTextSize(float baseSize, float winWidth) {
 // @end
 
 // The head of render_frame: window size (the room of the page's widgets
-// ends at its right edge), modal test, the pointer kept from the page
+// ends at its right and bottom edges), modal test, the pointer kept from the page
 // (while an alert shows or it is over an open list or a bar), the one click
 // of this frame, text layer, screen-size globals, GL set-up and the start
 // of the NanoVG frame. The runtime's frame tail closes the function and the
@@ -30,6 +30,7 @@ void render_frame() {
     float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });
     float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });
     g_roomRight = winWidth;
+    g_roomBottom = winHeight;
     int fbWidth = 0, fbHeight = 0;
     float pxRatio = 1.0f;
 

@@ -9,10 +9,16 @@
 // is in view, a hover trigger while the pointer is over the rectangle the
 // text drew in the last frame (at its place in this one); any other leaves
 // it at its start. The pointer is read afresh, as the overlays see it
-// inside an alert. A text wider than the forced width (or the window) less
-// 20 shrinks to fit it; a zero width or a window under 20 pixels leaves the
-// size. The window's width is the frame's (read once a frame by the frame
-// head). The width it is drawn at is the width it says it drew.
+// inside an alert. It is measured in the font it is drawn in (its size,
+// weight and face). A text wider than its room shrinks to fit it: the
+// forced width less 20, else the room from its own left edge to the right
+// edge of the room its parents give it, which ends 20 before the window's
+// (inside a scrolling row, whose room has no edge, the window's width less
+// 20); a zero width or no room leaves the size. The window's width is the
+// frame's (read once a frame by the frame head). The width it is drawn at
+// is the width it says it drew; its room, from the top of its tallest
+// letter to the bottom of its lowest in the face and size it is drawn in,
+// starts at its y, and that is the height it says.
 void checkText() {
     float $x$ = 0.0f, $y$ = 0.0f, $size$ = 16.0f, $duration$ = 1.0f, $target$ = 100.0f;
     unsigned long long $node$ = 1ULL;
@@ -63,10 +69,11 @@ void checkText() {
         }
         {
             float responsiveSize = 16.0f;
+            TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize);
 // @snippet TEXT_DRAWN
         #ifdef __EMSCRIPTEN__
-        drawnW_$N$ = getTextWidth(textContent.c_str(), responsiveSize);
-        drawnH_$N$ = responsiveSize;
+        drawnW_$N$ = getTextWidth(textContent.c_str(), responsiveSize, "$weight$", "$font$");
+        drawnH_$N$ = textRoom.height;
         #endif
 // @end
         }
@@ -78,12 +85,12 @@ void checkText() {
         float drawX = textX;
         float responsiveSize = responsiveTextSize($size$, winWidth);
         #ifdef __EMSCRIPTEN__
-        float _actualW = getTextWidth(textContent.c_str(), responsiveSize);
-        float _maxW = (forcedW > 0.0f) ? forcedW : winWidth;
-        if (_actualW > 0.0f && _maxW > 20.0f && _actualW > _maxW - 20.0f) {
-            float _shrink = (_maxW - 20.0f) / _actualW;
-            responsiveSize = responsiveSize * _shrink;
-            _actualW = _maxW - 20.0f;
+        float _actualW = getTextWidth(textContent.c_str(), responsiveSize, "$weight$", "$font$");
+        float _roomW = (forcedW > 0.0f) ? forcedW - 20.0f
+                     : (g_roomRight > 0.0f ? std::min(g_roomRight, winWidth - 20.0f) - textX : winWidth - 20.0f);
+        if (_actualW > 0.0f && _roomW > 0.0f && _actualW > _roomW) {
+            responsiveSize = responsiveSize * (_roomW / _actualW);
+            _actualW = _roomW;
         }
         #endif
         std::string webAlign = "left";
@@ -91,13 +98,14 @@ void checkText() {
         if (alignProp == "மையம்" || alignProp == "center") {
             webAlign = "center";
             #ifdef __EMSCRIPTEN__
-            drawX = textX + (getTextWidth(textContent.c_str(), responsiveSize) / 2.0f);
+            drawX = textX + (getTextWidth(textContent.c_str(), responsiveSize, "$weight$", "$font$") / 2.0f);
             #endif
         }
         #ifdef __EMSCRIPTEN__
-        drawFixedText(drawX, textY, textContent.c_str(), "$colour$", responsiveSize, webAlign.c_str(), "$weight$", $underline$, "$font$", animAlpha, animOffsetY);
+        TextRoom textRoom = getTextRoom(textContent.c_str(), responsiveSize, "$weight$", "$font$");
+        drawFixedText(drawX, textY + textRoom.above, textContent.c_str(), "$colour$", responsiveSize, webAlign.c_str(), "$weight$", $underline$, "$font$", animAlpha, animOffsetY);
 // @splice drawnSize
-        g_drawnW = _actualW; g_drawnH = -1.0f;
+        g_drawnW = _actualW; g_drawnH = textRoom.height;
 // @end
         #endif
 // @splice drawn
@@ -110,6 +118,9 @@ void checkText() {
 // frame by the frame head). Each colour target of an animation gets a block
 // of its own, so several never clash. The shapes are drawn with the radius
 // the emitter knows; the label's face is loaded the first time it is drawn.
+// The label is measured in the font it is drawn in (its size, weight and
+// face), and the button is as wide as that and its padding; the line's
+// height comes from the drawing layer's face.
 void checkButton() {
     float $x$ = 0.0f, $y$ = 0.0f, $radius$ = 8.0f, $size$ = 16.0f, $width$ = 1.0f;
     const char* $label$ = u8"Click";
@@ -131,7 +142,7 @@ void checkButton() {
         nvgFontFace(vg, "$face$");
         std::string btnTextStr = $label$;
         nvgTextBounds(vg, 0, 0, btnTextStr.c_str(), NULL, bounds);
-        float txtW = bounds[2] - bounds[0];
+        float txtW = getTextWidth(btnTextStr.c_str(), responsiveSize, "$weight$", "$path$");
         float txtH = bounds[3] - bounds[1];
         float paddingX = 32.0f;
         float btnW = txtW + paddingX;
@@ -218,7 +229,8 @@ void checkButton() {
 // The text button (emitTextButton). Its value becomes the body of a
 // function that every click calls: the expression itself runs, and a
 // function value it yields is not called. An error of it is reported over
-// the page, and the page goes on.
+// the page, and the page goes on. Its label is measured in the font it is
+// drawn in, and it is as wide as that and 16.
 void checkTextButton() {
     const char* $label$ = u8"Home";
     float $size$ = 16.0f, $x$ = 0.0f, $y$ = 0.0f;
@@ -228,10 +240,7 @@ void checkTextButton() {
         const char* txt = $label$;
         float fs = $size$;
         float bX = $x$; float bY = $y$;
-        nvgFontSize(vg, fs); nvgFontFace(vg, "sans");
-        float bBounds[4];
-        nvgTextBounds(vg, 0, 0, txt, NULL, bBounds);
-        float bW = (bBounds[2] - bBounds[0]) + 16.0f;
+        float bW = getTextWidth(txt, fs) + 16.0f;
         float bH = 40.0f;
         float mx = EM_ASM_DOUBLE({ return window.mouseX; });
         float my = EM_ASM_DOUBLE({ return window.mouseY; });
