@@ -70,10 +70,42 @@ void fn_append(std::any& target, std::initializer_list<std::string_view> parts, 
 }
 
 // ----- printing --------------------------------------------------------------
-void fn_print(const std::any& value) { std::cout << fn_text_part(value); }
-void fn_print(const KovuraiTemp& value) { std::cout << fn_text_part(value); }
-void fn_print(std::string_view text) { std::cout << text; }
-void fn_print(long long value) { std::cout << value; }
-void fn_print(long double value) { std::cout << fn_decimal_text(value); }
-void fn_print(bool value) { std::cout << fn_text_part(value); }
-void fn_print_line() { std::cout << std::endl; }
+// A native program writes its parts straight into the C library's standard
+// output, where std::cout writes too (it is kept in step with stdio). On a
+// terminal standard output shows each line as it ends; on a pipe or a file
+// a line's end flushes it only when the last flush is more than a few
+// milliseconds old, so that the first line and every line after a pause
+// is seen at once, and a program that prints many lines makes one write
+// for many in place of one for each. Everything that leaves the program
+// flushes it first: exit, the reports of errors, a read of its input. A web
+// build writes every line to the page's console as it ends.
+static void fn_write_out(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    std::cout << text;
+#else
+    std::fwrite(text.data(), 1, text.size(), stdout);
+#endif
+}
+
+void fn_print(const std::any& value) { fn_write_out(fn_text_part(value)); }
+void fn_print(const KovuraiTemp& value) { fn_write_out(fn_text_part(value)); }
+void fn_print(std::string_view text) { fn_write_out(text); }
+void fn_print(long long value) { fn_write_out(fn_text_part(value)); }
+void fn_print(long double value) { fn_write_out(fn_text_part(value)); }
+void fn_print(bool value) { fn_write_out(fn_text_part(value)); }
+
+void fn_print_line() {
+#ifdef __EMSCRIPTEN__
+    std::cout << std::endl;
+#else
+    constexpr long long kFlushEvery = 20'000'000;  // nanoseconds
+    static long long flushed = LLONG_MIN / 2;
+    std::putc('\n', stdout);
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const long long at = static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    if (at - flushed < kFlushEvery) return;
+    std::fflush(stdout);
+    flushed = at;
+#endif
+}
