@@ -43,11 +43,50 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // Anything but a list is the coded type mismatch; running out of memory is
 // the boxed out-of-memory report. Emitted as
 //   fn_list_append(<place or value>, std::any(<item>), "<path>", <line>)
+//
+// A full list grows to twice its room. With libstdc++ a value is the address
+// of its manager and a word that holds either the value itself (of the
+// runtime's kinds only integers and truth values live there, and they move
+// by their bytes) or the address of the value on the heap: a list of the
+// runtime's kinds is moved to its new room by its bytes, where std::vector
+// would ask each item's manager to move it. A list holding anything else
+// grows as std::vector grows it.
+static bool fn_moves_by_bytes(const std::vector<std::any>& list) {
+    const KovuraiKinds& k = kovurai_kinds;
+    for (const std::any& item : list) {
+        const void* word = fn_kind_word(item);
+        if (word != k.integer && word != k.text && word != k.decimal && word != k.truth && word != k.list &&
+            word != k.map && word != k.letter && word != k.small && word != nullptr)
+            return false;
+    }
+    return true;
+}
+
+// An item that is one of the list's own is left to std::vector, which
+// copies it before the list moves.
+static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
+#if defined(__GLIBCXX__)
+    std::less<const std::any*> before;
+    bool own = !before(&item, list.data()) && before(&item, list.data() + list.size());
+    if (own || !kovurai_kinds.trusted || list.size() < 8 || !fn_moves_by_bytes(list)) return;
+    std::vector<std::any> grown;
+    grown.reserve(2 * list.size());
+    grown.resize(list.size());  // empty values, which own nothing
+    std::memcpy(static_cast<void*>(grown.data()), static_cast<const void*>(list.data()), list.size() * sizeof(std::any));
+    std::memset(static_cast<void*>(list.data()), 0, list.size() * sizeof(std::any));  // now empty, as moved from
+    list.swap(grown);
+#else
+    (void)list;
+    (void)item;
+#endif
+}
+
 template <typename Item>
 static std::any fn_append_to(std::any& target, Item&& item, std::string_view file, int line) {
     std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
+        if (list->size() == list->capacity()) fn_make_room(*list, item);
         list->push_back(std::forward<Item>(item));
     } catch (const std::bad_alloc&) {
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
@@ -264,9 +303,22 @@ static const std::string* fn_key_text(const std::any& key) {
     return nullptr;
 }
 
+// A map's entry for a key, or its end. A map of a few entries, as a record
+// is, is walked in order, a key of another length passed over without a
+// look at its bytes: the search by order compares the bytes of every key
+// it passes, and most keys of a record differ in length.
+template <typename Map>
+static auto fn_find_key(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    if (map.size() > 8) return map.find(key);
+    auto at = map.begin();
+    for (; at != map.end(); ++at)
+        if (fn_same_text(at->first, key)) break;
+    return at;
+}
+
 static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
                                 std::string_view file, int line) {
-    auto found = map.find(key);
+    auto found = fn_find_key(map, key);
     if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
     return KovuraiTemp(&found->second);
 }
@@ -324,19 +376,20 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 
 // One record copied over another of the same keys, value by value into the
 // values the target holds; any other value copied whole.
+// The two are walked once: at the first key that differs the target is
+// copied over whole, which replaces what was stored before it.
 void fn_store_record(std::any& target, const std::any& value) {
     using Record = std::map<std::string, std::any>;
-    Record* into = std::any_cast<Record>(&target);
-    const Record* from = into ? std::any_cast<Record>(&value) : nullptr;
-    bool sameKeys = from != nullptr && into->size() == from->size() &&
-                    std::equal(into->begin(), into->end(), from->begin(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; });
-    if (!sameKeys) {
-        target = value;
-        return;
+    Record* into = fn_exact<Record>(target);
+    const Record* from = into ? fn_exact<Record>(value) : nullptr;
+    if (from != nullptr && into->size() == from->size()) {
+        auto to = into->begin();
+        auto at = from->begin();
+        for (; at != from->end() && fn_same_text(to->first, at->first); ++at, ++to)
+            fn_store_copy(to->second, at->second);
+        if (at == from->end()) return;
     }
-    auto to = into->begin();
-    for (auto at = from->begin(); at != from->end(); ++at, ++to) fn_store_copy(to->second, at->second);
+    target = value;
 }
 
 // The element of a map (created empty when missing; a key that is not a
@@ -352,7 +405,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
     }
     if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
         if (const std::string* name = std::any_cast<std::string>(&key)) {
-            auto found = map->find(*name);  // a key that is there is not copied
+            auto found = fn_find_key(*map, *name);  // a key that is there is not copied
             return found != map->end() ? found->second : (*map)[*name];
         }
         return (*map)[fn_any_to_string(key)];
@@ -363,7 +416,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
     auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
-    auto found = map->find(key);
+    auto found = fn_find_key(*map, key);
     return found != map->end() ? found->second : (*map)[key];
 }
 

@@ -48,6 +48,7 @@
 #include <cstdlib>
 #include <climits>
 #include <cstring>
+#include <cstdint>
 #include <iterator>
 #include <exception>
 #include <stdexcept>
@@ -444,13 +445,31 @@ bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompa
 // widgets and the list removal pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
-// Two texts are the same when their lengths and first bytes are, and then
-// the rest: most texts that differ do in one of those, and a letter is
-// told without a call.
+// The first and the last sizeof(Word) bytes of two texts of n bytes, n at
+// least that many: together they cover every byte of a text at most twice
+// as long.
+template <typename Word>
+KOVURAI_ALWAYS_INLINE bool fn_same_ends(const char* a, const char* b, std::size_t n) {
+    Word x[4];
+    std::memcpy(&x[0], a, sizeof(Word));
+    std::memcpy(&x[1], b, sizeof(Word));
+    std::memcpy(&x[2], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&x[3], b + n - sizeof(Word), sizeof(Word));
+    return x[0] == x[1] && x[2] == x[3];
+}
+
+// Two texts are the same when their lengths are and then their bytes: a
+// text of at most sixteen bytes (a letter, a word, a record's key) is
+// compared a word at a time from both ends, without a call.
 KOVURAI_ALWAYS_INLINE bool fn_same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a.empty()) return true;
-    return a[0] == b[0] && (a.size() == 1 || a.substr(1) == b.substr(1));
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return fn_same_ends<std::uint64_t>(a.data(), b.data(), n);
+    if (n >= 4) return fn_same_ends<std::uint32_t>(a.data(), b.data(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 // A text written in the program, as emitted code gives it to an operation:

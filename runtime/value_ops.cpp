@@ -296,7 +296,26 @@ static bool fn_copy_into(std::any& target, const std::any& value) {
     return true;
 }
 
+// Both of one kind the words tell, a word compared for each kind: a
+// failed std::any_cast asks the held value's manager, a call.
+template <typename Kind>
+static bool fn_copy_same(std::any& target, const std::any& value, const void* word) {
+    if (word != kovurai_kinds.*KovuraiKindOf<Kind>::word) return false;
+    *const_cast<Kind*>(fn_held_value<Kind>(target)) = *fn_held_value<Kind>(value);  // both hold a Kind
+    return true;
+}
+
 void fn_store_copy(std::any& target, const std::any& value) {
+    if (kovurai_kinds.trusted) {
+        const void* word = fn_kind_word(value);
+        if (word == fn_kind_word(target) &&
+            (fn_copy_same<long long>(target, value, word) || fn_copy_same<std::string>(target, value, word) ||
+             fn_copy_same<long double>(target, value, word) || fn_copy_same<_KovuraiChar>(target, value, word) ||
+             fn_copy_same<bool>(target, value, word)))
+            return;
+        target = value;
+        return;
+    }
     if (fn_copy_into<long long>(target, value) || fn_copy_into<std::string>(target, value) ||
         fn_copy_into<long double>(target, value) || fn_copy_into<_KovuraiChar>(target, value) ||
         fn_copy_into<bool>(target, value))
