@@ -657,7 +657,13 @@ inline long long fn_index(int val) {
     return val;
 }
 
-long long fn_index(const std::any& val);
+// A value as a whole number: an integer told inline, anything else by
+// fn_index_of (a decimal clamped to a whole number, else the type mismatch).
+long long fn_index_of(const std::any& val);
+KOVURAI_ALWAYS_INLINE long long fn_index(const std::any& val) {
+    if (const long long* integer = fn_held<long long>(val)) return *integer;
+    return fn_index_of(val);
+}
 
 // A decimal written as it is (the bounds of a counting loop): as a value
 // holding it, clamped to a whole number.
@@ -766,6 +772,20 @@ KOVURAI_OPERATION(KovuraiDiv, fn_int_div, fn_dec_div)
 KOVURAI_OPERATION(KovuraiMod, fn_int_mod, fn_dec_mod)
 #undef KOVURAI_OPERATION
 
+// Two operands whose kinds the C++ does not tell (values, values on their
+// way), told inline when both are integers, the common pair of a program's
+// arithmetic and comparisons; the general form tells any other pair (two
+// decimals among them) after a call, as it tells these.
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE bool fn_integers_in(const A& a, const B& b, long long& i, long long& j) {
+    const long long* x = fn_integer_in(a);
+    const long long* y = x ? fn_integer_in(b) : nullptr;
+    if (y == nullptr) return false;
+    i = *x;
+    j = *y;
+    return true;
+}
+
 template <typename Operation, typename A, typename B>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
     if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
@@ -783,6 +803,9 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
         } else if constexpr (std::is_same_v<A, long double>) {
             long double y;
             if (fn_decimal_in(b, y)) return KovuraiTemp(Operation::decimals(a, y));
+        } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
+            long long i, j;
+            if (fn_integers_in(a, b, i, j)) return KovuraiTemp(Operation::integers(i, j));
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
             return Operation::general(a, b);
@@ -853,6 +876,9 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
         } else if constexpr (std::is_same_v<A, long double>) {
             long double y;
             if (fn_decimal_in(b, y)) return fn_compared(a, y, kind);
+        } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
+            long long i, j;
+            if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
             return fn_compare_general(a, b, kind);

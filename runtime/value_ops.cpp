@@ -542,7 +542,7 @@ inline long long fn_clamp_to_integer(long double v) {
     return static_cast<long long>(v);
 }
 
-long long fn_index(const std::any& val) {
+long long fn_index_of(const std::any& val) {
     if (const long long* integer = std::any_cast<long long>(&val)) return *integer;
     if (fn_is_integer(val)) return fn_integer_of(val);
     if (val.type() == typeid(long double)) return fn_clamp_to_integer(std::any_cast<long double>(val));
