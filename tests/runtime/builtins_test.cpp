@@ -238,6 +238,108 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     EXPECT_EQ(str(text), "v");
 }
 
+// A map's value is found by its key alone, among keys of the same length
+// and of others, in a map of a few keys (walked in order) and of many
+// (searched by order); a key it lacks is report ஒவெ-312, and a write
+// through such a key adds it.
+TEST(Elements, MapKeysFoundAmongKeysOfEveryLength) {
+    const std::vector<std::string> keys = {"", "a", "b", "ab", "ba", "வயது", "எண்", "ஊர்", "பெயர்", "abcdefgh",
+                                           "abcdefgi", "bbcdefgh", "abcdefghijklmnop", "abcdefghijklmnoq",
+                                           "abcdefghijklmnopq", "பெயர்கள்_பட்டியல்"};
+    for (std::size_t size = 1; size <= keys.size(); ++size) {
+        Map entries;
+        for (std::size_t k = 0; k < size; ++k) entries[keys[k]] = static_cast<long long>(k);
+        std::any map = entries;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (k < size) {
+                EXPECT_EQ(fn_element(map, keys[k], "p", 1).held, &std::any_cast<Map&>(map)[keys[k]])
+                    << "key " << k << " of a map of " << size;
+                EXPECT_EQ(&fn_index_ref(map, keys[k], "p", 1), &std::any_cast<Map&>(map)[keys[k]]);
+            } else {
+                EXPECT_EXIT(fn_element(map, keys[k], "p", 1), ::testing::ExitedWithCode(1), "")
+                    << "key " << k << " is not in a map of " << size;
+            }
+        }
+        std::any grown = entries;
+        fn_index_ref(grown, std::string("புதியது"), "p", 1) = 1LL;
+        EXPECT_EQ(std::any_cast<Map&>(grown).size(), size + 1);
+    }
+}
+
+// A record stored over another of its list takes its values into the room
+// of the target's when both have the same keys, and replaces the target
+// whole when any key differs, wherever it differs; the source is left as
+// it was.
+TEST(Elements, RecordsCopiedOverRecordsOfTheSameKeysOrWhole) {
+    const Map record = {{"ஊர்", std::string("மதுரை")}, {"எண்", 1LL}, {"பெயர்", std::string("செந்தில்குமரன்")}};
+    struct Row {
+        const char* what;
+        Map target;
+        bool sameRoom;
+    };
+    const Row rows[] = {
+        {"the same keys", {{"ஊர்", std::string("x")}, {"எண்", 2.5L}, {"பெயர்", std::string("y")}}, true},
+        {"the first key differs", {{"ஆ", std::string("x")}, {"எண்", 2LL}, {"பெயர்", std::string("y")}}, false},
+        {"the last key differs", {{"ஊர்", std::string("x")}, {"எண்", 2LL}, {"யாழ்", std::string("y")}}, false},
+        {"a key more", {{"ஊர்", 1LL}, {"எண்", 2LL}, {"பெயர்", 3LL}, {"வயது", 4LL}}, false},
+        {"a key fewer", {{"ஊர்", 1LL}, {"எண்", 2LL}}, false},
+        {"no keys", {}, false},
+    };
+    for (const Row& row : rows) {
+        std::any list = List{record, row.target};
+        const std::any* from = &std::any_cast<List&>(list)[0];
+        std::any& into = fn_store_sibling(list, 0LL, [] { return 1LL; }, "p", 1);
+        EXPECT_EQ(&into, &std::any_cast<List&>(list)[1]) << row.what;
+        EXPECT_EQ(str(into), str(record)) << row.what;
+        EXPECT_EQ(str(*from), str(record)) << row.what << ": the source is as it was";
+        std::any_cast<Map&>(std::any_cast<List&>(list)[0])["எண்"] = 9LL;
+        EXPECT_EQ(str(std::any_cast<Map&>(into)["எண்"]), "1") << row.what << ": a copy of its own";
+    }
+    std::any list = List{record, std::string("not a record")};
+    fn_store_sibling(list, 0LL, [] { return 1LL; }, "p", 1);
+    EXPECT_EQ(str(std::any_cast<List&>(list)[1]), str(record));
+}
+
+// A list appended to past its room keeps every item, of every kind, in
+// order: a list of the runtime's kinds grows by moving its items' bytes,
+// any other as std::vector grows it, and an item that is one of the list's
+// own is copied before the list moves.
+TEST(Elements, ListsKeepTheirItemsAsTheyGrow) {
+    const std::function<std::any(std::any)> same = [](std::any a) { return a; };
+    const std::vector<std::any> kinds = {5LL, 2.5L, std::string("செந்தில்குமரன்"), _KovuraiChar{"அ"}, true, 4,
+                                         List{1LL, List{2LL}}, Map{{"k", std::string("v")}}, std::any()};
+    for (bool withFunction : {false, true}) {
+        std::any list = List{};
+        std::string expected;
+        for (int i = 0; i < 70; ++i) {
+            std::any item = kinds[static_cast<std::size_t>(i) % kinds.size()];
+            if (withFunction && i == 40) item = same;
+            fn_list_append(list, item, "p", 1);
+        }
+        const List& items = std::any_cast<List&>(list);
+        ASSERT_EQ(items.size(), 70u);
+        for (int i = 0; i < 70; ++i) {
+            if (withFunction && i == 40) {
+                EXPECT_EQ(items[40].type(), typeid(std::function<std::any(std::any)>));
+                continue;
+            }
+            EXPECT_EQ(str(items[static_cast<std::size_t>(i)]), str(kinds[static_cast<std::size_t>(i) % kinds.size()]))
+                << "item " << i << (withFunction ? " of a list holding a function" : "");
+        }
+    }
+    std::any own = List{};
+    for (long long i = 0; i < 8; ++i) fn_list_append(own, std::string("உரை ") + std::to_string(i), "p", 1);
+    for (int round = 0; round < 40; ++round) {
+        List& items = std::any_cast<List&>(own);
+        fn_list_append_copy(own, items[items.size() / 2], "p", 1);
+    }
+    const List& items = std::any_cast<List&>(own);
+    ASSERT_EQ(items.size(), 48u);
+    for (std::size_t i = 8; i < items.size(); ++i)
+        EXPECT_EQ(items[i].type(), typeid(std::string)) << "item " << i << " copied from the list itself";
+    EXPECT_EQ(str(items[8]), "உரை 4");
+}
+
 // A for-each loop walks a list's items and a map's keys in order, in a copy
 // of its own or in the container where it is held; anything else is report
 // ஒவெ-313 at the loop's line.

@@ -682,6 +682,25 @@ TEST(ValueFastPaths, TruthAndNotOfEveryKindAreTheGeneralForms) {
         });
 }
 
+// Two texts are the same exactly when their bytes are: texts of every
+// length up to past sixteen bytes, differing in each one of their bytes.
+TEST(ValueFastPaths, TextsAreTheSameExactlyWhenTheirBytesAre) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i) a += static_cast<char>('a' + i);
+        EXPECT_TRUE(fn_same_text(a, std::string(a))) << n;
+        EXPECT_FALSE(fn_same_text(a, a + "x")) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string b = a;
+            b[at] = static_cast<char>(b[at] ^ 0x40);
+            EXPECT_FALSE(fn_same_text(a, b)) << n << " bytes, differing at " << at;
+            EXPECT_FALSE(fn_same_text(b, a)) << n << " bytes, differing at " << at;
+        }
+    }
+    EXPECT_TRUE(fn_same_text(u8"வயது", std::string(u8"வயது")));
+    EXPECT_FALSE(fn_same_text(u8"வயது", u8"வயத"));
+}
+
 // A list's item found inline is the item itself, where the list holds it,
 // as the general read gives it; a letter of a text is its byte where the
 // text holds it, kept as a letter; a map's value and every fault go the
