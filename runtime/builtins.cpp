@@ -83,7 +83,7 @@ static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
 
 template <typename Item>
 static std::any fn_append_to(std::any& target, Item&& item, std::string_view file, int line) {
-    std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
+    std::vector<std::any>* list = fn_exact<std::vector<std::any>>(target);
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
         if (list->size() == list->capacity()) fn_make_room(*list, item);
@@ -262,10 +262,22 @@ std::string fn_முழுவதும்(std::tm* t) {
 // ----- input and length ----------------------------------------------------
 // Shows the prompt (none unless given), reads one line (without its line break); the empty text
 // at the end of input.
+// A native program reads the line whole from the C library's standard
+// input (std::cin reads through it too, a byte at a time); the prompt and
+// all printed before it are flushed first.
 std::any fn_உள்ளீடு(std::string prompt) {
     std::cout << prompt << std::flush;
     std::string line;
+#ifdef __EMSCRIPTEN__
     if (!std::getline(std::cin, line)) return std::string();
+#else
+    static char* read = nullptr;
+    static std::size_t room = 0;
+    const ssize_t size = ::getline(&read, &room, stdin);
+    if (size <= 0) return std::string();
+    line.assign(read, static_cast<std::size_t>(size));
+    if (line.back() == '\n') line.pop_back();
+#endif
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -274,8 +286,8 @@ std::any fn_உள்ளீடு(std::string prompt) {
 // of a text, 1 for a letter, items of a list or map, characters of a
 // number's text form, 0 for anything else.
 long long fn_நீளம்(const std::any& val) {
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) return static_cast<long long>(list->size());
-    if (const auto* text = std::any_cast<std::string>(&val)) return static_cast<long long>(text->size());
+    if (const auto* list = fn_exact<std::vector<std::any>>(val)) return static_cast<long long>(list->size());
+    if (const auto* text = fn_exact<std::string>(val)) return static_cast<long long>(text->size());
     const std::type_info& type = val.type();
     if (type == typeid(std::string)) return static_cast<long long>(std::any_cast<const std::string&>(val).size());
     if (type == typeid(_KovuraiChar) || type == typeid(char)) return 1;
@@ -298,8 +310,8 @@ long long fn_நீளம்(const std::any& val) {
 // one letter, and a write through it stores under that text); nullptr for
 // any other key.
 static const std::string* fn_key_text(const std::any& key) {
-    if (const std::string* text = std::any_cast<std::string>(&key)) return text;
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&key)) return &letter->val;
+    if (const std::string* text = fn_exact<std::string>(key)) return text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(key)) return &letter->val;
     return nullptr;
 }
 
@@ -344,18 +356,18 @@ static const std::string* fn_key_text(const KovuraiOperand& key, std::string& ma
 
 KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
     long long index = 0;
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&obj)) {
+    if (const auto* list = fn_exact<std::vector<std::any>>(obj)) {
         if (fn_index_in(key, index)) {
             if (index < 0 || index >= static_cast<long long>(list->size()))
                 kovurai_runtime_error("ஒவெ-311", std::string(file), line);
             return KovuraiTemp(&(*list)[static_cast<std::size_t>(index)]);
         }
-    } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
+    } else if (const std::string* text = fn_exact<std::string>(obj)) {
         if (fn_index_in(key, index)) {
             if (index < 0 || index >= static_cast<long long>(text->size())) return KovuraiTemp(std::any(std::string()));
             return KovuraiTemp(text->data() + index);
         }
-    } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+    } else if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
         thread_local std::string probe;
         if (const std::string* name = fn_key_text(key, probe)) return fn_map_value(*map, *name, file, line);
     }
@@ -365,7 +377,7 @@ KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::s
 // A map's value by a text the generated file holds for a key written as a
 // text; the general read for any other container.
 KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj))
+    if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj))
         return fn_map_value(*map, key, file, line);
     return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
 }
@@ -398,13 +410,13 @@ void fn_store_record(std::any& target, const std::any& value) {
 std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::string_view file, int line) {
     std::any made;
     const std::any& key = fn_any_of(operand, made);
-    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+    if (std::vector<std::any>* list = fn_exact<std::vector<std::any>>(obj)) {
         const long long index = fn_index(key);
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return (*list)[static_cast<std::size_t>(index)];
     }
-    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (const std::string* name = std::any_cast<std::string>(&key)) {
+    if (auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        if (const std::string* name = fn_exact<std::string>(key)) {
             auto found = fn_find_key(*map, *name);  // a key that is there is not copied
             return found != map->end() ? found->second : (*map)[*name];
         }
@@ -414,7 +426,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
 }
 
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
-    auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
+    auto* map = fn_exact<std::map<std::string, std::any>>(obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
     auto found = fn_find_key(*map, key);
     return found != map->end() ? found->second : (*map)[key];
@@ -438,7 +450,7 @@ void KovuraiEach::fn_start(std::string_view file, int line) {
 }
 
 void KovuraiEach::fn_store_key() {
-    if (std::string* text = std::any_cast<std::string>(&keyText_))
+    if (std::string* text = fn_exact<std::string>(keyText_))
         *text = key_->first;
     else
         keyText_ = key_->first;

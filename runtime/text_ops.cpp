@@ -45,7 +45,7 @@ static bool fn_within(std::string_view part, const std::string& text) {
 void fn_append(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file, int line) {
     try {
         std::string* held = fn_held<std::string>(target);
-        if (held == nullptr) held = std::any_cast<std::string>(&target);
+        if (held == nullptr) held = fn_exact<std::string>(target);
         if (held == nullptr) {
             target = fn_any_to_string(target) + fn_joined(parts, file, line);
             return;

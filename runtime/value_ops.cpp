@@ -332,7 +332,7 @@ void fn_store_other(std::any& target, KovuraiTemp&& value) {
         case KovuraiTemp::Kind::Decimal: fn_store_scalar(target, value.decimal); return;
         case KovuraiTemp::Kind::Held: fn_store_copy(target, *value.held); return;
         case KovuraiTemp::Kind::Letter:
-            if (_KovuraiChar* letter = std::any_cast<_KovuraiChar>(&target))
+            if (_KovuraiChar* letter = fn_exact<_KovuraiChar>(target))
                 letter->val.assign(value.letter, 1);
             else
                 target = _KovuraiChar{std::string(value.letter, 1)};
@@ -394,7 +394,7 @@ inline std::string fn_text_key(const std::string& key) {
 std::string fn_any_to_string(const std::any& val) {
     // A text and an integer, the kinds most often joined and printed, are
     // found without asking the value its kind.
-    if (const std::string* text = std::any_cast<std::string>(&val)) return *text;
+    if (const std::string* text = fn_exact<std::string>(val)) return *text;
     if (const long long* integer = std::any_cast<long long>(&val)) return std::to_string(*integer);
     const std::type_info& type = val.type();
     if (type == typeid(long long)) return std::to_string(std::any_cast<long long>(val));
@@ -497,8 +497,8 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
 
 // A text-like value's text where it is held (a byte letter's in `byte`).
 inline std::string_view fn_text_view(const std::any& v, char& byte) {
-    if (const std::string* text = std::any_cast<std::string>(&v)) return *text;
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&v)) return letter->val;
+    if (const std::string* text = fn_exact<std::string>(v)) return *text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(v)) return letter->val;
     byte = std::any_cast<char>(v);
     return std::string_view(&byte, 1);
 }
@@ -680,8 +680,8 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
 inline bool fn_is_falsy(const std::any& val) {
     if (const bool* truth = std::any_cast<bool>(&val)) return !*truth;
     if (fn_is_number(val)) return fn_is_zero(val);
-    if (const std::string* text = std::any_cast<std::string>(&val)) return text->empty();
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&val)) return letter->val.empty();
+    if (const std::string* text = fn_exact<std::string>(val)) return text->empty();
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(val)) return letter->val.empty();
     if (const char* byte = std::any_cast<char>(&val)) return *byte == '\0';
     return false;
 }
