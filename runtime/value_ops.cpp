@@ -248,6 +248,38 @@ bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, Kovur
     return fn_compare_values(fn_any_of(a, left), fn_any_of(b, right), kind);
 }
 
+// The bytes of a text or a letter where a value or a value on its way holds
+// them, told by the kinds' words; false for anything else (a number the
+// C++ holds is none).
+static bool fn_bytes_in(const std::any& value, std::string_view& text) {
+    if (!kovurai_kinds.trusted) return false;
+    const void* word = fn_kind_word(value);
+    if (word == kovurai_kinds.text) {
+        text = *fn_held_value<std::string>(value);
+        return true;
+    }
+    if (word != kovurai_kinds.letter) return false;
+    text = fn_held_value<_KovuraiChar>(value)->val;
+    return true;
+}
+
+static bool fn_bytes_in(const KovuraiTemp& value, std::string_view& text) {
+    if (value.kind == KovuraiTemp::Kind::Letter) {
+        text = std::string_view(value.letter, 1);
+        return true;
+    }
+    if (value.kind == KovuraiTemp::Kind::Held) return fn_bytes_in(*value.held, text);
+    return value.kind == KovuraiTemp::Kind::Owned && fn_bytes_in(value.value, text);
+}
+
+template <typename Number>
+static bool fn_bytes_in(const Number&, std::string_view&) {
+    return false;
+}
+
+// Two integers, then two numbers, then two texts or letters (only
+// (un)equal), told where each operand is held; anything else through the
+// operands' form.
 template <typename A, typename B>
 bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind) {
     const long long* i = fn_integer_in(a);
@@ -255,6 +287,11 @@ bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind) {
     if (j != nullptr) return fn_compared(*i, *j, kind);
     long double x, y;
     if (fn_decimal_in(a, x) && fn_decimal_in(b, y)) return fn_compared(x, y, kind);
+    std::string_view s, t;
+    if (fn_bytes_in(a, s) && fn_bytes_in(b, t)) {
+        if (kind == KovuraiCompare::Equal) return fn_same_text(s, t);
+        return kind == KovuraiCompare::NotEqual && !fn_same_text(s, t);
+    }
     return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
 }
 
