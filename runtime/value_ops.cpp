@@ -136,7 +136,7 @@ static bool fn_number_in(const KovuraiOperand& operand, KovuraiNumberIn& number)
 }
 
 // The bytes of a text or a letter an operand holds, where they are held.
-static bool fn_text_in(const KovuraiOperand& operand, std::string_view& text) {
+static inline bool fn_text_in(const KovuraiOperand& operand, std::string_view& text) {
     if (operand.kind == KovuraiOperand::Kind::Text) {
         text = std::string_view(operand.text.data, operand.text.size);
         return true;
@@ -228,16 +228,18 @@ KovuraiTemp fn_neg_general(const KovuraiOperand& a) {
     return fn_temp_of(fn_neg_any(fn_any_of(a, made)));
 }
 
+// Texts are told first: no value is both a text and a number, and a text
+// written in the program (a case of a switch, say) is one of the operands.
 bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, KovuraiCompare kind) {
-    KovuraiNumberIn x, y;
-    if (fn_number_in(a, x) && fn_number_in(b, y)) {
-        if (!x.decimal && !y.decimal) return fn_compared(x.integer, y.integer, kind);
-        return fn_compared(x.asDecimal(), y.asDecimal(), kind);
-    }
     std::string_view s, t;
     if (fn_text_in(a, s) && fn_text_in(b, t)) {
         if (kind == KovuraiCompare::Equal) return fn_same_text(s, t);
         return kind == KovuraiCompare::NotEqual && !fn_same_text(s, t);
+    }
+    KovuraiNumberIn x, y;
+    if (fn_number_in(a, x) && fn_number_in(b, y)) {
+        if (!x.decimal && !y.decimal) return fn_compared(x.integer, y.integer, kind);
+        return fn_compared(x.asDecimal(), y.asDecimal(), kind);
     }
     bool p = false, q = false;
     if (fn_truth_in(a, p) && fn_truth_in(b, q)) {
