@@ -1037,7 +1037,9 @@ void fn_append(std::any& target, std::initializer_list<std::string_view> parts, 
 
 // A print statement writes its parts to standard output one after another,
 // each worked out and written before the next (a comma expression runs them
-// in order), then the line's end, which flushes it:
+// in order), then the line's end (on a terminal it is shown at once; on a
+// pipe or a file a line ending within 20 ms of the last flush waits in
+// stdio's buffer for the next, text_ops.cpp):
 //   (fn_print(<a>), fn_print(u8", "_kv), fn_print(<b>), fn_print_line())
 // A text is written from where it is held, anything else as its text form.
 void fn_print(const std::any& value);
