@@ -38,28 +38,28 @@ void expectInMain(const std::vector<TextCase>& cases) {
 
 TEST(Literals, WrittenAsCppValues) {
     const Case cases[] = {
-        {"அச்சிடு 42\n", "std::cout << fn_any_to_string(42LL) << std::endl;"},
-        {"அச்சிடு 007\n", "std::cout << fn_any_to_string(7LL) << std::endl;"},  // never octal
-        {"அச்சிடு ௧௨\n", "std::cout << fn_any_to_string(12LL) << std::endl;"},
-        {"அச்சிடு 9223372036854775807\n", "std::cout << fn_any_to_string(9223372036854775807LL) << std::endl;"},
-        {"அச்சிடு 2.5\n", "std::cout << fn_any_to_string(2.5L) << std::endl;"},
-        {"அச்சிடு \"வணக்கம்\"\n", "std::cout << fn_any_to_string(std::string(u8\"வணக்கம்\")) << std::endl;"},
-        {"அச்சிடு \"a\\nb\"\n", "std::cout << fn_any_to_string(std::string(u8\"a\\nb\")) << std::endl;"},
-        {"அச்சிடு \"#ff0000\"\n", "std::cout << fn_any_to_string(std::string(u8\"#ff0000\")) << std::endl;"},
-        {"அச்சிடு 'அ'\n", "std::cout << fn_any_to_string(_KovuraiChar{std::string(u8\"அ\")}) << std::endl;"},
-        {"அச்சிடு பொய்\n", "std::cout << fn_any_to_string(false) << std::endl;"},
-        {"அச்சிடு []\n", "std::cout << fn_any_to_string(std::vector<std::any>({})) << std::endl;"},
-        {"அச்சிடு {}\n", "std::cout << fn_any_to_string(std::map<std::string, std::any>({})) << std::endl;"},
+        {"அச்சிடு 42\n", "(fn_print(42LL), fn_print_line());"},
+        {"அச்சிடு 007\n", "(fn_print(7LL), fn_print_line());"},  // never octal
+        {"அச்சிடு ௧௨\n", "(fn_print(12LL), fn_print_line());"},
+        {"அச்சிடு 9223372036854775807\n", "(fn_print(9223372036854775807LL), fn_print_line());"},
+        {"அச்சிடு 2.5\n", "(fn_print(2.5L), fn_print_line());"},
+        {"அச்சிடு \"வணக்கம்\"\n", "(fn_print(u8\"வணக்கம்\"_kv), fn_print_line());"},
+        {"அச்சிடு \"a\\nb\"\n", "(fn_print(u8\"a\\nb\"_kv), fn_print_line());"},
+        {"அச்சிடு \"#ff0000\"\n", "(fn_print(std::string(u8\"#ff0000\")), fn_print_line());"},
+        {"அச்சிடு 'அ'\n", "(fn_print(u8\"அ\"_kv), fn_print_line());"},
+        {"அச்சிடு பொய்\n", "(fn_print(false), fn_print_line());"},
+        {"அச்சிடு []\n", "(fn_print(std::vector<std::any>({})), fn_print_line());"},
+        {"அச்சிடு {}\n", "(fn_print(std::map<std::string, std::any>({})), fn_print_line());"},
         {"அச்சிடு [1, \"அ\"]\n",
-         "std::cout << fn_any_to_string(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})) << std::endl;"},
+         "(fn_print(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})), fn_print_line());"},
         {"அச்சிடு {\"அ\": 1}\n",
-         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})) << std::endl;"},
+         "(fn_print(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})), fn_print_line());"},
         // Keys keep their escapes exactly as the text literal that reads them does.
         {"அச்சிடு {\"\\\\\": 1, \"x\\ny\": 2, \"\\q\": 3}\n",
-         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
-         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})) << std::endl;"},
-        {"அச்சிடு()\n", "std::cout << std::endl;"},
-        {"அச்சிடு 1, 2\n", "std::cout << fn_any_to_string(1LL) << fn_any_to_string(2LL) << std::endl;"},
+         "(fn_print(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
+         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})), fn_print_line());"},
+        {"அச்சிடு()\n", "(fn_print_line());"},
+        {"அச்சிடு 1, 2\n", "(fn_print(1LL), fn_print(2LL), fn_print_line());"},
     };
     expectFirstStatements(cases, std::size(cases));
 }
@@ -101,14 +101,14 @@ TEST(Literals, LongListsAndMapsOneElementPerStatement) {
 
 TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
-        {"அ = 5\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(5LL));"},
-        {"அ = [1]\n", "(fn_global(_kv_g_அ, \"அ\") = std::vector<std::any>({std::any(1LL)}));"},
-        {"அ கூட்டிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ ஒன்றுகழி 1\n", "(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)));"},
-        {"அ வகுசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ மீதிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ = 5\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = 5LL);"},
+        {"அ = [1]\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = std::vector<std::any>({std::any(1LL)}));"},
+        {"அ கூட்டிசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_add(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
+        {"அ ஒன்றுகழி 1\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL));"},
+        {"அ வகுசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_div(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
+        {"அ மீதிசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_mod(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
         {"அ பெஇசேர் 6\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL))));"},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL)));"},
     };
     expectFirstStatements(cases, std::size(cases));
 }
