@@ -113,36 +113,36 @@ TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     expectFirstStatements(cases, std::size(cases));
 }
 
-TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
+TEST(Operators, EachIsOneRuntimeHelperCallOnItsOperands) {
     const Case cases[] = {
-        {"அச்சிடு 5 கழி 3\n", "fn_any_to_string(fn_int_sub(5LL, 3LL))"},
-        {"அச்சிடு 5 பெருக்கு 2.5\n", "fn_any_to_string((static_cast<long double>(5LL) * 2.5L))"},
-        {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
-        {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
-        {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
-        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))"},
-        {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))"},
-        {"அச்சிடு அ மீதி 3\n", "fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(3LL))"},
-        {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
-        {"அச்சிடு அ வகு 2\n", "fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))"},
-        {"அச்சிடு அ சமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::Equal)"},
-        {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::LessEqual)"},
+        {"அச்சிடு 5 கழி 3\n", "(fn_print(fn_sub(5LL, 3LL)), fn_print_line());"},
+        {"அச்சிடு 5 பெருக்கு 2.5\n", "(fn_print(fn_mul(5LL, 2.5L)), fn_print_line());"},
+        {"அச்சிடு 7 மீதி 2\n", "(fn_print(fn_mod(7LL, 2LL)), fn_print_line());"},
+        {"அச்சிடு 7.5 மீதி 2\n", "(fn_print(fn_mod(7.5L, 2LL)), fn_print_line());"},
+        {"ஆ = (1 கழி 2) பெருக்கு 3\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_mul((fn_sub(1LL, 2LL)), 3LL));"},
+        {"அச்சிடு அ கழி 1\n", "(fn_print(fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL)), fn_print_line());"},
+        {"அச்சிடு அ பெருக்கு ஆ\n", "(fn_print(fn_mul(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))), fn_print_line());"},
+        {"அச்சிடு அ மீதி 3\n", "(fn_print(fn_mod(fn_global(_kv_g_அ, \"அ\"), 3LL)), fn_print_line());"},
+        {"அச்சிடு 1 கூட்டு 2\n", "(fn_print(fn_add(1LL, 2LL)), fn_print_line());"},
+        {"அச்சிடு அ வகு 2\n", "(fn_print(fn_div(fn_global(_kv_g_அ, \"அ\"), 2LL)), fn_print_line());"},
+        {"அச்சிடு அ சமம் 2\n", "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), 2LL, KovuraiCompare::Equal)), fn_print_line());"},
+        {"அச்சிடு அ சிறிதுசமம் 2\n", "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), 2LL, KovuraiCompare::LessEqual)), fn_print_line());"},
         {"அச்சிடு அ இணை 2\n",
-         "fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
-        {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
+         "(fn_print(fn_joined({fn_text_part(fn_global(_kv_g_அ, \"அ\")), fn_text_part(2LL)}, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
+        {"அச்சிடு 6 பெருக்குஇருமை 3\n", "(fn_print((6LL & 3LL)), fn_print_line());"},
         {"அச்சிடு அ இடதுஇருமை 2\n",
          "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(fn_global(_kv_g_அ, \"அ\")))) << (2LL & 63))"},
-        {"அச்சிடு குறை 5\n", "fn_any_to_string(-(5LL))"},
-        {"அச்சிடு குறை அ\n", "fn_any_to_string(fn_neg_any(std::any(fn_global(_kv_g_அ, \"அ\"))))"},
-        {"அச்சிடு குறை (2 கழி 3)\n", "fn_any_to_string(fn_int_neg((fn_int_sub(2LL, 3LL))))"},
-        {"அச்சிடு கழி 2.5\n", "fn_any_to_string(-(2.5L))"},
-        {"அச்சிடு மிகை அ\n", "fn_sub_any(std::any(fn_global(_kv_g_அ, \"அ\")), std::any(0LL))"},
-        {"அச்சிடு இல்லை அ\n", "fn_logic_not(fn_global(_kv_g_அ, \"அ\"))"},
+        {"அச்சிடு குறை 5\n", "(fn_print(-(5LL)), fn_print_line());"},
+        {"அச்சிடு குறை அ\n", "(fn_print(fn_neg(fn_global(_kv_g_அ, \"அ\"))), fn_print_line());"},
+        {"அச்சிடு குறை (2 கழி 3)\n", "(fn_print(fn_neg((fn_sub(2LL, 3LL)))), fn_print_line());"},
+        {"அச்சிடு கழி 2.5\n", "(fn_print(-(2.5L)), fn_print_line());"},
+        {"அச்சிடு மிகை அ\n", "(fn_print(fn_sub(fn_global(_kv_g_அ, \"அ\"), 0LL)), fn_print_line());"},
+        {"அச்சிடு இல்லை அ\n", "(fn_print(fn_not(fn_global(_kv_g_அ, \"அ\"))), fn_print_line());"},
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
-         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
-        {"ஆ = அ[1]\n", "std::any(std::any(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1)))"},
-        {"ஆ = அ[ஆ]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1))"},
+         "(fn_print((fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare(fn_global(_kv_g_ஆ, \"ஆ\"), 1LL, KovuraiCompare::Equal))), fn_print_line());"},
+        {"ஆ = அ[1]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1));"},
+        {"ஆ = அ[ஆ]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1));"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
@@ -306,10 +306,10 @@ TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1));"},
-        {"அ = அ இணை 2\n", "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1);"},
+        {"அ = அ இணை 2\n", "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(2LL)}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\"))}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை அ\n",
          "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
          "fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1)));"},
@@ -318,7 +318,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1)));"},
         // a call that can change no variable the join reads is appended in place
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string((g_current_call_line = 3, fn_செ())), "},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 3, fn_செ()))}, \"சோதனை.கொவுரை\", 3);"},
         {"செயல் செ(ம):\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        ம = ம கூட்டு இ\n    திரும்பு ம\nஅ = அ இணை ஆ இணை "
          "செ(1)\n",
          "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
@@ -349,17 +349,17 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
         // a lone element is appended from where it is held
         {"அ = அ இணை ஆ[0]\n",
-         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ[இ]\n",
          "(fn_append_element(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
          "\"சோதனை.கொவுரை\", 1));"},
         {"அ = அ இணை அ[0]\n",
-         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
         // a later part that runs code may change the target: joined as written
         {"செயல் செ():\n    அ = 0\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string([&]() { auto _kv_in1 = "},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(std::any(fn_global(_kv_g_அ, \"அ\"))), fn_text_part((g_current_call_line = 4, fn_செ())), u8\"x\"_kv}, \"சோதனை.கொவுரை\", 4));"},
         {"அ = ஆ இணை அ இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), fn_text_part(fn_global(_kv_g_அ, \"அ\")), u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1));"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -368,10 +368,10 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
 // a kept read copies the value out.
 TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
     const Case cases[] = {
-        {"அச்சிடு அ[\"க\"]\n", "fn_any_to_string(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
-        {"ஆ = அ[\"க\"]\n", "std::any(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"அச்சிடு அ[\"க\"]\n", "(fn_print(fn_element(fn_global(_kv_g_அ, \"அ\"), _kv_key_1, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
+        {"ஆ = அ[\"க\"]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), _kv_key_1, \"சோதனை.கொவுரை\", 1));"},
         {"அச்சிடு அ[0][\"கா\"]\n",
-         "fn_element_named(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), u8\"கா\", \"சோதனை.கொவுரை\", 1)"},
+         "(fn_print(fn_element(fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), _kv_key_1, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -381,28 +381,29 @@ TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
 TEST(Calls, AVariableGoesAsItIsOnlyWhereTheCalledFunctionCannotChangeIt) {
     const Case cases[] = {
         {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு அ சமம் பார்(அ)\n",
-         "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), "},
+         "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), (g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\"))), KovuraiCompare::Equal)), fn_print_line());"},
         {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு பார்(அ) சமம் அ\n",
-         "fn_compare_any(std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), fn_global(_kv_g_அ, \"அ\"), "},
+         "(fn_print(fn_compare((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\"))), fn_global(_kv_g_அ, \"அ\"), KovuraiCompare::Equal)), fn_print_line());"},
         // it writes the variable
         {"செயல் பார்(ப):\n    அ = 1\n    திரும்பு ப\nஅச்சிடு அ சமம் பார்(அ)\n",
          "auto _kv_in1 = fn_global(_kv_g_அ, \"அ\"); auto _kv_in2 = (g_current_call_line = 4, fn_பார்(std::any(fn_global(_kv_g_அ, "
-         "\"அ\")))); return fn_compare_any(_kv_in1, _kv_in2, "},
-        // it appends to it, or runs other code of the program
+         "\"அ\")))); return fn_compare(_kv_in1, _kv_in2, "},
+        // it appends to it
         {"செயல் பார்(ப):\n    அ.சேர்(1)\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n", "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+        // another function of the program it runs changes nothing
         {"செயல் வேறு():\n    திரும்பு 1\nசெயல் பார்(ப):\n    வேறு()\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n",
-         "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+         "(g_current_call_line = 6, fn_பார்(fn_global(_kv_g_அ, \"அ\")))"},
         // a மாற்று parameter is another's variable
-        {"செயல் பார்(மாற்று ம, ப):\n    திரும்பு ப\nஅச்சிடு பார்(ஆ, அ)\n", "std::any(fn_global(_kv_g_அ, \"அ\"))"},
+        {"செயல் பார்(மாற்று ம, ப):\n    திரும்பு ப\nஅச்சிடு பார்(ஆ, அ)\n", "(fn_print((g_current_call_line = 3, fn_பார்(fn_global_ref(\"ஆ\", \"சோதனை.கொவுரை\", 3), fn_global(_kv_g_அ, \"அ\")))), fn_print_line());"},
     };
     expectInMain(cases, std::size(cases));
 }
 
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
-        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal)) {\n"},
+        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare(fn_global(_kv_g_அ, \"அ\"), 1LL, KovuraiCompare::Equal)) {\n"},
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
-        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
+        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
         {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_loop_global(_kv_g_அ, \"அ\")) || fn_truth(fn_loop_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
@@ -413,38 +414,29 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
     std::string body = mainBody("எனில் அ:\n    அச்சிடு 1\nஇல்லைஎனில் ஆ:\n    அச்சிடு 2\nஇல்லை:\n    அச்சிடு 3\n");
     EXPECT_EQ(body,
               "    if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n"
-              "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+              "        (fn_print(1LL), fn_print_line());\n"
               "    } else     if (fn_truth(fn_global(_kv_g_ஆ, \"ஆ\"))) {\n"
-              "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+              "        (fn_print(2LL), fn_print_line());\n"
               "    } else {\n"
-              "        std::cout << fn_any_to_string(3LL) << std::endl;\n"
+              "        (fn_print(3LL), fn_print_line());\n"
               "    }\n");
 }
 
 TEST(Loops, CountingAndForEachForms) {
     const Case cases[] = {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
-         "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
+         "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        (fn_print(இ), fn_print_line());\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
          "for (long long இ = fn_index(1LL); இ < fn_index(fn_loop_global(_kv_g_அ, \"அ\")); ++இ) {"},
-        // The iterable is held by value: a literal or a call compiles; the
-        // copy is the loop's own, so its items are moved out of it.
+        // The iterable is held by value: a literal or a call compiles, and
+        // the loop walks its own copy, so the body changing the list it
+        // was given changes nothing it walks; each item is looked at where
+        // the copy holds it.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
-         "    {\n"
-         "        std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
-         "        if (_iterable.type() == typeid(std::vector<std::any>)) {\n"
-         "            for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n"
-         "                std::any இ = std::move(_item);\n"
-         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
-         "            }\n"
-         "        } else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n"
-         "            for (const auto& _pair : std::any_cast<const std::map<std::string, std::any>&>(_iterable)) {\n"
-         "                std::any இ = std::any(_pair.first);\n"
-         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
-         "            }\n"
-         "        } else {\n"
-         "                kovurai_runtime_error(\"ஒவெ-313\", \"சோதனை.கொவுரை\", 0);\n"
-         "        }\n"
+         "    for (KovuraiEach _each(std::any(std::vector<std::any>({std::any(1LL), std::any(2LL)})), \"சோதனை.கொவுரை\", 0); "
+         "_each.next();) {\n"
+         "        const std::any& இ = _each.item();\n"
+         "        (fn_print(இ), fn_print_line());\n"
          "    }\n"},
         // A loop variable named like a C++ word is renamed.
         {"ஒவ்வொன்றாக int இல் வரம்பு(2):\n    அச்சிடு int\n", "for (long long _u_int = 0; _u_int < fn_index(2LL); ++_u_int) {"},
@@ -457,14 +449,14 @@ TEST(Statements, SwitchTryWaitReturn) {
         {"தேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை 2:\n        அச்சிடு 2\n    மற்றவை:\n        அச்சிடு 0\n",
          "    {\n"
          "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n"
-         "        if (fn_compare_any(_switch_val, std::any(1LL), KovuraiCompare::Equal)) {\n"
-         "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+         "        if (fn_compare(_switch_val, 1LL, KovuraiCompare::Equal)) {\n"
+         "        (fn_print(1LL), fn_print_line());\n"
          "        }\n"
-         "        else if (fn_compare_any(_switch_val, std::any(2LL), KovuraiCompare::Equal)) {\n"
-         "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+         "        else if (fn_compare(_switch_val, 2LL, KovuraiCompare::Equal)) {\n"
+         "        (fn_print(2LL), fn_print_line());\n"
          "        }\n"
          "        else {\n"
-         "        std::cout << fn_any_to_string(0LL) << std::endl;\n"
+         "        (fn_print(0LL), fn_print_line());\n"
          "        }\n"
          "    }\n"},
         {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n        {\n"},
@@ -472,8 +464,8 @@ TEST(Statements, SwitchTryWaitReturn) {
          "    try {\n"
          "        (void)0;\n"
          "    } catch (const std::exception& _error) {\n"
-         "        fn_global(_kv_g_பி, \"பி\") = std::any(fn_error_text(_error));\n"
-         "        std::cout << fn_any_to_string(fn_global(_kv_g_பி, \"பி\")) << std::endl;\n"
+         "        fn_place(fn_global(_kv_g_பி, \"பி\")) = fn_error_text(_error);\n"
+         "        (fn_print(fn_global(_kv_g_பி, \"பி\")), fn_print_line());\n"
          "    }\n"},
         {"காத்திரு 0.5\n",
          "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(0.5L) * 1000)));"},
