@@ -156,28 +156,30 @@ TEST(Operators, EachIsOneRuntimeHelperCallOnItsOperands) {
 TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     const std::string F = "\"சோதனை.கொவுரை\", 1)";
     const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::string KEPT = "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = ";
     const std::vector<TextCase> cases = {
-        {"அச்சிடு அ[1][2]\n",
-         "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
-        {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
+        {"அச்சிடு அ[1][2]\n", "(fn_print(fn_element(fn_element(" + A + ", 1LL, " + F + ", 2LL, " + F + "), fn_print_line());"},
+        // kept: copied out by the store
+        {"ஆ = அ[1][2]\n", KEPT + "fn_element(fn_element(" + A + ", 1LL, " + F + ", 2LL, " + F + ");"},
         // taken before the call beside it, in the written order
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1][செ()]\n",
-         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
-         "(g_current_call_line = 3, fn_செ()); return fn_எடு(_kv_in1, std::move(_kv_in2), "},
+         KEPT + "[&]() { auto _kv_in1 = fn_value(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_value(fn_element(_kv_in1, _kv_in2, \"சோதனை.கொவுரை\", 3)); }());"},
         // a length only looks at its value, and is a whole number
-        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
-                                       ", fn_நீளம்(" + A + "), " + F + "))"},
+        {"ஆ = அ[1][நீளம்(அ)]\n", KEPT + "fn_element(fn_element(" + A + ", 1LL, " + F + ", fn_நீளம்(" + A + "), " + F + ");"},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
-         "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
+         KEPT + "fn_add(fn_element(" + A + ", 1LL, " + F + ", fn_element(" + A + ", 0LL, " + F + "));"},
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
-         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
-         "(g_current_call_line = 3, fn_செ()); return fn_add_any(_kv_in1, _kv_in2); }()"},
-        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", std::any("},
-        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
-        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
-        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
+         KEPT + "[&]() { auto _kv_in1 = fn_value(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_add(_kv_in1, _kv_in2); }());"},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", KEPT + "fn_add(fn_element(" + A + ", 1LL, " + F + ", fn_நீளம்(" + A + ")));"},
+        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element(" + A + ", 0LL, " + F + ")) {"},
+        {"ஆ = நீளம்(அ[0])\n", KEPT + "fn_நீளம்(fn_element(" + A + ", 0LL, " + F + "));"},
+        {"ஆ = அ[0] இணை அ[1]\n",
+         KEPT + "fn_joined({fn_text_part(fn_element(" + A + ", 0LL, " + F + "), fn_text_part(fn_element(" + A + ", 1LL, " + F +
+             ")}, " + F + ");"},
         // an appended element is copied once, by the append, from where it is held
-        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
     };
     expectInMain(cases);
 }
