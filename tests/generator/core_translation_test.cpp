@@ -184,121 +184,94 @@ TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     expectInMain(cases);
 }
 
-// Inside loops, arithmetic and comparisons over variables, elements and
-// literals are worked out on the numbers beside the dynamic form: as plain
-// C++ over the numbers taken from the variables (each read as the kind the
-// program last gave it: an integer, or a decimal), then, where a value's
-// kind is not told (an element, a parameter), over any number; an
-// assignment stores the result in place. Any other operand (a call, a
-// text) leaves the dynamic form alone, and so does code outside loops.
-TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
-    // in a loop a top-level variable's slot is tested inline
+// Inside loops a top-level variable's slot is tested inline
+// (fn_loop_global); each operation is the one runtime helper call it is
+// everywhere, which decides the kinds of the values it is given, and a
+// store goes through its place.
+TEST(Operators, InLoopsEachOperationIsOneHelperCallOnTheSlots) {
     const std::string A = "fn_loop_global(_kv_g_அ, \"அ\")";
     const std::string B = "fn_loop_global(_kv_g_ஆ, \"ஆ\")";
     const std::string C = "fn_loop_global(_kv_g_இ, \"இ\")";
     const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
-        // variables the program never gave a number: most likely integers, or any number
+        // variables the program never gave a number, and ones given a
+        // decimal or an integer: the same calls
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
-         "((fn_take(" + A + ", _kv_int[0]) && fn_take(" + B + ", _kv_int[1]) ? fn_store_number(" + A +
-             ", fn_int_add(fn_int_mul(_kv_int[0], _kv_int[0]), _kv_int[1])) : fn_take(" + A +
-             ", _kv_num[0]) && fn_take(" + B + ", _kv_num[1]) ? fn_store_number(" + A +
-             ", fn_number_add(fn_number_mul(_kv_num[0], _kv_num[0]), _kv_num[1])) : (void)(" + A +
-             " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + ")))));"},
-        // a variable given a decimal is read as one, one given an integer as one
+         "(fn_place(" + A + ") = fn_add(fn_mul(" + A + ", " + A + "), " + B + "));"},
         {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
-         "((fn_take(" + A + ", _kv_dec[0]) && fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + C +
-             ", ((-_kv_dec[0]) + (fn_int_mod(_kv_int[0], 3LL)))) : (void)(" + C + " = std::any(fn_add_any("},
+         "(fn_place(" + C + ") = fn_add(fn_neg(" + A + "), (fn_mod(" + B + ", 3LL))));"},
         {"அ = 0.5\n" + LOOP + "அ = அ வகு 2 கூட்டு அ மீதி 2\n",
-         "fn_store_number(" + A + ", (fn_dec_div(_kv_dec[0], 2LL) + fn_dec_mod(_kv_dec[0], 2LL)))"},
-        // a compound word reads its target as any number may be
+         "(fn_place(" + A + ") = fn_add(fn_div(" + A + ", 2LL), fn_mod(" + A + ", 2LL)));"},
         {"அ = 1\n" + LOOP + "அ கூட்டிசேர் 2\n",
-         "((fn_take(" + A + ", _kv_int[0]) ? fn_store_number(" + A + ", fn_int_add(_kv_int[0], 2LL)) : fn_take(" + A +
-             ", _kv_num[0]) ? fn_store_number(" + A + ", fn_number_add(_kv_num[0], fn_number(2LL))) : (void)(" + A +
-             " = fn_add_any(" + A + ", std::any(2LL)))));"},
+         "(fn_place(" + A + ") = fn_add(" + A + ", 2LL));"},
         {"ஆ = 1\n" + LOOP + "அ = ஆ\n",
-         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + A + ", _kv_int[0]) : (void)(" + A + " = std::any(" + B +
-             "))));"},
-        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", 2.5L));"},
+         "(fn_place(" + A + ") = " + B + ");"},
+        {LOOP + "அ = 2.5\n",
+         "(fn_place(" + A + ") = 2.5L);"},
+        // a loop's condition
         {"அ = 1\nசுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
-         "while ((fn_take(" + A + ", _kv_int[0]) ? (_kv_int[0] <= 4.0L) : fn_compare_any(" + A +
-             ", std::any(4.0L), KovuraiCompare::LessEqual))) {"},
-        // loop counters and literals need no test
+         "while (fn_compare(" + A + ", 4.0L, KovuraiCompare::LessEqual)) {"},
+        // a loop counter is a whole number of its own
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
-         "    (fn_store_number(" + A + ", fn_int_add(இ, 1LL)));\n"
-         "        std::cout << fn_any_to_string((இ == 2LL))"},
-        // an element is found without a fault, once, taken as any number and
-        // split into the kind the typed form expects; without one the
-        // dynamic form reports it
+         "(fn_place(" + A + ") = fn_add(இ, 1LL));\n"
+         "        (fn_print(fn_compare(இ, 2LL, KovuraiCompare::Equal)), fn_print_line());"},
+        // an element is found, and a fault reported, by the helper that reads it
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
-         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_num[0]) ? (fn_split(_kv_num[0], _kv_int[0]) ? "
-         "std::any(fn_int_add(_kv_int[0], 1LL)) : fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL)))) : "
-         "fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
-        // a map's value by a written key, read and written back where it was found
+         "(fn_print(fn_add(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        // a map's value by a written key, the key a text made once for the program
         {LOOP + "அ[0][\"x\"] = அ[0][\"x\"] கழி 0.5\n",
-         "((fn_take(fn_keep_found(fn_find_named(fn_find_element(&" + A + ", 0LL), u8\"x\"), _kv_found), _kv_num[0]) ? "
-         "(fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_found_element(_kv_found), (_kv_int[0] - 0.5L)) : "
-         "fn_store_number(fn_found_element(_kv_found), fn_number_sub(_kv_num[0], fn_number(0.5L)))) : "
-         "(void)(fn_index_ref_named(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), u8\"x\", \"சோதனை.கொவுரை\", 2) = "
-         "std::any(fn_sub_any(fn_element_named("},
+         "(fn_place(fn_index_ref(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), _kv_key_1, \"சோதனை.கொவுரை\", 2)) = fn_sub(fn_element(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), _kv_key_1, \"சோதனை.கொவுரை\", 2), 0.5L));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
-         "std::cout << fn_any_to_string([&]() { auto _kv_in1 = fn_எடு("},
+         "(fn_print([&]() { auto _kv_in1 = fn_value(fn_element(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 4), " + B + ", \"சோதனை.கொவுரை\", 4)); auto _kv_in2 = fn_value(fn_element(" + A + ", (g_current_call_line = 4, fn_செ()), \"சோதனை.கொவுரை\", 4)); return fn_add(_kv_in1, _kv_in2); }()), fn_print_line());"},
         // a call that may change the variable: the variable is read before it
         {"செயல் செ():\n    அ = 2\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
-         "(" + A + " = std::any([&]() { auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 5, fn_செ()); "
-         "return fn_add_any(_kv_in1, _kv_in2); }()));"},
+         "(fn_place(" + A + ") = [&]() { auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 5, fn_செ()); return fn_add(_kv_in1, _kv_in2); }());"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
-         "(" + A + " = std::any(fn_add_any(" + A + ", "},
+         "(fn_place(" + A + ") = fn_add(" + A + ", (g_current_call_line = 4, fn_செ())));"},
         {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
-         "fn_store_number(" + A + ", fn_int_add(_kv_int[0], fn_நீளம்(" + B + ")))"},
-        // a comparison with a written text is inlined, a letter made in the read's own place
-        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_loop_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+         "(fn_place(" + A + ") = fn_add(" + A + ", fn_நீளம்(" + B + ")));"},
+        // a comparison with a written text looks at the text where it is written
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n",
+         "(fn_print(fn_compare(" + A + ", u8\"x\"_kv, KovuraiCompare::Equal)), fn_print_line());"},
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
-         "std::cout << fn_any_to_string(fn_loop_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), u8\"x\", "
-         "KovuraiCompare::Equal))"},
-        // an element or a variable stored goes into the value the variable holds
-        {LOOP + "அ = ஆ[0]\n", "    (fn_store_element_at(" + A + ", " + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
+         "(fn_print(fn_compare(u8\"x\"_kv, fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), KovuraiCompare::Equal)), fn_print_line());"},
+        // an element or a variable stored is copied by the store
+        {LOOP + "அ = ஆ[0]\n",
+         "(fn_place(" + A + ") = fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
         {LOOP + "அ = ஆ[0][அ]\n",
-         "    (fn_store_element(" + A + ", fn_element_at(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), " + A +
-             ", \"சோதனை.கொவுரை\", 2));"},
-        {LOOP + "அ = ஆ\n", "    (fn_store_copy(" + A + ", " + B + "));"},
-        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n", "(" + A + " = std::any(fn_எடு("},
+         "(fn_place(" + A + ") = fn_element(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2), " + A + ", \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ\n",
+         "(fn_place(" + A + ") = " + B + ");"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n",
+         "(fn_place(" + A + ") = fn_element(" + B + ", (g_current_call_line = 4, fn_செ()), \"சோதனை.கொவுரை\", 4));"},
+        // outside loops the slot is read as any global is
         {"அ = அ கூட்டு 1\n",
-         "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
-        // a join is made at once from its parts where they are held, in the
-        // room of the text the variable holds; one whose part runs code is
-        // joined as written
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_add(fn_global(_kv_g_அ, \"அ\"), 1LL));"},
+        // a join is made at once from its parts where they are held
         {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
-         "    (fn_store_joined(" + A + ", {fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
-             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2));"},
+         "(fn_place(" + A + ") = fn_joined({fn_text_part(" + B + "), u8\"x\"_kv, fn_text_part(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2))}, \"சோதனை.கொவுரை\", 2));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
-         "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
-        // element writes of numbers and truth values go into the element
+         "(fn_place(" + A + ") = fn_joined({fn_text_part(" + B + "), fn_text_part((g_current_call_line = 4, fn_செ()))}, \"சோதனை.கொவுரை\", 4));"},
+        // element writes: the value first, then the element it goes to
         {"ஆ = 1\n" + LOOP + "அ[0] = ஆ கூட்டு 1\n",
-         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 3), fn_int_add(_kv_int[0], 1LL)) : (void)(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
-        {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
-        // a key worked out from variables is found from places of its own, each
-        // key its own; one that may divide, or holds an element, stays dynamic
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 3)) = fn_add(" + B + ", 1LL));"},
+        {LOOP + "அ[ஆ] = பொய்\n",
+         "(fn_place(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2)) = false);"},
+        // a key worked out from variables is one call like any other operand
         {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
-         "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
-             ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
-             "_kv_key[2])) : nullptr), _kv_num[0]) ? (fn_split(_kv_num[0], _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], "
-             "1LL)) : fn_number_value(fn_number_add(_kv_num[0], fn_number(1LL))))"},
-        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
-        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
-        // a count stores into the element its read found, without finding it again
+         "(fn_print(fn_add(fn_element(fn_element(" + A + ", fn_sub(" + B + ", 1LL), \"சோதனை.கொவுரை\", 2), fn_add(" + C + ", " + B + "), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n",
+         "(fn_print(fn_add(fn_element(" + A + ", fn_div(" + B + ", 2LL), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n",
+         "(fn_print(fn_add(fn_element(" + A + ", fn_sub(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2), 1LL), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        // a count reads the element, then stores into it
         {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
-         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_num[0]) ? "
-         "(fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : "
-         "fn_store_number(fn_found_element(_kv_found), fn_number_add(_kv_num[0], fn_number(1LL)))) : (void)(fn_index_ref(" +
-             A + ", " + B + ", \"சோதனை.கொவுரை\", 2) = "},
+         "(fn_place(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2)) = fn_add(fn_element(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), 1LL));"},
         {LOOP + "அ[0] = அ[1] கூட்டு 1\n",
-         "? (fn_split(_kv_num[0], _kv_int[0]) ? fn_store_number(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)) = fn_add(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 2), 1LL));"},
         // a value that may divide by zero is worked out before the element is found
-        {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
+        {LOOP + "அ[0] = ஆ வகு 2\n",
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)) = fn_div(" + B + ", 2LL));"},
     };
     expectInMain(cases);
 }
