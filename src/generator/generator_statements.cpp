@@ -98,15 +98,18 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
 }
 
 // A function met inside a function body: a local std::any holding a
-// std::function built from a lambda that takes every parameter by value.
+// function value, its parameters taken as functionValueHead takes them,
+// its body on lines of its own.
 static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement* function) {
     const std::string& name = function->name.value;
     std::vector<std::string> names;
     for (const Param& param : function->params)
         names.push_back(param.name.value);
+    std::string head = g.functionValueHead(names, function->body.get());
+    while (!head.empty() && head.back() == ' ')
+        head.pop_back();
     g.indent();
-    g.out << "std::any " << g.localName(name) << " = std::any(" << g.functionValueHead(names, function->body.get())
-          << "\n";
+    g.out << "std::any " << g.localName(name) << " = std::any(" << head << "\n";
     g.indentLevel++;
     g.writeCallTracker();
 

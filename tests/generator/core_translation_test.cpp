@@ -470,25 +470,34 @@ TEST(Functions, SignaturesGuardsAndPrototypes) {
     ASSERT_NE(prototype, std::string::npos) << text;
     ASSERT_NE(definition, std::string::npos) << text;
     EXPECT_LT(prototype, definition);
-    EXPECT_NE(text.find("    return std::any(_u_int);\n\n    return std::any(); // Default return\n}\n\n"), std::string::npos);
+    EXPECT_NE(text.find("    return _u_int;\n\n    return std::any();\n}\n"), std::string::npos) << text;
 }
 
+// A nested function is a local value capturing what it reads; one whose
+// body changes nothing but its parameters is a shared body taking each
+// argument where the caller holds it, one that changes what it captured a
+// mutable function of its own, each parameter its own copy.
 TEST(Functions, NestedFunctionsAreLocalClosures) {
     std::string text = generateCpp("செயல் வெளி(அ):\n    செயல் உள்(ஆ):\n        திரும்பு அ கூட்டு ஆ\n    திரும்பு உள்(1)\n");
     const char* nested =
-        "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
+        "    std::any உள் = std::any(fn_lambda<std::any>([=](const std::any& ஆ) -> std::any {\n"
         "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
-        "        return std::any(fn_add_any(அ, ஆ));\n"
+        "        return fn_value(fn_add(அ, ஆ));\n"
         "\n"
         "        return std::any();\n"
-        "    }));\n";
+        "    }));\n"
+        "    return (g_current_call_line = 4, fn_call(உள், \"சோதனை.கொவுரை\", 4, 1LL));\n";
     EXPECT_NE(text.find(nested), std::string::npos) << text;
+    std::string changing = generateCpp("செயல் வெளி(அ):\n    செயல் உள்(ஆ):\n        அ = ஆ\n        திரும்பு அ\n    திரும்பு உள்(1)\n");
+    EXPECT_NE(changing.find("    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"),
+              std::string::npos)
+        << changing;
 }
 
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
-              "(fn_global(_kv_g_இரு, \"இரு\") = std::function<std::any(std::any)>([=](std::any x) { "
-              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(x, std::any(2LL))); }));");
+              "(fn_place(fn_global(_kv_g_இரு, \"இரு\")) = fn_lambda<std::any>([=](const std::any& x) -> std::any { "
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return fn_value(fn_mul(x, 2LL)); }));");
 }
 
 TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {
@@ -509,15 +518,16 @@ TEST(Functions, AssignmentsInsideBodies) {
                                    "        இ கூட்டிசேர் 2\n        இ இடதுஇசேர் 70\n        இ வலதுஇசேர் 1\n        இ பெஇசேர் 3\n"
                                    "    ஒவ்வொன்றாக எ இல் [1]:\n        எ = 6\n");
     const char* fragments[] = {
-        "    (ப = std::any(1LL));\n",                             // a parameter is a C++ local
-        "    (fn_global(_kv_g_க, \"க\") = std::any(2LL));\n",  // no other function locals
-        "(இ = fn_index(std::any(5LL)));",                         // a loop counter stays a whole number
-        "(இ = fn_index(fn_add_any(std::any(இ), std::any(2LL))));",
+        "    (fn_place(ப) = 1LL);\n",                             // a parameter is a C++ local
+        "    (fn_place(fn_global(_kv_g_க, \"க\")) = 2LL);\n",  // no other function locals
+        "(இ = fn_index(5LL));",                                   // a loop counter stays a whole number
+        "(இ = fn_index(fn_add(இ, 2LL)));",
         // a shift of a counter counts modulo 64 on the unsigned bits
         "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
         "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
         "(இ = இ & fn_index(std::any(3LL)));",
-        "(fn_store_number(எ, 6LL));",  // a number, into the value the variable holds
+        // an item the body writes is the loop's own copy, stored into through its place
+        "        std::any எ = _each.take();\n        (fn_place(எ) = 6LL);\n",
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));
