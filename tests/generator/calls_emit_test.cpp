@@ -215,8 +215,7 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
                                 "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
     size_t overriding = cpp.find("{&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, temp_obj, ");
-    size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), "
-                                  "std::any(4LL));");
+    size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
     ASSERT_NE(root, std::string::npos) << cpp;
     ASSERT_NE(inherited, std::string::npos) << cpp;
     ASSERT_NE(own, std::string::npos) << cpp;
@@ -241,7 +240,7 @@ TEST(CallsStructures, InheritedConstructorIsTheParents) {
         "கட்டமைப்பு அ:\n    மதிப்பு = 0\n    செயல் துவக்கம்(தான், ம):\n        தான்.மதிப்பு = ம\n"
         "கட்டமைப்பு ஆ(அ):\n    கூடுதல் = 1\n"
         "இ = ஆ(5)\n");
-    EXPECT_NE(cpp.find("fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), std::any(5LL));"),
+    EXPECT_NE(cpp.find("fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 5LL);"),
               std::string::npos)
         << cpp;
 }
@@ -255,18 +254,18 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("std::cout << fn_any_to_string(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
-                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)) << std::endl;"),
+    EXPECT_NE(cpp.find("(fn_print(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
+                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)), fn_print_line());"),
               std::string::npos)
         << cpp;
-    // a read that is printed looks at the member where it is; one that is
-    // kept takes a copy
-    EXPECT_NE(cpp.find("fn_any_to_string(fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
-                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5))"),
+    // a read looks at the member where it is; one that is kept is copied
+    // by the store it goes to
+    EXPECT_NE(cpp.find("(fn_print(fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)), fn_print_line());"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("std::any(fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
-                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 7))"),
+    EXPECT_NE(cpp.find("(fn_place(fn_global(_kv_g_ஈ, \"ஈ\")) = fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 7));"),
               std::string::npos)
         << cpp;
 }
@@ -279,7 +278,7 @@ TEST(CallsStructures, AMethodWrittenTwiceIsDefinedOnce) {
     size_t first = cpp.find(definition);
     ASSERT_NE(first, std::string::npos) << cpp;
     EXPECT_EQ(cpp.find(definition, first + 1), std::string::npos) << cpp;
-    EXPECT_NE(cpp.find("return std::any(2LL)", first), std::string::npos) << "the later method is kept\n" << cpp;
+    EXPECT_NE(cpp.find("return 2LL;", first), std::string::npos) << "the later method is kept\n" << cpp;
 }
 
 // ---------------------------------------------------------------- errors
