@@ -297,6 +297,20 @@ static void writeCountingLoop(Generator& g, const ForStatement* statement, const
     writeIndentedBlock(g, statement->body.get());
 }
 
+// A for-each body counts as translated twice, once for each kind of
+// container it walks: a constant assigned in it is assigned a second time
+// and ends the build (ஒவெ-315) at the first such assignment. The first
+// translation is made only where the body assigns a constant, and thrown
+// away.
+static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body) {
+    for (const std::string& name : g.namesAssigned(body)) {
+        if (isConstantName(name)) {
+            g.captured([&] { g.visitBlockStatement(body); });
+            return;
+        }
+    }
+}
+
 // A for-each loop walks a copy of its container made when it starts, so a
 // call or a literal can be walked, and a body that changes the container
 // does not pull it away under the running loop; a variable the loop can
@@ -304,6 +318,7 @@ static void writeCountingLoop(Generator& g, const ForStatement* statement, const
 // value of the loop's own when the body writes it, else read where the
 // loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
+    checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
     auto variable = dynamic_cast<const VariableAccess*>(iterable);
     bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
