@@ -314,15 +314,18 @@ static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body
 // A for-each loop walks a copy of its container made when it starts, so a
 // call or a literal can be walked, and a body that changes the container
 // does not pull it away under the running loop; a variable the loop can
-// change in no way is walked where it is held (loopLeaves). Its item is a
-// value of the loop's own when the body writes it, else read where the
-// loop holds it.
+// change in no way is walked where it is held (loopLeaves; for a variable
+// of the function being written, which no other code can reach, the body's
+// own writes are all that count). Its item is a value of the loop's own
+// when the body writes it, else read where the loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
     auto variable = dynamic_cast<const VariableAccess*>(iterable);
     bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
-                   variable->name != "self" && g.loopLeaves(statement->body.get(), variable->name);
+                   variable->name != "self" &&
+                   (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
+                                              : g.loopLeaves(statement->body.get(), variable->name));
     g.indent();
     g.out << "for (KovuraiEach _each(" << (inPlace ? g.expressionText(iterable) : g.anyText(iterable)) << ", \""
           << g.fileLiteral() << "\", " << statement->line << "); _each.next();) {\n";
