@@ -68,6 +68,24 @@ __attribute__((noinline)) void* fn_carved(std::size_t list) {
     return fn_marked(block, list);
 }
 
+// A block given back: to the list of its size, or to free. Both forms of
+// operator delete come here, so neither calls the other: a compiler that
+// inlines them into a caller then sees free given the very pointer malloc
+// gave, not one 16 bytes past it.
+void fn_let_go(void* value) noexcept {
+    if (value == nullptr) return;
+    void* block = static_cast<char*>(value) - kHeader;
+    const std::size_t list = *static_cast<std::size_t*>(block);
+    if (list == kFromMalloc) {
+        std::free(block);
+        return;
+    }
+    SmallValues& values = small_values;
+    FreeBlock* freed = static_cast<FreeBlock*>(block);
+    freed->next = values.free[list];
+    values.free[list] = freed;
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -84,19 +102,7 @@ void* operator new(std::size_t size) {
     return fn_carved(list);
 }
 
-void operator delete(void* value) noexcept {
-    if (value == nullptr) return;
-    void* block = static_cast<char*>(value) - kHeader;
-    const std::size_t list = *static_cast<std::size_t*>(block);
-    if (list == kFromMalloc) {
-        std::free(block);
-        return;
-    }
-    SmallValues& values = small_values;
-    FreeBlock* freed = static_cast<FreeBlock*>(block);
-    freed->next = values.free[list];
-    values.free[list] = freed;
-}
+void operator delete(void* value) noexcept { fn_let_go(value); }
 
-void operator delete(void* value, std::size_t) noexcept { operator delete(value); }
+void operator delete(void* value, std::size_t) noexcept { fn_let_go(value); }
 #endif

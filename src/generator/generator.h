@@ -89,6 +89,9 @@ std::vector<const Expression*> joinParts(const Expression* expression);
 // nullptr for the bitwise words.
 const char* compoundOperation(const std::string& word);
 
+// Whether the name is a constant's, which may be assigned once.
+bool isConstantName(const std::string& name);
+
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
 bool is_comparison_word(const std::string& word);
@@ -275,6 +278,7 @@ public:
     // way, and whether a for-each loop's body writes its variable.
     bool loopLeaves(const BlockStatement* body, const std::string& name) const;
     bool loopWritesItem(const ForStatement* loop) const;
+    std::set<std::string> namesAssigned(const BlockStatement* body) const;
     // Whether the body of a lambda or of a function written inside another
     // can change no variable but its own parameters (it is then a function
     // value that takes each argument where it is given), and whether it

@@ -10,11 +10,11 @@
 #include "builtins.h"
 #include "scoped_value.h"
 
-namespace {
-
 bool isConstantName(const std::string& name) {
     return name == "மாறிலி" || name.compare(0, std::string("மாறிலி_").size(), "மாறிலி_") == 0;
 }
+
+namespace {
 
 const char* bitwiseCompoundOperator(const std::string& word) {
     static const std::map<std::string, const char*> BITWISE = {

@@ -1,6 +1,8 @@
 // Expressions: literals, variables, assignments, operators, lists, maps,
-// lambdas. Where the C++ type of both operands is known for certain, typed
-// C++ is written; everywhere else the runtime's dynamic operations.
+// lambdas. An operation is one call of the runtime's helper for it
+// (fn_add, fn_compare, fn_element ...) on its operands as the C++ holds
+// them, which decides their kinds; the kinds inferred here serve the
+// checks made before the program is built.
 #include "generator.h"
 
 #include <set>

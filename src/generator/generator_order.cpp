@@ -6,7 +6,11 @@
 // operands are evaluated one after another into locals of a lambda, in the
 // written order, and the operation runs over the locals:
 //
-//   [&]() { auto _kv_in1 = <f()>; auto _kv_in2 = <g()>; return fn_join_text(..._kv_in1..., ..._kv_in2...); }()
+//   [&]() { auto _kv_in1 = <f()>; auto _kv_in2 = <g()>; return fn_sub(_kv_in1, _kv_in2); }()
+//
+// A join needs no locals: its parts are one braced list, which C++ reads
+// in the written order on every compiler, a variable among them copied
+// (fn_text_part(std::any(<v>))) where a later part could change it.
 //
 // A lambda called where it stands is inlined by g++ at -O1 (it is called
 // once), and its locals are made in place of the temporaries the call

@@ -466,6 +466,11 @@ bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) 
     return !mayChange(functionEffects, gathered(body, functionSignatures, structNames, namesOf(localVars)), name);
 }
 
+// The variables the body of a loop assigns by name, wherever in it.
+std::set<std::string> Generator::namesAssigned(const BlockStatement* body) const {
+    return gathered(body, functionSignatures, structNames, {}).writes;
+}
+
 // Whether running the body of a lambda or of a function written inside
 // another can change no variable but its own parameters, the locals of the
 // code around it standing for values it may call.

@@ -98,15 +98,18 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
 }
 
 // A function met inside a function body: a local std::any holding a
-// std::function built from a lambda that takes every parameter by value.
+// function value, its parameters taken as functionValueHead takes them,
+// its body on lines of its own.
 static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement* function) {
     const std::string& name = function->name.value;
     std::vector<std::string> names;
     for (const Param& param : function->params)
         names.push_back(param.name.value);
+    std::string head = g.functionValueHead(names, function->body.get());
+    while (!head.empty() && head.back() == ' ')
+        head.pop_back();
     g.indent();
-    g.out << "std::any " << g.localName(name) << " = std::any(" << g.functionValueHead(names, function->body.get())
-          << "\n";
+    g.out << "std::any " << g.localName(name) << " = std::any(" << head << "\n";
     g.indentLevel++;
     g.writeCallTracker();
 
@@ -294,17 +297,35 @@ static void writeCountingLoop(Generator& g, const ForStatement* statement, const
     writeIndentedBlock(g, statement->body.get());
 }
 
+// A for-each body counts as translated twice, once for each kind of
+// container it walks: a constant assigned in it is assigned a second time
+// and ends the build (ஒவெ-315) at the first such assignment. The first
+// translation is made only where the body assigns a constant, and thrown
+// away.
+static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body) {
+    for (const std::string& name : g.namesAssigned(body)) {
+        if (isConstantName(name)) {
+            g.captured([&] { g.visitBlockStatement(body); });
+            return;
+        }
+    }
+}
+
 // A for-each loop walks a copy of its container made when it starts, so a
 // call or a literal can be walked, and a body that changes the container
 // does not pull it away under the running loop; a variable the loop can
-// change in no way is walked where it is held (loopLeaves). Its item is a
-// value of the loop's own when the body writes it, else read where the
-// loop holds it.
+// change in no way is walked where it is held (loopLeaves; for a variable
+// of the function being written, which no other code can reach, the body's
+// own writes are all that count). Its item is a value of the loop's own
+// when the body writes it, else read where the loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
+    checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
     auto variable = dynamic_cast<const VariableAccess*>(iterable);
     bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
-                   variable->name != "self" && g.loopLeaves(statement->body.get(), variable->name);
+                   variable->name != "self" &&
+                   (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
+                                              : g.loopLeaves(statement->body.get(), variable->name));
     g.indent();
     g.out << "for (KovuraiEach _each(" << (inPlace ? g.expressionText(iterable) : g.anyText(iterable)) << ", \""
           << g.fileLiteral() << "\", " << statement->line << "); _each.next();) {\n";
