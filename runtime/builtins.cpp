@@ -315,6 +315,32 @@ static const std::string* fn_key_text(const std::any& key) {
     return nullptr;
 }
 
+// The entry after `at` in a map's order, found inline where the library's
+// tree nodes can be walked (libstdc++: a node's right subtree's first
+// node, else the first parent reached from a left child; the end after the
+// last), else by the library's increment, a call.
+template <typename Iterator>
+static inline Iterator fn_next_entry(Iterator at) {
+#if defined(__GLIBCXX__)
+    using Node = std::_Rb_tree_node_base;
+    Node* x = const_cast<Node*>(at._M_node);
+    if (x->_M_right != nullptr) {
+        x = x->_M_right;
+        while (x->_M_left != nullptr) x = x->_M_left;
+    } else {
+        Node* up = x->_M_parent;
+        while (x == up->_M_right) {
+            x = up;
+            up = up->_M_parent;
+        }
+        if (x->_M_right != up) x = up;
+    }
+    return Iterator(x);
+#else
+    return ++at;
+#endif
+}
+
 // A map's entry for a key, or its end. A map of a few entries, as a record
 // is, is walked in order, a key of another length passed over without a
 // look at its bytes: the search by order compares the bytes of every key
@@ -323,7 +349,7 @@ template <typename Map>
 static auto fn_find_key(Map& map, const std::string& key) -> decltype(map.find(key)) {
     if (map.size() > 8) return map.find(key);
     auto at = map.begin();
-    for (; at != map.end(); ++at)
+    for (; at != map.end(); at = fn_next_entry(at))
         if (fn_same_text(at->first, key)) break;
     return at;
 }
@@ -397,8 +423,10 @@ void fn_store_record(std::any& target, const std::any& value) {
     if (from != nullptr && into->size() == from->size()) {
         auto to = into->begin();
         auto at = from->begin();
-        for (; at != from->end() && fn_same_text(to->first, at->first); ++at, ++to)
+        for (; at != from->end() && fn_same_text(to->first, at->first); at = fn_next_entry(at)) {
             fn_store_copy(to->second, at->second);
+            to = fn_next_entry(to);
+        }
         if (at == from->end()) return;
     }
     target = value;
