@@ -51,6 +51,7 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // runtime's kinds is moved to its new room by its bytes, where std::vector
 // would ask each item's manager to move it. A list holding anything else
 // grows as std::vector grows it.
+#if defined(__GLIBCXX__)
 static bool fn_moves_by_bytes(const std::vector<std::any>& list) {
     const KovuraiKinds& k = kovurai_kinds;
     for (const std::any& item : list) {
@@ -61,6 +62,7 @@ static bool fn_moves_by_bytes(const std::vector<std::any>& list) {
     }
     return true;
 }
+#endif
 
 // An item that is one of the list's own is left to std::vector, which
 // copies it before the list moves.
