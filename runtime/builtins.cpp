@@ -43,11 +43,52 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // Anything but a list is the coded type mismatch; running out of memory is
 // the boxed out-of-memory report. Emitted as
 //   fn_list_append(<place or value>, std::any(<item>), "<path>", <line>)
+//
+// A full list grows to twice its room. With libstdc++ a value is the address
+// of its manager and a word that holds either the value itself (of the
+// runtime's kinds only integers and truth values live there, and they move
+// by their bytes) or the address of the value on the heap: a list of the
+// runtime's kinds is moved to its new room by its bytes, where std::vector
+// would ask each item's manager to move it. A list holding anything else
+// grows as std::vector grows it.
+#if defined(__GLIBCXX__)
+static bool fn_moves_by_bytes(const std::vector<std::any>& list) {
+    const KovuraiKinds& k = kovurai_kinds;
+    for (const std::any& item : list) {
+        const void* word = fn_kind_word(item);
+        if (word != k.integer && word != k.text && word != k.decimal && word != k.truth && word != k.list &&
+            word != k.map && word != k.letter && word != k.small && word != nullptr)
+            return false;
+    }
+    return true;
+}
+#endif
+
+// An item that is one of the list's own is left to std::vector, which
+// copies it before the list moves.
+static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
+#if defined(__GLIBCXX__)
+    std::less<const std::any*> before;
+    bool own = !before(&item, list.data()) && before(&item, list.data() + list.size());
+    if (own || !kovurai_kinds.trusted || list.size() < 8 || !fn_moves_by_bytes(list)) return;
+    std::vector<std::any> grown;
+    grown.reserve(2 * list.size());
+    grown.resize(list.size());  // empty values, which own nothing
+    std::memcpy(static_cast<void*>(grown.data()), static_cast<const void*>(list.data()), list.size() * sizeof(std::any));
+    std::memset(static_cast<void*>(list.data()), 0, list.size() * sizeof(std::any));  // now empty, as moved from
+    list.swap(grown);
+#else
+    (void)list;
+    (void)item;
+#endif
+}
+
 template <typename Item>
 static std::any fn_append_to(std::any& target, Item&& item, std::string_view file, int line) {
-    std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&target);
+    std::vector<std::any>* list = fn_exact<std::vector<std::any>>(target);
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
+        if (list->size() == list->capacity()) fn_make_room(*list, item);
         list->push_back(std::forward<Item>(item));
     } catch (const std::bad_alloc&) {
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
@@ -74,6 +115,17 @@ std::any fn_list_append_copy(std::any& target, const std::any& item, std::string
 std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line) {
     std::any value = std::move(target);
     return fn_list_append_copy(value, item, file, line);
+}
+
+// A value on its way (an element read where it is held, a letter of a
+// text, the result of an operation) is kept once, into the list.
+std::any fn_list_append_copy(std::any& target, KovuraiTemp&& item, std::string_view file, int line) {
+    return fn_append_to(target, fn_value(std::move(item)), file, line);
+}
+
+std::any fn_list_append_copy(std::any&& target, KovuraiTemp&& item, std::string_view file, int line) {
+    std::any value = std::move(target);
+    return fn_list_append_copy(value, std::move(item), file, line);
 }
 
 // ----- files ---------------------------------------------------------------
@@ -212,10 +264,22 @@ std::string fn_முழுவதும்(std::tm* t) {
 // ----- input and length ----------------------------------------------------
 // Shows the prompt (none unless given), reads one line (without its line break); the empty text
 // at the end of input.
+// A native program reads the line whole from the C library's standard
+// input (std::cin reads through it too, a byte at a time); the prompt and
+// all printed before it are flushed first.
 std::any fn_உள்ளீடு(std::string prompt) {
     std::cout << prompt << std::flush;
     std::string line;
+#ifdef __EMSCRIPTEN__
     if (!std::getline(std::cin, line)) return std::string();
+#else
+    static char* read = nullptr;
+    static std::size_t room = 0;
+    const ssize_t size = ::getline(&read, &room, stdin);
+    if (size <= 0) return std::string();
+    line.assign(read, static_cast<std::size_t>(size));
+    if (line.back() == '\n') line.pop_back();
+#endif
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -224,8 +288,8 @@ std::any fn_உள்ளீடு(std::string prompt) {
 // of a text, 1 for a letter, items of a list or map, characters of a
 // number's text form, 0 for anything else.
 long long fn_நீளம்(const std::any& val) {
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) return static_cast<long long>(list->size());
-    if (const auto* text = std::any_cast<std::string>(&val)) return static_cast<long long>(text->size());
+    if (const auto* list = fn_exact<std::vector<std::any>>(val)) return static_cast<long long>(list->size());
+    if (const auto* text = fn_exact<std::string>(val)) return static_cast<long long>(text->size());
     const std::type_info& type = val.type();
     if (type == typeid(std::string)) return static_cast<long long>(std::any_cast<const std::string&>(val).size());
     if (type == typeid(_KovuraiChar) || type == typeid(char)) return 1;
@@ -238,163 +302,152 @@ long long fn_நீளம்(const std::any& val) {
 }
 
 // ----- elements ------------------------------------------------------------
-// An element read: a byte of a text (the empty text outside it), an item of
-// a list, a value of a map. The key of fn_element_at is a whole number, read
-// as a value holding it reads. The item or value itself is given, not a copy;
-// a byte of a text, which no container holds, is made in `made` (in the
-// letter it holds already, when it holds one).
-const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any& made) {
-    if (const std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
-        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return (*list)[static_cast<std::size_t>(index)];
-    }
-    return fn_element(obj, std::any(index), file, line, made);
-}
-
-// A byte of a text as a letter, or the empty text outside it.
-inline const std::any& fn_letter_of(const std::string& text, long long index, std::any& made) {
-    if (index < 0 || index >= static_cast<long long>(text.size())) {
-        made = std::string();
-        return made;
-    }
-    const char byte = text[static_cast<std::size_t>(index)];
-    if (_KovuraiChar* letter = std::any_cast<_KovuraiChar>(&made))
-        letter->val.assign(1, byte);
-    else
-        made = _KovuraiChar{std::string(1, byte)};
-    return made;
-}
+// The general element read: an item of a list by a whole number (else
+// ஒவெ-311 out of it), a letter of a text by one (the empty text outside it),
+// a value of a map by a text or a letter (ஒவெ-312 for a key it lacks); any
+// other container or key is ஒவெ-313. The item or value itself is given,
+// where it is held, and a letter as the place of its byte in the text.
 
 // The text a map is read by: a text, or a letter's (a letter is a text of
 // one letter, and a write through it stores under that text); nullptr for
 // any other key.
 static const std::string* fn_key_text(const std::any& key) {
-    if (const std::string* text = std::any_cast<std::string>(&key)) return text;
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&key)) return &letter->val;
+    if (const std::string* text = fn_exact<std::string>(key)) return text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(key)) return &letter->val;
     return nullptr;
 }
 
-const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any& made) {
-    // Each kind is tried in turn, the most common first: a std::any tells
-    // its own kind at once, another only through a call.
-    if (std::any_cast<std::vector<std::any>>(&obj) != nullptr) {
-        if (fn_is_integer(key)) return fn_element_at(obj, fn_integer_of(key), file, line, made);
-    } else if (const std::string* text = std::any_cast<std::string>(&obj)) {
-        if (fn_is_integer(key)) return fn_letter_of(*text, fn_integer_of(key), made);
-    } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (const std::string* name = fn_key_text(key)) {
-            auto found = map->find(*name);
-            if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
-            return found->second;
+// The entry after `at` in a map's order, found inline where the library's
+// tree nodes can be walked (libstdc++: a node's right subtree's first
+// node, else the first parent reached from a left child; the end after the
+// last), else by the library's increment, a call.
+template <typename Iterator>
+static inline Iterator fn_next_entry(Iterator at) {
+#if defined(__GLIBCXX__)
+    using Node = std::_Rb_tree_node_base;
+    Node* x = const_cast<Node*>(at._M_node);
+    if (x->_M_right != nullptr) {
+        x = x->_M_right;
+        while (x->_M_left != nullptr) x = x->_M_left;
+    } else {
+        Node* up = x->_M_parent;
+        while (x == up->_M_right) {
+            x = up;
+            up = up->_M_parent;
         }
+        if (x->_M_right != up) x = up;
+    }
+    return Iterator(x);
+#else
+    return ++at;
+#endif
+}
+
+// A map's entry for a key, or its end. A map of a few entries, as a record
+// is, is walked in order, a key of another length passed over without a
+// look at its bytes: the search by order compares the bytes of every key
+// it passes, and most keys of a record differ in length.
+template <typename Map>
+static auto fn_find_key(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    if (map.size() > 8) return map.find(key);
+    auto at = map.begin();
+    for (; at != map.end(); at = fn_next_entry(at))
+        if (fn_same_text(at->first, key)) break;
+    return at;
+}
+
+static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
+                                std::string_view file, int line) {
+    auto found = fn_find_key(map, key);
+    if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+    return KovuraiTemp(&found->second);
+}
+
+// A key as a whole number or as the text a map is read by.
+static bool fn_index_in(const KovuraiOperand& key, long long& index) {
+    if (key.kind == KovuraiOperand::Kind::Integer) {
+        index = key.integer;
+        return true;
+    }
+    if (key.kind != KovuraiOperand::Kind::Value || !fn_is_integer(*key.value)) return false;
+    index = fn_integer_of(*key.value);
+    return true;
+}
+
+static const std::string* fn_key_text(const KovuraiOperand& key, std::string& made) {
+    if (key.kind == KovuraiOperand::Kind::Text) {
+        made.assign(key.text.data, key.text.size);
+        return &made;
+    }
+    return key.kind == KovuraiOperand::Kind::Value ? fn_key_text(*key.value) : nullptr;
+}
+
+KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
+    long long index = 0;
+    if (const auto* list = fn_exact<std::vector<std::any>>(obj)) {
+        if (fn_index_in(key, index)) {
+            if (index < 0 || index >= static_cast<long long>(list->size()))
+                kovurai_runtime_error("ஒவெ-311", std::string(file), line);
+            return KovuraiTemp(&(*list)[static_cast<std::size_t>(index)]);
+        }
+    } else if (const std::string* text = fn_exact<std::string>(obj)) {
+        if (fn_index_in(key, index)) {
+            if (index < 0 || index >= static_cast<long long>(text->size())) return KovuraiTemp(std::any(std::string()));
+            return KovuraiTemp(text->data() + index);
+        }
+    } else if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        thread_local std::string probe;
+        if (const std::string* name = fn_key_text(key, probe)) return fn_map_value(*map, *name, file, line);
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-// The value of a map at a key written as a text, as fn_element finds it,
-// without a value made of the key: the key is copied into a text kept from
-// read to read.
-const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line) {
-    const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
-    if (map == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    thread_local std::string probe;
-    probe.assign(key.data(), key.size());
-    auto found = map->find(probe);
-    if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
-    return found->second;
-}
-
-const std::any* fn_find_element_by(const std::any* obj, const std::any& key) {
-    if (obj == nullptr) return nullptr;
-    if (std::any_cast<std::vector<std::any>>(obj) != nullptr)
-        return fn_is_integer(key) ? fn_find_element(obj, fn_integer_of(key)) : nullptr;
-    const auto* map = std::any_cast<std::map<std::string, std::any>>(obj);
-    const std::string* name = fn_key_text(key);
-    if (map == nullptr || name == nullptr) return nullptr;
-    auto found = map->find(*name);
-    return found == map->end() ? nullptr : &found->second;
+// A map's value by a text the generated file holds for a key written as a
+// text; the general read for any other container.
+KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
+    if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj))
+        return fn_map_value(*map, key, file, line);
+    return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
 }
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
-    std::any made;
-    return fn_element(obj, key, file, line, made);
-}
-
-// Copies into the value the target holds when both are of one kind that
-// holds no other values (a text's or a letter's room is kept); anything else
-// is copied whole, made before the target lets go of what it held, so a
-// value read out of the target itself stays whole.
-template <typename Kind>
-bool fn_copy_into(std::any& target, const std::any& value) {
-    const Kind* from = std::any_cast<Kind>(&value);
-    Kind* into = from ? std::any_cast<Kind>(&target) : nullptr;
-    if (into == nullptr) return false;
-    *into = *from;
-    return true;
-}
-
-void fn_store_copy(std::any& target, const std::any& value) {
-    if (fn_copy_into<long long>(target, value) || fn_copy_into<std::string>(target, value) ||
-        fn_copy_into<_KovuraiChar>(target, value) || fn_copy_into<long double>(target, value) ||
-        fn_copy_into<bool>(target, value))
-        return;
-    target = value;
+    return fn_value(fn_element_by(obj, fn_operand(key), file, line));
 }
 
 // One record copied over another of the same keys, value by value into the
 // values the target holds; any other value copied whole.
+// The two are walked once: at the first key that differs the target is
+// copied over whole, which replaces what was stored before it.
 void fn_store_record(std::any& target, const std::any& value) {
     using Record = std::map<std::string, std::any>;
-    Record* into = std::any_cast<Record>(&target);
-    const Record* from = into ? std::any_cast<Record>(&value) : nullptr;
-    bool sameKeys = from != nullptr && into->size() == from->size() &&
-                    std::equal(into->begin(), into->end(), from->begin(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; });
-    if (!sameKeys) {
-        target = value;
-        return;
+    Record* into = fn_exact<Record>(target);
+    const Record* from = into ? fn_exact<Record>(value) : nullptr;
+    if (from != nullptr && into->size() == from->size()) {
+        auto to = into->begin();
+        auto at = from->begin();
+        for (; at != from->end() && fn_same_text(to->first, at->first); at = fn_next_entry(at)) {
+            fn_store_copy(to->second, at->second);
+            to = fn_next_entry(to);
+        }
+        if (at == from->end()) return;
     }
-    auto to = into->begin();
-    for (auto at = from->begin(); at != from->end(); ++at, ++to) fn_store_copy(to->second, at->second);
+    target = value;
 }
-
-// A letter of a text, the one kept read that makes a value of its own, is
-// made where the target holds a letter; out of the text it is the empty
-// text, as fn_element gives.
-void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line) {
-    if (const std::string* text = std::any_cast<std::string>(&obj)) {
-        fn_letter_of(*text, index, target);
-        return;
-    }
-    std::any made;
-    fn_store_copy(target, fn_element_at(obj, index, file, line, made));
-}
-
-void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (std::any_cast<std::string>(&obj) != nullptr && fn_is_integer(key)) {
-        fn_store_element_at(target, obj, fn_integer_of(key), file, line);
-        return;
-    }
-    std::any made;
-    fn_store_copy(target, fn_element(obj, key, file, line, made));
-}
-
-
 
 // The element of a map (created empty when missing; a key that is not a
 // text is taken by its text form) or of a list, for writing through. An
 // element assignment passes no path and line (the header's defaults).
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
+std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::string_view file, int line) {
+    std::any made;
+    const std::any& key = fn_any_of(operand, made);
+    if (std::vector<std::any>* list = fn_exact<std::vector<std::any>>(obj)) {
         const long long index = fn_index(key);
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return (*list)[static_cast<std::size_t>(index)];
     }
-    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (const std::string* name = std::any_cast<std::string>(&key)) {
-            auto found = map->find(*name);  // a key that is there is not copied
+    if (auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        if (const std::string* name = fn_exact<std::string>(key)) {
+            auto found = fn_find_key(*map, *name);  // a key that is there is not copied
             return found != map->end() ? found->second : (*map)[*name];
         }
         return (*map)[fn_any_to_string(key)];
@@ -402,24 +455,35 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-// The same on a temporary: the element comes back as a copy.
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file, int line) {
-    std::any target = std::move(obj);
-    return fn_index_ref(target, key, file, line);
+std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
+    auto* map = fn_exact<std::map<std::string, std::any>>(obj);
+    if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
+    auto found = fn_find_key(*map, key);
+    return found != map->end() ? found->second : (*map)[key];
 }
 
-// Both with a whole number as the key, as a value holding it reads.
-std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line) {
-    if (std::vector<std::any>* list = std::any_cast<std::vector<std::any>>(&obj)) {
-        if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
-        return (*list)[static_cast<std::size_t>(index)];
-    }
-    return fn_index_ref(obj, std::any(index), file, line);
+// ----- for-each loops --------------------------------------------------------
+KovuraiEach::KovuraiEach(const std::any& container, std::string_view file, int line) : walked_(&container) {
+    fn_start(file, line);
 }
 
-std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line) {
-    std::any target = std::move(obj);
-    return fn_index_ref_at(target, index, file, line);
+KovuraiEach::KovuraiEach(std::any&& container, std::string_view file, int line)
+    : own_(std::move(container)), walked_(&own_) {
+    fn_start(file, line);
+}
+
+void KovuraiEach::fn_start(std::string_view file, int line) {
+    list_ = std::any_cast<std::vector<std::any>>(walked_);
+    if (list_ != nullptr) return;
+    map_ = std::any_cast<std::map<std::string, std::any>>(walked_);
+    if (map_ == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+}
+
+void KovuraiEach::fn_store_key() {
+    if (std::string* text = fn_exact<std::string>(keyText_))
+        *text = key_->first;
+    else
+        keyText_ = key_->first;
 }
 
 // ----- members -------------------------------------------------------------

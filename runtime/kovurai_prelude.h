@@ -47,6 +47,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <climits>
+#include <cstring>
+#include <cstdint>
+#include <iterator>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -128,18 +131,16 @@ extern int g_call_depth;
 extern int g_current_call_line;
 inline const int MAX_CALL_DEPTH = 150;
 
+// The report of a call too deep, out of line: every function body opens
+// with the test.
+[[noreturn]] void fn_too_deep(const char* file);
+
 struct CallTracker {
     const char* file;  // the source path, a literal of the generated file
 
     explicit CallTracker(const char* f) : file(f) {
         ++g_call_depth;
-        if (g_call_depth > MAX_CALL_DEPTH) {
-            // This tracker's own count goes back (a constructor that throws
-            // runs no destructor); a web build's report unwinds through the
-            // trackers outside it, each taking back its own.
-            --g_call_depth;
-            kovurai_runtime_error("ஒவெ-335", file, g_current_call_line);
-        }
+        if (g_call_depth > MAX_CALL_DEPTH) fn_too_deep(file);
     }
     ~CallTracker() { --g_call_depth; }
 
@@ -260,9 +261,9 @@ struct _KovuraiReportPiece {
 std::vector<_KovuraiReportPiece> _KovuraiReportPieces(const std::string& text);
 
 // ----- value_ops.cpp ---------------------------------------------------------
-// What emitted loops call for every value they read is inlined wherever it
-// stands, with std::any's own kind test inlined into it (g++ builds
-// generated files at -O1, where it would call each out of line).
+// What emitted code calls for every value it reads is inlined wherever it
+// stands, with the kind tests inlined into it (g++ builds generated files
+// at -O1, where it would call each out of line).
 #define KOVURAI_ALWAYS_INLINE __attribute__((always_inline, flatten)) inline
 
 // The source path the conversion errors name; defined by the generated file.
@@ -319,6 +320,93 @@ inline bool fn_is_function(const std::any& v) {
            v.type() == typeid(std::function<std::any()>);
 }
 
+// ----- the common kinds, told by one comparison ------------------------------
+// A std::any keeps first the address of the function that manages what it
+// holds, one function for each type and none for nothing, in both standard
+// libraries the toolchain builds with. The fast paths tell the common kinds
+// by comparing that word with the word of each kind, which the runtime
+// reads from values of its own when the program starts: a failed
+// std::any_cast asks the held value's manager for its type, a call. Where
+// the words cannot be read that way (value_ops.cpp checks them), each word
+// is one no value has, and the general forms decide every value.
+struct KovuraiKinds {
+    const void* integer;  // long long
+    const void* decimal;  // long double
+    const void* truth;    // bool
+    const void* text;     // std::string
+    const void* letter;   // _KovuraiChar
+    const void* list;     // std::vector<std::any>
+    const void* map;      // std::map<std::string, std::any>
+    const void* small;    // int (integers of the runtime's own)
+    bool trusted;         // false: no word is a value's
+};
+extern const KovuraiKinds kovurai_kinds;
+
+KOVURAI_ALWAYS_INLINE const void* fn_kind_word(const std::any& v) {
+    const void* word;
+    std::memcpy(&word, static_cast<const void*>(&v), sizeof word);
+    return word;
+}
+
+template <typename T> struct KovuraiKindOf;
+template <> struct KovuraiKindOf<long long> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::integer; };
+template <> struct KovuraiKindOf<long double> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::decimal; };
+template <> struct KovuraiKindOf<bool> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::truth; };
+template <> struct KovuraiKindOf<std::string> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::text; };
+template <> struct KovuraiKindOf<_KovuraiChar> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::letter; };
+template <> struct KovuraiKindOf<std::vector<std::any>> {
+    static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::list;
+};
+template <> struct KovuraiKindOf<std::map<std::string, std::any>> {
+    static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::map;
+};
+template <> struct KovuraiKindOf<int> { static constexpr const void* KovuraiKinds::*word = &KovuraiKinds::small; };
+
+// Where a std::any that holds a T keeps it. libstdc++ keeps a value of at
+// most a pointer's size that moves without throwing right after the word,
+// and any other on the heap, its address there; any other library is
+// asked through std::any_cast.
+template <typename T>
+KOVURAI_ALWAYS_INLINE const T* fn_held_value(const std::any& v) {
+#if defined(__GLIBCXX__)
+    const char* storage = reinterpret_cast<const char*>(&v) + sizeof(void*);
+    if constexpr (sizeof(T) <= sizeof(void*) && alignof(T) <= alignof(void*) &&
+                  std::is_nothrow_move_constructible_v<T>) {
+        return reinterpret_cast<const T*>(storage);
+    } else {
+        const void* at;
+        std::memcpy(&at, storage, sizeof at);
+        return static_cast<const T*>(at);
+    }
+#else
+    return std::any_cast<T>(&v);
+#endif
+}
+
+// The T a value holds, or nullptr: one comparison of its word.
+template <typename T>
+KOVURAI_ALWAYS_INLINE const T* fn_held(const std::any& v) {
+    return fn_kind_word(v) == kovurai_kinds.*KovuraiKindOf<T>::word ? fn_held_value<T>(v) : nullptr;
+}
+
+template <typename T>
+KOVURAI_ALWAYS_INLINE T* fn_held(std::any& v) {
+    return const_cast<T*>(fn_held<T>(static_cast<const std::any&>(v)));
+}
+
+// The same where no general form stands behind: std::any_cast decides
+// when the words cannot be trusted.
+template <typename T>
+inline const T* fn_exact(const std::any& v) {
+    const T* held = fn_held<T>(v);
+    return held != nullptr || kovurai_kinds.trusted ? held : std::any_cast<T>(&v);
+}
+
+template <typename T>
+inline T* fn_exact(std::any& v) {
+    return const_cast<T*>(fn_exact<T>(static_cast<const std::any&>(v)));
+}
+
 std::tm* fn_time_of(const std::any& v);
 [[noreturn]] void fn_throw_division_by_zero();
 [[noreturn]] void fn_throw_type_mismatch();
@@ -328,6 +416,9 @@ std::string fn_any_to_string(const std::any& val);
 std::string fn_any_to_json(const std::any& val);
 std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு);
 long double fn_get_double(const std::any& a);
+// A decimal's text form: fixed notation with six places (2.5 gives 2.500000).
+std::string fn_decimal_text(long double v);
+
 // The six comparison operators; the runtime also reads them by symbol and
 // by word (fn_compare_any with a text operator).
 enum class KovuraiCompare { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Unknown };
@@ -347,67 +438,216 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
     return false;
 }
 
+// The general comparison of two values of any kinds: numbers by value,
+// texts and letters and truth values only (un)equal, anything else never.
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
-// A comparison with a text written in the program: what fn_compare_values
-// gives with the text as a value, without making one. The text's length is
-// known when the program is built (a zero byte written in it ends it, as it
-// ends the value the text makes). Emitted as
-//   fn_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
-bool fn_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind);
+// The same with the operator as its symbol or word ("==", "சமம்"), as the
+// widgets and the list removal pass it.
+bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
-// The text a text or a letter holds.
-inline std::string_view fn_text_view(const std::string& text) { return text; }
-inline std::string_view fn_text_view(const _KovuraiChar& letter) { return letter.val; }
-
-// The same in a loop, inlined where it stands: a letter or a text is
-// compared for (in)equality where it is held, tried in the order a text of
-// that length is most likely met (a letter read out of a text holds one
-// byte); anything else is fn_compare_text's. Emitted as
-//   fn_loop_compare_text(<value>, u8"<text>", KovuraiCompare::Equal)
-//
-// Two texts are the same when their lengths and first bytes are, and then
-// the rest: most texts that differ do in one of those, and a letter is
-// told without a call.
-KOVURAI_ALWAYS_INLINE bool fn_same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a.empty()) return true;
-    return a[0] == b[0] && (a.size() == 1 || a.substr(1) == b.substr(1));
+// The first and the last sizeof(Word) bytes of two texts of n bytes, n at
+// least that many: together they cover every byte of a text at most twice
+// as long.
+template <typename Word>
+KOVURAI_ALWAYS_INLINE bool fn_same_ends(const char* a, const char* b, std::size_t n) {
+    Word x[4];
+    std::memcpy(&x[0], a, sizeof(Word));
+    std::memcpy(&x[1], b, sizeof(Word));
+    std::memcpy(&x[2], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&x[3], b + n - sizeof(Word), sizeof(Word));
+    return x[0] == x[1] && x[2] == x[3];
 }
 
-template <typename First, typename Second>
-KOVURAI_ALWAYS_INLINE bool fn_text_equal(const std::any& value, std::string_view text, bool& equal) {
-    if (const First* held = std::any_cast<First>(&value)) {
-        equal = fn_same_text(fn_text_view(*held), text);
+// Two texts are the same when their lengths are and then their bytes: a
+// text of at most sixteen bytes (a letter, a word, a record's key) is
+// compared a word at a time from both ends, without a call.
+KOVURAI_ALWAYS_INLINE bool fn_same_text(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return fn_same_ends<std::uint64_t>(a.data(), b.data(), n);
+    if (n >= 4) return fn_same_ends<std::uint32_t>(a.data(), b.data(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// A text written in the program, as emitted code gives it to an operation:
+// u8"<text>"_kv. A zero byte written in it ends it, as it ends the value
+// the text makes.
+constexpr std::string_view operator""_kv(const char* text, std::size_t) { return std::string_view(text); }
+
+// ----- values on their way ---------------------------------------------------
+// What an operation gives, and what an element read gives where the value
+// is only looked at before anything else runs: a number as itself, an
+// element where its container holds it, a letter of a text as the place of
+// its byte there, or any other value owned. None of them makes a std::any
+// until one is asked for: as a `const std::any&` (it is made then, inside
+// the temporary, and lasts as long as the temporary does, to the end of the
+// statement that reads it) or kept, copied out of where it is held
+// (fn_value). A letter of a text is one byte of it.
+struct KovuraiTemp {
+    enum class Kind : unsigned char { Integer, Decimal, Held, Letter, Owned };
+    Kind kind;
+    union {
+        long long integer;
+        long double decimal;
+        const std::any* held;
+        const char* letter;
+    };
+    mutable std::any value;  // Owned: the value; any other kind: made when asked for
+
+    explicit KovuraiTemp(long long v) : kind(Kind::Integer), integer(v) {}
+    explicit KovuraiTemp(long double v) : kind(Kind::Decimal), decimal(v) {}
+    explicit KovuraiTemp(const std::any* v) : kind(Kind::Held), held(v) {}
+    explicit KovuraiTemp(const char* byte) : kind(Kind::Letter), letter(byte) {}
+    explicit KovuraiTemp(std::any&& v) : kind(Kind::Owned), integer(0), value(std::move(v)) {}
+    KovuraiTemp(bool) = delete;
+    KovuraiTemp(KovuraiTemp&&) = default;
+    // Not copied: a std::any made of one would hold the temporary itself.
+    KovuraiTemp(const KovuraiTemp&) = delete;
+    KovuraiTemp& operator=(const KovuraiTemp&) = delete;
+
+    // The value as a std::any: where it is held, or made here.
+    operator const std::any&() const {
+        if (kind == Kind::Held) return *held;
+        if (kind != Kind::Owned && !value.has_value()) fn_make_value();
+        return value;
+    }
+
+private:
+    void fn_make_value() const;
+};
+
+// A value an operation gave, kept: a number or letter made a value of its
+// own, an element copied out of its container.
+std::any fn_value(KovuraiTemp&& t);
+inline std::any fn_value(const std::any& v) { return v; }
+inline std::any fn_value(std::any&& v) { return std::move(v); }
+
+// The general forms give their result as a value: a number is taken out of
+// it again.
+KovuraiTemp fn_temp_of(std::any&& v);
+
+// What an operation reads of each operand. An operand is a value
+// (std::any), a value on its way (KovuraiTemp), or what the program's C++
+// holds as itself: a whole number (long long), a decimal (long double), a
+// truth value (bool), a text written in the program (std::string_view) or
+// made by a join (std::string). Two integers are told inline; every other
+// pair goes to the general form out of line, as a KovuraiOperand each: the
+// operand as it is or where it is held, nothing made for it.
+KOVURAI_ALWAYS_INLINE const long long* fn_integer_in(const std::any& v) { return fn_held<long long>(v); }
+KOVURAI_ALWAYS_INLINE const long long* fn_integer_in(const long long& v) { return &v; }
+KOVURAI_ALWAYS_INLINE const long long* fn_integer_in(const KovuraiTemp& t) {
+    if (t.kind == KovuraiTemp::Kind::Integer) return &t.integer;
+    return t.kind == KovuraiTemp::Kind::Held ? fn_integer_in(*t.held) : nullptr;
+}
+template <typename Other>
+KOVURAI_ALWAYS_INLINE const long long* fn_integer_in(const Other&) {
+    return nullptr;
+}
+
+// A number as a decimal, for the other side of a decimal (two integers are
+// told first): a decimal, or an integer widened; false for anything else.
+KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const std::any& v, long double& out) {
+    const void* word = fn_kind_word(v);
+    if (word == kovurai_kinds.decimal) {
+        out = *fn_held_value<long double>(v);
         return true;
     }
-    if (const Second* held = std::any_cast<Second>(&value)) {
-        equal = fn_same_text(fn_text_view(*held), text);
+    if (word != kovurai_kinds.integer) return false;
+    out = static_cast<long double>(*fn_held_value<long long>(v));
+    return true;
+}
+KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const long double& v, long double& out) {
+    out = v;
+    return true;
+}
+KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const long long& v, long double& out) {
+    out = static_cast<long double>(v);
+    return true;
+}
+KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const KovuraiTemp& t, long double& out) {
+    if (t.kind == KovuraiTemp::Kind::Decimal) {
+        out = t.decimal;
         return true;
     }
+    if (t.kind == KovuraiTemp::Kind::Integer) {
+        out = static_cast<long double>(t.integer);
+        return true;
+    }
+    return t.kind == KovuraiTemp::Kind::Held && fn_decimal_in(*t.held, out);
+}
+template <typename Other>
+KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const Other&, long double&) {
     return false;
 }
 
-KOVURAI_ALWAYS_INLINE bool fn_loop_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind) {
-    bool equal = false;
-    bool found = kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual ? false
-                 : text.size() == 1 ? fn_text_equal<_KovuraiChar, std::string>(value, text, equal)
-                                    : fn_text_equal<std::string, _KovuraiChar>(value, text, equal);
-    if (!found) return fn_compare_text(value, text, kind);
-    return equal == (kind == KovuraiCompare::Equal);
-}
-bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
+struct KovuraiOperand {
+    enum class Kind : unsigned char { Integer, Decimal, Truth, Text, Value };
+    Kind kind;
+    union {
+        long long integer;
+        long double decimal;
+        bool truth;
+        struct {
+            const char* data;
+            std::size_t size;
+        } text;
+        const std::any* value;
+    };
+};
 
-// The comparisons the program writes name their operator:
-//   fn_compare_any(<a>, <b>, KovuraiCompare::Less)
-// Two integers are compared as they are: a long double holds every long
-// long exactly, so the result is the one of the decimal comparison.
-inline bool fn_compare_any(const std::any& left, const std::any& right, KovuraiCompare kind) {
-    const long long* a = std::any_cast<long long>(&left);
-    const long long* b = std::any_cast<long long>(&right);
-    if (a == nullptr || b == nullptr) return fn_compare_values(left, right, kind);
-    return fn_compared(*a, *b, kind);
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(const std::any& v) {
+    KovuraiOperand o;
+    o.kind = KovuraiOperand::Kind::Value;
+    o.value = &v;
+    return o;
+}
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(long long v) {
+    KovuraiOperand o;
+    o.kind = KovuraiOperand::Kind::Integer;
+    o.integer = v;
+    return o;
+}
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(long double v) {
+    KovuraiOperand o;
+    o.kind = KovuraiOperand::Kind::Decimal;
+    o.decimal = v;
+    return o;
+}
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(bool v) {
+    KovuraiOperand o;
+    o.kind = KovuraiOperand::Kind::Truth;
+    o.truth = v;
+    return o;
+}
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(std::string_view v) {
+    KovuraiOperand o;
+    o.kind = KovuraiOperand::Kind::Text;
+    o.text = {v.data(), v.size()};
+    return o;
+}
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(const std::string& v) { return fn_operand(std::string_view(v)); }
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(const KovuraiTemp& t) {
+    switch (t.kind) {
+        case KovuraiTemp::Kind::Integer: return fn_operand(t.integer);
+        case KovuraiTemp::Kind::Decimal: return fn_operand(t.decimal);
+        case KovuraiTemp::Kind::Held: return fn_operand(*t.held);
+        case KovuraiTemp::Kind::Letter: return fn_operand(std::string_view(t.letter, 1));
+        default: return fn_operand(t.value);
+    }
+}
+// Anything else the program's C++ makes (a list or map written as it is,
+// a letter, a function) as a value, which lasts to the end of the statement.
+template <typename Other>
+KOVURAI_ALWAYS_INLINE KovuraiOperand fn_operand(const Other& v, std::any&& made = std::any()) {
+    made = v;
+    return fn_operand(static_cast<const std::any&>(made));
 }
 
+// The value an operand stands for, made in `made` when it holds none.
+const std::any& fn_any_of(const KovuraiOperand& operand, std::any& made);
 
 inline long long fn_index(long long val) {
     return val;
@@ -417,7 +657,13 @@ inline long long fn_index(int val) {
     return val;
 }
 
-long long fn_index(const std::any& val);
+// A value as a whole number: an integer told inline, anything else by
+// fn_index_of (a decimal clamped to a whole number, else the type mismatch).
+long long fn_index_of(const std::any& val);
+KOVURAI_ALWAYS_INLINE long long fn_index(const std::any& val) {
+    if (const long long* integer = fn_held<long long>(val)) return *integer;
+    return fn_index_of(val);
+}
 
 // A decimal written as it is (the bounds of a counting loop): as a value
 // holding it, clamped to a whole number.
@@ -425,19 +671,12 @@ inline long long fn_index(long double val) {
     return fn_index(std::any(val));
 }
 
-std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line);
-
-// A join of several parts in a loop, made at once: each part's text where
-// it is held (fn_text_part; a value that holds no text is given its text
-// form in `made`, which lasts to the end of the statement). Emitted as
-//   fn_joined({fn_text_part(<a>), std::string_view(u8"-"), fn_text_part(<b>)}, "<path>", <line>)
-std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
-std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
-// The same stored into a variable in a loop, made in the room of the text
-// it holds. Emitted as
-//   (fn_store_joined(<variable>, {fn_text_part(<a>), std::string_view(u8"-")}, "<path>", <line>));
-void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
-                     int line);
+// The bound of a counting loop worked out: an integer as it is, any other
+// value as a value holding it.
+KOVURAI_ALWAYS_INLINE long long fn_index(const KovuraiTemp& val) {
+    if (const long long* integer = fn_integer_in(val)) return *integer;
+    return fn_index(static_cast<const std::any&>(val));
+}
 
 // Sums, differences, products and negations of integers wrap around.
 inline long long fn_int_add(long long a, long long b) {
@@ -470,284 +709,351 @@ inline long long fn_int_mod(long long a, long long b) {
     return a % b;
 }
 
-long double fn_dec_mod(long double a, long double b);
-
-std::any fn_div_any(const std::any& left, const std::any& right);
-std::any fn_add_values(const std::any& left, const std::any& right);
-std::any fn_sub_values(const std::any& left, const std::any& right);
-std::any fn_mul_values(const std::any& left, const std::any& right);
-
-// The sum, difference and product the program writes: two integers held
-// as long long take the typed operation at once, inline; any other pair
-// the whole dynamic operation above.
-template <long long (*Integers)(long long, long long), std::any (*Values)(const std::any&, const std::any&)>
-inline std::any fn_integers_first(const std::any& left, const std::any& right) {
-    const long long* a = std::any_cast<long long>(&left);
-    const long long* b = std::any_cast<long long>(&right);
-    if (a != nullptr && b != nullptr) return Integers(*a, *b);
-    return Values(left, right);
-}
-
-inline std::any fn_add_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_add, fn_add_values>(left, right);
-}
-
-inline std::any fn_sub_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_sub, fn_sub_values>(left, right);
-}
-
-inline std::any fn_mul_any(const std::any& left, const std::any& right) {
-    return fn_integers_first<fn_int_mul, fn_mul_values>(left, right);
-}
-
-std::any fn_mod_any(const std::any& left, const std::any& right);
-std::any fn_neg_any(const std::any& val);
-long double fn_as_decimal(const std::any& val);
-
-// ----- arithmetic over values that hold numbers ------------------------------
-// An expression of sums, differences, products, quotients, remainders and
-// comparisons over variables and literals is worked out on the numbers
-// themselves when every variable holds a number, without a dynamic value
-// for each step (a decimal in a std::any lives on the heap); otherwise the
-// dynamic operations run as written. Emitted as
-//   (fn_holds_number(<x>) && fn_holds_number<long double>(<y>) ? fn_number_value(fn_number_add(
-//        fn_number(<x>), fn_number<long double>(<y>))) : <the dynamic form>)
-// and an assignment stores the result in place:
-//   (fn_holds_number(<x>) ? fn_store_number(<x>, ...) : (void)(<x> = std::any(<the dynamic form>)))
-// Each step gives what the dynamic operation gives for two numbers. What
-// touches a std::any is out of line (value_ops.cpp), so a program's many
-// such expressions stay quick to build; the steps are plain arithmetic.
-struct KovuraiNumber {
-    bool decimal;       // a long double, else an integer
-    long long integer;  // when an integer
-    long double value;  // when decimal; an integer's is never set or read
-};
-
-// A text stored into a variable in a loop, moved into the text it holds
-// when it holds one.
-__attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
-    if (std::string* held = std::any_cast<std::string>(&target))
-        *held = std::move(text);
-    else
-        target = std::move(text);
-}
-
-// A truth value written into an element in a loop, in the value it holds
-// when that is one.
-__attribute__((flatten)) inline void fn_store_truth(std::any& target, bool value) {
-    if (bool* held = std::any_cast<bool>(&target))
-        *held = value;
-    else
-        target = value;
-}
-
-inline KovuraiNumber fn_number(long long v) {
-    KovuraiNumber n;
-    n.decimal = false;
-    n.integer = v;
-    return n;
-}
-
-inline KovuraiNumber fn_number(long double v) {
-    KovuraiNumber n;
-    n.decimal = true;
-    n.integer = 0;
-    n.value = v;
-    return n;
-}
-
-// Each kind is tried in turn: a std::any tells its own kind at once, and
-// another kind only through a call, so the kind the variable most likely
-// holds (an integer, unless the program gave it a decimal) comes first.
-// These two run for every variable a typed step reads: std::any's kind
-// test is inlined into them (flatten), so each is one small call.
-template <typename Likely = long long>
-__attribute__((flatten)) inline bool fn_holds_number(const std::any& v) {
-    using Other = std::conditional_t<std::is_same_v<Likely, long long>, long double, long long>;
-    return std::any_cast<Likely>(&v) != nullptr || std::any_cast<Other>(&v) != nullptr ||
-           std::any_cast<int>(&v) != nullptr;
-}
-
-// The number a value holds (one that fn_holds_number accepts).
-template <typename Likely = long long>
-__attribute__((flatten)) inline KovuraiNumber fn_number(const std::any& v) {
-    if constexpr (std::is_same_v<Likely, long double>)
-        if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
-    if (const long long* i = std::any_cast<long long>(&v)) return fn_number(*i);
-    if (const long double* d = std::any_cast<long double>(&v)) return fn_number(*d);
-    return fn_number(static_cast<long long>(std::any_cast<int>(v)));
-}
-
-std::any fn_number_value(const KovuraiNumber& n);
-
-// An element of a list or map that a typed step reads: the item or value
-// the pointed-to container holds, or nullptr when there is none (no
-// container, no such item or key). It reports no fault: the dynamic form,
-// taken then, reports it as it always does. Emitted as
-//   fn_holds_number(fn_find_element(fn_find_element(&<grid>, <i>), <j>))
-//   ... fn_number(*fn_find_element(fn_find_element(&<grid>, <i>), <j>))
-// An item of a list by a whole number, and the most common find by a
-// value, a list's item by a long long, are inlined where they stand; any
-// other find is fn_find_element_by's.
-KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, long long index) {
-    const std::vector<std::any>* list = obj ? std::any_cast<std::vector<std::any>>(obj) : nullptr;
-    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
-    return &(*list)[static_cast<std::size_t>(index)];
-}
-const std::any* fn_find_element_by(const std::any* obj, const std::any& key);
-KOVURAI_ALWAYS_INLINE const std::any* fn_find_element(const std::any* obj, const std::any& key) {
-    const long long* index = std::any_cast<long long>(&key);
-    if (index != nullptr && obj != nullptr && std::any_cast<std::vector<std::any>>(obj) != nullptr)
-        return fn_find_element(obj, *index);
-    return fn_find_element_by(obj, key);
-}
-
-inline bool fn_holds_number(const std::any* v) { return v != nullptr && fn_holds_number(*v); }
-
-// Stores a number in a variable: in the value it holds when that is a
-// number of the same kind, so no new dynamic value is made.
-__attribute__((flatten)) inline void fn_store_number(std::any& target, const KovuraiNumber& n) {
-    if (n.decimal) {
-        if (long double* held = std::any_cast<long double>(&target))
-            *held = n.value;
-        else
-            target = n.value;
-    } else if (long long* held = std::any_cast<long long>(&target)) {
-        *held = n.integer;
-    } else {
-        target = n.integer;
-    }
-}
-
-
-inline long double fn_number_decimal(const KovuraiNumber& n) {
-    return n.decimal ? n.value : static_cast<long double>(n.integer);
-}
-
-inline KovuraiNumber fn_number_add(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return fn_number(fn_int_add(a.integer, b.integer));
-    return fn_number(fn_number_decimal(a) + fn_number_decimal(b));
-}
-
-inline KovuraiNumber fn_number_sub(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return fn_number(fn_int_sub(a.integer, b.integer));
-    return fn_number(fn_number_decimal(a) - fn_number_decimal(b));
-}
-
-inline KovuraiNumber fn_number_mul(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (!a.decimal && !b.decimal) return fn_number(fn_int_mul(a.integer, b.integer));
-    return fn_number(fn_number_decimal(a) * fn_number_decimal(b));
-}
-
-// The divisor is tested first, as fn_div_any and fn_mod_any test it.
-inline bool fn_number_is_zero(const KovuraiNumber& n) { return n.decimal ? n.value == 0 : n.integer == 0; }
-
-inline KovuraiNumber fn_number_div(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return fn_number(fn_int_div(a.integer, b.integer));
-    return fn_number(fn_number_decimal(a) / fn_number_decimal(b));
-}
-
-inline KovuraiNumber fn_number_mod(const KovuraiNumber& a, const KovuraiNumber& b) {
-    if (fn_number_is_zero(b)) fn_throw_division_by_zero();
-    if (!a.decimal && !b.decimal) return fn_number(fn_int_mod(a.integer, b.integer));
-    return fn_number(fn_dec_mod(fn_number_decimal(a), fn_number_decimal(b)));
-}
-
-inline KovuraiNumber fn_number_neg(const KovuraiNumber& a) {
-    if (!a.decimal) return fn_number(fn_int_neg(a.integer));
-    return fn_number(-a.value);
-}
-
-// Two integers compare as they are; any other two numbers as decimals,
-// which hold every integer exactly.
-inline bool fn_number_compare(const KovuraiNumber& a, const KovuraiNumber& b, KovuraiCompare kind) {
-    if (!a.decimal && !b.decimal) return fn_compared(a.integer, b.integer, kind);
-    return fn_compared(fn_number_decimal(a), fn_number_decimal(b), kind);
-}
-
-// ----- numbers of the kinds the generator expects ---------------------------
-// Where the generator can tell which kind of number each value an
-// expression reads most likely holds (an integer, unless the program gave
-// it a decimal), the typed form is plain C++ over long long and long
-// double. Each value is first taken into the form's own place for it (the
-// generated file's _kv_int and _kv_dec), which succeeds only when the value
-// holds exactly that kind; otherwise the steps over any number above, or
-// the dynamic operations, run as written beside it. Emitted as
-//   (fn_take(<x>, _kv_int[0]) && fn_take(fn_find_element(&<g>, <i>), _kv_int[1])
-//        ? fn_store_number(<y>, fn_int_add(_kv_int[0], _kv_int[1])) : (void)(<the dynamic form>))
-// A quotient and a remainder of decimals are fn_dec_div and fn_dec_mod,
-// which test the divisor first as the dynamic operations do. The takes and
-// stores run for every value a loop reads: they are inlined wherever they
-// stand, with std::any's kind test inlined into them.
-
-KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long long& out) {
-    const long long* held = std::any_cast<long long>(&v);
-    if (held == nullptr) return false;
-    out = *held;
-    return true;
-}
-
-KOVURAI_ALWAYS_INLINE bool fn_take(const std::any& v, long double& out) {
-    const long double* held = std::any_cast<long double>(&v);
-    if (held == nullptr) return false;
-    out = *held;
-    return true;
-}
-
-// An element found by fn_find_element, or nullptr when there is none.
-template <typename Number>
-KOVURAI_ALWAYS_INLINE bool fn_take(const std::any* v, Number& out) {
-    return v != nullptr && fn_take(*v, out);
-}
-
-// An element store whose value reads the element it stores into keeps the
-// element its read found, and stores into it: the element of a variable the
-// program writes, whose container nothing changes between the two. Emitted as
-//   (fn_take(fn_keep_found(fn_find_element(&<m>, <k>), _kv_found), _kv_int[0])
-//        ? fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : ...)
-KOVURAI_ALWAYS_INLINE const std::any* fn_keep_found(const std::any* element, const std::any*& kept) {
-    kept = element;
-    return element;
-}
-KOVURAI_ALWAYS_INLINE std::any& fn_found_element(const std::any* kept) { return const_cast<std::any&>(*kept); }
-
-KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long long n) {
-    if (long long* held = std::any_cast<long long>(&target))
-        *held = n;
-    else
-        target = n;
-}
-
-KOVURAI_ALWAYS_INLINE void fn_store_number(std::any& target, long double n) {
-    if (long double* held = std::any_cast<long double>(&target))
-        *held = n;
-    else
-        target = n;
-}
-
+// A quotient and a remainder of decimals test the divisor first, as the
+// general forms do.
 inline long double fn_dec_div(long double a, long double b) {
     if (b == 0) fn_throw_division_by_zero();
     return a / b;
 }
 
-std::string fn_resolve_module_path(const std::string& module_name);
-std::any fn_cast_to_number(const std::any& val, int line_num);
-std::any fn_logic_not(const std::any& val);
-inline bool fn_truth(bool condition) {
-    return condition;
+long double fn_dec_mod(long double a, long double b);
+
+// The general arithmetic of two values of any kinds: two integers give an
+// integer, any other two numbers a decimal; a sum of anything else joins
+// the two text forms, every other operation on a non-number is the
+// catchable type mismatch, and a zero divisor the division error, told
+// before the kinds.
+std::any fn_add_values(const std::any& left, const std::any& right);
+std::any fn_sub_values(const std::any& left, const std::any& right);
+std::any fn_mul_values(const std::any& left, const std::any& right);
+std::any fn_div_any(const std::any& left, const std::any& right);
+std::any fn_mod_any(const std::any& left, const std::any& right);
+std::any fn_neg_any(const std::any& val);
+long double fn_as_decimal(const std::any& val);
+
+// ----- the operations the program writes ---------------------------------------
+// One helper for each operator, over operands of any of the kinds above:
+//   fn_add(<a>, <b>), fn_sub, fn_mul, fn_div, fn_mod, fn_neg(<a>)
+//   fn_compare(<a>, <b>, KovuraiCompare::Less)
+//   fn_truth(<a>), fn_not(<a>)
+// What the C++ tells of the kinds is decided where the operation stands:
+// two numbers written as they are are worked out there, and beside a whole
+// number (or a decimal) written as it is, the other operand is tried as
+// one inline. Any other pair is the general form's, out of line, which
+// takes the operands where they are held and tells integers, decimals,
+// texts, letters and truth values before the rest, without a value made
+// for any: there is one for each pair of a value, a value on its way, a
+// whole number and a decimal (KovuraiAdd::general ...), and one for the
+// operands of any other kind (KovuraiAdd::operands). The result of
+// arithmetic is a value on its way (a number as itself), so a chain of
+// steps makes no std::any for each, and a store puts it into the value its
+// target holds.
+template <typename T>
+inline constexpr bool kovurai_number = std::is_same_v<T, long long> || std::is_same_v<T, long double>;
+template <typename T>
+inline constexpr bool kovurai_general_operand =
+    std::is_same_v<T, std::any> || std::is_same_v<T, KovuraiTemp> || kovurai_number<T>;
+
+#define KOVURAI_OPERATION(Name, integer_step, decimal_step)                                    \
+    struct Name {                                                                              \
+        static long long integers(long long a, long long b) { return integer_step(a, b); }     \
+        static long double decimals(long double a, long double b) { return decimal_step(a, b); } \
+        template <typename A, typename B>                                                      \
+        static KovuraiTemp general(const A& a, const B& b);                                    \
+        static KovuraiTemp operands(const KovuraiOperand& a, const KovuraiOperand& b);         \
+    };
+inline long double fn_dec_add(long double a, long double b) { return a + b; }
+inline long double fn_dec_sub(long double a, long double b) { return a - b; }
+inline long double fn_dec_mul(long double a, long double b) { return a * b; }
+KOVURAI_OPERATION(KovuraiAdd, fn_int_add, fn_dec_add)
+KOVURAI_OPERATION(KovuraiSub, fn_int_sub, fn_dec_sub)
+KOVURAI_OPERATION(KovuraiMul, fn_int_mul, fn_dec_mul)
+KOVURAI_OPERATION(KovuraiDiv, fn_int_div, fn_dec_div)
+KOVURAI_OPERATION(KovuraiMod, fn_int_mod, fn_dec_mod)
+#undef KOVURAI_OPERATION
+
+// Two operands whose kinds the C++ does not tell (values, values on their
+// way), told inline when both are integers, the common pair of a program's
+// arithmetic and comparisons; the general form tells any other pair (two
+// decimals among them) after a call, as it tells these.
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE bool fn_integers_in(const A& a, const B& b, long long& i, long long& j) {
+    const long long* x = fn_integer_in(a);
+    const long long* y = x ? fn_integer_in(b) : nullptr;
+    if (y == nullptr) return false;
+    i = *x;
+    j = *y;
+    return true;
 }
 
-bool fn_truth(const std::any& condition);
+template <typename Operation, typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
+    if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
+        return KovuraiTemp(Operation::integers(a, b));
+    } else if constexpr (kovurai_number<A> && kovurai_number<B>) {
+        return KovuraiTemp(Operation::decimals(static_cast<long double>(a), static_cast<long double>(b)));
+    } else {
+        if constexpr (std::is_same_v<B, long long>) {
+            if (const long long* i = fn_integer_in(a)) return KovuraiTemp(Operation::integers(*i, b));
+        } else if constexpr (std::is_same_v<A, long long>) {
+            if (const long long* j = fn_integer_in(b)) return KovuraiTemp(Operation::integers(a, *j));
+        } else if constexpr (std::is_same_v<B, long double>) {
+            long double x;
+            if (fn_decimal_in(a, x)) return KovuraiTemp(Operation::decimals(x, b));
+        } else if constexpr (std::is_same_v<A, long double>) {
+            long double y;
+            if (fn_decimal_in(b, y)) return KovuraiTemp(Operation::decimals(a, y));
+        } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
+            long long i, j;
+            if (fn_integers_in(a, b, i, j)) return KovuraiTemp(Operation::integers(i, j));
+        }
+        if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
+            return Operation::general(a, b);
+        else
+            return Operation::operands(fn_operand(a), fn_operand(b));
+    }
+}
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_add(const A& a, const B& b) {
+    return fn_arithmetic<KovuraiAdd>(a, b);
+}
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_sub(const A& a, const B& b) {
+    return fn_arithmetic<KovuraiSub>(a, b);
+}
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_mul(const A& a, const B& b) {
+    return fn_arithmetic<KovuraiMul>(a, b);
+}
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_div(const A& a, const B& b) {
+    return fn_arithmetic<KovuraiDiv>(a, b);
+}
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_mod(const A& a, const B& b) {
+    return fn_arithmetic<KovuraiMod>(a, b);
+}
+
+KovuraiTemp fn_neg_general(const KovuraiOperand& a);
+template <typename A>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_neg(const A& a) {
+    if constexpr (std::is_same_v<A, long long>) {
+        return KovuraiTemp(fn_int_neg(a));
+    } else if constexpr (std::is_same_v<A, long double>) {
+        return KovuraiTemp(-a);
+    } else {
+        return fn_neg_general(fn_operand(a));
+    }
+}
+
+// Two integers compare as they are; any other pair as the general form
+// compares them: numbers as decimals (which hold every integer exactly),
+// texts and letters by their bytes and truth values as themselves, both
+// only (un)equal, anything else never.
+template <typename A, typename B>
+bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind);
+bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, KovuraiCompare kind);
+
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kind) {
+    if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
+        return fn_compared(a, b, kind);
+    } else if constexpr (kovurai_number<A> && kovurai_number<B>) {
+        return fn_compared(static_cast<long double>(a), static_cast<long double>(b), kind);
+    } else {
+        if constexpr (std::is_same_v<B, long long>) {
+            if (const long long* i = fn_integer_in(a)) return fn_compared(*i, b, kind);
+        } else if constexpr (std::is_same_v<A, long long>) {
+            if (const long long* j = fn_integer_in(b)) return fn_compared(a, *j, kind);
+        } else if constexpr (std::is_same_v<B, long double>) {
+            long double x;
+            if (fn_decimal_in(a, x)) return fn_compared(x, b, kind);
+        } else if constexpr (std::is_same_v<A, long double>) {
+            long double y;
+            if (fn_decimal_in(b, y)) return fn_compared(a, y, kind);
+        } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
+            long long i, j;
+            if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
+        }
+        if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
+            return fn_compare_general(a, b, kind);
+        else
+            return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
+    }
+}
+
+// The truth of a condition of any kind (the opposite of the not operator):
+// a truth value's own, told inline; any other value's is fn_truth_of's.
+bool fn_truth_of(const std::any& condition);
+std::any fn_logic_not(const std::any& val);
+KOVURAI_ALWAYS_INLINE bool fn_truth(bool condition) { return condition; }
+KOVURAI_ALWAYS_INLINE bool fn_truth(long long condition) { return condition != 0; }
+KOVURAI_ALWAYS_INLINE bool fn_truth(long double condition) { return condition != 0; }
+KOVURAI_ALWAYS_INLINE bool fn_truth(std::string_view condition) { return !condition.empty(); }
+KOVURAI_ALWAYS_INLINE bool fn_truth(const std::string& condition) { return !condition.empty(); }
+KOVURAI_ALWAYS_INLINE bool fn_truth(const std::any& condition) {
+    if (const bool* truth = fn_held<bool>(condition)) return *truth;
+    return fn_truth_of(condition);
+}
+KOVURAI_ALWAYS_INLINE bool fn_truth(const KovuraiTemp& condition) {
+    switch (condition.kind) {
+        case KovuraiTemp::Kind::Integer: return condition.integer != 0;
+        case KovuraiTemp::Kind::Decimal: return condition.decimal != 0;
+        case KovuraiTemp::Kind::Held: return fn_truth(*condition.held);
+        case KovuraiTemp::Kind::Letter: return true;
+        default: return fn_truth_of(condition.value);
+    }
+}
+template <typename A>
+KOVURAI_ALWAYS_INLINE bool fn_not(const A& a) {
+    return !fn_truth(a);
+}
+
+// ----- stores ------------------------------------------------------------------
+// Every assignment and element write stores its value through the place it
+// goes to, which the value is worked out before (as the assignment it is
+// written as orders them on every compiler):
+//   fn_place(<variable>) = <value>
+//   fn_place(fn_index_ref(<container>, <key>, "<path>", <line>)) = <value>
+// A number, a truth value, a text, a letter or another variable's value of
+// one of those kinds goes into the value the place holds when that is of
+// the same kind, so no new std::any is made for it; an element is copied
+// from where it is held, a letter of a text made from its byte; anything
+// else is moved or copied in whole. A value read out of the place itself
+// is made whole before the place lets go of what it held.
+void fn_store_copy(std::any& target, const std::any& value);
+void fn_store_other(std::any& target, KovuraiTemp&& value);
+
+// A text stored into a value, moved into the text it holds when it holds one.
+__attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
+    if (std::string* held = fn_held<std::string>(target))
+        *held = std::move(text);
+    else
+        target = std::move(text);
+}
+
+// A number or truth value stored where the target holds one of its kind,
+// else (fn_store_new) in a value of its own.
+void fn_store_new(std::any& target, long long value);
+void fn_store_new(std::any& target, long double value);
+void fn_store_new(std::any& target, bool value);
+template <typename T>
+KOVURAI_ALWAYS_INLINE void fn_store_scalar(std::any& target, T value) {
+    if (T* held = fn_held<T>(target))
+        *held = value;
+    else
+        fn_store_new(target, value);
+}
+
+struct KovuraiPlace {
+    std::any& at;
+
+    KOVURAI_ALWAYS_INLINE std::any& operator=(KovuraiTemp&& value) {
+        long long* held = value.kind == KovuraiTemp::Kind::Integer ? fn_held<long long>(at) : nullptr;
+        if (held != nullptr)
+            *held = value.integer;
+        else
+            fn_store_other(at, std::move(value));
+        return at;
+    }
+    std::any& operator=(const std::any& value) {
+        fn_store_copy(at, value);
+        return at;
+    }
+    std::any& operator=(std::any& value) {
+        fn_store_copy(at, value);
+        return at;
+    }
+    std::any& operator=(std::any&& value) {
+        at = std::move(value);
+        return at;
+    }
+    KOVURAI_ALWAYS_INLINE std::any& operator=(long long value) {
+        fn_store_scalar(at, value);
+        return at;
+    }
+    KOVURAI_ALWAYS_INLINE std::any& operator=(long double value) {
+        fn_store_scalar(at, value);
+        return at;
+    }
+    KOVURAI_ALWAYS_INLINE std::any& operator=(bool value) {
+        fn_store_scalar(at, value);
+        return at;
+    }
+    std::any& operator=(std::string&& value) {
+        fn_store_text(at, std::move(value));
+        return at;
+    }
+    // Lists, maps, letters, functions and objects written as they are.
+    template <typename T>
+    std::any& operator=(T&& value) {
+        at = std::forward<T>(value);
+        return at;
+    }
+};
+
+KOVURAI_ALWAYS_INLINE KovuraiPlace fn_place(std::any& at) { return KovuraiPlace{at}; }
+
+// ----- modules and conversion ----------------------------------------------------
+std::string fn_resolve_module_path(const std::string& module_name);
+std::any fn_cast_to_number(const std::any& val, int line_num);
 
 // ----- text_ops.cpp ----------------------------------------------------------
-void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line);
-// `t = t இணை c[i]`: the element's text form appended where the target holds
-// a text, a letter of a text from where it stands. Emitted as
-//   fn_append_element_at(<variable>, <container>, <i>, "<path>", <line>)
-//   fn_append_element(<variable>, <container>, <key>, "<path>", <line>)
-void fn_append_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
-void fn_append_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
+// A join of any number of parts made at once: each part's text where it is
+// held (fn_text_part; a value that holds no text is given its text form in
+// `made`, which lasts to the end of the statement), the parts taken left to
+// right as the braced list orders them on every compiler. Emitted as
+//   fn_joined({fn_text_part(<a>), u8"-"_kv, fn_text_part(<b>)}, "<path>", <line>)
+// A part that a later part could change is read as a copy of its own,
+// fn_text_part(std::any(<a>)). A text too long for the memory left is the
+// boxed out-of-memory report at the join's line.
+std::string_view fn_text_part(const std::any& value, std::string&& made = std::string());
+std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made = std::string());
+inline std::string_view fn_text_part(std::string_view text, std::string&& = std::string()) { return text; }
+inline std::string_view fn_text_part(const std::string& text, std::string&& = std::string()) { return text; }
+inline std::string_view fn_text_part(long long value, std::string&& made = std::string()) {
+    made = std::to_string(value);
+    return made;
+}
+inline std::string_view fn_text_part(long double value, std::string&& made = std::string()) {
+    made = fn_decimal_text(value);
+    return made;
+}
+inline std::string_view fn_text_part(bool value, std::string&& = std::string()) {
+    return value ? std::string_view(u8"மெய்") : std::string_view(u8"பொய்");
+}
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line);
+// `t = t இணை a இணை b ...`, when no part can change t: the later parts
+// appended to the text t holds, in place (a value that holds no text is
+// given its text form first). A part read out of t itself is joined apart
+// first, since t's room may move. Emitted as
+//   fn_append(<variable>, {fn_text_part(<a>), ...}, "<path>", <line>)
+void fn_append(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file, int line);
+
+// A print statement writes its parts to standard output one after another,
+// each worked out and written before the next (a comma expression runs them
+// in order), then the line's end (on a terminal it is shown at once; on a
+// pipe or a file a line ending within 20 ms of the last flush waits in
+// stdio's buffer for the next, text_ops.cpp):
+//   (fn_print(<a>), fn_print(u8", "_kv), fn_print(<b>), fn_print_line())
+// A text is written from where it is held, anything else as its text form.
+void fn_print(const std::any& value);
+void fn_print(const KovuraiTemp& value);
+void fn_print(std::string_view text);
+void fn_print(long long value);
+void fn_print(long double value);
+void fn_print(bool value);
+inline void fn_print(const std::string& text) { fn_print(std::string_view(text)); }
+template <typename Other>
+void fn_print(const Other& value) {
+    fn_print(static_cast<const std::any&>(std::any(value)));
+}
+void fn_print_line();
 
 // ----- animation.cpp ---------------------------------------------------------
 float lerp(float start, float target, float progress);
@@ -791,6 +1097,8 @@ std::any fn_list_append(std::any&& target, std::any item, std::string_view file,
 //   fn_list_append_copy(<place or value>, <item's view>, "<path>", <line>)
 std::any fn_list_append_copy(std::any& target, const std::any& item, std::string_view file, int line);
 std::any fn_list_append_copy(std::any&& target, const std::any& item, std::string_view file, int line);
+std::any fn_list_append_copy(std::any& target, KovuraiTemp&& item, std::string_view file, int line);
+std::any fn_list_append_copy(std::any&& target, KovuraiTemp&& item, std::string_view file, int line);
 
 std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line);
 std::any fn_கோப்பு_படி(std::string path, std::string file, int line);
@@ -815,64 +1123,137 @@ long long fn_நீளம்(const std::any& val);
 
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line);
 
-// An element read whose value is only looked at before anything else runs
-// (the container of another read, an operand, a condition, a text form):
-// the element itself instead of a copy. A letter of a text is made in
-// `made`: a temporary that lasts to the end of the reading statement, or in
-// a loop the letter place of that read in the generated file
-// (`static std::any _kv_letter[N]`), which keeps its letter from round to
-// round. Emitted as
-//   fn_எடு(fn_element(<grid>, std::any(<i>), "<path>", <line>), std::any(<j>), "<path>", <line>)
-//   fn_element(<text>, <i>, "<path>", <line>, _kv_letter[0])
-const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                           std::any& made);
-inline const std::any& fn_element(const std::any& obj, const std::any& key, std::string_view file, int line,
-                                  std::any&& made = std::any()) {
-    return fn_element(obj, key, file, line, made);
+// An element read: an item of a list by a whole number, a value of a map by
+// a text (or a letter, the text of one letter), a letter of a text by a
+// whole number (its byte where the text holds it; outside the text the
+// empty text), as a value on its way: only looked at (the container of
+// another read, an operand, a condition, a printed or joined part, the
+// argument of a built-in that only looks) it is read where it is held, and
+// kept (assigned, passed, stored) it is copied out, fn_value(...). A key is
+// a whole number (a long long, or any value holding one), a text the
+// generated file holds for a text written as the key (`_kv_key_<n>`, made
+// once: a map is found by it without a text made for each read) or any
+// value. A list's item and a text's letter by a whole number are found
+// inline; anything else is fn_element_by's, which reports every fault.
+// Emitted as
+//   fn_element(fn_element(<grid>, <i>, "<path>", <line>), <j>, "<path>", <line>)
+//   fn_element(<record>, _kv_key_1, "<path>", <line>)
+KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line);
+KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line);
+
+template <typename Key>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_element(const std::any& obj, const Key& key, std::string_view file, int line) {
+    if (const long long* index = fn_integer_in(key)) {
+        const void* word = fn_kind_word(obj);
+        if (word == kovurai_kinds.list) {
+            const std::vector<std::any>& list = *fn_held_value<std::vector<std::any>>(obj);
+            if (*index >= 0 && *index < static_cast<long long>(list.size()))
+                return KovuraiTemp(&list[static_cast<std::size_t>(*index)]);
+        } else if (word == kovurai_kinds.text) {
+            const std::string& text = *fn_held_value<std::string>(obj);
+            if (*index >= 0 && *index < static_cast<long long>(text.size()))
+                return KovuraiTemp(text.data() + *index);
+        }
+    }
+    return fn_element_by(obj, fn_operand(key), file, line);
 }
-// An element read whose key is a text written as it is: a map's value, the
-// faults of fn_element for anything else. Emitted as
-//   fn_element_named(<map>, u8"<key>", "<path>", <line>)
-const std::any& fn_element_named(const std::any& obj, std::string_view key, std::string_view file, int line);
-// Element reads and writes whose key is a whole number the program's C++
-// holds as one (a literal, a loop's counter), without a std::any for it; a
-// read that is kept copies it: std::any(fn_element_at(...)).
-const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                              std::any& made);
-inline const std::any& fn_element_at(const std::any& obj, long long index, std::string_view file, int line,
-                                     std::any&& made = std::any()) {
-    return fn_element_at(obj, index, file, line, made);
+
+// An element of an element (g[i][j]).
+template <typename Key>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_element(const KovuraiTemp& obj, const Key& key, std::string_view file,
+                                             int line) {
+    return fn_element(static_cast<const std::any&>(obj), key, file, line);
 }
-// An element read stored into a variable in a loop: a letter of a text is
-// made in the letter the variable holds, and any other element copied by
-// fn_store_copy. Emitted as
-//   fn_store_element_at(<variable>, <container>, <i>, "<path>", <line>)
-void fn_store_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line);
-void fn_store_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line);
-// A value copied into a variable in a loop: a text, a letter, a number or a
-// truth value goes into the value the variable holds when that is of the
-// same kind; any other value is copied whole.
-void fn_store_copy(std::any& target, const std::any& value);
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string_view file = "", int line = 0);
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string_view file = "", int line = 0);
-std::any& fn_index_ref_at(std::any& obj, long long index, std::string_view file, int line);
-std::any fn_index_ref_at(std::any&& obj, long long index, std::string_view file, int line);
+
+// The element an element write stores into (a map's value is made, empty,
+// when the map lacks its key, and a key that is not a text is taken by its
+// text form; a list's item must be there), with keys of the same kinds.
+// An item of a list by a whole number is found inline. Emitted as
+//   fn_place(fn_index_ref(fn_index_ref(<grid>, <i>, "<path>", <line>), <j>, "<path>", <line>)) = <value>
+std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& key, std::string_view file, int line);
+std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file = "", int line = 0);
+
+template <typename Key>
+KOVURAI_ALWAYS_INLINE std::any& fn_index_ref(std::any& obj, const Key& key, std::string_view file = "", int line = 0) {
+    if (const long long* index = fn_integer_in(key))
+        if (std::vector<std::any>* list = fn_held<std::vector<std::any>>(obj))
+            if (*index >= 0 && *index < static_cast<long long>(list->size()))
+                return (*list)[static_cast<std::size_t>(*index)];
+    return fn_index_ref_by(obj, fn_operand(key), file, line);
+}
+
+// The same in a value that is only a temporary (a call's list): the element
+// comes back as a copy, and what is written to it is gone with it.
+template <typename Key>
+std::any fn_index_ref(std::any&& obj, const Key& key, std::string_view file = "", int line = 0) {
+    std::any target = std::move(obj);
+    return fn_index_ref(target, key, file, line);
+}
+
+inline KovuraiPlace fn_place(std::any&& at) { return KovuraiPlace{at}; }
 
 // An element of a list or map stored over another of the same container,
 // `x[a] = x[b]`: the element read first (its faults first), then the target
 // found by the key `to` gives, then copied as fn_store_record copies (a
 // record over one of the same keys keeps the target's room). Two elements
 // of one container are never one inside the other. Emitted as
-//   fn_store_sibling(<x>, std::any(<b>), [&] { return std::any(<a>); }, "<path>", <line>)
+//   fn_store_sibling(<x>, <b>, [&] { return <a>; }, "<path>", <line>)
 void fn_store_record(std::any& target, const std::any& value);
-template <typename TargetKey>
-std::any& fn_store_sibling(std::any& container, const std::any& from, TargetKey to, std::string_view file, int line) {
-    std::any made;
-    const std::any& value = fn_element(container, from, file, line, made);
+template <typename FromKey, typename TargetKey>
+std::any& fn_store_sibling(std::any& container, const FromKey& from, TargetKey to, std::string_view file, int line) {
+    KovuraiTemp value = fn_element(container, from, file, line);
     std::any& target = fn_index_ref(container, to(), file, line);
     fn_store_record(target, value);
     return target;
 }
+
+// ----- for-each loops ----------------------------------------------------------
+// A for-each loop walks the items of a list or the keys of a map (each a
+// text), in order; anything else is report ஒவெ-313 at the loop's line.
+// Given a value it owns (a copy made when the loop starts, as a loop whose
+// body may change the container walks), it moves each item out of it;
+// given a container where it is held (a variable nothing in the loop can
+// change), it walks it there, and an item is copied only for a loop that
+// writes its variable. A map's key is made in the same text each round.
+// Emitted as
+//   for (KovuraiEach _each(std::any(<container>), "<path>", <line>); _each.next();) {
+//       std::any <name> = _each.take();
+//   for (KovuraiEach _each(<variable>, "<path>", <line>); _each.next();) {
+//       const std::any& <name> = _each.item();
+class KovuraiEach {
+public:
+    KovuraiEach(const std::any& container, std::string_view file, int line);
+    KovuraiEach(std::any&& container, std::string_view file, int line);
+    KovuraiEach(const KovuraiEach&) = delete;
+    KovuraiEach& operator=(const KovuraiEach&) = delete;
+
+    bool next() {
+        if (list_ != nullptr) return ++at_ < list_->size();
+        key_ = started_ ? std::next(key_) : map_->begin();
+        started_ = true;
+        if (key_ == map_->end()) return false;
+        fn_store_key();
+        return true;
+    }
+    const std::any& item() const { return list_ != nullptr ? (*list_)[at_] : keyText_; }
+    std::any take() {
+        if (list_ != nullptr && own_.has_value()) return std::move(const_cast<std::any&>((*list_)[at_]));
+        return item();
+    }
+
+private:
+    void fn_start(std::string_view file, int line);
+    void fn_store_key();
+
+    std::any own_;  // the copy walked, when the loop walks one of its own
+    const std::any* walked_;
+    const std::vector<std::any>* list_ = nullptr;
+    const std::map<std::string, std::any>* map_ = nullptr;
+    std::size_t at_ = static_cast<std::size_t>(-1);
+    std::map<std::string, std::any>::const_iterator key_;
+    bool started_ = false;
+    std::any keyText_;  // the key walked, as a text
+};
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
                          int line);
@@ -1053,6 +1434,74 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
     const std::any* member = fn_written_member(*obj, prop, N - 1);
     if (member == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return fn_method_in<Function>(*member, file, line);
+}
+
+// ----- function values ---------------------------------------------------------
+// A function the program makes as a value (a lambda, a function written
+// inside another) is a std::function of as many std::any as it takes.
+// One whose body can change nothing but its own parameters (a parameter it
+// writes is a copy of its own, made in the body) is a KovuraiLambda: its
+// body is shared by every copy of the value and takes each argument where
+// it is given. Emitted as
+//   fn_lambda<std::any, std::any>([=](const std::any& a, const std::any& b) -> std::any { ... })
+// A call of a value checks that it holds a function of the written arity
+// (else report ஒவெ-332 at the call's line) and gives a KovuraiLambda's
+// body each argument where the caller holds it, nothing it could change;
+// any other function value is called on a copy of itself, with a copy of
+// each argument. Either way the function lives through its call, even a
+// call that replaces the value it was called from. Emitted as
+//   (g_current_call_line = <line>, fn_call(<value>, "<path>", <line>, <arguments>))
+template <typename... Params>
+struct KovuraiLambda {
+    struct Body {
+        std::function<std::any(const Params&...)> call;
+    };
+    std::shared_ptr<const Body> body;
+
+    std::any operator()(Params... args) const { return body->call(args...); }
+};
+
+template <typename... Params, typename Function>
+std::function<std::any(Params...)> fn_lambda(Function function) {
+    using Lambda = KovuraiLambda<Params...>;
+    return Lambda{std::make_shared<const typename Lambda::Body>(typename Lambda::Body{std::move(function)})};
+}
+
+// An argument as a value of its own, for a function given copies.
+inline std::any fn_copy_of(const std::any& value) { return value; }
+inline std::any fn_copy_of(const KovuraiTemp& value) { return static_cast<const std::any&>(value); }
+template <typename Other>
+std::any fn_copy_of(const Other& value) {
+    return std::any(value);
+}
+
+template <typename>
+using KovuraiAnyOf = std::any;
+
+template <typename... Args>
+std::any fn_call_function(const std::function<std::any(KovuraiAnyOf<Args>...)>& function, const Args&... args) {
+    using Lambda = KovuraiLambda<KovuraiAnyOf<Args>...>;
+    if (const Lambda* lambda = function.template target<Lambda>()) {
+        std::shared_ptr<const typename Lambda::Body> body = lambda->body;
+        return body->call(args...);
+    }
+    std::function<std::any(KovuraiAnyOf<Args>...)> copy = function;
+    return copy(fn_copy_of(args)...);
+}
+
+template <typename... Args>
+std::any fn_call(const std::any& callee, const char* file, int line, const Args&... args) {
+    const auto* function = std::any_cast<std::function<std::any(KovuraiAnyOf<Args>...)>>(&callee);
+    if (function == nullptr) kovurai_runtime_error("ஒவெ-332", file, line);
+    return fn_call_function(*function, args...);
+}
+
+// The same for a value in brackets, which must hold such a function (else
+// the catchable type mismatch, std::bad_any_cast). Emitted as
+//   fn_call_held(<value>, <arguments>)
+template <typename... Args>
+std::any fn_call_held(const std::any& callee, const Args&... args) {
+    return fn_call_function(std::any_cast<const std::function<std::any(KovuraiAnyOf<Args>...)>&>(callee), args...);
 }
 
 long long fn_மேல்எண்(long double val);

@@ -22,5 +22,13 @@ std::vector<std::function<void()>> g_overlays;      // drawing deferred to the e
 int g_call_depth = 0;
 int g_current_call_line = 0;
 
+// This tracker's own count goes back (a constructor that throws runs no
+// destructor); a web build's report unwinds through the trackers outside
+// it, each taking back its own.
+void fn_too_deep(const char* file) {
+    --g_call_depth;
+    kovurai_runtime_error("ஒவெ-335", file, g_current_call_line);
+}
+
 float திரை_அகலம் = 1280.0f;
 float திரை_உயரம் = 720.0f;

@@ -1,57 +1,111 @@
-// Text joins written back to the variable they read: `t = t இணை x இணை y`
-// appends the later parts (joined first) in place instead of copying the
-// whole text on every join.
+// Joins: the text of each part where it is held, the parts made one text
+// at once, or appended in place to the text a variable holds when the join
+// is `t = t இணை a இணை b ...` and no part can change t.
 
-// Appends `text` to the value held in `target`: in place when it holds a
-// text already, otherwise the value's text form followed by `text`. A text
-// too long for the memory left is the boxed out-of-memory report at the
-// join's line, as with every other join.
-void fn_append_text(std::any& target, const std::string& text, std::string_view file, int line) {
+std::string_view fn_text_part(const std::any& value, std::string&& made) {
+    if (const std::string* text = fn_held<std::string>(value)) return *text;
+    made = fn_any_to_string(value);
+    return made;
+}
+
+std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made) {
+    switch (value.kind) {
+        case KovuraiTemp::Kind::Integer: made = std::to_string(value.integer); return made;
+        case KovuraiTemp::Kind::Decimal: made = fn_decimal_text(value.decimal); return made;
+        case KovuraiTemp::Kind::Held: return fn_text_part(*value.held, std::move(made));
+        case KovuraiTemp::Kind::Letter: return std::string_view(value.letter, 1);
+        default: return fn_text_part(value.value, std::move(made));
+    }
+}
+
+std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
     try {
-        if (std::string* held = std::any_cast<std::string>(&target)) {
-            *held += text;
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string_view part : parts) text += part;
+        return text;
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
+// Whether a part lies in the room of `text`, which may move as it grows.
+static bool fn_within(std::string_view part, const std::string& text) {
+    std::less<const char*> before;
+    const char* room = text.data();
+    const char* end = room + text.capacity() + 1;
+    return !part.empty() && !before(part.data() + part.size(), room) && before(part.data(), end);
+}
+
+// A value that holds no text is first given its text form. The room is
+// made before anything is appended, so running out of memory leaves the
+// text as it was.
+void fn_append(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file, int line) {
+    try {
+        std::string* held = fn_held<std::string>(target);
+        if (held == nullptr) held = fn_exact<std::string>(target);
+        if (held == nullptr) {
+            target = fn_any_to_string(target) + fn_joined(parts, file, line);
             return;
         }
-        target = std::any(fn_any_to_string(target) + text);
+        std::size_t size = held->size();
+        bool inside = false;
+        for (std::string_view part : parts) {
+            size += part.size();
+            inside = inside || fn_within(part, *held);
+        }
+        if (inside) {
+            *held += fn_joined(parts, file, line);
+            return;
+        }
+        // grown as appending one part would grow it, so a text appended to
+        // round after round moves a number of times that grows as its log
+        if (size > held->capacity()) held->reserve(std::max(size, 2 * held->capacity()));
+        for (std::string_view part : parts) held->append(part);
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
 }
 
-// Appends the text form of `obj[key]` to the value held in `target`, as
-// fn_append_text(target, fn_any_to_string(fn_element(obj, key, ...))) does.
-// A letter of a text (one byte, the empty text outside it) is appended from
-// where it stands, without a letter or a new text made for it; any other
-// element goes through its text form.
-void fn_append_element_at(std::any& target, const std::any& obj, long long index, std::string_view file, int line) {
-    const std::string* text = std::any_cast<std::string>(&obj);
-    if (text == nullptr) {
-        const std::string part = fn_any_to_string(fn_element_at(obj, index, file, line));
-        fn_append_text(target, part, file, line);
-        return;
-    }
-    if (index < 0 || index >= static_cast<long long>(text->size())) {
-        fn_append_text(target, std::string(), file, line);
-        return;
-    }
-    const char byte = (*text)[static_cast<std::size_t>(index)];  // read before target grows: it may be obj
-    std::string* held = std::any_cast<std::string>(&target);
-    if (held == nullptr) {
-        fn_append_text(target, std::string(1, byte), file, line);
-        return;
-    }
-    try {
-        held->push_back(byte);
-    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
-        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
-    }
+// ----- printing --------------------------------------------------------------
+// A native program writes its parts straight into the C library's standard
+// output, where std::cout writes too (it is kept in step with stdio). On a
+// terminal standard output shows each line as it ends; on a pipe or a file
+// a line's end flushes it only when the last flush is more than a few
+// milliseconds old, so that the first line and every line after a pause
+// is seen at once, and a program that prints many lines makes one write
+// for many in place of one for each. Everything that leaves the program
+// flushes it first: exit, the reports of errors, a read of its input. A web
+// build writes every line to the page's console as it ends.
+static void fn_write_out(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    std::cout << text;
+#else
+    std::fwrite(text.data(), 1, text.size(), stdout);
+#endif
 }
 
-void fn_append_element(std::any& target, const std::any& obj, const std::any& key, std::string_view file, int line) {
-    if (std::any_cast<std::string>(&obj) != nullptr && fn_is_integer(key)) {
-        fn_append_element_at(target, obj, fn_integer_of(key), file, line);
-        return;
-    }
-    const std::string part = fn_any_to_string(fn_element(obj, key, file, line));
-    fn_append_text(target, part, file, line);
+void fn_print(const std::any& value) { fn_write_out(fn_text_part(value)); }
+void fn_print(const KovuraiTemp& value) { fn_write_out(fn_text_part(value)); }
+void fn_print(std::string_view text) { fn_write_out(text); }
+void fn_print(long long value) { fn_write_out(fn_text_part(value)); }
+void fn_print(long double value) { fn_write_out(fn_text_part(value)); }
+void fn_print(bool value) { fn_write_out(fn_text_part(value)); }
+
+void fn_print_line() {
+#ifdef __EMSCRIPTEN__
+    std::cout << std::endl;
+#else
+    constexpr long long kFlushEvery = 20'000'000;  // nanoseconds
+    static long long flushed = LLONG_MIN / 2;
+    std::putc('\n', stdout);
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const long long at = static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    if (at - flushed < kFlushEvery) return;
+    std::fflush(stdout);
+    flushed = at;
+#endif
 }

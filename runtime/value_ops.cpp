@@ -15,6 +15,43 @@
 // The kind tests (fn_is_integer, fn_is_number, fn_held_time, fn_text_of...)
 // are inline functions of the header.
 
+// The word of one kind, read from two values of it: taken when neither is
+// nothing's, both share it, and fn_held_value finds each value where
+// std::any_cast does.
+template <typename T>
+static bool fn_read_kind(const T& sample, const void*& word) {
+    std::any first = sample;
+    std::any second = sample;
+    word = fn_kind_word(first);
+    return word != nullptr && fn_kind_word(second) == word && fn_held_value<T>(first) == std::any_cast<T>(&first) &&
+           fn_held_value<T>(second) == std::any_cast<T>(&second);
+}
+
+// The words of the common kinds, each of its own, or, when they cannot be
+// read so, every one the address of `unknown`, which no value has.
+static KovuraiKinds fn_read_kinds() {
+    static const char unknown = 0;
+    KovuraiKinds kinds{};
+    bool trusted = fn_kind_word(std::any()) == nullptr && fn_read_kind(7LL, kinds.integer) &&
+                   fn_read_kind(7.5L, kinds.decimal) && fn_read_kind(true, kinds.truth) &&
+                   fn_read_kind(std::string("text"), kinds.text) && fn_read_kind(_KovuraiChar{"a"}, kinds.letter) &&
+                   fn_read_kind(std::vector<std::any>(), kinds.list) &&
+                   fn_read_kind(std::map<std::string, std::any>(), kinds.map) && fn_read_kind(7, kinds.small);
+    const void* const words[] = {kinds.integer, kinds.text, kinds.decimal, kinds.truth,
+                                 kinds.letter,  kinds.list, kinds.map,     kinds.small};
+    for (std::size_t i = 0; i < std::size(words); ++i)
+        for (std::size_t j = i + 1; j < std::size(words); ++j)
+            trusted = trusted && words[i] != words[j];
+    if (!trusted) {
+        const void* none = &unknown;
+        kinds = {none, none, none, none, none, none, none, none, false};
+    }
+    kinds.trusted = trusted;
+    return kinds;
+}
+
+const KovuraiKinds kovurai_kinds = fn_read_kinds();
+
 // The broken-down time of a time value; anything else (and a time that holds
 // nothing) throws std::bad_any_cast, which the language's try/catch catches.
 // Emitted code reads times through it:
@@ -23,6 +60,324 @@ std::tm* fn_time_of(const std::any& v) {
     std::tm* time = fn_held_time(v);
     if (time == nullptr) throw std::bad_any_cast();
     return time;
+}
+
+// ----- values on their way ---------------------------------------------------
+void KovuraiTemp::fn_make_value() const {
+    switch (kind) {
+        case Kind::Integer: value = integer; break;
+        case Kind::Decimal: value = decimal; break;
+        case Kind::Letter: value = _KovuraiChar{std::string(letter, 1)}; break;
+        default: break;
+    }
+}
+
+std::any fn_value(KovuraiTemp&& t) {
+    switch (t.kind) {
+        case KovuraiTemp::Kind::Integer: return t.integer;
+        case KovuraiTemp::Kind::Decimal: return t.decimal;
+        case KovuraiTemp::Kind::Held: return *t.held;
+        case KovuraiTemp::Kind::Letter: return _KovuraiChar{std::string(t.letter, 1)};
+        default: return std::move(t.value);
+    }
+}
+
+KovuraiTemp fn_temp_of(std::any&& v) {
+    if (const long long* integer = std::any_cast<long long>(&v)) return KovuraiTemp(*integer);
+    if (const long double* decimal = std::any_cast<long double>(&v)) return KovuraiTemp(*decimal);
+    return KovuraiTemp(std::move(v));
+}
+
+// ----- the general forms over operands ----------------------------------------
+const std::any& fn_any_of(const KovuraiOperand& operand, std::any& made) {
+    switch (operand.kind) {
+        case KovuraiOperand::Kind::Integer: made = operand.integer; break;
+        case KovuraiOperand::Kind::Decimal: made = operand.decimal; break;
+        case KovuraiOperand::Kind::Truth: made = operand.truth; break;
+        case KovuraiOperand::Kind::Text: made = std::string(operand.text.data, operand.text.size); break;
+        case KovuraiOperand::Kind::Value: return *operand.value;
+    }
+    return made;
+}
+
+// A number an operand holds: an integer (a long long or an int) or a
+// decimal, as itself.
+struct KovuraiNumberIn {
+    bool decimal = false;
+    long long integer = 0;
+    long double value = 0;
+    long double asDecimal() const { return decimal ? value : static_cast<long double>(integer); }
+};
+
+static bool fn_number_in(const KovuraiOperand& operand, KovuraiNumberIn& number) {
+    switch (operand.kind) {
+        case KovuraiOperand::Kind::Integer: number.integer = operand.integer; return true;
+        case KovuraiOperand::Kind::Decimal:
+            number.decimal = true;
+            number.value = operand.decimal;
+            return true;
+        case KovuraiOperand::Kind::Value:
+            if (const long long* integer = fn_exact<long long>(*operand.value)) {
+                number.integer = *integer;
+                return true;
+            }
+            if (const long double* decimal = fn_exact<long double>(*operand.value)) {
+                number.decimal = true;
+                number.value = *decimal;
+                return true;
+            }
+            if (const int* small = fn_exact<int>(*operand.value)) {
+                number.integer = *small;
+                return true;
+            }
+            return false;
+        default: return false;
+    }
+}
+
+// The bytes of a text or a letter an operand holds, where they are held.
+static inline bool fn_text_in(const KovuraiOperand& operand, std::string_view& text) {
+    if (operand.kind == KovuraiOperand::Kind::Text) {
+        text = std::string_view(operand.text.data, operand.text.size);
+        return true;
+    }
+    if (operand.kind != KovuraiOperand::Kind::Value) return false;
+    if (const std::string* held = fn_exact<std::string>(*operand.value)) {
+        text = *held;
+        return true;
+    }
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(*operand.value)) {
+        text = letter->val;
+        return true;
+    }
+    return false;
+}
+
+static bool fn_truth_in(const KovuraiOperand& operand, bool& truth) {
+    if (operand.kind == KovuraiOperand::Kind::Truth) {
+        truth = operand.truth;
+        return true;
+    }
+    const bool* held = operand.kind == KovuraiOperand::Kind::Value ? fn_exact<bool>(*operand.value) : nullptr;
+    if (held != nullptr) truth = *held;
+    return held != nullptr;
+}
+
+// Two numbers by the integer step when both are integers, else by the
+// decimal one; any other pair by the general operation on values.
+template <typename Operation, std::any (*Values)(const std::any&, const std::any&)>
+static KovuraiTemp fn_general_step(const KovuraiOperand& a, const KovuraiOperand& b) {
+    KovuraiNumberIn x, y;
+    if (fn_number_in(a, x) && fn_number_in(b, y)) {
+        if (!x.decimal && !y.decimal) return KovuraiTemp(Operation::integers(x.integer, y.integer));
+        return KovuraiTemp(Operation::decimals(x.asDecimal(), y.asDecimal()));
+    }
+    std::any left, right;
+    return fn_temp_of(Values(fn_any_of(a, left), fn_any_of(b, right)));
+}
+
+KovuraiTemp KovuraiAdd::operands(const KovuraiOperand& a, const KovuraiOperand& b) {
+    return fn_general_step<KovuraiAdd, fn_add_values>(a, b);
+}
+
+KovuraiTemp KovuraiSub::operands(const KovuraiOperand& a, const KovuraiOperand& b) {
+    return fn_general_step<KovuraiSub, fn_sub_values>(a, b);
+}
+
+KovuraiTemp KovuraiMul::operands(const KovuraiOperand& a, const KovuraiOperand& b) {
+    return fn_general_step<KovuraiMul, fn_mul_values>(a, b);
+}
+
+// A zero divisor is told before the kinds, by each of these as by fn_div_any.
+KovuraiTemp KovuraiDiv::operands(const KovuraiOperand& a, const KovuraiOperand& b) {
+    return fn_general_step<KovuraiDiv, fn_div_any>(a, b);
+}
+
+KovuraiTemp KovuraiMod::operands(const KovuraiOperand& a, const KovuraiOperand& b) {
+    return fn_general_step<KovuraiMod, fn_mod_any>(a, b);
+}
+
+// The general form for operands of the kinds it is made for: two integers,
+// then two numbers, told where each operand is held; anything else through
+// the operands' form.
+template <typename Operation, typename A, typename B>
+static KovuraiTemp fn_step_of(const A& a, const B& b) {
+    const long long* i = fn_integer_in(a);
+    const long long* j = i ? fn_integer_in(b) : nullptr;
+    if (j != nullptr) return KovuraiTemp(Operation::integers(*i, *j));
+    long double x, y;
+    if (fn_decimal_in(a, x) && fn_decimal_in(b, y)) return KovuraiTemp(Operation::decimals(x, y));
+    return Operation::operands(fn_operand(a), fn_operand(b));
+}
+
+template <typename A, typename B>
+KovuraiTemp KovuraiAdd::general(const A& a, const B& b) { return fn_step_of<KovuraiAdd>(a, b); }
+template <typename A, typename B>
+KovuraiTemp KovuraiSub::general(const A& a, const B& b) { return fn_step_of<KovuraiSub>(a, b); }
+template <typename A, typename B>
+KovuraiTemp KovuraiMul::general(const A& a, const B& b) { return fn_step_of<KovuraiMul>(a, b); }
+template <typename A, typename B>
+KovuraiTemp KovuraiDiv::general(const A& a, const B& b) { return fn_step_of<KovuraiDiv>(a, b); }
+template <typename A, typename B>
+KovuraiTemp KovuraiMod::general(const A& a, const B& b) { return fn_step_of<KovuraiMod>(a, b); }
+
+KovuraiTemp fn_neg_general(const KovuraiOperand& a) {
+    KovuraiNumberIn x;
+    if (fn_number_in(a, x)) return x.decimal ? KovuraiTemp(-x.value) : KovuraiTemp(fn_int_neg(x.integer));
+    std::any made;
+    return fn_temp_of(fn_neg_any(fn_any_of(a, made)));
+}
+
+// Texts are told first: no value is both a text and a number, and a text
+// written in the program (a case of a switch, say) is one of the operands.
+bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, KovuraiCompare kind) {
+    std::string_view s, t;
+    if (fn_text_in(a, s) && fn_text_in(b, t)) {
+        if (kind == KovuraiCompare::Equal) return fn_same_text(s, t);
+        return kind == KovuraiCompare::NotEqual && !fn_same_text(s, t);
+    }
+    KovuraiNumberIn x, y;
+    if (fn_number_in(a, x) && fn_number_in(b, y)) {
+        if (!x.decimal && !y.decimal) return fn_compared(x.integer, y.integer, kind);
+        return fn_compared(x.asDecimal(), y.asDecimal(), kind);
+    }
+    bool p = false, q = false;
+    if (fn_truth_in(a, p) && fn_truth_in(b, q)) {
+        if (kind == KovuraiCompare::Equal) return p == q;
+        return kind == KovuraiCompare::NotEqual && p != q;
+    }
+    std::any left, right;
+    return fn_compare_values(fn_any_of(a, left), fn_any_of(b, right), kind);
+}
+
+// The bytes of a text or a letter where a value or a value on its way holds
+// them, told by the kinds' words; false for anything else (a number the
+// C++ holds is none).
+static bool fn_bytes_in(const std::any& value, std::string_view& text) {
+    if (!kovurai_kinds.trusted) return false;
+    const void* word = fn_kind_word(value);
+    if (word == kovurai_kinds.text) {
+        text = *fn_held_value<std::string>(value);
+        return true;
+    }
+    if (word != kovurai_kinds.letter) return false;
+    text = fn_held_value<_KovuraiChar>(value)->val;
+    return true;
+}
+
+static bool fn_bytes_in(const KovuraiTemp& value, std::string_view& text) {
+    if (value.kind == KovuraiTemp::Kind::Letter) {
+        text = std::string_view(value.letter, 1);
+        return true;
+    }
+    if (value.kind == KovuraiTemp::Kind::Held) return fn_bytes_in(*value.held, text);
+    return value.kind == KovuraiTemp::Kind::Owned && fn_bytes_in(value.value, text);
+}
+
+template <typename Number>
+static bool fn_bytes_in(const Number&, std::string_view&) {
+    return false;
+}
+
+// Two integers, then two numbers, then two texts or letters (only
+// (un)equal), told where each operand is held; anything else through the
+// operands' form.
+template <typename A, typename B>
+bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind) {
+    const long long* i = fn_integer_in(a);
+    const long long* j = i ? fn_integer_in(b) : nullptr;
+    if (j != nullptr) return fn_compared(*i, *j, kind);
+    long double x, y;
+    if (fn_decimal_in(a, x) && fn_decimal_in(b, y)) return fn_compared(x, y, kind);
+    std::string_view s, t;
+    if (fn_bytes_in(a, s) && fn_bytes_in(b, t)) {
+        if (kind == KovuraiCompare::Equal) return fn_same_text(s, t);
+        return kind == KovuraiCompare::NotEqual && !fn_same_text(s, t);
+    }
+    return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
+}
+
+// The general forms of every pair of operand kinds they are made for.
+#define KOVURAI_GENERAL_PAIR(A, B)                                                         \
+    template KovuraiTemp KovuraiAdd::general<A, B>(const A&, const B&);                    \
+    template KovuraiTemp KovuraiSub::general<A, B>(const A&, const B&);                    \
+    template KovuraiTemp KovuraiMul::general<A, B>(const A&, const B&);                    \
+    template KovuraiTemp KovuraiDiv::general<A, B>(const A&, const B&);                    \
+    template KovuraiTemp KovuraiMod::general<A, B>(const A&, const B&);                    \
+    template bool fn_compare_general<A, B>(const A&, const B&, KovuraiCompare);
+#define KOVURAI_GENERAL_WITH(A)              \
+    KOVURAI_GENERAL_PAIR(A, std::any)        \
+    KOVURAI_GENERAL_PAIR(A, KovuraiTemp)     \
+    KOVURAI_GENERAL_PAIR(A, long long)       \
+    KOVURAI_GENERAL_PAIR(A, long double)
+KOVURAI_GENERAL_WITH(std::any)
+KOVURAI_GENERAL_WITH(KovuraiTemp)
+KOVURAI_GENERAL_WITH(long long)
+KOVURAI_GENERAL_WITH(long double)
+#undef KOVURAI_GENERAL_WITH
+#undef KOVURAI_GENERAL_PAIR
+
+// ----- stores ----------------------------------------------------------------
+void fn_store_new(std::any& target, long long value) { target = value; }
+void fn_store_new(std::any& target, long double value) { target = value; }
+void fn_store_new(std::any& target, bool value) { target = value; }
+
+// Copies into the value the target holds when both are of one kind that
+// holds no other values (a text's or a letter's room is kept); anything else
+// is copied whole, made before the target lets go of what it held, so a
+// value read out of the target itself stays whole.
+template <typename Kind>
+static bool fn_copy_into(std::any& target, const std::any& value) {
+    const Kind* from = std::any_cast<Kind>(&value);
+    Kind* into = from ? std::any_cast<Kind>(&target) : nullptr;
+    if (into == nullptr) return false;
+    *into = *from;
+    return true;
+}
+
+// Both of one kind the words tell, a word compared for each kind: a
+// failed std::any_cast asks the held value's manager, a call.
+template <typename Kind>
+static bool fn_copy_same(std::any& target, const std::any& value, const void* word) {
+    if (word != kovurai_kinds.*KovuraiKindOf<Kind>::word) return false;
+    *const_cast<Kind*>(fn_held_value<Kind>(target)) = *fn_held_value<Kind>(value);  // both hold a Kind
+    return true;
+}
+
+void fn_store_copy(std::any& target, const std::any& value) {
+    if (kovurai_kinds.trusted) {
+        const void* word = fn_kind_word(value);
+        if (word == fn_kind_word(target) &&
+            (fn_copy_same<long long>(target, value, word) || fn_copy_same<std::string>(target, value, word) ||
+             fn_copy_same<long double>(target, value, word) || fn_copy_same<_KovuraiChar>(target, value, word) ||
+             fn_copy_same<bool>(target, value, word)))
+            return;
+        target = value;
+        return;
+    }
+    if (fn_copy_into<long long>(target, value) || fn_copy_into<std::string>(target, value) ||
+        fn_copy_into<long double>(target, value) || fn_copy_into<_KovuraiChar>(target, value) ||
+        fn_copy_into<bool>(target, value))
+        return;
+    target = value;
+}
+
+// An element copied from where it is held, a letter of a text made from its
+// byte (in the letter the target holds, when it holds one), any other value
+// moved in.
+void fn_store_other(std::any& target, KovuraiTemp&& value) {
+    switch (value.kind) {
+        case KovuraiTemp::Kind::Integer: fn_store_scalar(target, value.integer); return;
+        case KovuraiTemp::Kind::Decimal: fn_store_scalar(target, value.decimal); return;
+        case KovuraiTemp::Kind::Held: fn_store_copy(target, *value.held); return;
+        case KovuraiTemp::Kind::Letter:
+            if (_KovuraiChar* letter = fn_exact<_KovuraiChar>(target))
+                letter->val.assign(value.letter, 1);
+            else
+                target = _KovuraiChar{std::string(value.letter, 1)};
+            return;
+        case KovuraiTemp::Kind::Owned: target = std::move(value.value); return;
+    }
 }
 
 // ----- thrown errors -------------------------------------------------------
@@ -42,7 +397,7 @@ std::tm* fn_time_of(const std::any& v) {
 
 // ----- text forms ----------------------------------------------------------
 // A decimal in fixed notation with six places: 2.5 gives 2.500000.
-inline std::string fn_decimal_text(long double v) {
+std::string fn_decimal_text(long double v) {
     return std::to_string(v);
 }
 
@@ -78,7 +433,7 @@ inline std::string fn_text_key(const std::string& key) {
 std::string fn_any_to_string(const std::any& val) {
     // A text and an integer, the kinds most often joined and printed, are
     // found without asking the value its kind.
-    if (const std::string* text = std::any_cast<std::string>(&val)) return *text;
+    if (const std::string* text = fn_exact<std::string>(val)) return *text;
     if (const long long* integer = std::any_cast<long long>(&val)) return std::to_string(*integer);
     const std::type_info& type = val.type();
     if (type == typeid(long long)) return std::to_string(std::any_cast<long long>(val));
@@ -181,8 +536,8 @@ bool fn_compare_equality(const T& left, const T& right, KovuraiCompare op) {
 
 // A text-like value's text where it is held (a byte letter's in `byte`).
 inline std::string_view fn_text_view(const std::any& v, char& byte) {
-    if (const std::string* text = std::any_cast<std::string>(&v)) return *text;
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&v)) return letter->val;
+    if (const std::string* text = fn_exact<std::string>(v)) return *text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(v)) return letter->val;
     byte = std::any_cast<char>(v);
     return std::string_view(&byte, 1);
 }
@@ -210,12 +565,6 @@ bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompa
     return false;
 }
 
-bool fn_compare_text(const std::any& value, std::string_view text, KovuraiCompare kind) {
-    if (!fn_is_text_like(value)) return false;
-    char byte = 0;
-    return fn_compare_equality(fn_text_view(value, byte), text, kind);
-}
-
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
 // widgets and the list removal pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
@@ -232,69 +581,11 @@ inline long long fn_clamp_to_integer(long double v) {
     return static_cast<long long>(v);
 }
 
-long long fn_index(const std::any& val) {
+long long fn_index_of(const std::any& val) {
     if (const long long* integer = std::any_cast<long long>(&val)) return *integer;
     if (fn_is_integer(val)) return fn_integer_of(val);
     if (val.type() == typeid(long double)) return fn_clamp_to_integer(std::any_cast<long double>(val));
     fn_throw_type_mismatch();
-}
-
-// ----- joining texts -------------------------------------------------------
-// The join of two texts. A text too long for the memory left is the boxed
-// out-of-memory report at the join's line, as a list's growth is. Emitted as
-//   fn_join_text(fn_any_to_string(<a>), fn_any_to_string(<b>), "<path>", <line>)
-std::string fn_join_text(const std::string& left, const std::string& right, std::string_view file, int line) {
-    try {
-        return left + right;
-    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
-        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
-    }
-}
-
-std::string_view fn_text_part(const std::any& value, std::string&& made) {
-    if (const std::string* text = std::any_cast<std::string>(&value)) return *text;
-    made = fn_any_to_string(value);
-    return made;
-}
-
-std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
-    try {
-        std::size_t size = 0;
-        for (std::string_view part : parts) size += part.size();
-        std::string text;
-        text.reserve(size);
-        for (std::string_view part : parts) text += part;
-        return text;
-    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
-        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
-    }
-}
-
-// A join stored into a variable in a loop is made in the room of the text
-// the variable holds, when none of its parts is held there (else, and when
-// the variable holds no text, it is made apart and moved in). The room is
-// made before the old text is let go, so running out of memory leaves it.
-void fn_store_joined(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file,
-                     int line) {
-    std::string* held = std::any_cast<std::string>(&target);
-    std::less<const char*> before;
-    const char* room = held ? held->data() : nullptr;
-    const char* end = held ? room + held->capacity() + 1 : nullptr;
-    for (std::string_view part : parts)
-        if (held && !part.empty() && !before(part.data() + part.size(), room) && before(part.data(), end)) held = nullptr;
-    if (held == nullptr) {
-        fn_store_text(target, fn_joined(parts, file, line));
-        return;
-    }
-    try {
-        std::size_t size = 0;
-        for (std::string_view part : parts) size += part.size();
-        held->reserve(size);
-    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
-        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
-    }
-    held->clear();
-    for (std::string_view part : parts) held->append(part);
 }
 
 // ----- integer arithmetic --------------------------------------------------
@@ -368,13 +659,6 @@ std::any fn_neg_any(const std::any& val) {
     fn_throw_type_mismatch();
 }
 
-// ----- arithmetic over values that hold numbers ----------------------------
-// (the steps themselves are inline in the header)
-std::any fn_number_value(const KovuraiNumber& n) {
-    if (n.decimal) return n.value;
-    return n.integer;
-}
-
 // A number as a decimal, for the number built-ins (square root, power,
 // absolute value, trigonometry, logarithm, rounding), which take integers
 // as well as decimals:  std::sqrt(fn_as_decimal(<value>)). Anything else is
@@ -435,8 +719,8 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
 inline bool fn_is_falsy(const std::any& val) {
     if (const bool* truth = std::any_cast<bool>(&val)) return !*truth;
     if (fn_is_number(val)) return fn_is_zero(val);
-    if (const std::string* text = std::any_cast<std::string>(&val)) return text->empty();
-    if (const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&val)) return letter->val.empty();
+    if (const std::string* text = fn_exact<std::string>(val)) return text->empty();
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(val)) return letter->val.empty();
     if (const char* byte = std::any_cast<char>(&val)) return *byte == '\0';
     return false;
 }
@@ -449,7 +733,7 @@ std::any fn_logic_not(const std::any& val) {
 // operator. Written for every condition of if, while and the conditional
 // expression:  if (fn_truth(<condition>)) ... (the truth of a bool is
 // inline in the header).
-bool fn_truth(const std::any& condition) {
+bool fn_truth_of(const std::any& condition) {
     return !fn_is_falsy(condition);
 }
 

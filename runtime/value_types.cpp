@@ -136,6 +136,7 @@ _KovuraiReport _KovuraiReportOfCaught() {
 // in a web build the report is also shown over the page, and one that ends
 // the program says so.
 void _KovuraiSendReport(const _KovuraiReport& report, bool ends) {
+    std::cout.flush();  // what the program printed before comes first
     if (report.boxed)
         std::cout << report.text << std::flush;
     else

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,14 +78,19 @@ bool isHeldRead(const Expression* expression);
 // link per statement (see writeLongChain).
 bool isLongChain(const BinaryExpression* binary);
 
-// The kind of number (VarType::INT or VarType::DOUBLE) that an expression's
-// C++ text certainly is (a literal, or typed arithmetic over such), or
-// VarType::NONE when its text is a dynamic value.
-VarType certainNumberKind(const Expression* expression);
+// Whether an expression's C++ is a value on its way (the runtime's
+// KovuraiTemp): arithmetic, and a sign before anything but a literal.
+bool isTempValue(const Expression* expression);
 
-// The dynamic operation ("fn_add_any" ...) of a compound-assignment word,
-// or nullptr for the bitwise words.
+// The parts of a chain of joins down its left side, left to right.
+std::vector<const Expression*> joinParts(const Expression* expression);
+
+// The runtime operation ("fn_add" ...) of a compound-assignment word, or
+// nullptr for the bitwise words.
 const char* compoundOperation(const std::string& word);
+
+// Whether the name is a constant's, which may be assigned once.
+bool isConstantName(const std::string& name);
 
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").
@@ -94,24 +100,12 @@ bool is_comparison_word(const std::string& word);
 // comparisons pass it: "KovuraiCompare::Less" for "சிறிது".
 std::string comparison_kind(const std::string& word);
 
-// A value a typed form reads (a variable or an element that must hold a
-// number for it): its text (a std::any, or a pointer to one for an element
-// found), the kind it most likely holds, whether nothing in the program
-// tells that kind (a parameter, an element), and the place the form keeps
-// the number in once it is taken ("_kv_int[0]").
-struct NumberRead {
-    std::string value;
-    bool decimal;
-    bool uncertain;
-    std::string place;
-};
-using NumberReads = std::vector<NumberRead>;
-
-// The key of an element read or write as C++ text; `whole` when the text is
-// a long long (the runtime's fn_element_at and fn_index_ref_at take it).
-struct KeyText {
-    std::string text;
-    bool whole;
+// What running a program function may change: the variables it (or any
+// program function it calls) may write, or anything, when it may run code
+// the analysis cannot see (a function value, a method, a constructor).
+struct FunctionEffects {
+    std::set<std::string> writes;
+    bool anything = false;
 };
 
 // A value an emitter reads that the program's tree holds no node for: its
@@ -240,62 +234,59 @@ public:
     void visitBooleanLiteral(const BooleanLiteral* literal);
     void visitVariableAccess(const VariableAccess* access);
     void visitAssignmentExpression(const AssignmentExpression* assignment);
-    // An assignment; when its value is not used (an assignment statement)
-    // the variable is not read again after it.
+    // An assignment; its value, when used, is the variable itself
+    // (generator_assignments.cpp, with the joins).
     void writeAssignment(const AssignmentExpression* assignment, bool valueUsed);
-    void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target, bool toCounter,
-                            VarType valueType);
-    bool isNumberAssignment(const std::string& word, const Expression* value);
-    bool storesElementInPlace(const Expression* value);
-    void writeElementStore(const std::string& place, const std::string& found, const Expression* value,
-                           const std::string& dynamic);
+    void writeAssignedValue(const AssignmentExpression* assignment, const std::string& target);
+    void writeCounterValue(const AssignmentExpression* assignment, const std::string& target);
+    void writeJoin(const BinaryExpression* join);
+    void writeJoinParts(const std::vector<const Expression*>& parts, size_t first);
+    bool partMayMove(const std::vector<const Expression*>& parts, size_t at) const;
+    bool writeAppendInPlace(const std::string& name, const std::string& target, const Expression* value);
+    // The texts of the generated file's own for the texts written as keys
+    // (_kv_key_<n>), by text; declared before the prototypes.
+    std::map<std::string, std::string> writtenKeys;
+    std::string writtenKey(const std::string& text);
+    std::string placeDeclarations() const;
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
     void writeLongChain(const BinaryExpression* top);
-    void writeDynamicBinary(const BinaryExpression* binary);
-    bool worthNumbers() const;
-    const Expression* lengthArgument(const Expression* expression) const;
-    bool numberLeaves(const Expression* expression, NumberReads& reads);
-    VarType numberKind(const Expression* expression, const NumberReads& reads);
-    VarType toldNumberKind(const std::string& name) const;
-    bool writeStoreInPlace(const Expression* value, const std::string& target, const std::string& after);
-    void writeNumber(const Expression* expression, const NumberReads& reads);
-    void writeNumberSteps(const Expression* expression);
-    std::string numberTakes(const NumberReads& reads);
-    std::string numberHolds(const NumberReads& reads) const;
-    void writeTypedForms(const NumberReads& reads, const std::function<void()>& typed,
-                         const std::function<void()>& steps, const std::string& dynamic);
-    bool writeNumberExpression(const BinaryExpression* binary);
-    void writeNumberAssignment(const std::string& target, const std::string& word, const Expression* value,
-                               const std::string& dynamic, const std::string& after);
-    std::string elementFind(const Expression* expression);
-    std::string elementFind(const Expression* object, const Expression* key);
-    std::string keyWorkedOutFind(const std::string& container, const Expression* key);
-    // The places the typed forms of the file keep the numbers they read in
-    // (_kv_int, _kv_dec), as many of each as one form needs at most.
-    size_t integerPlaces = 0;
-    size_t decimalPlaces = 0;
-    // The places element reads in loops make letters of texts in
-    // (_kv_letter), one per read written: the next one.
-    size_t letterPlaces = 0;
-    size_t keyPlaces = 0;     // the places of keys worked out typed for finds (_kv_key)
-    std::map<std::pair<const Expression*, std::string>, std::string> keyFinds;  // by key and container: its find
-    bool keepsFound = false;  // whether an element store keeps the element its read found (_kv_found)
-    std::string letterPlace();
-    std::string placeDeclarations() const;
+    // An operand of a runtime operation: a text written as it is as a view
+    // of its bytes, an element where it is held, anything else as it
+    // translates.
+    void writeOperand(const Expression* expression);
+    std::string operandText(const Expression* expression);
+    void writeOperation(const char* function, const Expression* a, const Expression* b, const std::string& rest = "");
+    // An expression as a value of its own: where a std::any is given
+    // (valueText: an argument, an item appended), or as one (anyText).
+    std::string valueText(const Expression* expression);
+    std::string anyText(const Expression* expression);
+    // What a function returns: a value on its way kept, anything else as
+    // it translates.
+    std::string returnedText(const Expression* expression);
     std::map<std::string, std::vector<bool>> readOnlyParams;  // by function: each parameter it only reads
+    // by function defined once: what running it may change
+    std::map<std::string, FunctionEffects> functionEffects;
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;
     bool isOwnVariable(const Expression* expression) const;
-    // by function: the body of each that runs none of the program's other
-    // code and changes none of its caller's variables through a parameter
-    std::map<std::string, const BlockStatement*> callersLeft;
-    // `builtinsRunNoCode`: the built-ins the body calls are taken as what
-    // they are, code of the runtime that writes no variable but the place
-    // it changes.
-    bool callLeaves(const Expression* call, const std::string& name, bool builtinsRunNoCode = false) const;
-    bool numberFallback = false;  // writing the dynamic form beside a typed one
+    // Whether `call` is a call of a program function that can change no
+    // variable of its caller named `name`.
+    bool callLeaves(const Expression* call, const std::string& name) const;
+    // Whether running a loop's body can change the variable `name` in no
+    // way, and whether a for-each loop's body writes its variable.
+    bool loopLeaves(const BlockStatement* body, const std::string& name) const;
+    bool loopWritesItem(const ForStatement* loop) const;
+    std::set<std::string> namesAssigned(const BlockStatement* body) const;
+    // Whether the body of a lambda or of a function written inside another
+    // can change no variable but its own parameters (it is then a function
+    // value that takes each argument where it is given), and whether it
+    // writes a variable.
+    bool changesOnlyParams(const Expression* body, const std::vector<std::string>& params) const;
+    bool changesOnlyParams(const BlockStatement* body, const std::vector<std::string>& params) const;
+    bool bodyWrites(const Expression* body, const std::string& name) const;
+    bool bodyWrites(const BlockStatement* body, const std::string& name) const;
     int loopDepth = 0;            // loops around the code being written, in its function
     void visitLogicalExpression(const LogicalExpression* logical);
     void visitUnaryExpression(const UnaryExpression* unary);
@@ -305,12 +296,15 @@ public:
     void visitMapLiteral(const MapLiteral* map);
     void visitIndexExpression(const IndexExpression* index);
     void writeView(const Expression* expression);
-    void writeTextOf(const Expression* expression);
-    bool writeJoinInLoop(const BinaryExpression* join, const std::string& head = "fn_joined(");
-    bool isCertainInteger(const Expression* expression) const;
-    KeyText keyText(const Expression* key, const Expression* container);
+    // The key of an element read or write (a text written as it is by its
+    // written key, anything else as an operand).
+    std::string keyText(const Expression* key);
     std::string viewText(const Expression* expression);
     void visitLambdaExpression(const LambdaExpression* lambda);
+    // The head of a function written inside another, as a function value:
+    // up to the brace its body opens with (and the copies of its own of
+    // the parameters it writes).
+    std::string functionValueHead(const std::vector<std::string>& names, const BlockStatement* body);
     // The C++ text of a variable as a stored value: the local's name or its
     // entry of global_vars (no check of தான்/self).
     std::string variableText(const std::string& name);
@@ -341,8 +335,10 @@ public:
     bool orderTells(const std::vector<const Expression*>& operands, const std::vector<const Expression*>& places) const;
     void writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation);
     bool orderMatters(const std::vector<const Expression*>& operands) const;
-    // Whether evaluating `expression` leaves the variable `name` as it is.
+    // Whether evaluating `expression` leaves the variable `name` as it is,
+    // and whether it changes nothing at all.
     bool leaves(const Expression* expression, const std::string& name) const;
+    bool changesNothing(const Expression* expression) const;
     // Whether `name` is a மாற்று parameter of the function being written.
     bool isMutableParameter(const std::string& name) const;
     // Whether evaluating `expression` may itself write the variable `name`

@@ -129,12 +129,9 @@ const TimeFormatter TIME_FORMATTERS[] = {
 
 // A call through a value: the value must hold a function of the written
 // arity (else ஒவெ-332 at the call's line); anything the called function
-// itself throws stays the catchable error it is. "@V" is the value.
-const char* const GUARDED_CALL =
-    "([&]() -> std::any { g_current_call_line = @L; std::any _kv_callee = @V; "
-    "auto* _kv_fn = std::any_cast<std::function<std::any(@T)>>(&_kv_callee); "
-    "if (!_kv_fn) { kovurai_runtime_error(\"ஒவெ-332\", \"@F\", @L); return std::any(); } "
-    "return (*_kv_fn)(@A); })()";
+// itself throws stays the catchable error it is. "@V" is the value, "@C"
+// the arguments, each after a comma.
+const char* const VALUE_CALL = "(g_current_call_line = @L, fn_call(@V, \"@F\", @L@C))";
 
 // A method call: the object is held for the whole call, so a method closure
 // (which does not own its object) always finds it; the method is copied
@@ -180,16 +177,33 @@ void writeInputMethodCall(Generator& g, const CallExpression* call, const std::s
     g.out << fill(method.form, parts);
 }
 
+// The arguments of a call through a value, each after a comma: a value
+// where it is held, which the called function reads there only when it can
+// change nothing of its caller's (fn_call).
+std::string valueArguments(Generator& g, const CallExpression* call) {
+    std::string text;
+    for (const auto& argument : call->arguments) text += ", " + g.viewText(argument.get());
+    return text;
+}
+
+// A call of the function a value holds (a variable, a lambda written where
+// it is called, a value in brackets): the value is read, then the
+// arguments, in the written order.
+void writeValueCall(Generator& g, const CallExpression* call, const Expression* callee) {
+    g.writeInOrder(operandsOf(call, callee), [&] {
+        CallParts parts = callParts(g, call);
+        parts.named['V'] = g.viewText(callee);
+        parts.named['C'] = valueArguments(g, call);
+        g.out << fill(VALUE_CALL, parts);
+    });
+}
+
 void writeLambdaCall(Generator& g, const CallExpression* call, const LambdaExpression* lambda) {
     // The function type follows the lambda and the arguments follow the call;
     // two different counts could never be called, so they are reported here.
     if (lambda->params.size() != call->arguments.size())
         g.பிழை("ஒவெ-331", call->line, countDetail("lambda", lambda->params.size(), call->arguments.size()));
-    g.writeInOrder(operandsOf(call), [&] {
-        std::vector<std::string> args = argumentTexts(g, call);
-        g.out << "std::any_cast<std::function<std::any(" << anyTypes(lambda->params.size()) << ")>>("
-              << g.expressionText(lambda) << ")(" << joinedArgs(args) << ")";
-    });
+    writeValueCall(g, call, lambda);
 }
 
 void writeMemberCall(Generator& g, const CallExpression* call, const GetExpression* get) {
@@ -234,9 +248,8 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
                                    g.hasNoEffects(item);
         g.writeInOrder({item}, [&] {
             parts.named['V'] = g.targetText(object);
-            parts.args = {held ? g.viewText(item) : g.expressionText(item)};
-            g.out << fill(held ? "fn_list_append_copy(@V, @0, \"@F\", @L)" : "fn_list_append(@V, std::any(@0), \"@F\", @L)",
-                          parts);
+            parts.args = {held ? g.viewText(item) : g.valueText(item)};
+            g.out << fill(held ? "fn_list_append_copy(@V, @0, \"@F\", @L)" : "fn_list_append(@V, @0, \"@F\", @L)", parts);
         }, {object});
         return;
     }
@@ -256,18 +269,34 @@ bool othersHaveNoEffects(const Generator& g, const CallExpression* call, size_t 
 // The i-th argument of a call of the program function `function`. A
 // parameter the function only reads is given the caller's own variable as
 // it is, when nothing else in the call can change it first.
+// An element read of a variable of the caller, by keys that change
+// nothing: the variable it reads from, or empty.
+std::string readFrom(const Expression* argument) {
+    if (auto index = dynamic_cast<const IndexExpression*>(argument)) {
+        auto object = dynamic_cast<const VariableAccess*>(index->object.get());
+        return object ? object->name : readFrom(index->object.get());
+    }
+    return "";
+}
+
 std::string parameterArgument(Generator& g, const CallExpression* call, size_t i, const Param& param,
                               const std::string& function = "") {
     const Expression* argument = call->arguments[i].get();
     auto variable = dynamic_cast<const VariableAccess*>(argument);
-    bool unchanged = g.isOwnVariable(argument) ||
-                     (variable && g.holdsDynamicValue(variable->name) && g.callLeaves(call, variable->name));
-    // An argument taken in order is a local of its own, moved in (or read
-    // where it stands by a parameter the function only reads).
-    if (!param.isMutable && (g.isTaken(argument) ||
-                             (g.isReadOnlyParam(function, i) && unchanged && othersHaveNoEffects(g, call, i))))
-        return g.expressionText(argument);
-    if (!param.isMutable) return "std::any(" + g.expressionText(argument) + ")";
+    // An argument taken in order is a local of its own, moved in.
+    if (!param.isMutable && g.isTaken(argument)) return g.expressionText(argument);
+    // A parameter the function only reads is given a variable, or an
+    // element of one, that nothing can change while it runs, where the
+    // caller holds it.
+    bool readOnly = !param.isMutable && g.isReadOnlyParam(function, i) && othersHaveNoEffects(g, call, i);
+    auto unchanged = [&](const std::string& name) {
+        VariableAccess named(name);
+        return g.isOwnVariable(&named) || (g.holdsDynamicValue(name) && g.callLeaves(call, name));
+    };
+    if (readOnly && variable && unchanged(variable->name)) return g.expressionText(argument);
+    std::string root = readFrom(argument);
+    if (readOnly && !root.empty() && g.hasNoEffects(argument) && unchanged(root)) return g.viewText(argument);
+    if (!param.isMutable) return g.valueText(argument);
     if (!variable)
         g.பிழை("ஒவெ-331", call->line,
                "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
@@ -377,9 +406,9 @@ bool writeSiblingStore(Generator& g, const CallExpression* call) {
     auto readFrom = read ? dynamic_cast<const VariableAccess*>(read->object.get()) : nullptr;
     if (!container || !readFrom || readFrom->name != container->name)
         return false;
-    g.out << "fn_store_sibling(" << g.targetText(container) << ", std::any(" << g.expressionText(read->index.get())
-          << "), [&] { return std::any(" << g.expressionText(call->arguments[1].get()) << "); }, \"" << g.fileLiteral()
-          << "\", " << call->line << ")";
+    g.out << "fn_store_sibling(" << g.targetText(container) << ", " << g.keyText(read->index.get())
+          << ", [&] { return " << g.anyText(call->arguments[1].get()) << "; }, \"" << g.fileLiteral() << "\", "
+          << call->line << ")";
     return true;
 }
 
@@ -405,45 +434,31 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
             g.பிழை("ஒவெ-313", call->line,
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
-    // An element write in a loop may store a number or truth value in
-    // place; its dynamic form, which stands beside, is written without
-    // typed numbers of its own.
-    bool setElement = builtin.word == std::string(builtin::SET_ELEMENT);
-    bool inPlace = setElement && g.storesElementInPlace(call->arguments[2].get());
+    bool setElement = builtin.word == std::string(builtin::SET_ELEMENT) || builtin.word == std::string(builtin::PUT);
     auto write = [&] {
-        {
-            ScopedValue<bool> dynamicOnly(g.numberFallback, g.numberFallback || inPlace);
-            // A built-in of one argument reads it through and lets it go before
-            // anything else runs, so an element or member is read where it is held.
-            for (size_t i = 0; i < count; ++i) {
-                const Expression* argument = call->arguments[i].get();
-                if (i == 0 && placeFirst)
-                    parts.args.push_back(g.targetText(argument));
-                else
-                    parts.args.push_back(count == 1 ? g.viewText(argument) : g.expressionText(argument));
-            }
-            // The key of an element write (@K) and the function that finds the
-            // element (@R).
-            if (placeFirst && count >= 2) {
-                KeyText key = g.keyText(call->arguments[1].get(), call->arguments[0].get());
-                parts.named['K'] = key.text;
-                parts.named['R'] = key.whole ? "fn_index_ref_at" : "fn_index_ref";
-            }
+        // A built-in of one argument reads it through and lets it go before
+        // anything else runs, so an element or member is read where it is
+        // held; so does an element write its value, stored before anything
+        // else runs when its keys change nothing.
+        for (size_t i = 0; i < count; ++i) {
+            const Expression* argument = call->arguments[i].get();
+            if (i == 0 && placeFirst)
+                parts.args.push_back(g.targetText(argument));
+            else if (count == 1 || (setElement && i == 2 && g.changesNothing(call->arguments[0].get()) &&
+                                    g.changesNothing(call->arguments[1].get())))
+                parts.args.push_back(g.viewText(argument));
+            else
+                parts.args.push_back(g.expressionText(argument));
         }
+        // The key of an element write (@K).
+        if (placeFirst && count >= 2) parts.named['K'] = g.keyText(call->arguments[1].get());
         bool shortCall = builtin.shortForm && count == static_cast<size_t>(builtin.minArgs);
-        std::string text = fill(shortCall ? builtin.shortForm : builtin.form, parts);
-        if (inPlace) {
-            g.writeElementStore(fill("@R(@0, @K, \"@F\", @L)", parts),
-                                g.elementFind(call->arguments[0].get(), call->arguments[1].get()), call->arguments[2].get(),
-                                text);
-            return;
-        }
-        g.out << text;
+        g.out << fill(shortCall ? builtin.shortForm : builtin.form, parts);
     };
     // An element write `a[i] = v` works its value out before the element it
     // goes to, as every assignment does (the C++ assignment it is written as
     // holds that order on every compiler).
-    if (setElement) {
+    if (builtin.word == std::string(builtin::SET_ELEMENT)) {
         write();
         return;
     }
@@ -476,11 +491,7 @@ void writeNamedCall(Generator& g, const CallExpression* call, const VariableAcce
     } else if (builtin) {
         writeBuiltinCall(g, call, *builtin);
     } else if (isLocal || g.varTypes.count(name)) {
-        g.writeInOrder(operandsOf(call, callee), [&] {
-            CallParts parts{argumentTexts(g, call), g.fileLiteral(), call->line, {}};
-            parts.named['V'] = g.expressionText(callee);
-            g.out << fill(GUARDED_CALL, parts);
-        });
+        writeValueCall(g, call, callee);
     } else {
         throw_static_error("ஒவெ-332", "'" + name + "' என்பது ஒரு function இல்லை.");
     }
@@ -533,11 +544,9 @@ std::string Generator::viewText(const Expression* expression) {
 }
 
 std::string Generator::targetText(const Expression* target) {
-    if (auto index = dynamic_cast<const IndexExpression*>(target)) {
-        KeyText key = keyText(index->index.get(), index->object.get());
-        return (key.whole ? "fn_index_ref_at(" : "fn_index_ref(") + targetText(index->object.get()) + ", " +
-               key.text + ", \"" + fileLiteral() + "\", " + std::to_string(index->line) + ")";
-    }
+    if (auto index = dynamic_cast<const IndexExpression*>(target))
+        return "fn_index_ref(" + targetText(index->object.get()) + ", " + keyText(index->index.get()) + ", \"" +
+               fileLiteral() + "\", " + std::to_string(index->line) + ")";
     auto get = dynamic_cast<const GetExpression*>(target);
     if (get && inferExpressionType(get->object.get()) == VarType::OBJECT) return memberReferenceText(get);
     return expressionText(target);
@@ -555,9 +564,7 @@ void Generator::visitCallExpression(const CallExpression* call) {
         writeLambdaCall(*this, call, lambda);
     } else if (dynamic_cast<const GroupingExpression*>(callee)) {
         writeInOrder(operandsOf(call, callee), [&] {
-            std::string function = expressionText(callee);
-            out << "std::any_cast<std::function<std::any(" << anyTypes(call->arguments.size()) << ")>>(" << function
-                << ")(" << joinedArgs(argumentTexts(*this, call)) << ")";
+            out << "fn_call_held(" << viewText(callee) << valueArguments(*this, call) << ")";
         });
     } else if (get) {
         writeMemberCall(*this, call, get);

@@ -6,7 +6,11 @@
 // operands are evaluated one after another into locals of a lambda, in the
 // written order, and the operation runs over the locals:
 //
-//   [&]() { auto _kv_in1 = <f()>; auto _kv_in2 = <g()>; return fn_join_text(..._kv_in1..., ..._kv_in2...); }()
+//   [&]() { auto _kv_in1 = <f()>; auto _kv_in2 = <g()>; return fn_sub(_kv_in1, _kv_in2); }()
+//
+// A join needs no locals: its parts are one braced list, which C++ reads
+// in the written order on every compiler, a variable among them copied
+// (fn_text_part(std::any(<v>))) where a later part could change it.
 //
 // A lambda called where it stands is inlined by g++ at -O1 (it is called
 // once), and its locals are made in place of the temporaries the call
@@ -77,7 +81,7 @@ std::string variableRead(const Expression* e) {
     return "";
 }
 
-bool isJoin(const Expression* e) {
+bool isJoinOf(const Expression* e) {
     auto binary = dynamic_cast<const BinaryExpression*>(e);
     return binary && binary->op.value == "இணை";
 }
@@ -98,24 +102,25 @@ struct TakenScope {
 // Whether evaluating `e` changes nothing: what hasNoEffects says, and
 // besides a read that the emitter writes itself, a colour, lists, maps and
 // choices of such, and operators over them.
-static bool changesNothing(const Generator& g, const Expression* e) {
+bool Generator::changesNothing(const Expression* e) const {
+    const Generator& g = *this;
     if (g.hasNoEffects(e) || dynamic_cast<const WrittenRead*>(e) || dynamic_cast<const ColorExpression*>(e))
         return true;
     auto all = [&](std::initializer_list<const Expression*> parts) {
         for (const Expression* part : parts)
-            if (!changesNothing(g, part))
+            if (!g.changesNothing(part))
                 return false;
         return true;
     };
     if (auto list = dynamic_cast<const ListLiteral*>(e)) {
         for (const ExprPtr& element : list->elements)
-            if (!changesNothing(g, element.get()))
+            if (!g.changesNothing(element.get()))
                 return false;
         return true;
     }
     if (auto map = dynamic_cast<const MapLiteral*>(e)) {
         for (const auto& entry : map->entries)
-            if (!changesNothing(g, entry.second.get()))
+            if (!g.changesNothing(entry.second.get()))
                 return false;
         return true;
     }
@@ -139,14 +144,14 @@ static bool changesNothing(const Generator& g, const Expression* e) {
 }
 
 bool Generator::leaves(const Expression* e, const std::string& name) const {
-    if (changesNothing(*this, e))
+    if (changesNothing(e))
         return true;
     // A local of the function changes only where the expression itself
     // writes it; a மாற்று parameter is another's variable under a name of
     // its own, which any call may change.
     if (localVars.count(name))
         return !isMutableParameter(name) && !mayWriteVariable(e, name);
-    if (callLeaves(e, name, true))
+    if (callLeaves(e, name))
         return true;
     // A built-in is code of the runtime: it writes no variable but the
     // place some are given first.
@@ -184,7 +189,7 @@ static bool unmoved(const Generator& g, const Expression* still, const Expressio
         return true;
     if (auto grouping = dynamic_cast<const GroupingExpression*>(still))
         return unmoved(g, grouping->inner.get(), acting);
-    if (isJoin(still)) {
+    if (isJoinOf(still)) {
         auto join = static_cast<const BinaryExpression*>(still);
         return unmoved(g, join->left.get(), acting) && unmoved(g, join->right.get(), acting);
     }
@@ -194,8 +199,8 @@ static bool unmoved(const Generator& g, const Expression* still, const Expressio
 
 // Whether `a` and `b` give what they give in either order.
 static bool apart(const Generator& g, const Expression* a, const Expression* b) {
-    bool aStill = changesNothing(g, a);
-    bool bStill = changesNothing(g, b);
+    bool aStill = g.changesNothing(a);
+    bool bStill = g.changesNothing(b);
     if (aStill == bStill)
         return aStill;
     return aStill ? unmoved(g, a, b) : unmoved(g, b, a);
@@ -253,7 +258,7 @@ static bool allStill(const Generator& g, const std::vector<const Expression*>& o
                      const std::vector<const Expression*>& places) {
     for (const std::vector<const Expression*>* list : {&operands, &places})
         for (const Expression* e : *list)
-            if (!changesNothing(g, e))
+            if (!g.changesNothing(e))
                 return false;
     return true;
 }

@@ -1,11 +1,16 @@
-// Parameters a function only reads. A list or map given to a parameter is
-// the callee's own copy; when the function never changes the parameter and
-// the caller gives it a variable of its own (a parameter, a loop's item),
-// which nothing but the caller can change and the caller does not while it
-// waits, the callee reads the caller's value itself: no copy is made and
-// none could be told apart. So does a variable (a global too) given to a
-// function that can change it in no way (callLeaves).
+// Parameters a function only reads, and what running a function may
+// change. A list or map given to a parameter is the callee's own copy; when
+// the function never changes the parameter and the caller gives it a
+// variable of its own (a parameter, a loop's item), which nothing but the
+// caller can change and the caller does not while it waits, the callee
+// reads the caller's value itself: no copy is made and none could be told
+// apart. So does a variable (a global too) given to a function that can
+// change it in no way (callLeaves): the variables each function may write
+// are gathered from its body and from every program function it calls, and
+// theirs, and a function that may run code nothing here can see (a function
+// value, a method, a constructor) may write any.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +21,6 @@ namespace {
 
 using Signatures = std::map<std::string, std::vector<Param>>;
 const Signatures* signatures = nullptr;  // the program's functions, while findReadOnlyParams runs
-// While set, a call of anything but a built-in that only looks at its
-// argument counts as a write: it may run the program's code.
-bool callsMayWrite = false;
-// While set too, a call of any built-in is taken as what it is, code of the
-// runtime that runs none of the program's: it writes only the place it
-// changes (its first argument, told below). The program's structures,
-// whose names make a call a constructor.
-const std::map<std::string, bool>* runtimeBuiltinsBeside = nullptr;
-
 bool mayWrite(const Statement* s, const std::string& name);
 bool mayWrite(const Expression* e, const std::string& name);
 
@@ -77,25 +73,9 @@ bool passesToMutable(const CallExpression* call, const VariableAccess* callee, c
     return false;
 }
 
-// A call of a built-in that only looks at its one argument, where no
-// function of the program takes the name.
-bool onlyLooks(const VariableAccess* callee) {
-    const Builtin* builtin = callee ? findBuiltin(callee->name) : nullptr;
-    return builtin && builtin->arguments == BuiltinArguments::LookedAt && !signatures->count(callee->name);
-}
-
-// A call of a built-in, where no function or structure of the program
-// takes the name.
-bool runtimeBuiltin(const VariableAccess* callee) {
-    return callee && findBuiltin(callee->name) && !signatures->count(callee->name) &&
-           !runtimeBuiltinsBeside->count(callee->name);
-}
-
 bool mayWriteCall(const CallExpression* call, const std::string& name) {
     const Expression* callee = call->callee.get();
     auto named = dynamic_cast<const VariableAccess*>(callee);
-    if (callsMayWrite && !onlyLooks(named) && !(runtimeBuiltinsBeside && runtimeBuiltin(named)))
-        return true;
     if (named && changesFirstArgument(named->name) && !call->arguments.empty() &&
         isWithin(call->arguments[0].get(), name))
         return true;
@@ -201,54 +181,346 @@ bool mayWrite(const Statement* s, const std::string& name) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- effects
+
+namespace {
+
+// What running some code may write: variables by name, the program
+// functions it calls (whose own effects are added once every function's
+// are known), or anything.
+struct Gathered {
+    std::set<std::string> writes;
+    std::set<std::string> calls;
+    bool anything = false;
+};
+
+void gather(const Statement* s, Gathered& into);
+void gather(const Expression* e, Gathered& into);
+
+void gatherAll(const ExprList& expressions, Gathered& into) {
+    for (const ExprPtr& e : expressions)
+        gather(e.get(), into);
+}
+
+void gatherBlock(const BlockStatement* block, Gathered& into) {
+    if (!block)
+        return;
+    for (const StmtPtr& s : block->statements)
+        gather(s.get(), into);
+}
+
+// The variable a place (what an element write, an append or a removal
+// changes) lies in, or empty.
+std::string placeRoot(const Expression* place) {
+    if (auto variable = dynamic_cast<const VariableAccess*>(place))
+        return variable->name;
+    if (auto index = dynamic_cast<const IndexExpression*>(place))
+        return placeRoot(index->object.get());
+    if (auto get = dynamic_cast<const GetExpression*>(place))
+        return placeRoot(get->object.get());
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(place))
+        return placeRoot(grouping->inner.get());
+    return "";
+}
+
+// While gathering: the program's structures, whose names make a call a
+// constructor, and the names that stand for values where the code runs
+// (parameters, loop items, nested functions), a call of which is a call
+// through a value.
+const std::map<std::string, bool>* structureNames = nullptr;
+std::set<std::string> localNames;
+
+void gatherCall(const CallExpression* call, Gathered& into) {
+    gatherAll(call->arguments, into);
+    auto named = dynamic_cast<const VariableAccess*>(call->callee.get());
+    auto member = dynamic_cast<const GetExpression*>(call->callee.get());
+    if (member && member->name.value == "சேர்") {
+        gather(member->object.get(), into);
+        into.writes.insert(placeRoot(member->object.get()));
+        return;
+    }
+    if (!named || localNames.count(named->name)) {
+        into.anything = true;  // a method, a lambda, a value in brackets or in a local
+        return;
+    }
+    auto signature = signatures->find(named->name);
+    if (signature != signatures->end() && !structureNames->count(named->name)) {
+        into.calls.insert(named->name);
+        for (size_t i = 0; i < call->arguments.size() && i < signature->second.size(); ++i)
+            if (signature->second[i].isMutable)
+                into.writes.insert(placeRoot(call->arguments[i].get()));
+        return;
+    }
+    const Builtin* builtin = findBuiltin(named->name);
+    if (!builtin || structureNames->count(named->name)) {
+        into.anything = true;  // a constructor, a function value
+        return;
+    }
+    if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty())
+        into.writes.insert(placeRoot(call->arguments[0].get()));
+}
+
+void gather(const Expression* e, Gathered& into) {
+    if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
+        dynamic_cast<const ColorExpression*>(e) || dynamic_cast<const LambdaExpression*>(e))
+        return;  // a lambda's body runs where it is called, a call that may do anything
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
+        into.writes.insert(assignment->name);
+        gather(assignment->value.get(), into);
+    } else if (auto call = dynamic_cast<const CallExpression*>(e)) {
+        gatherCall(call, into);
+    } else if (auto grouping = dynamic_cast<const GroupingExpression*>(e)) {
+        gather(grouping->inner.get(), into);
+    } else if (auto unary = dynamic_cast<const UnaryExpression*>(e)) {
+        gather(unary->operand.get(), into);
+    } else if (auto binary = dynamic_cast<const BinaryExpression*>(e)) {
+        gather(binary->left.get(), into);
+        gather(binary->right.get(), into);
+    } else if (auto logical = dynamic_cast<const LogicalExpression*>(e)) {
+        gather(logical->left.get(), into);
+        gather(logical->right.get(), into);
+    } else if (auto ternary = dynamic_cast<const TernaryExpression*>(e)) {
+        gather(ternary->condition.get(), into);
+        gather(ternary->thenExpr.get(), into);
+        gather(ternary->elseExpr.get(), into);
+    } else if (auto index = dynamic_cast<const IndexExpression*>(e)) {
+        gather(index->object.get(), into);
+        gather(index->index.get(), into);
+    } else if (auto get = dynamic_cast<const GetExpression*>(e)) {
+        gather(get->object.get(), into);
+    } else if (auto set = dynamic_cast<const SetMemberExpression*>(e)) {
+        gather(set->object.get(), into);  // an object's member: no variable's value
+        gather(set->value.get(), into);
+    } else if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        gatherAll(list->elements, into);
+    } else if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            gather(entry.second.get(), into);
+    } else {
+        into.anything = true;
+    }
+}
+
+void gather(const Statement* s, Gathered& into) {
+    if (!s || dynamic_cast<const PassStatement*>(s) || dynamic_cast<const BreakStatement*>(s) ||
+        dynamic_cast<const ContinueStatement*>(s))
+        return;
+    if (auto block = dynamic_cast<const BlockStatement*>(s)) {
+        gatherBlock(block, into);
+    } else if (auto expression = dynamic_cast<const ExpressionStatement*>(s)) {
+        gather(expression->expression.get(), into);
+    } else if (auto declaration = dynamic_cast<const VarDeclaration*>(s)) {
+        into.writes.insert(declaration->name);
+        gather(declaration->initializer.get(), into);
+    } else if (auto print = dynamic_cast<const PrintStatement*>(s)) {
+        gatherAll(print->arguments, into);
+    } else if (auto branch = dynamic_cast<const IfStatement*>(s)) {
+        gather(branch->condition.get(), into);
+        gatherBlock(branch->thenBranch.get(), into);
+        gather(branch->elseBranch.get(), into);
+    } else if (auto loop = dynamic_cast<const WhileStatement*>(s)) {
+        gather(loop->condition.get(), into);
+        gatherBlock(loop->body.get(), into);
+    } else if (auto loop = dynamic_cast<const ForStatement*>(s)) {
+        into.writes.insert(loop->variable.value);
+        localNames.insert(loop->variable.value);
+        gather(loop->iterable.get(), into);
+        gatherBlock(loop->body.get(), into);
+    } else if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
+        gather(choice->subject.get(), into);
+        gatherBlock(choice->defaultBlock.get(), into);
+        for (const CaseBlock& branch : choice->cases) {
+            gather(branch.value.get(), into);
+            gatherBlock(branch.body.get(), into);
+        }
+    } else if (auto attempt = dynamic_cast<const TryCatchStatement*>(s)) {
+        into.writes.insert(attempt->errorName);
+        gatherBlock(attempt->tryBlock.get(), into);
+        gatherBlock(attempt->catchBlock.get(), into);
+    } else if (auto wait = dynamic_cast<const WaitStatement*>(s)) {
+        gather(wait->duration.get(), into);
+    } else if (auto result = dynamic_cast<const ReturnStatement*>(s)) {
+        gather(result->value.get(), into);
+    } else if (auto nested = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
+        into.writes.insert(nested->name.value);  // a local holding it; its body runs where it is called
+        localNames.insert(nested->name.value);
+    } else {
+        into.anything = true;
+    }
+}
+
+// Whether code whose own effects are `gathered` can change the variable
+// `name`, with the effects of the functions it calls.
+bool mayChange(const std::map<std::string, FunctionEffects>& functions, const Gathered& gathered,
+               const std::string& name) {
+    if (gathered.anything || gathered.writes.count(name))
+        return true;
+    for (const std::string& callee : gathered.calls) {
+        auto found = functions.find(callee);
+        if (found == functions.end() || found->second.anything || found->second.writes.count(name))
+            return true;
+    }
+    return false;
+}
+
+// What `gather` finds in code run where the names given are locals.
+template <typename Code>
+Gathered gathered(const Code* code, const Signatures& functions, const std::map<std::string, bool>& structures,
+                  std::set<std::string> locals) {
+    signatures = &functions;
+    structureNames = &structures;
+    localNames = std::move(locals);
+    Gathered found;
+    if constexpr (std::is_same_v<Code, BlockStatement>)
+        gatherBlock(code, found);
+    else
+        gather(code, found);
+    localNames.clear();
+    structureNames = nullptr;
+    signatures = nullptr;
+    return found;
+}
+
+std::set<std::string> namesOf(const std::map<std::string, bool>& locals) {
+    std::set<std::string> names;
+    for (const auto& entry : locals)
+        names.insert(entry.first);
+    return names;
+}
+
+}  // namespace
+
 // Notes, for each program function defined once, which of its parameters
 // it only reads (never assigned, written into, appended to or removed from,
-// and not passed as மாற்று, which is never a parameter's own value).
+// and not passed as மாற்று, which is never a parameter's own value), and
+// what running it may write: its own writes and those of every program
+// function it calls, gathered until nothing more is added.
 void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions) {
     signatures = &functionSignatures;
     std::map<std::string, int> definitions;
     for (const FunctionDefinitionStatement* function : functions)
         ++definitions[function->name.value];
+    std::map<std::string, Gathered> own;
     for (const FunctionDefinitionStatement* function : functions) {
         if (definitions[function->name.value] != 1)
             continue;
         std::vector<bool> readOnly;
-        bool anyMutable = false;
+        std::set<std::string> params;
         for (const Param& param : function->params) {
             readOnly.push_back(!param.isMutable && !mayWriteBlock(function->body.get(), param.name.value));
-            anyMutable = anyMutable || param.isMutable || findBuiltin(param.name.value);
+            params.insert(param.name.value);
         }
         readOnlyParams[function->name.value] = readOnly;
-        if (!anyMutable)
-            callersLeft[function->name.value] = function->body.get();
+        // a write of its own parameter changes no caller's variable (a
+        // மாற்று one is told where it is called, as a write of what it gets)
+        Gathered effects = gathered(function->body.get(), functionSignatures, structNames, params);
+        for (const std::string& param : params)
+            effects.writes.erase(param);
+        own[function->name.value] = effects;
+        signatures = &functionSignatures;
     }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto& [name, effects] : own) {
+            for (const std::string& callee : std::set<std::string>(effects.calls)) {
+                auto found = own.find(callee);
+                if (found == own.end()) {
+                    grown = grown || !effects.anything;
+                    effects.anything = true;  // a function defined twice, or in a module of its own
+                    continue;
+                }
+                if (found->second.anything && !effects.anything) {
+                    effects.anything = true;
+                    grown = true;
+                }
+                for (const std::string& written : found->second.writes)
+                    grown = effects.writes.insert(written).second || grown;
+            }
+        }
+    }
+    for (const auto& [name, effects] : own)
+        functionEffects[name] = {effects.writes, effects.anything};
     signatures = nullptr;
 }
 
 // Whether `e` is a call of a program function that can change no variable
-// of its caller named `name`: defined once, with no மாற்று parameter, its
-// body calling nothing but the built-ins that only look (so none of the
-// program's other code runs) and writing no variable of that name, its
-// arguments changing nothing.
-bool Generator::callLeaves(const Expression* e, const std::string& name, bool builtinsRunNoCode) const {
+// of its caller named `name` (nor any function it calls), its arguments
+// changing nothing.
+bool Generator::callLeaves(const Expression* e, const std::string& name) const {
     auto call = dynamic_cast<const CallExpression*>(e);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || localVars.count(callee->name) || structNames.count(callee->name))
-        return false;
-    auto found = callersLeft.find(callee->name);
-    if (found == callersLeft.end())
+    if (!callee || localVars.count(callee->name) || structNames.count(callee->name) ||
+        !functionEffects.count(callee->name))
         return false;
     for (const ExprPtr& argument : call->arguments)
         if (!hasNoEffects(argument.get()))
             return false;
+    return !mayChange(functionEffects, gathered(e, functionSignatures, structNames, namesOf(localVars)), name);
+}
+
+// Whether running the body of a loop can change the variable `name`
+// in no way: the loop may then walk the value it holds where it is held.
+bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) const {
+    return !mayChange(functionEffects, gathered(body, functionSignatures, structNames, namesOf(localVars)), name);
+}
+
+// The variables the body of a loop assigns by name, wherever in it.
+std::set<std::string> Generator::namesAssigned(const BlockStatement* body) const {
+    return gathered(body, functionSignatures, structNames, {}).writes;
+}
+
+// Whether running the body of a lambda or of a function written inside
+// another can change no variable but its own parameters, the locals of the
+// code around it standing for values it may call.
+template <typename Code>
+static bool changesOnly(const Generator& g, const Code* body, const std::vector<std::string>& params) {
+    std::set<std::string> locals = namesOf(g.localVars);
+    locals.insert(params.begin(), params.end());
+    Gathered found = gathered(body, g.functionSignatures, g.structNames, locals);
+    for (const std::string& param : params)
+        found.writes.erase(param);
+    if (found.anything || !found.writes.empty())
+        return false;
+    for (const std::string& callee : found.calls) {
+        auto effects = g.functionEffects.find(callee);
+        if (effects == g.functionEffects.end() || effects->second.anything || !effects->second.writes.empty())
+            return false;
+    }
+    return true;
+}
+
+bool Generator::changesOnlyParams(const Expression* body, const std::vector<std::string>& params) const {
+    return changesOnly(*this, body, params);
+}
+
+bool Generator::changesOnlyParams(const BlockStatement* body, const std::vector<std::string>& params) const {
+    return changesOnly(*this, body, params);
+}
+
+// Whether the body writes the variable `name` (a parameter it then makes a
+// copy of its own of).
+bool Generator::bodyWrites(const Expression* body, const std::string& name) const {
     signatures = &functionSignatures;
-    callsMayWrite = true;
-    runtimeBuiltinsBeside = builtinsRunNoCode ? &structNames : nullptr;
-    bool writes = mayWriteBlock(found->second, name);
-    runtimeBuiltinsBeside = nullptr;
-    callsMayWrite = false;
+    bool writes = mayWrite(body, name);
     signatures = nullptr;
-    return !writes;
+    return writes;
+}
+
+bool Generator::bodyWrites(const BlockStatement* body, const std::string& name) const {
+    signatures = &functionSignatures;
+    bool writes = mayWriteBlock(body, name);
+    signatures = nullptr;
+    return writes;
+}
+
+// Whether the body of a for-each loop writes the loop's variable.
+bool Generator::loopWritesItem(const ForStatement* loop) const {
+    signatures = &functionSignatures;
+    bool writes = mayWriteBlock(loop->body.get(), loop->variable.value);
+    signatures = nullptr;
+    return writes;
 }
 
 bool Generator::mayWriteVariable(const Expression* e, const std::string& name) const {

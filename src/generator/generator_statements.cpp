@@ -98,17 +98,18 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
 }
 
 // A function met inside a function body: a local std::any holding a
-// std::function built from a lambda that takes every parameter by value.
+// function value, its parameters taken as functionValueHead takes them,
+// its body on lines of its own.
 static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement* function) {
     const std::string& name = function->name.value;
+    std::vector<std::string> names;
+    for (const Param& param : function->params)
+        names.push_back(param.name.value);
+    std::string head = g.functionValueHead(names, function->body.get());
+    while (!head.empty() && head.back() == ' ')
+        head.pop_back();
     g.indent();
-    g.out << "std::any " << g.localName(name) << " = std::any(std::function<std::any(";
-    for (size_t i = 0; i < function->params.size(); ++i)
-        g.out << (i > 0 ? ", " : "") << "std::any";
-    g.out << ")>([=](";
-    for (size_t i = 0; i < function->params.size(); ++i)
-        g.out << (i > 0 ? ", " : "") << "std::any " << g.localName(function->params[i].name.value);
-    g.out << ") mutable -> std::any {\n";
+    g.out << "std::any " << g.localName(name) << " = std::any(" << head << "\n";
     g.indentLevel++;
     g.writeCallTracker();
 
@@ -153,7 +154,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     visitBlockStatement(function->body.get());
     out << "\n";
     indent();
-    out << "return std::any(); // Default return\n";
+    out << "return std::any();\n";
     indentLevel--;
     indent();
     out << "}\n\n";
@@ -191,9 +192,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         return;
     }
     checkReturnKind(*this, currentFunction, inferExpressionType(statement->value.get()), statement->value->line);
-    out << "return std::any(";
-    visitExpression(statement->value.get());
-    out << ")";
+    out << "return " << returnedText(statement->value.get());
 }
 
 // ---------------------------------------------------------------- blocks and control flow
@@ -215,6 +214,14 @@ static bool isTruthExpression(const Expression* expression) {
 }
 
 void Generator::visitCondition(const Expression* condition) {
+    // a condition's not is the opposite of its operand's truth, with no
+    // truth value made for it
+    auto unary = dynamic_cast<const UnaryExpression*>(condition);
+    if (unary && unary->op.value == "இல்லை") {
+        out << "!";
+        visitCondition(unary->operand.get());
+        return;
+    }
     if (isTruthExpression(condition)) {
         visitExpression(condition);
         return;
@@ -276,13 +283,13 @@ static void writeCountingLoop(Generator& g, const ForStatement* statement, const
     g.indent();
     if (call->arguments.size() == 1) {
         g.out << "for (long long " << v << " = 0; " << v << " < fn_index(";
-        g.visitExpression(call->arguments[0].get());
+        g.writeView(call->arguments[0].get());
         g.out << "); ++" << v << ") {\n";
     } else if (call->arguments.size() == 2) {
         g.out << "for (long long " << v << " = fn_index(";
-        g.visitExpression(call->arguments[0].get());
+        g.writeView(call->arguments[0].get());
         g.out << "); " << v << " < fn_index(";
-        g.visitExpression(call->arguments[1].get());
+        g.writeView(call->arguments[1].get());
         g.out << "); ++" << v << ") {\n";
     } else {
         throw_static_error("ஒவெ-331", "'வரம்பு' 1 அல்லது 2 arguments-ஐ மட்டுமே ஏற்கும்.");
@@ -290,44 +297,45 @@ static void writeCountingLoop(Generator& g, const ForStatement* statement, const
     writeIndentedBlock(g, statement->body.get());
 }
 
-// The for-each source is held by value for the whole loop, so a call or a
-// literal can be walked, and a body that changes the iterated variable does
-// not pull the container away under the running loop.
+// A for-each body counts as translated twice, once for each kind of
+// container it walks: a constant assigned in it is assigned a second time
+// and ends the build (ஒவெ-315) at the first such assignment. The first
+// translation is made only where the body assigns a constant, and thrown
+// away.
+static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body) {
+    for (const std::string& name : g.namesAssigned(body)) {
+        if (isConstantName(name)) {
+            g.captured([&] { g.visitBlockStatement(body); });
+            return;
+        }
+    }
+}
+
+// A for-each loop walks a copy of its container made when it starts, so a
+// call or a literal can be walked, and a body that changes the container
+// does not pull it away under the running loop; a variable the loop can
+// change in no way is walked where it is held (loopLeaves; for a variable
+// of the function being written, which no other code can reach, the body's
+// own writes are all that count). Its item is a value of the loop's own
+// when the body writes it, else read where the loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
-    auto line = [&](const std::string& text) {
-        g.indent();
-        g.out << text;
-    };
-    line("{\n");
+    checkConstantsOfForEachBody(g, statement->body.get());
+    const Expression* iterable = statement->iterable.get();
+    auto variable = dynamic_cast<const VariableAccess*>(iterable);
+    bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
+                   variable->name != "self" &&
+                   (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
+                                              : g.loopLeaves(statement->body.get(), variable->name));
+    g.indent();
+    g.out << "for (KovuraiEach _each(" << (inPlace ? g.expressionText(iterable) : g.anyText(iterable)) << ", \""
+          << g.fileLiteral() << "\", " << statement->line << "); _each.next();) {\n";
     g.indentLevel++;
-    line("std::any _iterable = ");
-    g.visitExpression(statement->iterable.get());
-    g.out << ";\n";
-    line("if (_iterable.type() == typeid(std::vector<std::any>)) {\n");
-    g.indentLevel++;
-    // The loop's copy is its own: each item is moved out of it, not copied.
-    line("for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n");
-    g.indentLevel++;
-    line("std::any " + v + " = std::move(_item);\n");
+    g.indent();
+    if (g.loopWritesItem(statement))
+        g.out << "std::any " << v << " = _each.take();\n";
+    else
+        g.out << "const std::any& " << v << " = _each.item();\n";
     g.visitBlockStatement(statement->body.get());
-    g.indentLevel--;
-    line("}\n");
-    g.indentLevel--;
-    line("} else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n");
-    g.indentLevel++;
-    line("for (const auto& _pair : std::any_cast<const std::map<std::string, std::any>&>(_iterable)) {\n");
-    g.indentLevel++;
-    line("std::any " + v + " = std::any(_pair.first);\n");
-    g.visitBlockStatement(statement->body.get());
-    g.indentLevel--;
-    line("}\n");
-    g.indentLevel--;
-    line("} else {\n");
-    g.indentLevel++;
-    line("    kovurai_runtime_error(\"ஒவெ-313\", \"" + g.fileLiteral() + "\", " + std::to_string(statement->line) +
-         ");\n");
-    g.indentLevel--;
-    line("}\n");
     g.indentLevel--;
 }
 
@@ -368,9 +376,8 @@ void Generator::visitSwitchStatement(const SwitchStatement* statement) {
     bool first = true;
     for (const CaseBlock& branch : statement->cases) {
         indent();
-        out << (first ? "if (" : "else if (") << "fn_compare_any(_switch_val, std::any(";
-        visitExpression(branch.value.get());
-        out << "), KovuraiCompare::Equal)) {\n";
+        out << (first ? "if (" : "else if (") << "fn_compare(_switch_val, " << operandText(branch.value.get())
+            << ", KovuraiCompare::Equal)) {\n";
         visitBlockStatement(branch.body.get());
         indent();
         out << "}\n";
@@ -396,7 +403,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     out << "} catch (const std::exception& _error) {\n";
     indentLevel++;
     indent();
-    out << globalText(statement->errorName) << " = std::any(fn_error_text(_error));\n";
+    out << "fn_place(" << globalText(statement->errorName) << ") = fn_error_text(_error);\n";
     visitBlockStatement(statement->catchBlock.get());
     indentLevel--;
     indent();
@@ -411,14 +418,16 @@ void Generator::visitWaitStatement(const WaitStatement* statement) {
     out << ") * 1000)))";
 }
 
+// Each part is worked out and printed before the next (the comma operator
+// runs them in order), so an element is printed where it is held.
 void Generator::visitPrintStatement(const PrintStatement* statement) {
-    out << "std::cout";
+    out << "(";
     for (const auto& argument : statement->arguments) {
-        out << " << fn_any_to_string(";
-        writeView(argument.get());
-        out << ")";
+        out << "fn_print(";
+        writeOperand(argument.get());
+        out << "), ";
     }
-    out << " << std::endl";
+    out << "fn_print_line())";
 }
 
 void Generator::visitExpressionStatement(const ExpressionStatement* statement) {

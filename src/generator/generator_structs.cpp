@@ -212,7 +212,7 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
     const std::string& member = set->name.value;
     auto view = dynamic_cast<const VariableAccess*>(object);
     if (view && view->name == "காட்சி_நிலை") {
-        out << "(" << globalText(member) << " = std::any(" << expressionText(set->value.get()) << "))";
+        out << "(fn_place(" << globalText(member) << ") = " << expressionText(set->value.get()) << ")";
         return;
     }
     VarType type = inferExpressionType(object);
@@ -227,7 +227,7 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
         // A write whose value nothing reads stores the value without giving
         // it back.
         out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \""
-            << escape_cpp_string(member) << "\", std::any(" << expressionText(set->value.get()) << "), \""
+            << escape_cpp_string(member) << "\", " << anyText(set->value.get()) << ", \""
             << fileLiteral() << "\", " << line << ")";
     }, {object});
 }

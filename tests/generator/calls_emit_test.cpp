@@ -31,7 +31,8 @@ TEST_P(CallsEmit, WritesFragment) {
 
 const EmitCase EMIT_CASES[] = {
     // built-ins
-    {"LengthIsAnInteger", "அ = [1, 2]\nஅச்சிடு நீளம்(அ)\n", "std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, \"அ\")))"},
+    {"LengthIsAnInteger", "அ = [1, 2]\nஅச்சிடு நீளம்(அ)\n",
+     "fn_print(fn_நீளம்(fn_global(_kv_g_அ, \"அ\")))"},
     {"InputWithoutPrompt", "அ = உள்ளீடு()\n", "fn_உள்ளீடு(\"\")"},
     {"InputWithPrompt", "அ = உள்ளீடு(\"பெயர்? \")\n",
      "fn_உள்ளீடு(fn_text_arg(std::string(u8\"பெயர்? \"), \"சோதனை.கொவுரை\", 1))"},
@@ -80,50 +81,52 @@ const EmitCase EMIT_CASES[] = {
     {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "if (fn_is_integer(_kv_v))"},
     {"Scroll", "நகர்த்து(\"மேல்\")\n", "fn_நகர்த்து(std::string(u8\"மேல்\"))"},
     {"PutIntoVariable", "அ = [1]\nவை(அ, 0, 2)\n",
-     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2) = std::any(2LL))"},
+     "(fn_place(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2)) = 2LL)"},
     {"PageChange", "செல்க(\"முகப்பு\")\n",
      "(g_currentPage = fn_text_arg(std::string(u8\"முகப்பு\"), \"சோதனை.கொவுரை\", 1), g_mouseClicked = false)"},
-    {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n", "std::any(nullptr)"},
+    {"RangeOutsideLoopIsNull", "அ = வரம்பு(3)\n",
+     "(fn_place(fn_global(_kv_g_அ, \"அ\")) = nullptr)"},
     // element writes carry the real path and line
     {"ElementWrite", "அ = [1, 2]\nஅ[1] = 5\n",
-     "(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+     "(fn_place(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 2)) = 5LL)"},
     {"NestedElementWrite", "அ = [[1]]\nஅ[0][0] = 5\n",
-     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 0LL, "
-     "\"சோதனை.கொவுரை\", 2) = std::any(5LL))"},
+     "(fn_place(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 0LL, "
+     "\"சோதனை.கொவுரை\", 2)) = 5LL)"},
     // an element stored over another of its own container: read first, then
     // the target's key, copied into the target's room; another container's
     // element is a copy made as any value is
     {"ElementOverSibling", "அ = [[1], [2]]\nஅ[1] = அ[0]\n",
-     "fn_store_sibling(fn_global(_kv_g_அ, \"அ\"), std::any(0LL), [&] { return std::any(1LL); }, "
+     "fn_store_sibling(fn_global(_kv_g_அ, \"அ\"), 0LL, [&] { return std::any(1LL); }, "
      "\"சோதனை.கொவுரை\", 2)"},
     {"ElementOfAnotherContainer", "அ = [[1], [2]]\nஆ = [0]\nஆ[0] = அ[1]\n",
-     "(fn_index_ref_at(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
+     "(fn_place(fn_index_ref(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 3)) = "
+     "fn_element(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 3))"},
     {"PutIntoElement", "அ = [[1, 2]]\nவை(அ[0], 1, 7)\n",
-     "(fn_index_ref_at(fn_index_ref_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 1LL, "
-     "\"சோதனை.கொவுரை\", 2) = std::any(7LL))"},
+     "(fn_place(fn_index_ref(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), 1LL, "
+     "\"சோதனை.கொவுரை\", 2)) = 7LL)"},
     // program functions
     {"FunctionCallSetsLine", "செயல் f(x):\n    திரும்பு x\n\nஅச்சிடு f(1)\n",
-     "(g_current_call_line = 4, fn_f(std::any(1LL)))"},
+     "(g_current_call_line = 4, fn_f(1LL))"},
     {"MutableParameterTakesGlobal", "செயல் f(மாற்று x):\n    x = 1\nஅ = 0\nf(அ)\n",
      "(g_current_call_line = 4, fn_f(fn_global_ref(\"அ\", \"சோதனை.கொவுரை\", 4)))"},
     {"MutableParameterTakesLocal", "செயல் f(மாற்று x):\n    x = 1\nசெயல் g(y):\n    f(y)\n",
      "fn_f(y)"},
     {"FunctionShadowsBuiltin", "செயல் என்னவகை(x, y):\n    திரும்பு 1\nஅச்சிடு என்னவகை(1, 2)\n",
-     "(g_current_call_line = 3, fn_என்னவகை(std::any(1LL), std::any(2LL)))"},
+     "(g_current_call_line = 3, fn_என்னவகை(1LL, 2LL))"},
     {"PrivateFieldThroughSelf", PRIVATE_STRUCT "க = கணக்கு()\n",
      "fn_property(fn_object_of(தான்), \"இருப்பு\""},
     // calls through values
     {"NestedFunctionCalledThroughValue",
      "செயல் வெளி(n):\n    செயல் உள்(m):\n        திரும்பு m\n    திரும்பு உள்(n)\n",
-     "std::any _kv_callee = உள்; auto* _kv_fn = std::any_cast<std::function<std::any(std::any)>>(&_kv_callee)"},
+     "(g_current_call_line = 4, fn_call(உள், \"சோதனை.கொவுரை\", 4, n))"},
     {"CallThroughVariableIsGuarded", "வ = x => x\nஅச்சிடு வ(2)\n",
-     "std::any_cast<std::function<std::any(std::any)>>(&_kv_callee)"},
+     "(g_current_call_line = 2, fn_call(fn_global(_kv_g_வ, \"வ\"), \"சோதனை.கொவுரை\", 2, 2LL))"},
     {"CallThroughGrouping", "வ = x => x\nஅ = (வ)(3)\n",
-     "std::any_cast<std::function<std::any(std::any)>>((fn_global(_kv_g_வ, \"வ\")))(std::any(3LL))"},
+     "fn_call_held((fn_global(_kv_g_வ, \"வ\")), 3LL)"},
     {"TextWithPlaceMarksIsKept",
      "கட்டமைப்பு அ:\n    செயல் துவக்கம்(தான், x):\n        விடு\n    செயல் ம(தான், y):\n        திரும்பு y\n"
      "அச்சிடு அ(\"o@L@0\").ம(\"a@F\")\n",
-     "std::any(std::string(u8\"o@L@0\"))"},
+     "fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), std::string(u8\"o@L@0\"))"},
     // text inputs
     {"InputErrorMessage", "பெயர்.பிழைசெய்தி(\"தவறு\")\n",
      "g_inputErrors[\"பெயர்\"] = fn_any_to_string(std::string(u8\"தவறு\"))"},
@@ -143,14 +146,14 @@ const EmitCase EMIT_CASES[] = {
      ".count())"},
     // lists
     {"ListAppend", "அ = []\nஅ.சேர்(1)\n",
-     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 2)"},
     // a variable or an element appended is copied once from where it is held
     {"ListAppendVariable", "அ = []\nஆ = 1\nஅ.சேர்(ஆ)\n",
      "fn_list_append_copy(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 3)"},
     {"ListAppendElement", "அ = [1]\nஅ.சேர்(அ[0])\n",
-     "fn_list_append_copy(fn_global(_kv_g_அ, \"அ\"), fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), "},
+     "fn_list_append_copy(fn_global(_kv_g_அ, \"அ\"), fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2), "},
     {"ListAppendCallsElement", "செயல் செ():\n    திரும்பு 0\nஅ = [1]\nஅ.சேர்(அ[செ()])\n",
-     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), std::any(fn_எடு("},
+     "fn_list_append(fn_global(_kv_g_அ, \"அ\"), fn_value(fn_element("},
     // structure types: a Tamil name as written, an ASCII name (it could meet
     // any name of the C library) prefixed, and methods after their type
     {"TamilStructureTypeAsWritten", "கட்டமைப்பு பெட்டி:\n    அ = 1\nப = பெட்டி()\n",
@@ -164,7 +167,8 @@ const EmitCase EMIT_CASES[] = {
     {"MethodNamedLikeAPreludeFunction", "கட்டமைப்பு சீரற்ற:\n    செயல் எண்(தான்):\n        திரும்பு 1\n",
      "std::any fn__m_சீரற்ற_எண்(std::shared_ptr<_StructBase> "},
     // view state
-    {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n", "(fn_global(_kv_g_எண்ணிக்கை, \"எண்ணிக்கை\") = std::any(3LL))"},
+    {"ViewStateWrite", "காட்சி_நிலை.எண்ணிக்கை = 3\n",
+     "(fn_place(fn_global(_kv_g_எண்ணிக்கை, \"எண்ணிக்கை\")) = 3LL)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CallsEmit, ::testing::ValuesIn(EMIT_CASES),
@@ -211,8 +215,7 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
                                 "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
     size_t overriding = cpp.find("{&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, temp_obj, ");
-    size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), "
-                                  "std::any(4LL));");
+    size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
     ASSERT_NE(root, std::string::npos) << cpp;
     ASSERT_NE(inherited, std::string::npos) << cpp;
     ASSERT_NE(own, std::string::npos) << cpp;
@@ -237,7 +240,7 @@ TEST(CallsStructures, InheritedConstructorIsTheParents) {
         "கட்டமைப்பு அ:\n    மதிப்பு = 0\n    செயல் துவக்கம்(தான், ம):\n        தான்.மதிப்பு = ம\n"
         "கட்டமைப்பு ஆ(அ):\n    கூடுதல் = 1\n"
         "இ = ஆ(5)\n");
-    EXPECT_NE(cpp.find("fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), std::any(5LL));"),
+    EXPECT_NE(cpp.find("fn_அ_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 5LL);"),
               std::string::npos)
         << cpp;
 }
@@ -251,18 +254,18 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
     EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("std::cout << fn_any_to_string(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
-                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)) << std::endl;"),
+    EXPECT_NE(cpp.find("(fn_print(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
+                       "std::any(4LL), \"சோதனை.கொவுரை\", 6)), fn_print_line());"),
               std::string::npos)
         << cpp;
-    // a read that is printed looks at the member where it is; one that is
-    // kept takes a copy
-    EXPECT_NE(cpp.find("fn_any_to_string(fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
-                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5))"),
+    // a read looks at the member where it is; one that is kept is copied
+    // by the store it goes to
+    EXPECT_NE(cpp.find("(fn_print(fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 5)), fn_print_line());"),
               std::string::npos)
         << cpp;
-    EXPECT_NE(cpp.find("std::any(fn_get_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
-                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 7))"),
+    EXPECT_NE(cpp.find("(fn_place(fn_global(_kv_g_ஈ, \"ஈ\")) = fn_property(fn_object_of(fn_global(_kv_g_இ, \"இ\")), "
+                       "\"மதிப்பு\", \"சோதனை.கொவுரை\", 7));"),
               std::string::npos)
         << cpp;
 }
@@ -275,7 +278,7 @@ TEST(CallsStructures, AMethodWrittenTwiceIsDefinedOnce) {
     size_t first = cpp.find(definition);
     ASSERT_NE(first, std::string::npos) << cpp;
     EXPECT_EQ(cpp.find(definition, first + 1), std::string::npos) << cpp;
-    EXPECT_NE(cpp.find("return std::any(2LL)", first), std::string::npos) << "the later method is kept\n" << cpp;
+    EXPECT_NE(cpp.find("return 2LL;", first), std::string::npos) << "the later method is kept\n" << cpp;
 }
 
 // ---------------------------------------------------------------- errors

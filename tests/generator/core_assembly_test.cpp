@@ -11,7 +11,7 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& part
     size_t at = 0;
     for (const std::string& part : parts) {
         size_t found = text.find(part, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part;
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\n--- in ---\n" << text;
         at = found + part.size();
     }
 }
@@ -29,7 +29,7 @@ TEST(Assembly, ConsoleProgramOrder) {
                             "struct புள்ளி : public _StructBase",
                             "std::any fn_பின்(const std::any& அ) {",
                             "void init_globals() {\n}\n\n",
-                            "int main() {\n    std::cout << fn_any_to_string(1LL) << std::endl;\n",
+                            "int main() {\n    (fn_print(1LL), fn_print_line());\n",
                             "return 0;\n}\n",
                         });
     EXPECT_EQ(text.substr(text.size() - 12), "return 0;\n}\n");
@@ -59,11 +59,11 @@ TEST(Assembly, OneSlotPerVariableBeforeThePrototypes) {
                             "std::any* _kv_g_நிலை_ம = nullptr;\n",
                             "std::any* _kv_g_பி = nullptr;\n\n",
                             "std::any fn_f();\n",
-                            "return std::any(fn_global(_kv_g_உள்ளே, \"உள்ளே\"));",
-                            "(fn_global(_kv_g_அ, \"அ\") = std::any(1LL));",
-                            "(fn_global(_kv_g3, \"அé\") = std::any(2LL));",
-                            "fn_global(_kv_g_பி, \"பி\") = std::any(fn_error_text(_error));",
-                            "(fn_global(_kv_g_நிலை_ம, \"நிலை_ம\") = std::any(3LL));",
+                            "return fn_global(_kv_g_உள்ளே, \"உள்ளே\");",
+                            "(fn_place(fn_global(_kv_g_அ, \"அ\")) = 1LL);",
+                            "(fn_place(fn_global(_kv_g3, \"அé\")) = 2LL);",
+                            "fn_place(fn_global(_kv_g_பி, \"பி\")) = fn_error_text(_error);",
+                            "(fn_place(fn_global(_kv_g_நிலை_ம, \"நிலை_ம\")) = 3LL);",
                         });
     EXPECT_EQ(text.find("std::any* _kv_g_அ = nullptr;", text.find("std::any* _kv_g_அ = nullptr;") + 1),
               std::string::npos);
@@ -72,22 +72,24 @@ TEST(Assembly, OneSlotPerVariableBeforeThePrototypes) {
     EXPECT_EQ(built.status, 0) << built.err;
 }
 
-// The typed numbers of loops keep what they read in places of the file,
-// as many of each kind as the form that reads most needs.
-TEST(Assembly, PlacesOfTypedNumbersBeforeThePrototypes) {
+// A loop's arithmetic is the same helper calls as any other code's, on
+// the values themselves: the file declares no places of numbers for it,
+// and a top-level variable is read through its slot tested inline.
+TEST(Assembly, LoopsNeedNoPlacesOfNumbersOfTheirOwn) {
     std::string text = generateCpp(
         "செயல் f(ப):\n    சுற்று ப சிறிது 3:\n        ப = ப கூட்டு 1\n    திரும்பு ப\n"
         "அ = 0.5\nஆ = 2\nசுற்று அ சிறிது ஆ:\n    அ = அ கூட்டு ஆ பெருக்கு அ கழி ஆ\n");
     expectInOrder(text, {
                             "// --- VARIABLE SLOTS ---\n",
-                            "// --- THE PLACES OF LOOPS ---\n"
-                            "static long long _kv_int[1];\n"
-                            "static long double _kv_dec[1];\n\n",
+                            "std::any* _kv_g_ஆ = nullptr;\n\n"
                             "std::any fn_f(std::any ப);\n",
-                            "fn_take(ப, _kv_int[0])",
-                            "fn_take(fn_loop_global(_kv_g_அ, \"அ\"), _kv_dec[0]) && fn_take(fn_loop_global(_kv_g_ஆ, \"ஆ\"), _kv_int[0])",
+                            "    while (fn_compare(ப, 3LL, KovuraiCompare::Less)) {\n"
+                            "        (fn_place(ப) = fn_add(ப, 1LL));\n",
+                            "    while (fn_compare(fn_loop_global(_kv_g_அ, \"அ\"), fn_loop_global(_kv_g_ஆ, \"ஆ\"), "
+                            "KovuraiCompare::Less)) {\n",
                         });
-    EXPECT_EQ(generateCpp("அ = 1\nஅ = அ கூட்டு 1\n").find("_kv_int"), std::string::npos);  // no loop, no places
+    for (const char* place : {"_kv_int", "_kv_dec", "_kv_num", "fn_take("})
+        EXPECT_EQ(text.find(place), std::string::npos) << place;
     RunResult built = compileOnly(text);
     EXPECT_EQ(built.status, 0) << built.err;
 }
@@ -98,8 +100,9 @@ TEST(Assembly, SourcePathIsEscapedEverywhereItIsWritten) {
     std::string text = generateCpp("செயல் f():\n    அச்சிடு [1][0]\n", path);
     EXPECT_NE(text.find("const char* const kovurai_program_file = \"" + escaped + "\";"), std::string::npos);
     EXPECT_NE(text.find("CallTracker _tracker(\"" + escaped + "\");"), std::string::npos);
-    EXPECT_NE(text.find("fn_element_at(std::vector<std::any>({std::any(1LL)}), 0LL, \"" + escaped + "\", 2)"),
-              std::string::npos);
+    EXPECT_NE(text.find("fn_element(std::vector<std::any>({std::any(1LL)}), 0LL, \"" + escaped + "\", 2)"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find(path), std::string::npos);
     // The whole file still compiles.
     RunResult built = compileOnly(text);

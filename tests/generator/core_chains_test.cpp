@@ -23,21 +23,18 @@ std::string sumOf(int links) { return "1" + repeat(" கூட்டு 1", link
 TEST(LongChains, PastSixtyFourLinksOneStatementPerLink) {
     std::string nested = firstStatement("அச்சிடு " + sumOf(64) + "\n");
     EXPECT_EQ(nested.find("_kv_chain"), std::string::npos) << nested;
-    EXPECT_NE(nested.find(repeat("fn_add_any(std::any(", 64) + "1LL), std::any(1LL))"), std::string::npos);
+    EXPECT_NE(nested.find(repeat("fn_add(", 64) + "1LL, 1LL)"), std::string::npos) << nested;
 
     std::string flat = firstStatement("அச்சிடு " + sumOf(65) + "\n");
-    EXPECT_EQ(flat, "std::cout << fn_any_to_string([&]() { std::any _kv_chain = std::any(1LL); " +
-                        repeat("_kv_chain = std::any(fn_add_any(std::any(_kv_chain), std::any(1LL))); ", 64) +
-                        "return fn_add_any(std::any(_kv_chain), std::any(1LL)); }()) << std::endl;");
+    EXPECT_EQ(flat, "(fn_print([&]() { std::any _kv_chain = std::any(1LL); " +
+                        repeat("fn_place(_kv_chain) = fn_add(_kv_chain, 1LL); ", 64) +
+                        "return fn_add(_kv_chain, 1LL); }()), fn_print_line());");
 
-    // Each link keeps its own form; the typed forms of certain numbers give
-    // way to the dynamic ones, since the value so far is dynamic.
+    // Each link is its own operation's helper call on the value so far.
     std::string mixed = firstStatement("அச்சிடு 1" + repeat(" கழி 1", 64) + " இணை \"அ\" சமம் \"ஆ\"\n");
-    EXPECT_NE(mixed.find("_kv_chain = std::any(fn_sub_any(std::any(_kv_chain), std::any(1LL))); "), std::string::npos)
-        << mixed;
-    EXPECT_NE(mixed.find("_kv_chain = std::any(fn_join_text(fn_any_to_string(_kv_chain), "
-                         "std::string(u8\"அ\"), \"சோதனை.கொவுரை\", 1)); "
-                         "return fn_compare_text(std::any(_kv_chain), u8\"ஆ\", KovuraiCompare::Equal); }()"),
+    EXPECT_NE(mixed.find("fn_place(_kv_chain) = fn_sub(_kv_chain, 1LL); "), std::string::npos) << mixed;
+    EXPECT_NE(mixed.find("fn_place(_kv_chain) = fn_joined({fn_text_part(_kv_chain), u8\"அ\"_kv}, \"சோதனை.கொவுரை\", 1); "
+                         "return fn_compare(_kv_chain, u8\"ஆ\"_kv, KovuraiCompare::Equal); }()"),
               std::string::npos)
         << mixed;
 }

@@ -166,7 +166,8 @@ TEST(Names, UserFunctionsNeverTakePreludeFunctions) {
     Generator g = makeGenerator(f, "");
     EXPECT_EQ(g.functionName("கணக்கு"), "fn_கணக்கு");
     EXPECT_EQ(g.functionName("any_to_string"), "fn__u_any_to_string");
-    EXPECT_EQ(g.functionName("add_any"), "fn__u_add_any");
+    EXPECT_EQ(g.functionName("add"), "fn__u_add");
+    EXPECT_EQ(g.functionName("place"), "fn__u_place");
     EXPECT_EQ(g.functionName("global"), "fn__u_global");
     EXPECT_EQ(g.functionName("_x"), "fn__u__x");
     // Names of the runtime's header and of its object alone count too.

@@ -1,6 +1,8 @@
 // Operands and arguments in the written order: where one can change what
-// another gives, each is taken into a local in turn before the operation;
-// everywhere else the operation is written as it always was.
+// another gives, each is taken into a local in turn before the operation
+// (a join's parts are one braced list, which C++ reads in order, a variable
+// among them copied before a later call can change it); everywhere else the
+// operation is written alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,30 +49,30 @@ const std::string F = "\"சோதனை.கொவுரை\"";
 INSTANTIATE_TEST_SUITE_P(
     Table, OrderUntold,
     ::testing::Values(
-        Written{"VariablesAndLiterals", "அச்சிடு அ கூட்டு 1 இணை அ[0]\n", "fn_add_any(" + A + ", std::any(1LL))"},
+        Written{"VariablesAndLiterals", "அச்சிடு அ கூட்டு 1 இணை அ[0]\n", "fn_add(" + A + ", 1LL)"},
         Written{"OneCallBesideLiterals", "அச்சிடு அடு() இணை \",\" இணை 1\n",
-                "fn_join_text(fn_any_to_string((g_current_call_line = 7, fn_அடு())), std::string(u8\",\"), "},
+                "fn_joined({fn_text_part((g_current_call_line = 7, fn_அடு())), u8\",\"_kv, fn_text_part(1LL)}, "},
         // the one call writes n, not அ
         Written{"AVariableTheCallLeaves", "அச்சிடு அ கூட்டு அடு()\n",
-                "fn_add_any(" + A + ", std::any((g_current_call_line = 7, fn_அடு())))"},
+                "fn_add(" + A + ", (g_current_call_line = 7, fn_அடு()))"},
         // built-ins are code of the runtime, which writes no variable
         Written{"AVariableBesideBuiltins", "அச்சிடு அ கூட்டு நீளம்(பதில்(அ, \"0\", \"\"))\n",
-                "fn_add_any(std::any(" + A + "), std::any(std::any((long long)fn_நீளம்(fn_பதில்("},
+                "fn_add(" + A + ", fn_நீளம்(fn_பதில்("},
         Written{"AVariableBesideAFunctionOfBuiltins", "செயல் மேல்_(ப):\n    திரும்பு பெரியஎ(ப)\nஅச்சிடு அ இணை மேல்_(அ)\n",
-                "fn_join_text(fn_any_to_string(" + A + "), fn_any_to_string((g_current_call_line = 9, fn_மேல்_("},
+                "fn_joined({fn_text_part(" + A + "), fn_text_part((g_current_call_line = 9, fn_மேல்_("},
         Written{"AJoinBesideACallThatLeavesItsParts", "அ = அ இணை \" \" இணை அடு()\n",
-                "fn_join_text(fn_any_to_string(fn_join_text(fn_any_to_string(" + A + "), std::string(u8\" \"), "},
+                "fn_append(" + A + ", {u8\" \"_kv, fn_text_part((g_current_call_line = 7, fn_அடு()))}, "},
         Written{"AContainerBesideAKeyThatLeavesIt", "அச்சிடு அ[அடு()]\n",
-                "fn_element(" + A + ", std::any((g_current_call_line = 7, fn_அடு())), "},
-        Written{"AVariableACallOnlyLooksAt", "அச்சிடு n சமம் சும்மா(n)\n", "fn_compare_any(fn_global(_kv_g_n, \"n\"), "},
+                "fn_element(" + A + ", (g_current_call_line = 7, fn_அடு()), "},
+        Written{"AVariableACallOnlyLooksAt", "அச்சிடு n சமம் சும்மா(n)\n", "fn_compare(fn_global(_kv_g_n, \"n\"), "},
         // a parameter is the function's own: no call can change it
         Written{"AParameterBesideARecursiveCall",
-                "செயல் கா(க):\n    திரும்பு க பெருக்கு கா(க கழி 1)\n", "fn_mul_any(std::any(க), std::any((g_current_call_line = 8, fn_கா("},
+                "செயல் கா(க):\n    திரும்பு க பெருக்கு கா(க கழி 1)\n", "fn_mul(க, (g_current_call_line = 8, fn_கா("},
         Written{"ListsMapsAndColoursChangeNothing", "அச்சிடு நீளம்([1, அ]) இணை \"#\" இணை {\"அ\": [அ]}\n",
-                "fn_join_text(fn_any_to_string(fn_join_text("},
+                "fn_joined({fn_text_part(fn_நீளம்(std::vector<std::any>("},
         // the list appended to is found when the append runs
         Written{"APlaceBesideAValue", "ப = []\nப.சேர்(அடு())\n",
-                "fn_list_append(fn_global(_kv_g_ப, \"ப\"), std::any((g_current_call_line = 8, fn_அடு())), "},
+                "fn_list_append(fn_global(_kv_g_ப, \"ப\"), (g_current_call_line = 8, fn_அடு()), "},
         // an element write works its value out first, as C++'s assignment does
         Written{"AnElementWrite", "ப = [0, 0, 0]\nப[அடு()] = அடு()\n", "(fn_index_ref(fn_global(_kv_g_ப, \"ப\"), "},
         Written{"AMemberWriteOfAVariable",
@@ -78,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "fn_store_property(fn_global(_kv_g_பொ, \"பொ\"), \"x\", std::any((g_current_call_line = 11, fn_அடு())), "},
         Written{"AMutableArgumentIsAPlace",
                 "செயல் கூ(மாற்று ம, அ):\n    ம = ம கூட்டு அ\nகூ(n, அடு())\n",
-                "fn_கூ(fn_global_ref(\"n\", " + F + ", 9), std::any((g_current_call_line = 9, fn_அடு())))"},
+                "fn_கூ(fn_global_ref(\"n\", " + F + ", 9), (g_current_call_line = 9, fn_அடு()))"},
         Written{"ALongChainOfCalls",
                 "அச்சிடு " + chainOf(" இணை அடு()", 70) + "\n",
-                "_kv_chain = std::any(fn_join_text(fn_any_to_string(_kv_chain), fn_any_to_string((g_current_call_line = 7, "
-                "fn_அடு())), "}),
+                "fn_place(_kv_chain) = fn_joined({fn_text_part(_kv_chain), fn_text_part((g_current_call_line = 7, "
+                "fn_அடு()))}, "}),
     [](const ::testing::TestParamInfo<Written>& info) { return std::string(info.param.name); });
 
 struct Taken {
@@ -95,8 +97,8 @@ void PrintTo(const Taken& c, std::ostream* os) { *os << c.name; }
 
 class OrderTold : public ::testing::TestWithParam<Taken> {};
 
-// The operands are taken one after another, in the written order, and the
-// operation reads the locals.
+// The operands are taken one after another, in the written order: into
+// locals the operation reads, or as the parts of a join's list.
 TEST_P(OrderTold, TakesTheOperandsInTheWrittenOrder) {
     const Taken& c = GetParam();
     std::string cpp = generateCpp(NEXT + c.source);
@@ -114,42 +116,42 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OrderTold,
     ::testing::Values(
         Taken{"AJoinOfTwoCalls", "அச்சிடு அடு() இணை அடு()\n",
-              {"[&]() { auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; ",
-               "return fn_join_text(fn_any_to_string(_kv_in1), fn_any_to_string(_kv_in2), " + F + ", 7); }()"}},
+              {"fn_joined({fn_text_part(" + CALL + "), fn_text_part(" + CALL + ")}, " + F + ", 7)"}},
         // an element read may fail, and so may the built-in beside it
         Taken{"AnElementBesideABuiltinThatMayFail", "அச்சிடு அ[0] கூட்டு எண்(\"1\")\n",
-              {"auto _kv_in1 = std::any(fn_element_at(" + A + ", 0LL, " + F + ", 7)); auto _kv_in2 = fn_cast_to_number("}},
+              {"auto _kv_in1 = fn_value(fn_element(" + A + ", 0LL, " + F + ", 7)); auto _kv_in2 = fn_cast_to_number(",
+               "return fn_add(_kv_in1, _kv_in2); }()"}},
         Taken{"AJoinBesideACallThatChangesIt", "n = n இணை \",\" இணை அடு()\n",
-              {"auto _kv_in1 = fn_join_text(fn_any_to_string(fn_global(_kv_g_n, \"n\")), std::string(u8\",\"), " + F +
-               ", 7); auto _kv_in2 = " + CALL + "; "}},
+              {"(fn_place(fn_global(_kv_g_n, \"n\")) = fn_joined({fn_text_part(std::any(fn_global(_kv_g_n, \"n\"))), "
+               "u8\",\"_kv, fn_text_part(" + CALL + ")}, "}},
         // a built-in that writes its first argument writes the variable given
         Taken{"AVariableBesideAFunctionThatWritesItThroughABuiltin",
               "செயல் வை_(ப):\n    வை(அ, 0, ப)\n    திரும்பு ப\nஅ = [1]\nஅச்சிடு அ இணை வை_(2)\n",
-              {"auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 11, fn_வை_(std::any(2LL))); "}},
+              {"fn_joined({fn_text_part(std::any(" + A + ")), fn_text_part((g_current_call_line = 11, fn_வை_(2LL)))}"}},
         Taken{"ArithmeticOfTwoCalls", "அச்சிடு அடு() கழி அடு()\n",
-              {"auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; return fn_sub_any(_kv_in1, _kv_in2); }()"}},
+              {"auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; return fn_sub(_kv_in1, _kv_in2); }()"}},
         // n is read, then the call changes it
         Taken{"AVariableBesideACallThatChangesIt", "அச்சிடு n சமம் அடு()\n",
               {"auto _kv_in1 = fn_global(_kv_g_n, \"n\"); auto _kv_in2 = " + CALL +
-               "; return fn_compare_any(_kv_in1, _kv_in2, KovuraiCompare::Equal); }()"}},
+               "; return fn_compare(_kv_in1, _kv_in2, KovuraiCompare::Equal); }()"}},
         Taken{"ACompoundWordReadsItsVariableFirst", "n கூட்டிசேர் அடு()\n",
-              {"auto _kv_in1 = fn_global(_kv_g_n, \"n\"); auto _kv_in2 = " + CALL +
-               "; return fn_add_any(_kv_in1, std::any(std::move(_kv_in2))); }()"}},
+              {"(fn_place(fn_global(_kv_g_n, \"n\")) = [&]() { auto _kv_in1 = fn_global(_kv_g_n, \"n\"); auto _kv_in2 = " + CALL +
+               "; return fn_add(_kv_in1, _kv_in2); }())"}},
         Taken{"BitsOfTwoCalls", "அ = அடு() பெருக்குஇருமை அடு()\n",
               {"auto _kv_in1 = " + CALL + "; auto _kv_in2 = " + CALL + "; return (std::any_cast<long long>(std::any(std::move(_kv_in1))) & "}},
         Taken{"AProgramFunctionsArguments",
               "செயல் இ(அ, ஆ, இ_):\n    திரும்பு அ\nஅச்சிடு இ(அடு(), 5, n)\n",
               {"auto _kv_in1 = (g_current_call_line = 9, fn_அடு()); auto _kv_in2 = fn_global(_kv_g_n, \"n\"); ",
-               "return (g_current_call_line = 9, fn_இ(std::move(_kv_in1), std::any(5LL), std::move(_kv_in2))); }()"}},
+               "return (g_current_call_line = 9, fn_இ(std::move(_kv_in1), 5LL, std::move(_kv_in2))); }()"}},
         Taken{"ABuiltinsArguments", "ப = [0, 0]\nவை(ப, அடு(), அடு())\n",
               {"auto _kv_in1 = (g_current_call_line = 8, fn_அடு()); auto _kv_in2 = (g_current_call_line = 8, fn_அடு()); ",
-               "return (fn_index_ref(fn_global(_kv_g_ப, \"ப\"), std::move(_kv_in1), " + F + ", 8) = std::any(std::move(_kv_in2))); }()"}},
+               "return (fn_place(fn_index_ref(fn_global(_kv_g_ப, \"ப\"), _kv_in1, " + F + ", 8)) = _kv_in2); }()"}},
         Taken{"AContainerAndItsKey", "அ = [[1, 2]]\nசெயல் மா():\n    அ = [[3, 4]]\n    திரும்பு 1\nஅச்சிடு அ[0][மா()]\n",
-              {"auto _kv_in1 = std::any(fn_element_at(" + A + ", 0LL, " + F + ", 11)); auto _kv_in2 = (g_current_call_line = 11, fn_மா()); ",
-               "return fn_element(_kv_in1, std::move(_kv_in2), " + F + ", 11); }()"}},
+              {"auto _kv_in1 = fn_value(fn_element(" + A + ", 0LL, " + F + ", 11)); auto _kv_in2 = (g_current_call_line = 11, fn_மா()); ",
+               "return fn_value(fn_element(_kv_in1, _kv_in2, " + F + ", 11)); }()"}},
         Taken{"AFunctionHeldInAVariableBeforeItsArguments", "ஒ = (அ, ஆ) => அ\nஅச்சிடு ஒ(அடு(), அடு())\n",
               {"auto _kv_in1 = fn_global(_kv_g_ஒ, \"ஒ\"); auto _kv_in2 = (g_current_call_line = 8, fn_அடு()); auto _kv_in3 = ",
-               "std::any _kv_callee = std::move(_kv_in1); ", "(std::any(std::move(_kv_in2)), std::any(std::move(_kv_in3))); })(); }()"}},
+               "return (g_current_call_line = 8, fn_call(_kv_in1, " + F + ", 8, _kv_in2, _kv_in3)); }()"}},
         Taken{"AMethodsObjectBeforeItsArguments",
               "கட்டமைப்பு பு:\n    செயல் கா(தான், அ, ஆ):\n        திரும்பு அ\nபொ = பு()\nஅச்சிடு பொ.கா(அடு(), அடு())\n",
               {"auto _kv_in1 = fn_global(_kv_g_பொ, \"பொ\"); auto _kv_in2 = (g_current_call_line = 11, fn_அடு()); auto _kv_in3 = ",
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a மாற்று parameter is another's variable, which a call may change
         Taken{"AMutableParameterBesideACall",
               "செயல் பா(மாற்று ம):\n    திரும்பு ம இணை அடு()\n",
-              {"std::any fn_பா(std::any& ம) {", "auto _kv_in1 = ம; auto _kv_in2 = (g_current_call_line = 8, fn_அடு()); "}}),
+              {"std::any fn_பா(std::any& ம) {", "return fn_joined({fn_text_part(std::any(ம)), fn_text_part((g_current_call_line = 8, fn_அடு()))}, "}}),
     [](const ::testing::TestParamInfo<Taken>& info) { return std::string(info.param.name); });
 
 struct Ran {

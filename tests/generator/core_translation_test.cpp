@@ -38,28 +38,28 @@ void expectInMain(const std::vector<TextCase>& cases) {
 
 TEST(Literals, WrittenAsCppValues) {
     const Case cases[] = {
-        {"அச்சிடு 42\n", "std::cout << fn_any_to_string(42LL) << std::endl;"},
-        {"அச்சிடு 007\n", "std::cout << fn_any_to_string(7LL) << std::endl;"},  // never octal
-        {"அச்சிடு ௧௨\n", "std::cout << fn_any_to_string(12LL) << std::endl;"},
-        {"அச்சிடு 9223372036854775807\n", "std::cout << fn_any_to_string(9223372036854775807LL) << std::endl;"},
-        {"அச்சிடு 2.5\n", "std::cout << fn_any_to_string(2.5L) << std::endl;"},
-        {"அச்சிடு \"வணக்கம்\"\n", "std::cout << fn_any_to_string(std::string(u8\"வணக்கம்\")) << std::endl;"},
-        {"அச்சிடு \"a\\nb\"\n", "std::cout << fn_any_to_string(std::string(u8\"a\\nb\")) << std::endl;"},
-        {"அச்சிடு \"#ff0000\"\n", "std::cout << fn_any_to_string(std::string(u8\"#ff0000\")) << std::endl;"},
-        {"அச்சிடு 'அ'\n", "std::cout << fn_any_to_string(_KovuraiChar{std::string(u8\"அ\")}) << std::endl;"},
-        {"அச்சிடு பொய்\n", "std::cout << fn_any_to_string(false) << std::endl;"},
-        {"அச்சிடு []\n", "std::cout << fn_any_to_string(std::vector<std::any>({})) << std::endl;"},
-        {"அச்சிடு {}\n", "std::cout << fn_any_to_string(std::map<std::string, std::any>({})) << std::endl;"},
+        {"அச்சிடு 42\n", "(fn_print(42LL), fn_print_line());"},
+        {"அச்சிடு 007\n", "(fn_print(7LL), fn_print_line());"},  // never octal
+        {"அச்சிடு ௧௨\n", "(fn_print(12LL), fn_print_line());"},
+        {"அச்சிடு 9223372036854775807\n", "(fn_print(9223372036854775807LL), fn_print_line());"},
+        {"அச்சிடு 2.5\n", "(fn_print(2.5L), fn_print_line());"},
+        {"அச்சிடு \"வணக்கம்\"\n", "(fn_print(u8\"வணக்கம்\"_kv), fn_print_line());"},
+        {"அச்சிடு \"a\\nb\"\n", "(fn_print(u8\"a\\nb\"_kv), fn_print_line());"},
+        {"அச்சிடு \"#ff0000\"\n", "(fn_print(std::string(u8\"#ff0000\")), fn_print_line());"},
+        {"அச்சிடு 'அ'\n", "(fn_print(u8\"அ\"_kv), fn_print_line());"},
+        {"அச்சிடு பொய்\n", "(fn_print(false), fn_print_line());"},
+        {"அச்சிடு []\n", "(fn_print(std::vector<std::any>({})), fn_print_line());"},
+        {"அச்சிடு {}\n", "(fn_print(std::map<std::string, std::any>({})), fn_print_line());"},
         {"அச்சிடு [1, \"அ\"]\n",
-         "std::cout << fn_any_to_string(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})) << std::endl;"},
+         "(fn_print(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})), fn_print_line());"},
         {"அச்சிடு {\"அ\": 1}\n",
-         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})) << std::endl;"},
+         "(fn_print(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})), fn_print_line());"},
         // Keys keep their escapes exactly as the text literal that reads them does.
         {"அச்சிடு {\"\\\\\": 1, \"x\\ny\": 2, \"\\q\": 3}\n",
-         "std::cout << fn_any_to_string(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
-         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})) << std::endl;"},
-        {"அச்சிடு()\n", "std::cout << std::endl;"},
-        {"அச்சிடு 1, 2\n", "std::cout << fn_any_to_string(1LL) << fn_any_to_string(2LL) << std::endl;"},
+         "(fn_print(std::map<std::string, std::any>({{\"\\\\\", std::any(1LL)}, "
+         "{\"x\\ny\", std::any(2LL)}, {\"\\\\q\", std::any(3LL)}})), fn_print_line());"},
+        {"அச்சிடு()\n", "(fn_print_line());"},
+        {"அச்சிடு 1, 2\n", "(fn_print(1LL), fn_print(2LL), fn_print_line());"},
     };
     expectFirstStatements(cases, std::size(cases));
 }
@@ -101,48 +101,48 @@ TEST(Literals, LongListsAndMapsOneElementPerStatement) {
 
 TEST(Assignments, GlobalEntryTwiceAndDynamicCompoundOperations) {
     const Case cases[] = {
-        {"அ = 5\n", "(fn_global(_kv_g_அ, \"அ\") = std::any(5LL));"},
-        {"அ = [1]\n", "(fn_global(_kv_g_அ, \"அ\") = std::vector<std::any>({std::any(1LL)}));"},
-        {"அ கூட்டிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ ஒன்றுகழி 1\n", "(fn_global(_kv_g_அ, \"அ\") = fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)));"},
-        {"அ வகுசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
-        {"அ மீதிசேர் 2\n", "(fn_global(_kv_g_அ, \"அ\") = fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL)));"},
+        {"அ = 5\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = 5LL);"},
+        {"அ = [1]\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = std::vector<std::any>({std::any(1LL)}));"},
+        {"அ கூட்டிசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_add(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
+        {"அ ஒன்றுகழி 1\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL));"},
+        {"அ வகுசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_div(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
+        {"அ மீதிசேர் 2\n", "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_mod(fn_global(_kv_g_அ, \"அ\"), 2LL));"},
         {"அ பெஇசேர் 6\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL))));"},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = std::any_cast<long long>(fn_global(_kv_g_அ, \"அ\")) & std::any_cast<long long>(std::any(6LL)));"},
     };
     expectFirstStatements(cases, std::size(cases));
 }
 
-TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
+TEST(Operators, EachIsOneRuntimeHelperCallOnItsOperands) {
     const Case cases[] = {
-        {"அச்சிடு 5 கழி 3\n", "fn_any_to_string(fn_int_sub(5LL, 3LL))"},
-        {"அச்சிடு 5 பெருக்கு 2.5\n", "fn_any_to_string((static_cast<long double>(5LL) * 2.5L))"},
-        {"அச்சிடு 7 மீதி 2\n", "fn_any_to_string(fn_int_mod(7LL, 2LL))"},
-        {"அச்சிடு 7.5 மீதி 2\n", "fn_any_to_string(fn_dec_mod(7.5L, 2LL))"},
-        {"ஆ = (1 கழி 2) பெருக்கு 3\n", "std::any(fn_int_mul((fn_int_sub(1LL, 2LL)), 3LL))"},
-        {"அச்சிடு அ கழி 1\n", "fn_any_to_string(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))"},
-        {"அச்சிடு அ பெருக்கு ஆ\n", "fn_mul_any(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))"},
-        {"அச்சிடு அ மீதி 3\n", "fn_mod_any(fn_global(_kv_g_அ, \"அ\"), std::any(3LL))"},
-        {"அச்சிடு 1 கூட்டு 2\n", "fn_add_any(std::any(1LL), std::any(2LL))"},
-        {"அச்சிடு அ வகு 2\n", "fn_div_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL))"},
-        {"அச்சிடு அ சமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::Equal)"},
-        {"அச்சிடு அ சிறிதுசமம் 2\n", "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(2LL), KovuraiCompare::LessEqual)"},
+        {"அச்சிடு 5 கழி 3\n", "(fn_print(fn_sub(5LL, 3LL)), fn_print_line());"},
+        {"அச்சிடு 5 பெருக்கு 2.5\n", "(fn_print(fn_mul(5LL, 2.5L)), fn_print_line());"},
+        {"அச்சிடு 7 மீதி 2\n", "(fn_print(fn_mod(7LL, 2LL)), fn_print_line());"},
+        {"அச்சிடு 7.5 மீதி 2\n", "(fn_print(fn_mod(7.5L, 2LL)), fn_print_line());"},
+        {"ஆ = (1 கழி 2) பெருக்கு 3\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_mul((fn_sub(1LL, 2LL)), 3LL));"},
+        {"அச்சிடு அ கழி 1\n", "(fn_print(fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL)), fn_print_line());"},
+        {"அச்சிடு அ பெருக்கு ஆ\n", "(fn_print(fn_mul(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"))), fn_print_line());"},
+        {"அச்சிடு அ மீதி 3\n", "(fn_print(fn_mod(fn_global(_kv_g_அ, \"அ\"), 3LL)), fn_print_line());"},
+        {"அச்சிடு 1 கூட்டு 2\n", "(fn_print(fn_add(1LL, 2LL)), fn_print_line());"},
+        {"அச்சிடு அ வகு 2\n", "(fn_print(fn_div(fn_global(_kv_g_அ, \"அ\"), 2LL)), fn_print_line());"},
+        {"அச்சிடு அ சமம் 2\n", "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), 2LL, KovuraiCompare::Equal)), fn_print_line());"},
+        {"அச்சிடு அ சிறிதுசமம் 2\n", "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), 2LL, KovuraiCompare::LessEqual)), fn_print_line());"},
         {"அச்சிடு அ இணை 2\n",
-         "fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1)"},
-        {"அச்சிடு 6 பெருக்குஇருமை 3\n", "fn_any_to_string((6LL & 3LL))"},
+         "(fn_print(fn_joined({fn_text_part(fn_global(_kv_g_அ, \"அ\")), fn_text_part(2LL)}, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
+        {"அச்சிடு 6 பெருக்குஇருமை 3\n", "(fn_print((6LL & 3LL)), fn_print_line());"},
         {"அச்சிடு அ இடதுஇருமை 2\n",
          "static_cast<long long>(static_cast<unsigned long long>(std::any_cast<long long>(std::any(fn_global(_kv_g_அ, \"அ\")))) << (2LL & 63))"},
-        {"அச்சிடு குறை 5\n", "fn_any_to_string(-(5LL))"},
-        {"அச்சிடு குறை அ\n", "fn_any_to_string(fn_neg_any(std::any(fn_global(_kv_g_அ, \"அ\"))))"},
-        {"அச்சிடு குறை (2 கழி 3)\n", "fn_any_to_string(fn_int_neg((fn_int_sub(2LL, 3LL))))"},
-        {"அச்சிடு கழி 2.5\n", "fn_any_to_string(-(2.5L))"},
-        {"அச்சிடு மிகை அ\n", "fn_sub_any(std::any(fn_global(_kv_g_அ, \"அ\")), std::any(0LL))"},
-        {"அச்சிடு இல்லை அ\n", "fn_logic_not(fn_global(_kv_g_அ, \"அ\"))"},
+        {"அச்சிடு குறை 5\n", "(fn_print(-(5LL)), fn_print_line());"},
+        {"அச்சிடு குறை அ\n", "(fn_print(fn_neg(fn_global(_kv_g_அ, \"அ\"))), fn_print_line());"},
+        {"அச்சிடு குறை (2 கழி 3)\n", "(fn_print(fn_neg((fn_sub(2LL, 3LL)))), fn_print_line());"},
+        {"அச்சிடு கழி 2.5\n", "(fn_print(-(2.5L)), fn_print_line());"},
+        {"அச்சிடு மிகை அ\n", "(fn_print(fn_sub(fn_global(_kv_g_அ, \"அ\"), 0LL)), fn_print_line());"},
+        {"அச்சிடு இல்லை அ\n", "(fn_print(fn_not(fn_global(_kv_g_அ, \"அ\"))), fn_print_line());"},
         {"அச்சிடு எதிர்இருமை 5\n", "std::any(~std::any_cast<long long>(std::any(5LL)))"},
         {"அச்சிடு அ மற்றும் ஆ சமம் 1\n",
-         "(fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare_any(fn_global(_kv_g_ஆ, \"ஆ\"), std::any(1LL), KovuraiCompare::Equal))"},
-        {"ஆ = அ[1]\n", "std::any(std::any(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1)))"},
-        {"ஆ = அ[ஆ]\n", "std::any(fn_எடு(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1))"},
+         "(fn_print((fn_truth(fn_global(_kv_g_அ, \"அ\")) && fn_compare(fn_global(_kv_g_ஆ, \"ஆ\"), 1LL, KovuraiCompare::Equal))), fn_print_line());"},
+        {"ஆ = அ[1]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), 1LL, \"சோதனை.கொவுரை\", 1));"},
+        {"ஆ = அ[ஆ]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1));"},
         {"ஆ = மெய் ? 1 : \"இல்லை\"\n", "(fn_truth(true) ? std::any(1LL) : std::any(std::string(u8\"இல்லை\")))"},
     };
     expectInMain(cases, std::size(cases));
@@ -156,182 +156,189 @@ TEST(Operators, TypedWhereKindsAreCertainDynamicElsewhere) {
 TEST(Operators, ElementReadsLookWhereTheValueIsHeldUnlessKept) {
     const std::string F = "\"சோதனை.கொவுரை\", 1)";
     const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::string KEPT = "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = ";
     const std::vector<TextCase> cases = {
-        {"அச்சிடு அ[1][2]\n",
-         "fn_any_to_string(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + ")"},
-        {"ஆ = அ[1][2]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F + ", 2LL, " + F + "))"},
+        {"அச்சிடு அ[1][2]\n", "(fn_print(fn_element(fn_element(" + A + ", 1LL, " + F + ", 2LL, " + F + "), fn_print_line());"},
+        // kept: copied out by the store
+        {"ஆ = அ[1][2]\n", KEPT + "fn_element(fn_element(" + A + ", 1LL, " + F + ", 2LL, " + F + ");"},
         // taken before the call beside it, in the written order
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1][செ()]\n",
-         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
-         "(g_current_call_line = 3, fn_செ()); return fn_எடு(_kv_in1, std::move(_kv_in2), "},
+         KEPT + "[&]() { auto _kv_in1 = fn_value(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_value(fn_element(_kv_in1, _kv_in2, \"சோதனை.கொவுரை\", 3)); }());"},
         // a length only looks at its value, and is a whole number
-        {"ஆ = அ[1][நீளம்(அ)]\n", "std::any(std::any(fn_element_at(fn_element_at(" + A + ", 1LL, " + F +
-                                       ", fn_நீளம்(" + A + "), " + F + "))"},
+        {"ஆ = அ[1][நீளம்(அ)]\n", KEPT + "fn_element(fn_element(" + A + ", 1LL, " + F + ", fn_நீளம்(" + A + "), " + F + ");"},
         {"ஆ = அ[1] கூட்டு அ[0]\n",
-         "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", fn_element_at(" + A + ", 0LL, " + F + ")"},
+         KEPT + "fn_add(fn_element(" + A + ", 1LL, " + F + ", fn_element(" + A + ", 0LL, " + F + "));"},
         {"செயல் செ():\n    திரும்பு 1\nஆ = அ[1] கூட்டு செ()\n",
-         "[&]() { auto _kv_in1 = std::any(fn_element_at(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
-         "(g_current_call_line = 3, fn_செ()); return fn_add_any(_kv_in1, _kv_in2); }()"},
-        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", "fn_add_any(fn_element_at(" + A + ", 1LL, " + F + ", std::any("},
-        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element_at(" + A + ", 0LL, " + F + "))"},
-        {"ஆ = நீளம்(அ[0])\n", "fn_நீளம்(fn_element_at(" + A + ", 0LL, " + F + ")"},
-        {"ஆ = அ[0] இணை அ[1]\n", "fn_join_text(fn_any_to_string(fn_element_at(" + A + ", 0LL, " + F + ")"},
+         KEPT + "[&]() { auto _kv_in1 = fn_value(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 3)); auto _kv_in2 = "
+         "(g_current_call_line = 3, fn_செ()); return fn_add(_kv_in1, _kv_in2); }());"},
+        {"ஆ = அ[1] கூட்டு நீளம்(அ)\n", KEPT + "fn_add(fn_element(" + A + ", 1LL, " + F + ", fn_நீளம்(" + A + ")));"},
+        {"எனில் அ[0]:\n    அச்சிடு 1\n", "if (fn_truth(fn_element(" + A + ", 0LL, " + F + ")) {"},
+        {"ஆ = நீளம்(அ[0])\n", KEPT + "fn_நீளம்(fn_element(" + A + ", 0LL, " + F + "));"},
+        {"ஆ = அ[0] இணை அ[1]\n",
+         KEPT + "fn_joined({fn_text_part(fn_element(" + A + ", 0LL, " + F + "), fn_text_part(fn_element(" + A + ", 1LL, " + F +
+             ")}, " + F + ");"},
         // an appended element is copied once, by the append, from where it is held
-        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
+        {"ஆ = [1]\nஆ.சேர்(அ[0])\n", "fn_list_append_copy(fn_global(_kv_g_ஆ, \"ஆ\"), fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), "},
     };
     expectInMain(cases);
 }
 
-// Inside loops, arithmetic and comparisons over variables, elements and
-// literals are worked out on the numbers beside the dynamic form: as plain
-// C++ over the numbers taken from the variables (each read as the kind the
-// program last gave it: an integer, or a decimal), then, where a value's
-// kind is not told (an element, a parameter), over any number; an
-// assignment stores the result in place. Any other operand (a call, a
-// text) leaves the dynamic form alone, and so does code outside loops.
-TEST(Operators, NumbersInLoopsWorkedOutBesideTheDynamicForm) {
-    // in a loop a top-level variable's slot is tested inline
+// Inside loops a top-level variable's slot is tested inline
+// (fn_loop_global); each operation is the one runtime helper call it is
+// everywhere, which decides the kinds of the values it is given, and a
+// store goes through its place.
+TEST(Operators, InLoopsEachOperationIsOneHelperCallOnTheSlots) {
     const std::string A = "fn_loop_global(_kv_g_அ, \"அ\")";
     const std::string B = "fn_loop_global(_kv_g_ஆ, \"ஆ\")";
     const std::string C = "fn_loop_global(_kv_g_இ, \"இ\")";
     const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
-        // variables the program never gave a number: most likely integers, or any number
+        // variables the program never gave a number, and ones given a
+        // decimal or an integer: the same calls
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
-         "((fn_take(" + A + ", _kv_int[0]) && fn_take(" + B + ", _kv_int[1]) ? fn_store_number(" + A +
-             ", fn_int_add(fn_int_mul(_kv_int[0], _kv_int[0]), _kv_int[1])) : fn_holds_number(" + A +
-             ") && fn_holds_number(" + B + ") ? fn_store_number(" + A +
-             ", fn_number_add(fn_number_mul(fn_number(" + A + "), fn_number(" + A + ")), fn_number(" + B +
-             "))) : (void)(" + A + " = std::any(fn_add_any(std::any(fn_mul_any(" + A + ", " + A + ")), " + B + ")))));"},
-        // a variable given a decimal is read as one, one given an integer as one
+         "(fn_place(" + A + ") = fn_add(fn_mul(" + A + ", " + A + "), " + B + "));"},
         {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
-         "((fn_take(" + A + ", _kv_dec[0]) && fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + C +
-             ", ((-_kv_dec[0]) + (fn_int_mod(_kv_int[0], 3LL)))) : (void)(" + C + " = std::any(fn_add_any("},
+         "(fn_place(" + C + ") = fn_add(fn_neg(" + A + "), (fn_mod(" + B + ", 3LL))));"},
         {"அ = 0.5\n" + LOOP + "அ = அ வகு 2 கூட்டு அ மீதி 2\n",
-         "fn_store_number(" + A + ", (fn_dec_div(_kv_dec[0], 2LL) + fn_dec_mod(_kv_dec[0], 2LL)))"},
-        // a compound word reads its target as any number may be
+         "(fn_place(" + A + ") = fn_add(fn_div(" + A + ", 2LL), fn_mod(" + A + ", 2LL)));"},
         {"அ = 1\n" + LOOP + "அ கூட்டிசேர் 2\n",
-         "((fn_take(" + A + ", _kv_int[0]) ? fn_store_number(" + A + ", fn_int_add(_kv_int[0], 2LL)) : fn_holds_number(" +
-             A + ") ? fn_store_number(" + A + ", fn_number_add(fn_number(" + A + "), fn_number(2LL))) : (void)(" + A +
-             " = fn_add_any(" + A + ", std::any(2LL)))));"},
+         "(fn_place(" + A + ") = fn_add(" + A + ", 2LL));"},
         {"ஆ = 1\n" + LOOP + "அ = ஆ\n",
-         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(" + A + ", _kv_int[0]) : (void)(" + A + " = std::any(" + B +
-             "))));"},
-        {LOOP + "அ = 2.5\n", "    (fn_store_number(" + A + ", 2.5L));"},
+         "(fn_place(" + A + ") = " + B + ");"},
+        {LOOP + "அ = 2.5\n",
+         "(fn_place(" + A + ") = 2.5L);"},
+        // a loop's condition
         {"அ = 1\nசுற்று அ சிறிதுசமம் 4.0:\n    விடு\n",
-         "while ((fn_take(" + A + ", _kv_int[0]) ? (_kv_int[0] <= 4.0L) : fn_compare_any(" + A +
-             ", std::any(4.0L), KovuraiCompare::LessEqual))) {"},
-        // loop counters and literals need no test
+         "while (fn_compare(" + A + ", 4.0L, KovuraiCompare::LessEqual)) {"},
+        // a loop counter is a whole number of its own
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = இ கூட்டு 1\n    அச்சிடு இ சமம் 2\n",
-         "    (fn_store_number(" + A + ", fn_int_add(இ, 1LL)));\n"
-         "        std::cout << fn_any_to_string((இ == 2LL))"},
-        // an element is found without a fault; without one the dynamic form reports it
+         "(fn_place(" + A + ") = fn_add(இ, 1LL));\n"
+         "        (fn_print(fn_compare(இ, 2LL, KovuraiCompare::Equal)), fn_print_line());"},
+        // an element is found, and a fault reported, by the helper that reads it
         {LOOP + "அச்சிடு அ[0] கூட்டு 1\n",
-         "(fn_take(fn_find_element(&" + A + ", 0LL), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL)) : "
-         "fn_holds_number(fn_find_element(&" + A + ", 0LL)) ? fn_number_value(fn_number_add(fn_number(*fn_find_element(&" +
-             A + ", 0LL)), fn_number(1LL))) : fn_add_any(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), std::any(1LL)))"},
+         "(fn_print(fn_add(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        // a map's value by a written key, the key a text made once for the program
+        {LOOP + "அ[0][\"x\"] = அ[0][\"x\"] கழி 0.5\n",
+         "(fn_place(fn_index_ref(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), _kv_key_1, \"சோதனை.கொவுரை\", 2)) = fn_sub(fn_element(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), _kv_key_1, \"சோதனை.கொவுரை\", 2), 0.5L));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அச்சிடு அ[0][ஆ] கூட்டு அ[செ()]\n",
-         "std::cout << fn_any_to_string([&]() { auto _kv_in1 = fn_எடு("},
+         "(fn_print([&]() { auto _kv_in1 = fn_value(fn_element(fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 4), " + B + ", \"சோதனை.கொவுரை\", 4)); auto _kv_in2 = fn_value(fn_element(" + A + ", (g_current_call_line = 4, fn_செ()), \"சோதனை.கொவுரை\", 4)); return fn_add(_kv_in1, _kv_in2); }()), fn_print_line());"},
         // a call that may change the variable: the variable is read before it
         {"செயல் செ():\n    அ = 2\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
-         "(" + A + " = std::any([&]() { auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 5, fn_செ()); "
-         "return fn_add_any(_kv_in1, _kv_in2); }()));"},
+         "(fn_place(" + A + ") = [&]() { auto _kv_in1 = " + A + "; auto _kv_in2 = (g_current_call_line = 5, fn_செ()); return fn_add(_kv_in1, _kv_in2); }());"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = அ கூட்டு செ()\n",
-         "(" + A + " = std::any(fn_add_any(" + A + ", "},
+         "(fn_place(" + A + ") = fn_add(" + A + ", (g_current_call_line = 4, fn_செ())));"},
         {"அ = 1\n" + LOOP + "அ = அ கூட்டு நீளம்(ஆ)\n",
-         "fn_store_number(" + A + ", fn_int_add(_kv_int[0], fn_நீளம்(" + B + ")))"},
-        // a comparison with a written text is inlined, a letter made in the read's own place
-        {LOOP + "அச்சிடு அ சமம் \"x\"\n", "std::cout << fn_any_to_string(fn_loop_compare_text(" + A + ", u8\"x\", KovuraiCompare::Equal))"},
+         "(fn_place(" + A + ") = fn_add(" + A + ", fn_நீளம்(" + B + ")));"},
+        // a comparison with a written text looks at the text where it is written
+        {LOOP + "அச்சிடு அ சமம் \"x\"\n",
+         "(fn_print(fn_compare(" + A + ", u8\"x\"_kv, KovuraiCompare::Equal)), fn_print_line());"},
         {LOOP + "அச்சிடு \"x\" சமம் அ[0]\n",
-         "std::cout << fn_any_to_string(fn_loop_compare_text(fn_element_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), u8\"x\", "
-         "KovuraiCompare::Equal))"},
-        // an element or a variable stored goes into the value the variable holds
-        {LOOP + "அ = ஆ[0]\n", "    (fn_store_element_at(" + A + ", " + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
+         "(fn_print(fn_compare(u8\"x\"_kv, fn_element(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), KovuraiCompare::Equal)), fn_print_line());"},
+        // an element or a variable stored is copied by the store
+        {LOOP + "அ = ஆ[0]\n",
+         "(fn_place(" + A + ") = fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2));"},
         {LOOP + "அ = ஆ[0][அ]\n",
-         "    (fn_store_element(" + A + ", fn_element_at(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]), " + A +
-             ", \"சோதனை.கொவுரை\", 2));"},
-        {LOOP + "அ = ஆ\n", "    (fn_store_copy(" + A + ", " + B + "));"},
-        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n", "(" + A + " = std::any(fn_எடு("},
+         "(fn_place(" + A + ") = fn_element(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2), " + A + ", \"சோதனை.கொவுரை\", 2));"},
+        {LOOP + "அ = ஆ\n",
+         "(fn_place(" + A + ") = " + B + ");"},
+        {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ[செ()]\n",
+         "(fn_place(" + A + ") = fn_element(" + B + ", (g_current_call_line = 4, fn_செ()), \"சோதனை.கொவுரை\", 4));"},
+        // outside loops the slot is read as any global is
         {"அ = அ கூட்டு 1\n",
-         "    (fn_global(_kv_g_அ, \"அ\") = std::any(fn_add_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL))));"},
-        // a join is made at once from its parts where they are held, in the
-        // room of the text the variable holds; one whose part runs code is
-        // joined as written
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_add(fn_global(_kv_g_அ, \"அ\"), 1LL));"},
+        // a join is made at once from its parts where they are held
         {LOOP + "அ = ஆ இணை \"x\" இணை ஆ[0]\n",
-         "    (fn_store_joined(" + A + ", {fn_text_part(" + B + "), std::string_view(u8\"x\"), fn_text_part(fn_element_at(" +
-             B + ", 0LL, \"சோதனை.கொவுரை\", 2, _kv_letter[0]))}, \"சோதனை.கொவுரை\", 2));"},
+         "(fn_place(" + A + ") = fn_joined({fn_text_part(" + B + "), u8\"x\"_kv, fn_text_part(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2))}, \"சோதனை.கொவுரை\", 2));"},
         {"செயல் செ():\n    திரும்பு 1\n" + LOOP + "அ = ஆ இணை செ()\n",
-         "    (fn_store_text(" + A + ", fn_join_text(fn_any_to_string(" + B + "), fn_any_to_string("},
-        // element writes of numbers and truth values go into the element
+         "(fn_place(" + A + ") = fn_joined({fn_text_part(" + B + "), fn_text_part((g_current_call_line = 4, fn_செ()))}, \"சோதனை.கொவுரை\", 4));"},
+        // element writes: the value first, then the element it goes to
         {"ஆ = 1\n" + LOOP + "அ[0] = ஆ கூட்டு 1\n",
-         "((fn_take(" + B + ", _kv_int[0]) ? fn_store_number(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 3), fn_int_add(_kv_int[0], 1LL)) : (void)(fn_index_ref_at(" + A +
-             ", 0LL, \"சோதனை.கொவுரை\", 3) = std::any("},
-        {LOOP + "அ[ஆ] = பொய்\n", "    fn_store_truth(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), false);"},
-        // a key worked out from variables is found from places of its own, each
-        // key its own; one that may divide, or holds an element, stays dynamic
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 3)) = fn_add(" + B + ", 1LL));"},
+        {LOOP + "அ[ஆ] = பொய்\n",
+         "(fn_place(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2)) = false);"},
+        // a key worked out from variables is one call like any other operand
         {LOOP + "அச்சிடு அ[ஆ கழி 1][இ கூட்டு ஆ] கூட்டு 1\n",
-         "(fn_take((fn_take(" + C + ", _kv_key[1]) && fn_take(" + B + ", _kv_key[2]) ? fn_find_element((fn_take(" + B +
-             ", _kv_key[0]) ? fn_find_element(&" + A + ", fn_int_sub(_kv_key[0], 1LL)) : nullptr), fn_int_add(_kv_key[1], "
-             "_kv_key[2])) : nullptr), _kv_int[0]) ? std::any(fn_int_add(_kv_int[0], 1LL))"},
-        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
-        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n", "std::cout << fn_any_to_string(fn_add_any(fn_element("},
-        // a count stores into the element its read found, without finding it again
+         "(fn_print(fn_add(fn_element(fn_element(" + A + ", fn_sub(" + B + ", 1LL), \"சோதனை.கொவுரை\", 2), fn_add(" + C + ", " + B + "), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        {LOOP + "அச்சிடு அ[ஆ வகு 2] கூட்டு 1\n",
+         "(fn_print(fn_add(fn_element(" + A + ", fn_div(" + B + ", 2LL), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        {LOOP + "அச்சிடு அ[ஆ[0] கழி 1] கூட்டு 1\n",
+         "(fn_print(fn_add(fn_element(" + A + ", fn_sub(fn_element(" + B + ", 0LL, \"சோதனை.கொவுரை\", 2), 1LL), \"சோதனை.கொவுரை\", 2), 1LL)), fn_print_line());"},
+        // a count reads the element, then stores into it
         {LOOP + "அ[ஆ] = அ[ஆ] கூட்டு 1\n",
-         "    ((fn_take(fn_keep_found(fn_find_element(&" + A + ", " + B + "), _kv_found), _kv_int[0]) ? "
-         "fn_store_number(fn_found_element(_kv_found), fn_int_add(_kv_int[0], 1LL)) : fn_holds_number(fn_keep_found("
-         "fn_find_element(&" + A + ", " + B + "), _kv_found)) ? fn_store_number(fn_index_ref(" + A + ", " + B +
-             ", \"சோதனை.கொவுரை\", 2), "},
-        {LOOP + "அ[0] = அ[1] கூட்டு 1\n", "? fn_store_number(fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2), fn_int_add("},
+         "(fn_place(fn_index_ref(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2)) = fn_add(fn_element(" + A + ", " + B + ", \"சோதனை.கொவுரை\", 2), 1LL));"},
+        {LOOP + "அ[0] = அ[1] கூட்டு 1\n",
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)) = fn_add(fn_element(" + A + ", 1LL, \"சோதனை.கொவுரை\", 2), 1LL));"},
         // a value that may divide by zero is worked out before the element is found
-        {LOOP + "அ[0] = ஆ வகு 2\n", "    (fn_index_ref_at(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2) = std::any(("},
+        {LOOP + "அ[0] = ஆ வகு 2\n",
+         "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)) = fn_div(" + B + ", 2LL));"},
     };
     expectInMain(cases);
 }
 
-// A join written back to its own variable appends in place only when the
-// right side can neither read nor change that variable.
+// A join written back to its own variable appends in place unless a part
+// after the target can change that variable.
 TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1));"},
-        {"அ = அ இணை 2\n", "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(2LL), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1);"},
+        {"அ = அ இணை 2\n", "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(2LL)}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\"))}, \"சோதனை.கொவுரை\", 1);"},
+        // the target itself appended: the runtime joins a part read out of
+        // the target apart before it appends
         {"அ = அ இணை அ\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
-         "fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1)));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_அ, \"அ\"))}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = ஆ இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, \"ஆ\")), "
-         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1)));"},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), u8\"x\"_kv}, "
+         "\"சோதனை.கொவுரை\", 1));"},
+        // a call that can change no variable the join reads is appended in place
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 3, fn_செ()))}, \"சோதனை.கொவுரை\", 3);"},
+        {"செயல் செ(ம):\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        ம = ம கூட்டு இ\n    திரும்பு ம\nஅ = அ இணை ஆ இணை "
+         "செ(1)\n",
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), "
+         "fn_text_part((g_current_call_line = 5, fn_செ(1LL)))}, "},
+        // a call that writes the target is joined as written, the target
+        // copied before the call
+        {"செயல் செ():\n    அ = \"\"\n    திரும்பு 1\nஅ = அ இணை செ()\n",
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(std::any(fn_global(_kv_g_அ, \"அ\"))), "
+         "fn_text_part((g_current_call_line = 4, fn_செ()))}, "},
+        // a call of functions that change nothing is appended in place
+        {"செயல் உ():\n    திரும்பு 1\nசெயல் செ():\n    திரும்பு உ()\nஅ = அ இணை செ()\n",
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 5, fn_செ()))}, "},
+        // and so is one that writes another part, that part copied before
+        // the call, and two calls
+        {"செயல் செ():\n    ஆ = \"\"\n    திரும்பு 1\nஅ = அ இணை ஆ இணை செ()\n",
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(std::any(fn_global(_kv_g_ஆ, \"ஆ\"))), "
+         "fn_text_part((g_current_call_line = 4, fn_செ()))}, "},
+        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை செ()\n",
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 3, fn_செ())), "
+         "fn_text_part((g_current_call_line = 3, fn_செ()))}, "},
         // a length only looks at its value
         {"அ = அ இணை நீளம்(அ)\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_any_to_string(std::any((long long)fn_நீளம்(fn_global(_kv_g_அ, "
-         "\"அ\")))), \"சோதனை.கொவுரை\", 1));"},
-        // more parts: their text is joined first, then appended, so a part
-        // that reads the target reads it as it was
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_நீளம்(fn_global(_kv_g_அ, \"அ\")))}, \"சோதனை.கொவுரை\", 1);"},
+        // more parts: all appended by one call, which joins them apart first
+        // when one is read out of the target, so it reads it as it was
         {"அ = அ இணை அ இணை \"x\"\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_any_to_string(fn_global(_kv_g_அ, \"அ\")), "
-         "std::string(u8\"x\"), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_அ, \"அ\")), u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
-         "(fn_append_text(fn_global(_kv_g_அ, \"அ\"), fn_join_text(fn_join_text(fn_any_to_string(fn_global(_kv_g_ஆ, "
-         "\"ஆ\")), fn_any_to_string(1LL), \"சோதனை.கொவுரை\", 1), fn_any_to_string(fn_element_at(fn_global(_kv_g_ஆ, "
-         "\"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1)), \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), fn_text_part(1LL), "
+         "fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
         // a lone element is appended from where it is held
         {"அ = அ இணை ஆ[0]\n",
-         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ[இ]\n",
-         "(fn_append_element(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
-         "\"சோதனை.கொவுரை\", 1));"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
+         "\"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை அ[0]\n",
-         "(fn_append_element_at(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1));"},
-        // a later part that runs code may change the target: joined as written
-        {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
+        // a later part that may change the target: joined as written, the
+        // target copied before it
+        {"செயல் செ():\n    அ = 0\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(std::any(fn_global(_kv_g_அ, \"அ\"))), fn_text_part((g_current_call_line = 4, fn_செ())), u8\"x\"_kv}, \"சோதனை.கொவுரை\", 4));"},
         {"அ = ஆ இணை அ இணை \"x\"\n",
-         "(fn_global(_kv_g_அ, \"அ\") = std::any(fn_join_text(fn_any_to_string(fn_join_text("},
+         "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), fn_text_part(fn_global(_kv_g_அ, \"அ\")), u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1));"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -340,10 +347,10 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
 // a kept read copies the value out.
 TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
     const Case cases[] = {
-        {"அச்சிடு அ[\"க\"]\n", "fn_any_to_string(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
-        {"ஆ = அ[\"க\"]\n", "std::any(fn_element_named(fn_global(_kv_g_அ, \"அ\"), u8\"க\", \"சோதனை.கொவுரை\", 1))"},
+        {"அச்சிடு அ[\"க\"]\n", "(fn_print(fn_element(fn_global(_kv_g_அ, \"அ\"), _kv_key_1, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
+        {"ஆ = அ[\"க\"]\n", "(fn_place(fn_global(_kv_g_ஆ, \"ஆ\")) = fn_element(fn_global(_kv_g_அ, \"அ\"), _kv_key_1, \"சோதனை.கொவுரை\", 1));"},
         {"அச்சிடு அ[0][\"கா\"]\n",
-         "fn_element_named(fn_element_at(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), u8\"கா\", \"சோதனை.கொவுரை\", 1)"},
+         "(fn_print(fn_element(fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), _kv_key_1, \"சோதனை.கொவுரை\", 1)), fn_print_line());"},
     };
     expectInMain(cases, std::size(cases));
 }
@@ -353,28 +360,29 @@ TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
 TEST(Calls, AVariableGoesAsItIsOnlyWhereTheCalledFunctionCannotChangeIt) {
     const Case cases[] = {
         {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு அ சமம் பார்(அ)\n",
-         "fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), "},
+         "(fn_print(fn_compare(fn_global(_kv_g_அ, \"அ\"), (g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\"))), KovuraiCompare::Equal)), fn_print_line());"},
         {"செயல் பார்(ப):\n    திரும்பு நீளம்(ப)\nஅச்சிடு பார்(அ) சமம் அ\n",
-         "fn_compare_any(std::any((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\")))), fn_global(_kv_g_அ, \"அ\"), "},
+         "(fn_print(fn_compare((g_current_call_line = 3, fn_பார்(fn_global(_kv_g_அ, \"அ\"))), fn_global(_kv_g_அ, \"அ\"), KovuraiCompare::Equal)), fn_print_line());"},
         // it writes the variable
         {"செயல் பார்(ப):\n    அ = 1\n    திரும்பு ப\nஅச்சிடு அ சமம் பார்(அ)\n",
          "auto _kv_in1 = fn_global(_kv_g_அ, \"அ\"); auto _kv_in2 = (g_current_call_line = 4, fn_பார்(std::any(fn_global(_kv_g_அ, "
-         "\"அ\")))); return fn_compare_any(_kv_in1, _kv_in2, "},
-        // it appends to it, or runs other code of the program
+         "\"அ\")))); return fn_compare(_kv_in1, _kv_in2, "},
+        // it appends to it
         {"செயல் பார்(ப):\n    அ.சேர்(1)\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n", "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+        // another function of the program it runs changes nothing
         {"செயல் வேறு():\n    திரும்பு 1\nசெயல் பார்(ப):\n    வேறு()\n    திரும்பு ப\nஅச்சிடு பார்(அ)\n",
-         "fn_பார்(std::any(fn_global(_kv_g_அ, \"அ\")))"},
+         "(g_current_call_line = 6, fn_பார்(fn_global(_kv_g_அ, \"அ\")))"},
         // a மாற்று parameter is another's variable
-        {"செயல் பார்(மாற்று ம, ப):\n    திரும்பு ப\nஅச்சிடு பார்(ஆ, அ)\n", "std::any(fn_global(_kv_g_அ, \"அ\"))"},
+        {"செயல் பார்(மாற்று ம, ப):\n    திரும்பு ப\nஅச்சிடு பார்(ஆ, அ)\n", "(fn_print((g_current_call_line = 3, fn_பார்(fn_global_ref(\"ஆ\", \"சோதனை.கொவுரை\", 3), fn_global(_kv_g_அ, \"அ\")))), fn_print_line());"},
     };
     expectInMain(cases, std::size(cases));
 }
 
 TEST(Conditions, TruthValuesAsTheyAreOtherValuesThroughTheTruthTest) {
     const Case cases[] = {
-        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), KovuraiCompare::Equal)) {\n"},
+        {"எனில் அ சமம் 1:\n    விடு\n", "if (fn_compare(fn_global(_kv_g_அ, \"அ\"), 1LL, KovuraiCompare::Equal)) {\n"},
         {"எனில் அ:\n    விடு\n", "if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n        (void)0;\n    }\n"},
-        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub_any(fn_global(_kv_g_அ, \"அ\"), std::any(1LL)))) {"},
+        {"எனில் அ கழி 1:\n    விடு\n", "if (fn_truth(fn_sub(fn_global(_kv_g_அ, \"அ\"), 1LL))) {"},
         {"சுற்று மெய்:\n    நிறுத்து\n", "while (fn_truth(true)) {\n        break;\n    }\n"},
         {"சுற்று அ அல்லது ஆ:\n    தொடர்\n", "while ((fn_truth(fn_loop_global(_kv_g_அ, \"அ\")) || fn_truth(fn_loop_global(_kv_g_ஆ, \"ஆ\")))) {\n        continue;\n"},
     };
@@ -385,38 +393,29 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
     std::string body = mainBody("எனில் அ:\n    அச்சிடு 1\nஇல்லைஎனில் ஆ:\n    அச்சிடு 2\nஇல்லை:\n    அச்சிடு 3\n");
     EXPECT_EQ(body,
               "    if (fn_truth(fn_global(_kv_g_அ, \"அ\"))) {\n"
-              "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+              "        (fn_print(1LL), fn_print_line());\n"
               "    } else     if (fn_truth(fn_global(_kv_g_ஆ, \"ஆ\"))) {\n"
-              "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+              "        (fn_print(2LL), fn_print_line());\n"
               "    } else {\n"
-              "        std::cout << fn_any_to_string(3LL) << std::endl;\n"
+              "        (fn_print(3LL), fn_print_line());\n"
               "    }\n");
 }
 
 TEST(Loops, CountingAndForEachForms) {
     const Case cases[] = {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
-         "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        std::cout << fn_any_to_string(இ) << std::endl;\n    }\n"},
+         "for (long long இ = 0; இ < fn_index(3LL); ++இ) {\n        (fn_print(இ), fn_print_line());\n    }\n"},
         {"ஒவ்வொன்றாக இ இல் வரம்பு(1, அ):\n    விடு\n",
          "for (long long இ = fn_index(1LL); இ < fn_index(fn_loop_global(_kv_g_அ, \"அ\")); ++இ) {"},
-        // The iterable is held by value: a literal or a call compiles; the
-        // copy is the loop's own, so its items are moved out of it.
+        // The iterable is held by value: a literal or a call compiles, and
+        // the loop walks its own copy, so the body changing the list it
+        // was given changes nothing it walks; each item is looked at where
+        // the copy holds it.
         {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
-         "    {\n"
-         "        std::any _iterable = std::vector<std::any>({std::any(1LL), std::any(2LL)});\n"
-         "        if (_iterable.type() == typeid(std::vector<std::any>)) {\n"
-         "            for (auto& _item : std::any_cast<std::vector<std::any>&>(_iterable)) {\n"
-         "                std::any இ = std::move(_item);\n"
-         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
-         "            }\n"
-         "        } else if (_iterable.type() == typeid(std::map<std::string, std::any>)) {\n"
-         "            for (const auto& _pair : std::any_cast<const std::map<std::string, std::any>&>(_iterable)) {\n"
-         "                std::any இ = std::any(_pair.first);\n"
-         "                std::cout << fn_any_to_string(இ) << std::endl;\n"
-         "            }\n"
-         "        } else {\n"
-         "                kovurai_runtime_error(\"ஒவெ-313\", \"சோதனை.கொவுரை\", 0);\n"
-         "        }\n"
+         "    for (KovuraiEach _each(std::any(std::vector<std::any>({std::any(1LL), std::any(2LL)})), \"சோதனை.கொவுரை\", 0); "
+         "_each.next();) {\n"
+         "        const std::any& இ = _each.item();\n"
+         "        (fn_print(இ), fn_print_line());\n"
          "    }\n"},
         // A loop variable named like a C++ word is renamed.
         {"ஒவ்வொன்றாக int இல் வரம்பு(2):\n    அச்சிடு int\n", "for (long long _u_int = 0; _u_int < fn_index(2LL); ++_u_int) {"},
@@ -429,14 +428,14 @@ TEST(Statements, SwitchTryWaitReturn) {
         {"தேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை 2:\n        அச்சிடு 2\n    மற்றவை:\n        அச்சிடு 0\n",
          "    {\n"
          "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n"
-         "        if (fn_compare_any(_switch_val, std::any(1LL), KovuraiCompare::Equal)) {\n"
-         "        std::cout << fn_any_to_string(1LL) << std::endl;\n"
+         "        if (fn_compare(_switch_val, 1LL, KovuraiCompare::Equal)) {\n"
+         "        (fn_print(1LL), fn_print_line());\n"
          "        }\n"
-         "        else if (fn_compare_any(_switch_val, std::any(2LL), KovuraiCompare::Equal)) {\n"
-         "        std::cout << fn_any_to_string(2LL) << std::endl;\n"
+         "        else if (fn_compare(_switch_val, 2LL, KovuraiCompare::Equal)) {\n"
+         "        (fn_print(2LL), fn_print_line());\n"
          "        }\n"
          "        else {\n"
-         "        std::cout << fn_any_to_string(0LL) << std::endl;\n"
+         "        (fn_print(0LL), fn_print_line());\n"
          "        }\n"
          "    }\n"},
         {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n        {\n"},
@@ -444,8 +443,8 @@ TEST(Statements, SwitchTryWaitReturn) {
          "    try {\n"
          "        (void)0;\n"
          "    } catch (const std::exception& _error) {\n"
-         "        fn_global(_kv_g_பி, \"பி\") = std::any(fn_error_text(_error));\n"
-         "        std::cout << fn_any_to_string(fn_global(_kv_g_பி, \"பி\")) << std::endl;\n"
+         "        fn_place(fn_global(_kv_g_பி, \"பி\")) = fn_error_text(_error);\n"
+         "        (fn_print(fn_global(_kv_g_பி, \"பி\")), fn_print_line());\n"
          "    }\n"},
         {"காத்திரு 0.5\n",
          "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(0.5L) * 1000)));"},
@@ -471,25 +470,34 @@ TEST(Functions, SignaturesGuardsAndPrototypes) {
     ASSERT_NE(prototype, std::string::npos) << text;
     ASSERT_NE(definition, std::string::npos) << text;
     EXPECT_LT(prototype, definition);
-    EXPECT_NE(text.find("    return std::any(_u_int);\n\n    return std::any(); // Default return\n}\n\n"), std::string::npos);
+    EXPECT_NE(text.find("    return _u_int;\n\n    return std::any();\n}\n"), std::string::npos) << text;
 }
 
+// A nested function is a local value capturing what it reads; one whose
+// body changes nothing but its parameters is a shared body taking each
+// argument where the caller holds it, one that changes what it captured a
+// mutable function of its own, each parameter its own copy.
 TEST(Functions, NestedFunctionsAreLocalClosures) {
     std::string text = generateCpp("செயல் வெளி(அ):\n    செயல் உள்(ஆ):\n        திரும்பு அ கூட்டு ஆ\n    திரும்பு உள்(1)\n");
     const char* nested =
-        "    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"
+        "    std::any உள் = std::any(fn_lambda<std::any>([=](const std::any& ஆ) -> std::any {\n"
         "        CallTracker _tracker(\"சோதனை.கொவுரை\");\n"
-        "        return std::any(fn_add_any(அ, ஆ));\n"
+        "        return fn_value(fn_add(அ, ஆ));\n"
         "\n"
         "        return std::any();\n"
-        "    }));\n";
+        "    }));\n"
+        "    return (g_current_call_line = 4, fn_call(உள், \"சோதனை.கொவுரை\", 4, 1LL));\n";
     EXPECT_NE(text.find(nested), std::string::npos) << text;
+    std::string changing = generateCpp("செயல் வெளி(அ):\n    செயல் உள்(ஆ):\n        அ = ஆ\n        திரும்பு அ\n    திரும்பு உள்(1)\n");
+    EXPECT_NE(changing.find("    std::any உள் = std::any(std::function<std::any(std::any)>([=](std::any ஆ) mutable -> std::any {\n"),
+              std::string::npos)
+        << changing;
 }
 
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
-              "(fn_global(_kv_g_இரு, \"இரு\") = std::function<std::any(std::any)>([=](std::any x) { "
-              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return std::any(fn_mul_any(x, std::any(2LL))); }));");
+              "(fn_place(fn_global(_kv_g_இரு, \"இரு\")) = fn_lambda<std::any>([=](const std::any& x) -> std::any { "
+              "CallTracker _tracker(\"சோதனை.கொவுரை\"); return fn_value(fn_mul(x, 2LL)); }));");
 }
 
 TEST(Functions, DefinitionsInsideTopLevelBlocksBecomeFreeFunctions) {
@@ -510,15 +518,16 @@ TEST(Functions, AssignmentsInsideBodies) {
                                    "        இ கூட்டிசேர் 2\n        இ இடதுஇசேர் 70\n        இ வலதுஇசேர் 1\n        இ பெஇசேர் 3\n"
                                    "    ஒவ்வொன்றாக எ இல் [1]:\n        எ = 6\n");
     const char* fragments[] = {
-        "    (ப = std::any(1LL));\n",                             // a parameter is a C++ local
-        "    (fn_global(_kv_g_க, \"க\") = std::any(2LL));\n",  // no other function locals
-        "(இ = fn_index(std::any(5LL)));",                         // a loop counter stays a whole number
-        "(இ = fn_index(fn_add_any(std::any(இ), std::any(2LL))));",
+        "    (fn_place(ப) = 1LL);\n",                             // a parameter is a C++ local
+        "    (fn_place(fn_global(_kv_g_க, \"க\")) = 2LL);\n",  // no other function locals
+        "(இ = fn_index(5LL));",                                   // a loop counter stays a whole number
+        "(இ = fn_index(fn_add(இ, 2LL)));",
         // a shift of a counter counts modulo 64 on the unsigned bits
         "(இ = static_cast<long long>(static_cast<unsigned long long>(இ) << (fn_index(std::any(70LL)) & 63)));",
         "(இ = இ >> (fn_index(std::any(1LL)) & 63));",
         "(இ = இ & fn_index(std::any(3LL)));",
-        "(fn_store_number(எ, 6LL));",  // a number, into the value the variable holds
+        // an item the body writes is the loop's own copy, stored into through its place
+        "        std::any எ = _each.take();\n        (fn_place(எ) = 6LL);\n",
     };
     for (const char* fragment : fragments)
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment << "\n" << text.substr(text.find("std::any fn_f("));

@@ -120,7 +120,7 @@ TEST(DatabaseTranslation, ReadWithItsCallback) {
                        "        std::string path_str = fn_any_to_string(fn_global(_kv_g_பாதை, \"பாதை\"));\n"
                        "        int cb_id = ++g_rtdb_cb_counter;\n"
                        "        g_rtdb_callbacks[cb_id] = [=]() mutable {\n"
-                       "            (fn_global(_kv_g_முடிந்தது, \"முடிந்தது\") = std::any(1LL));\n"
+                       "            (fn_place(fn_global(_kv_g_முடிந்தது, \"முடிந்தது\")) = 1LL);\n"
                        "        };\n"
                        "        std::string script = \"try { window.db.ref('\" + _KovuraiRtdbText::quoted(path_str, '\\'') + "
                        "\"').once('value').then(function(snapshot) { var data = snapshot.val(); ";
@@ -135,7 +135,7 @@ TEST(DatabaseTranslation, ReadWithItsCallback) {
 // value, so the surrounding C++ stays well formed.
 TEST(DatabaseTranslation, UsedAsAValue) {
     std::string text = emitted("அ = நிகழ்நேர.தரவுஅழி(பாதை)\n");
-    EXPECT_NE(text.find("= std::any([&]() -> std::any {\n#ifdef __EMSCRIPTEN__\n{\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(") = [&]() -> std::any {\n#ifdef __EMSCRIPTEN__\n{\n"), std::string::npos) << text;
     EXPECT_NE(text.find("#endif\n    return std::any();\n    }()"), std::string::npos) << text;
     // A call's argument is written into a buffer of its own, which starts
     // empty: that is no statement start either.
@@ -232,6 +232,11 @@ std::any& fn_global(std::any*& slot, const char* name) {
     if (slot == nullptr) slot = &global_vars[name];
     return *slot;
 }
+struct KovuraiPlace {
+    std::any& at;
+    template <typename T> std::any& operator=(T&& value) { return at = std::forward<T>(value); }
+};
+KovuraiPlace fn_place(std::any& at) { return {at}; }
 void emscripten_run_script(const char* script) { std::cout << script << "\n\x1e\n"; }
 struct _KovuraiRtdbText {  // as kovurai_prelude.h declares it
     static std::string quoted(const std::string& text, char quote);

@@ -97,7 +97,7 @@ TEST(ColourLiteral, InsideWidgetCodeIsAnNvgColour) {
 
 TEST(ColourLiteral, OutsideWidgetCodeIsItsTextAndRunsNatively) {
     EXPECT_EQ(firstStatement("x = நிறம்.சிவப்பு\n"),
-              "(fn_global(_kv_g_x, \"x\") = std::any(std::string(u8\"சிவப்பு\")));");
+              "(fn_place(fn_global(_kv_g_x, \"x\")) = std::string(u8\"சிவப்பு\"));");
     RunResult run = buildAndRun("x = நிறம்.சிவப்பு\nஅச்சிடு(x)\ny = \"#FF8000\"\nஅச்சிடு(y)\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "சிவப்பு\n#FF8000\n");

@@ -136,9 +136,8 @@ TEST(WidgetFrame, ComposesIntoFilesThatCompile) {
 
 TEST(WidgetValue, AWidgetThatIsNoSnackBarIsAnEmptyFunctionValue) {
     const std::string empty = "std::any(std::function<std::any()>([]() { return std::any(); }))";
-    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(fn_global(_kv_g_x, \"x\") = std::any(" + empty + "));");
-    EXPECT_EQ(firstStatement("x = உரை(\"அ\", ID : \"i\")\n"),
-              "(fn_global(_kv_g_x, \"x\") = std::any(" + empty + "));");
+    EXPECT_EQ(firstStatement("x = பெட்டி()\n"), "(fn_place(fn_global(_kv_g_x, \"x\")) = " + empty + ");");
+    EXPECT_EQ(firstStatement("x = உரை(\"அ\", ID : \"i\")\n"), "(fn_place(fn_global(_kv_g_x, \"x\")) = " + empty + ");");
     // A console program holding one runs, and calling it does nothing.
     RunResult run = buildAndRun("x = பெட்டி()\nx()\nஅச்சிடு(\"சரி\")\n");
     EXPECT_EQ(run.status, 0) << run.err;

@@ -24,8 +24,9 @@ void expectReadings(std::initializer_list<Reading> cases, Read read) {
     for (const Reading& c : cases) {
         NumberReading reading = read(c);
         EXPECT_EQ(reading.outcome, c.outcome) << c.text;
-        if (c.outcome == Outcome::Fits)
+        if (c.outcome == Outcome::Fits) {
             EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
+        }
     }
 }
 

@@ -133,10 +133,11 @@ TEST(Length, EveryKindAndAnIntegerLikeAnyOther) {
 
     std::any list = List{1LL, 2LL, 3LL};
     std::any length = std::any(fn_நீளம்(list));
-    EXPECT_EQ(str(fn_add_any(length, 1LL)), "4");
-    EXPECT_EQ(str(fn_sub_any(length, 1LL)), "2");
-    EXPECT_EQ(str(fn_div_any(length, 2LL)), "1");
-    EXPECT_EQ(str(fn_எடு(list, fn_sub_any(length, 1LL), "p", 1)), "3") << "it indexes a list";
+    EXPECT_EQ(str(fn_add(length, 1LL)), "4");
+    EXPECT_EQ(str(fn_sub(fn_நீளம்(list), 1LL)), "2");
+    EXPECT_EQ(str(fn_div(length, 2LL)), "1");
+    EXPECT_EQ(str(fn_எடு(list, fn_value(fn_sub(length, 1LL)), "p", 1)), "3") << "it indexes a list";
+    EXPECT_EQ(str(fn_element(list, fn_sub(fn_நீளம்(list), 1LL), "p", 1)), "3");
 }
 
 TEST(Elements, ReadTextListAndMap) {
@@ -158,41 +159,40 @@ TEST(Elements, ReadTextListAndMap) {
 // and writes what a value holding it would.
 TEST(Elements, ViewsAndWholeNumberKeysAgreeWithTheCopyingReads) {
     std::any list = List{std::string("x"), List{1LL, 2LL}};
-    EXPECT_EQ(&fn_element(list, std::any(1LL), "p", 1), &std::any_cast<List&>(list)[1]);
-    EXPECT_EQ(&fn_element_at(list, 1LL, "p", 1), &std::any_cast<List&>(list)[1]);
-    EXPECT_EQ(str(fn_element_at(fn_element_at(list, 1LL, "p", 1), 0LL, "p", 1)), "1");
+    EXPECT_EQ(fn_element(list, std::any(1LL), "p", 1).held, &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(fn_element(list, 1LL, "p", 1).held, &std::any_cast<List&>(list)[1]);
+    EXPECT_EQ(str(fn_element(fn_element(list, 1LL, "p", 1), 0LL, "p", 1)), "1");
 
     std::any word = std::string("abc");
-    EXPECT_EQ(fn_element_at(word, 2LL, "p", 1).type(), typeid(_KovuraiChar));
-    EXPECT_EQ(str(fn_element_at(word, 2LL, "p", 1)), "c");
-    EXPECT_EQ(fn_element_at(word, 9LL, "p", 1).type(), typeid(std::string));
+    EXPECT_EQ(fn_value(fn_element(word, 2LL, "p", 1)).type(), typeid(_KovuraiChar));
+    EXPECT_EQ(str(fn_element(word, 2LL, "p", 1)), "c");
+    EXPECT_EQ(fn_value(fn_element(word, 9LL, "p", 1)).type(), typeid(std::string));
 
     std::any map = Map{{"k", 5LL}};
-    EXPECT_EQ(&fn_element(map, std::any(std::string("k")), "p", 1), &std::any_cast<Map&>(map)["k"]);
-    fn_index_ref_at(map, 7LL, "p", 1) = 1LL;  // a whole number names the entry by its text
+    EXPECT_EQ(fn_element(map, std::any(std::string("k")), "p", 1).held, &std::any_cast<Map&>(map)["k"]);
+    fn_index_ref(map, 7LL, "p", 1) = 1LL;  // a whole number names the entry by its text
     EXPECT_EQ(str(map), "{\"7\": 1, \"k\": 5}");
-    fn_index_ref_at(list, 0LL, "p", 1) = 3LL;
-    fn_index_ref_at(fn_index_ref_at(list, 1LL, "p", 1), 1LL, "p", 1) = 4LL;
+    fn_index_ref(list, 0LL, "p", 1) = 3LL;
+    fn_index_ref(fn_index_ref(list, 1LL, "p", 1), 1LL, "p", 1) = 4LL;
     EXPECT_EQ(str(list), "[3, [1, 4]]");
-    EXPECT_EQ(str(fn_index_ref_at(List{8LL}, 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
+    EXPECT_EQ(str(fn_index_ref(std::any(List{8LL}), 0LL, "p", 1)), "8") << "a temporary gives a copy of its element";
 }
 
-// A read's own letter place keeps one letter, changed in place from read to
-// read; what each read gives is what a fresh read gives.
-TEST(Elements, LettersAreMadeInTheReadsOwnPlace) {
+// A letter of a text is read where the text holds it: no letter is made
+// until one is kept, and what each read gives is what a kept read gives.
+TEST(Elements, LettersAreReadWhereTheTextHoldsThem) {
     std::any word = std::string("aஅ");
-    std::any place;
-    EXPECT_EQ(&fn_element_at(word, 0LL, "p", 1, place), &place);
-    const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&place);
-    ASSERT_NE(letter, nullptr);
-    EXPECT_EQ(str(place), "a");
-    EXPECT_EQ(&fn_element(word, std::any(2LL), "p", 1, place), &place);
-    EXPECT_EQ(std::any_cast<_KovuraiChar>(&place), letter) << "the same letter, changed in place";
-    EXPECT_EQ(std::any_cast<_KovuraiChar&>(place).val, "\xae");
-    EXPECT_EQ(fn_element_at(word, 4LL, "p", 1, place).type(), typeid(std::string)) << "outside: the empty text";
-    EXPECT_EQ(str(fn_element_at(word, 1LL, "p", 1, place)), str(fn_எடு(word, 1LL, "p", 1)));
+    KovuraiTemp first = fn_element(word, 0LL, "p", 1);
+    ASSERT_EQ(first.kind, KovuraiTemp::Kind::Letter);
+    EXPECT_EQ(first.letter, std::any_cast<std::string&>(word).data());
+    EXPECT_FALSE(first.value.has_value()) << "no letter made for a read only looked at";
+    EXPECT_EQ(str(first), "a");
+    KovuraiTemp byte = fn_element(word, std::any(2LL), "p", 1);
+    EXPECT_EQ(std::string(byte.letter, 1), "\xae");
+    EXPECT_EQ(fn_value(fn_element(word, 4LL, "p", 1)).type(), typeid(std::string)) << "outside: the empty text";
+    EXPECT_EQ(str(fn_element(word, 1LL, "p", 1)), str(fn_எடு(word, 1LL, "p", 1)));
     std::any list = List{7LL};
-    EXPECT_EQ(&fn_element_at(list, 0LL, "p", 1, place), &std::any_cast<List&>(list)[0]) << "an item is no letter";
+    EXPECT_EQ(fn_element(list, 0LL, "p", 1).held, &std::any_cast<List&>(list)[0]) << "an item is no letter";
 }
 
 // A stored element or value goes into the value the target holds when both
@@ -202,20 +202,20 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     std::any word = std::string("xyz");
     std::any target = _KovuraiChar{"q"};
     const _KovuraiChar* letter = std::any_cast<_KovuraiChar>(&target);
-    fn_store_element_at(target, word, 1LL, "p", 1);
+    fn_place(target) = fn_element(word, 1LL, "p", 1);
     EXPECT_EQ(std::any_cast<_KovuraiChar>(&target), letter);
     EXPECT_EQ(str(target), "y");
-    fn_store_element(target, word, std::any(2LL), "p", 1);
+    fn_place(target) = fn_element(word, std::any(2LL), "p", 1);
     EXPECT_EQ(str(target), "z");
-    fn_store_element_at(target, word, 3LL, "p", 1);
+    fn_place(target) = fn_element(word, 3LL, "p", 1);
     EXPECT_EQ(target.type(), typeid(std::string)) << "outside the text: the empty text";
     EXPECT_EQ(str(target), "");
-    fn_store_element_at(word, word, 0LL, "p", 1);  // a text read into itself
+    fn_place(word) = fn_element(word, 0LL, "p", 1);  // a text read into itself
     EXPECT_EQ(word.type(), typeid(_KovuraiChar));
     EXPECT_EQ(str(word), "x");
 
     std::any grid = List{List{1LL, List{2LL}}, 3LL};
-    fn_store_element_at(grid, grid, 0LL, "p", 1);  // a row read into its grid
+    fn_place(grid) = fn_element(grid, 0LL, "p", 1);  // a row read into its grid
     EXPECT_EQ(str(grid), "[1, [2]]");
     std::any row = List{9LL};
     std::any copy = List{};
@@ -234,27 +234,136 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     }
     std::any map = Map{{"k", std::string("v")}};
     std::any text = std::string("old");
-    fn_store_element(text, map, std::any(std::string("k")), "p", 1);
+    fn_place(text) = fn_element(map, std::string("k"), "p", 1);
     EXPECT_EQ(str(text), "v");
 }
 
-// Finding an element never reports a fault: no container, no such item or
-// key gives nullptr.
-TEST(Elements, FindingAnElementGivesNothingForWhatTheReadWouldReport) {
-    std::any grid = List{List{1LL, 2.5L}, std::string("ab")};
-    std::any map = Map{{"k", 5LL}};
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 0LL), 1LL), &std::any_cast<List&>(std::any_cast<List&>(grid)[0])[1]);
-    EXPECT_EQ(fn_find_element(&grid, std::any(1LL)), &std::any_cast<List&>(grid)[1]);
-    EXPECT_EQ(fn_find_element(&grid, 2LL), nullptr);
-    EXPECT_EQ(fn_find_element(&grid, -1LL), nullptr);
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 1LL), 0LL), nullptr) << "a text holds no values";
-    EXPECT_EQ(fn_find_element(fn_find_element(&grid, 5LL), 0LL), nullptr);
-    EXPECT_EQ(fn_find_element(&grid, std::any(0.5L)), nullptr);
-    EXPECT_EQ(fn_find_element(&map, std::any(std::string("k"))), &std::any_cast<Map&>(map)["k"]);
-    EXPECT_EQ(fn_find_element(&map, std::any(std::string("x"))), nullptr);
-    EXPECT_EQ(fn_find_element(&map, 0LL), nullptr);
-    EXPECT_FALSE(fn_holds_number(fn_find_element(&grid, 9LL)));
-    EXPECT_TRUE(fn_holds_number(fn_find_element(fn_find_element(&grid, 0LL), 1LL)));
+// A map's value is found by its key alone, among keys of the same length
+// and of others, in a map of a few keys (walked in order) and of many
+// (searched by order); a key it lacks is report ஒவெ-312, and a write
+// through such a key adds it.
+TEST(Elements, MapKeysFoundAmongKeysOfEveryLength) {
+    const std::vector<std::string> keys = {"", "a", "b", "ab", "ba", "வயது", "எண்", "ஊர்", "பெயர்", "abcdefgh",
+                                           "abcdefgi", "bbcdefgh", "abcdefghijklmnop", "abcdefghijklmnoq",
+                                           "abcdefghijklmnopq", "பெயர்கள்_பட்டியல்"};
+    for (std::size_t size = 1; size <= keys.size(); ++size) {
+        Map entries;
+        for (std::size_t k = 0; k < size; ++k) entries[keys[k]] = static_cast<long long>(k);
+        std::any map = entries;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (k < size) {
+                EXPECT_EQ(fn_element(map, keys[k], "p", 1).held, &std::any_cast<Map&>(map)[keys[k]])
+                    << "key " << k << " of a map of " << size;
+                EXPECT_EQ(&fn_index_ref(map, keys[k], "p", 1), &std::any_cast<Map&>(map)[keys[k]]);
+            } else {
+                EXPECT_EXIT(fn_element(map, keys[k], "p", 1), ::testing::ExitedWithCode(1), "")
+                    << "key " << k << " is not in a map of " << size;
+            }
+        }
+        std::any grown = entries;
+        fn_index_ref(grown, std::string("புதியது"), "p", 1) = 1LL;
+        EXPECT_EQ(std::any_cast<Map&>(grown).size(), size + 1);
+    }
+}
+
+// A record stored over another of its list takes its values into the room
+// of the target's when both have the same keys, and replaces the target
+// whole when any key differs, wherever it differs; the source is left as
+// it was.
+TEST(Elements, RecordsCopiedOverRecordsOfTheSameKeysOrWhole) {
+    const Map record = {{"ஊர்", std::string("மதுரை")}, {"எண்", 1LL}, {"பெயர்", std::string("செந்தில்குமரன்")}};
+    struct Row {
+        const char* what;
+        Map target;
+        bool sameRoom;
+    };
+    const Row rows[] = {
+        {"the same keys", {{"ஊர்", std::string("x")}, {"எண்", 2.5L}, {"பெயர்", std::string("y")}}, true},
+        {"the first key differs", {{"ஆ", std::string("x")}, {"எண்", 2LL}, {"பெயர்", std::string("y")}}, false},
+        {"the last key differs", {{"ஊர்", std::string("x")}, {"எண்", 2LL}, {"யாழ்", std::string("y")}}, false},
+        {"a key more", {{"ஊர்", 1LL}, {"எண்", 2LL}, {"பெயர்", 3LL}, {"வயது", 4LL}}, false},
+        {"a key fewer", {{"ஊர்", 1LL}, {"எண்", 2LL}}, false},
+        {"no keys", {}, false},
+    };
+    for (const Row& row : rows) {
+        std::any list = List{record, row.target};
+        const std::any* from = &std::any_cast<List&>(list)[0];
+        std::any& into = fn_store_sibling(list, 0LL, [] { return 1LL; }, "p", 1);
+        EXPECT_EQ(&into, &std::any_cast<List&>(list)[1]) << row.what;
+        EXPECT_EQ(str(into), str(record)) << row.what;
+        EXPECT_EQ(str(*from), str(record)) << row.what << ": the source is as it was";
+        std::any_cast<Map&>(std::any_cast<List&>(list)[0])["எண்"] = 9LL;
+        EXPECT_EQ(str(std::any_cast<Map&>(into)["எண்"]), "1") << row.what << ": a copy of its own";
+    }
+    std::any list = List{record, std::string("not a record")};
+    fn_store_sibling(list, 0LL, [] { return 1LL; }, "p", 1);
+    EXPECT_EQ(str(std::any_cast<List&>(list)[1]), str(record));
+}
+
+// A list appended to past its room keeps every item, of every kind, in
+// order: a list of the runtime's kinds grows by moving its items' bytes,
+// any other as std::vector grows it, and an item that is one of the list's
+// own is copied before the list moves.
+TEST(Elements, ListsKeepTheirItemsAsTheyGrow) {
+    const std::function<std::any(std::any)> same = [](std::any a) { return a; };
+    const std::vector<std::any> kinds = {5LL, 2.5L, std::string("செந்தில்குமரன்"), _KovuraiChar{"அ"}, true, 4,
+                                         List{1LL, List{2LL}}, Map{{"k", std::string("v")}}, std::any()};
+    for (bool withFunction : {false, true}) {
+        std::any list = List{};
+        std::string expected;
+        for (int i = 0; i < 70; ++i) {
+            std::any item = kinds[static_cast<std::size_t>(i) % kinds.size()];
+            if (withFunction && i == 40) item = same;
+            fn_list_append(list, item, "p", 1);
+        }
+        const List& items = std::any_cast<List&>(list);
+        ASSERT_EQ(items.size(), 70u);
+        for (int i = 0; i < 70; ++i) {
+            if (withFunction && i == 40) {
+                EXPECT_EQ(items[40].type(), typeid(std::function<std::any(std::any)>));
+                continue;
+            }
+            EXPECT_EQ(str(items[static_cast<std::size_t>(i)]), str(kinds[static_cast<std::size_t>(i) % kinds.size()]))
+                << "item " << i << (withFunction ? " of a list holding a function" : "");
+        }
+    }
+    std::any own = List{};
+    for (long long i = 0; i < 8; ++i) fn_list_append(own, std::string("உரை ") + std::to_string(i), "p", 1);
+    for (int round = 0; round < 40; ++round) {
+        List& items = std::any_cast<List&>(own);
+        fn_list_append_copy(own, items[items.size() / 2], "p", 1);
+    }
+    const List& items = std::any_cast<List&>(own);
+    ASSERT_EQ(items.size(), 48u);
+    for (std::size_t i = 8; i < items.size(); ++i)
+        EXPECT_EQ(items[i].type(), typeid(std::string)) << "item " << i << " copied from the list itself";
+    EXPECT_EQ(str(items[8]), "உரை 4");
+}
+
+// A for-each loop walks a list's items and a map's keys in order, in a copy
+// of its own or in the container where it is held; anything else is report
+// ஒவெ-313 at the loop's line.
+TEST(Elements, ForEachLoopsWalkItemsAndKeys) {
+    std::any list = List{1LL, std::string("b"), List{2LL}};
+    std::string walked;
+    for (KovuraiEach each(list, "p", 1); each.next();) walked += str(each.item()) + ";";
+    EXPECT_EQ(walked, "1;b;[2];");
+    walked.clear();
+    for (KovuraiEach each(std::any(list), "p", 1); each.next();) {
+        std::any item = each.take();
+        walked += str(item) + ";";
+    }
+    EXPECT_EQ(walked, "1;b;[2];");
+    EXPECT_EQ(str(list), "[1, b, [2]]") << "the loop's own copy is what it moves items out of";
+    std::any map = Map{{"பா", 1LL}, {"அ", 2LL}, {"k", 3LL}};
+    walked.clear();
+    for (KovuraiEach each(map, "p", 1); each.next();) {
+        EXPECT_EQ(each.item().type(), typeid(std::string));
+        walked += str(each.take()) + ";";
+    }
+    EXPECT_EQ(walked, "k;அ;பா;");
+    for (KovuraiEach each(std::any(List{}), "p", 1); each.next();) ADD_FAILURE() << "an empty list has no items";
+    EXPECT_EXIT(KovuraiEach(std::any(5LL), "p", 3), ::testing::ExitedWithCode(1), "");
 }
 
 TEST(Elements, ReferencesWriteIntoTheContainer) {
@@ -548,7 +657,7 @@ TEST(WrongKind, TheCatchReadsLibraryFailuresAsCatalogueMessages) {
     EXPECT_EQ(fn_error_text(std::bad_alloc()), "மெமரி பற்றாக்குறை (Out of Memory).");
     EXPECT_EQ(fn_error_text(std::length_error("basic_string")), "மெமரி பற்றாக்குறை (Out of Memory).");
     EXPECT_EQ(fn_error_text(std::runtime_error("சுழியத்தால் (0) வகுக்க முடியாது!")), "சுழியத்தால் (0) வகுக்க முடியாது!");
-    EXPECT_EQ(fn_join_text("அ", "ஆ", "f", 1), "அஆ");
+    EXPECT_EQ(fn_joined({u8"அ"_kv, u8"ஆ"_kv}, "f", 1), "அஆ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "prelude_all.h"
 
 #include <climits>
+#include <limits>
 
 #include "test_support.h"
 
@@ -151,9 +152,10 @@ TEST(ValueCompare, NumbersTextsAndTruthValues) {
 // The named operators the generator writes give what the words give, for
 // every pair of a grid of kinds (integers at the ends of their range
 // included, which the integer path compares without a decimal).
-// A comparison with a text written in the program gives what the text as a
-// value gives, for values of every kind, and so does the one inlined in
-// loops (texts of one length and first byte included).
+// A comparison with a text written in the program (a view of its bytes)
+// gives what the text as a value gives, for values of every kind (texts of
+// one length and first byte included), and so does a letter read out of a
+// text where the text holds it.
 TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
     const std::any values[] = {text("x"), text(""), text("அ"), letter("x"), letter("அ"), std::any('x'),
                                std::any(1LL), std::any(true), std::any(List{}), std::any(), text("xy"),
@@ -161,13 +163,18 @@ TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
     const char* texts[] = {"x", "", "அ", "1", "xz", "xy", "ஆ"};
     const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
                                     KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
+    const std::any letters = text("xyz");
     for (const std::any& value : values)
         for (const char* written : texts)
             for (KovuraiCompare kind : kinds) {
-                EXPECT_EQ(fn_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
+                bool general = fn_compare_values(value, text(written), kind);
+                EXPECT_EQ(fn_compare(value, std::string_view(written), kind), general)
                     << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
-                EXPECT_EQ(fn_loop_compare_text(value, written, kind), fn_compare_values(value, text(written), kind))
-                    << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+                EXPECT_EQ(fn_compare(std::string_view(written), value, kind), fn_compare_values(text(written), value, kind))
+                    << written << " " << fn_any_to_string(value) << " " << static_cast<int>(kind);
+                EXPECT_EQ(fn_compare(fn_element(letters, 0LL, "p", 1), std::string_view(written), kind),
+                          fn_compare_values(letter("x"), text(written), kind))
+                    << "a letter of a text against " << written << " " << static_cast<int>(kind);
             }
 }
 
@@ -183,11 +190,11 @@ TEST(ValueCompare, NamedOperatorsAgreeWithTheWords) {
     for (const std::any& left : values)
         for (const std::any& right : values)
             for (const auto& [word, kind] : operators)
-                EXPECT_EQ(fn_compare_any(left, right, kind), fn_compare_any(left, right, std::string_view(word)))
+                EXPECT_EQ(fn_compare(left, right, kind), fn_compare_any(left, right, std::string_view(word)))
                     << fn_any_to_string(left) << " " << word << " " << fn_any_to_string(right);
-    EXPECT_TRUE(fn_compare_any(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Greater));
-    EXPECT_FALSE(fn_compare_any(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Equal));
-    EXPECT_FALSE(fn_compare_any(3LL, 2LL, KovuraiCompare::Unknown));
+    EXPECT_TRUE(fn_compare(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Greater));
+    EXPECT_FALSE(fn_compare(LLONG_MAX, LLONG_MAX - 1, KovuraiCompare::Equal));
+    EXPECT_FALSE(fn_compare(3LL, 2LL, KovuraiCompare::Unknown));
 }
 
 // A slot binds to its variable's entry on first use, making the entry as a
@@ -250,6 +257,9 @@ struct ArithmeticCase {
     std::string expected;
 };
 
+// The operations on values of every mix of numbers, and of other kinds:
+// the quotient and remainder's general forms, and the helpers the program
+// calls for the others.
 TEST(ValueArithmetic, DynamicOperationsOnEveryMixOfNumbers) {
     const ArithmeticCase cases[] = {
         {"7/2", [] { return fn_div_any(7LL, 2LL); }, "எண் |3"},
@@ -264,22 +274,22 @@ TEST(ValueArithmetic, DynamicOperationsOnEveryMixOfNumbers) {
         {"text/2", [] { return fn_div_any(text("a"), 2LL); }, "throws bad_any_cast"},
         {"min/-1", [] { return fn_div_any(LLONG_MIN, -1LL); }, kOverflow},
         {"min/int -1", [] { return fn_div_any(LLONG_MIN, -1); }, kOverflow},
-        {"3+4", [] { return fn_add_any(3LL, 4LL); }, "எண் |7"},
-        {"int 3+4", [] { return fn_add_any(3, 4LL); }, "எண் |7"},
-        {"1+2.5", [] { return fn_add_any(1LL, 2.5L); }, "தசம_எண்|3.500000"},
-        {"text+1", [] { return fn_add_any(text("x"), 1LL); }, "உரை|x1"},
-        {"text+2.5", [] { return fn_add_any(text("x"), 2.5L); }, "உரை|x2.500000"},
-        {"list+list", [] { return fn_add_any(List{1LL}, List{}); }, "உரை|[1][]"},
-        {"true+false", [] { return fn_add_any(true, false); }, "உரை|மெய்பொய்"},
-        {"max+1 wraps", [] { return fn_add_any(LLONG_MAX, 1LL); }, "எண் |" + std::to_string(LLONG_MIN)},
-        {"10-2.5", [] { return fn_sub_any(10LL, 2.5L); }, "தசம_எண்|7.500000"},
-        {"10-3", [] { return fn_sub_any(10LL, 3); }, "எண் |7"},
-        {"min-1 wraps", [] { return fn_sub_any(LLONG_MIN, 1LL); }, "எண் |" + std::to_string(LLONG_MAX)},
-        {"text-1", [] { return fn_sub_any(text("5"), 1LL); }, kMismatch},
-        {"6*7", [] { return fn_mul_any(6LL, 7LL); }, "எண் |42"},
-        {"1.5*2", [] { return fn_mul_any(1.5L, 2LL); }, "தசம_எண்|3.000000"},
-        {"max*2 wraps", [] { return fn_mul_any(LLONG_MAX, 2LL); }, "எண் |-2"},
-        {"true*2", [] { return fn_mul_any(true, 2LL); }, kMismatch},
+        {"3+4", [] { return fn_value(fn_add(3LL, 4LL)); }, "எண் |7"},
+        {"int 3+4", [] { return fn_value(fn_add(3, 4LL)); }, "எண் |7"},
+        {"1+2.5", [] { return fn_value(fn_add(1LL, 2.5L)); }, "தசம_எண்|3.500000"},
+        {"text+1", [] { return fn_value(fn_add(text("x"), 1LL)); }, "உரை|x1"},
+        {"text+2.5", [] { return fn_value(fn_add(text("x"), 2.5L)); }, "உரை|x2.500000"},
+        {"list+list", [] { return fn_value(fn_add(List{1LL}, List{})); }, "உரை|[1][]"},
+        {"true+false", [] { return fn_value(fn_add(true, false)); }, "உரை|மெய்பொய்"},
+        {"max+1 wraps", [] { return fn_value(fn_add(LLONG_MAX, 1LL)); }, "எண் |" + std::to_string(LLONG_MIN)},
+        {"10-2.5", [] { return fn_value(fn_sub(10LL, 2.5L)); }, "தசம_எண்|7.500000"},
+        {"10-3", [] { return fn_value(fn_sub(10LL, 3)); }, "எண் |7"},
+        {"min-1 wraps", [] { return fn_value(fn_sub(LLONG_MIN, 1LL)); }, "எண் |" + std::to_string(LLONG_MAX)},
+        {"text-1", [] { return fn_value(fn_sub(text("5"), 1LL)); }, kMismatch},
+        {"6*7", [] { return fn_value(fn_mul(6LL, 7LL)); }, "எண் |42"},
+        {"1.5*2", [] { return fn_value(fn_mul(1.5L, 2LL)); }, "தசம_எண்|3.000000"},
+        {"max*2 wraps", [] { return fn_value(fn_mul(LLONG_MAX, 2LL)); }, "எண் |-2"},
+        {"true*2", [] { return fn_value(fn_mul(true, 2LL)); }, kMismatch},
         {"7%3", [] { return fn_mod_any(7LL, 3LL); }, "எண் |1"},
         {"-7%3", [] { return fn_mod_any(-7LL, 3LL); }, "எண் |-1"},
         {"7.5%2", [] { return fn_mod_any(7.5L, 2LL); }, "தசம_எண்|1.500000"},
@@ -313,147 +323,120 @@ TEST(ValueArithmetic, TypedIntegerOperationsNeverEndTheProgram) {
     for (const ArithmeticCase& c : cases) EXPECT_EQ(outcome(c.operation), c.expected) << c.name;
 }
 
-// The typed steps give, for every pair of numbers, what the dynamic
-// operations give: the same kind, the same value, the same error.
-TEST(ValueArithmetic, TypedNumberStepsAgreeWithTheDynamicOperations) {
-    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2, 0, 2.5L, 0.0L, -0.0L, -7.5L};
-    using Dynamic = std::any (*)(const std::any&, const std::any&);
-    using Typed = KovuraiNumber (*)(const KovuraiNumber&, const KovuraiNumber&);
-    const struct {
-        const char* name;
-        Dynamic dynamic;
-        Typed typed;
-    } steps[] = {
-        {"add", fn_add_any, fn_number_add}, {"sub", fn_sub_any, fn_number_sub}, {"mul", fn_mul_any, fn_number_mul},
-        {"div", fn_div_any, fn_number_div}, {"mod", fn_mod_any, fn_number_mod},
-    };
+// A number as the program's C++ may give it to an operation: a value
+// (std::any), the number as itself (a long long, a long double), a value on
+// its way (an operation's result, or an element read where its list holds
+// it).
+template <typename Visit>
+void eachForm(const std::any& number, const Visit& visit) {
+    visit("value", number);
+    if (const long long* integer = std::any_cast<long long>(&number)) visit("long long", *integer);
+    if (const long double* decimal = std::any_cast<long double>(&number)) visit("long double", *decimal);
+    visit("result", fn_temp_of(std::any(number)));
+    const std::any list = List{number};
+    visit("element", fn_element(list, 0LL, "p", 1));
+}
+
+// Every operation helper gives, for every pair of numbers in every form,
+// what the dynamic operation gives for the two values: the same kind, the
+// same value, the same error.
+TEST(ValueArithmetic, HelpersOnEveryFormOfANumberAgreeWithTheDynamicOperations) {
+    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2, 0, 2.5L, 0.0L, -0.0L, -7.5L, 1e30L};
     const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
                                     KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual};
-    for (const std::any& a : numbers) {
-        ASSERT_TRUE(fn_holds_number(a) && fn_holds_number<long double>(a));
-        // the order the kinds are tried in changes nothing
-        KovuraiNumber first = fn_number(a), decimalFirst = fn_number<long double>(a);
-        EXPECT_EQ(first.decimal, decimalFirst.decimal);
-        EXPECT_EQ(fn_any_to_string(fn_number_value(first)), fn_any_to_string(fn_number_value(decimalFirst)));
+    for (const std::any& a : numbers)
         for (const std::any& b : numbers) {
-            std::string pair = fn_any_to_string(a) + " " + fn_any_to_string(b);
-            for (const auto& step : steps) {
-                std::string dynamic = outcome([&] { return step.dynamic(a, b); });
-                std::string typed = outcome([&] { return fn_number_value(step.typed(fn_number(a), fn_number(b))); });
-                EXPECT_EQ(typed, dynamic) << step.name << " " << pair;
-            }
-            for (KovuraiCompare kind : kinds)
-                EXPECT_EQ(fn_number_compare(fn_number(a), fn_number(b), kind), fn_compare_any(a, b, kind))
-                    << static_cast<int>(kind) << " " << pair;
+            const std::string pair = fn_any_to_string(a) + " " + fn_any_to_string(b);
+            const std::string add = outcome([&] { return fn_add_values(a, b); });
+            const std::string sub = outcome([&] { return fn_sub_values(a, b); });
+            const std::string mul = outcome([&] { return fn_mul_values(a, b); });
+            const std::string div = outcome([&] { return fn_div_any(a, b); });
+            const std::string mod = outcome([&] { return fn_mod_any(a, b); });
+            eachForm(a, [&](const char* left, const auto& x) {
+                eachForm(b, [&](const char* right, const auto& y) {
+                    const std::string forms = pair + " (" + left + ", " + right + ")";
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_add(x, y)); }), add) << "add " << forms;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_sub(x, y)); }), sub) << "sub " << forms;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_mul(x, y)); }), mul) << "mul " << forms;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_div(x, y)); }), div) << "div " << forms;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_mod(x, y)); }), mod) << "mod " << forms;
+                    for (KovuraiCompare kind : kinds)
+                        EXPECT_EQ(fn_compare(x, y, kind), fn_compare_values(a, b, kind))
+                            << static_cast<int>(kind) << " " << forms;
+                });
+            });
         }
-        EXPECT_EQ(outcome([&] { return fn_number_value(fn_number_neg(fn_number(a))); }),
-                  outcome([&] { return fn_neg_any(a); }))
-            << fn_any_to_string(a);
-    }
+    for (const std::any& a : numbers)
+        eachForm(a, [&](const char* form, const auto& x) {
+            EXPECT_EQ(outcome([&] { return fn_value(fn_neg(x)); }), outcome([&] { return fn_neg_any(a); }))
+                << fn_any_to_string(a) << " " << form;
+            EXPECT_EQ(fn_truth(x), fn_truth_of(a)) << fn_any_to_string(a) << " " << form;
+        });
 }
 
-// Only numbers take the typed steps; a variable keeps the kind the stored
-// number has, in the value it holds when that is of the same kind.
-TEST(ValueArithmetic, TypedNumbersAreTestedAndStoredByKind) {
-    for (const std::any& number : {std::any(1LL), std::any(2.5L), std::any(3)}) {
-        EXPECT_TRUE(fn_holds_number(number));
-        EXPECT_TRUE(fn_holds_number<long double>(number));
-    }
-    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})}) {
-        EXPECT_FALSE(fn_holds_number(other));
-        EXPECT_FALSE(fn_holds_number<long double>(other));
-    }
+// A store puts a number, a truth value, a text or a letter into the value
+// the target holds when that is of the same kind, so no new value is made
+// for it (its address stays); a value of another kind replaces it, and a
+// value read out of the target itself is made whole first.
+TEST(ValueStores, IntoTheValueTheTargetHoldsWhenOfTheSameKind) {
+    std::any decimal = 2.5L;
+    const long double* held = std::any_cast<long double>(&decimal);
+    fn_place(decimal) = fn_mul(decimal, 3LL);
+    EXPECT_EQ(std::any_cast<long double>(&decimal), held) << "a decimal stored into a decimal, in place";
+    EXPECT_EQ(outcome([&] { return decimal; }), "தசம_எண்|7.500000");
+    std::any copy = decimal;  // another variable's copy keeps its value
+    fn_place(decimal) = fn_sub(decimal, 0.5L);
+    EXPECT_EQ(outcome([&] { return decimal; }), "தசம_எண்|7.000000");
+    EXPECT_EQ(outcome([&] { return copy; }), "தசம_எண்|7.500000");
+    fn_place(decimal) = fn_add(decimal, text("!"));
+    EXPECT_EQ(outcome([&] { return decimal; }), "உரை|7.000000!");
 
-    std::any slot = 2.5L;
-    const long double* held = std::any_cast<long double>(&slot);
-    fn_store_number(slot, fn_number(4.5L));
-    EXPECT_EQ(std::any_cast<long double>(&slot), held);  // the same value, changed in place
-    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|4.500000");
-    fn_store_number(slot, fn_number(3LL));
-    EXPECT_EQ(outcome([&] { return slot; }), "எண் |3");
-    slot = text("x");
-    fn_store_number(slot, fn_number(-1.5L));
-    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-1.500000");
-    slot = 7;  // an int, as the web state keeps some
-    fn_store_number(slot, fn_number(8LL));
-    EXPECT_EQ(slot.type(), typeid(long long));
-}
+    std::any integer = 4LL;
+    const long long* whole = std::any_cast<long long>(&integer);
+    fn_place(integer) = fn_add(integer, 1LL);
+    fn_place(integer) = 9LL;
+    EXPECT_EQ(std::any_cast<long long>(&integer), whole);
+    EXPECT_EQ(outcome([&] { return integer; }), "எண் |9");
+    fn_place(integer) = fn_div(integer, 2.0L);
+    EXPECT_EQ(outcome([&] { return integer; }), "தசம_எண்|4.500000");
 
-// The plain typed form: two integers take the integer operations, any
-// other two numbers the decimal ones (C++'s operators between a long long
-// and a long double, fn_dec_div, fn_dec_mod), as the generator writes them;
-// each gives what the dynamic operation gives, errors included.
-TEST(ValueArithmetic, PlainTypedFormAgreesWithTheDynamicOperations) {
-    const std::any numbers[] = {0LL, 7LL, -7LL, 2LL, -1LL, LLONG_MIN, LLONG_MAX, 2.5L, 0.0L, -0.0L, -7.5L, 1e30L};
-    struct Pair {
-        bool integers;
-        long long i, j;
-        long double x, y;
-    };
-    using Dynamic = std::any (*)(const std::any&, const std::any&);
-    const struct {
-        const char* name;
-        Dynamic dynamic;
-        std::any (*typed)(const Pair&);
-    } steps[] = {
-        {"add", fn_add_any, [](const Pair& p) { return p.integers ? std::any(fn_int_add(p.i, p.j)) : std::any(p.x + p.y); }},
-        {"sub", fn_sub_any, [](const Pair& p) { return p.integers ? std::any(fn_int_sub(p.i, p.j)) : std::any(p.x - p.y); }},
-        {"mul", fn_mul_any, [](const Pair& p) { return p.integers ? std::any(fn_int_mul(p.i, p.j)) : std::any(p.x * p.y); }},
-        {"div", fn_div_any,
-         [](const Pair& p) { return p.integers ? std::any(fn_int_div(p.i, p.j)) : std::any(fn_dec_div(p.x, p.y)); }},
-        {"mod", fn_mod_any,
-         [](const Pair& p) { return p.integers ? std::any(fn_int_mod(p.i, p.j)) : std::any(fn_dec_mod(p.x, p.y)); }},
-    };
-    for (const std::any& a : numbers) {
-        for (const std::any& b : numbers) {
-            Pair pair{fn_is_integer(a) && fn_is_integer(b), 0, 0, fn_decimal_of(a), fn_decimal_of(b)};
-            if (pair.integers) {
-                ASSERT_TRUE(fn_take(a, pair.i) && fn_take(b, pair.j));
-            } else {
-                long double taken = 0;
-                EXPECT_EQ(fn_take(a, taken), !fn_is_integer(a));  // each kind is taken as itself only
-            }
-            std::string names = fn_any_to_string(a) + " " + fn_any_to_string(b);
-            for (const auto& step : steps)
-                EXPECT_EQ(outcome([&] { return step.typed(pair); }), outcome([&] { return step.dynamic(a, b); }))
-                    << step.name << " " << names;
-            bool less = pair.integers ? pair.i < pair.j : pair.x < pair.y;
-            EXPECT_EQ(less, fn_compare_any(a, b, KovuraiCompare::Less)) << names;
+    std::any word = text("ab");
+    std::any letterHeld = letter("q");
+    const _KovuraiChar* room = std::any_cast<_KovuraiChar>(&letterHeld);
+    fn_place(letterHeld) = fn_element(word, 1LL, "p", 1);
+    EXPECT_EQ(std::any_cast<_KovuraiChar>(&letterHeld), room) << "a letter made in the letter held";
+    EXPECT_EQ(outcome([&] { return letterHeld; }), "எழுத்து|b");
+    fn_place(word) = fn_element(word, 0LL, "p", 1);  // a letter of the text stored over it
+    EXPECT_EQ(outcome([&] { return word; }), "எழுத்து|a");
+    fn_place(word) = fn_element(text("xy"), 5LL, "p", 1);
+    EXPECT_EQ(outcome([&] { return word; }), "உரை|") << "outside the text: the empty text";
+
+    std::any truth = false;
+    const bool* flag = std::any_cast<bool>(&truth);
+    fn_place(truth) = true;
+    EXPECT_EQ(std::any_cast<bool>(&truth), flag);
+    EXPECT_TRUE(std::any_cast<bool>(truth));
+
+    std::any grid = List{List{1LL, List{2LL}}, 3LL};
+    fn_place(grid) = fn_element(grid, 0LL, "p", 1);  // a row stored over its grid
+    EXPECT_EQ(fn_any_to_string(grid), "[1, [2]]");
+    std::any row = List{9LL};
+    std::any into = List{};
+    fn_place(into) = row;
+    std::any_cast<List&>(row).push_back(8LL);
+    EXPECT_EQ(fn_any_to_string(into), "[9]") << "a list is copied whole";
+
+    const std::any values[] = {5LL, 2.5L, text("மா"), letter("அ"), true, 4, List{1LL}, std::any()};
+    for (const std::any& from : values)
+        for (const std::any& before : values) {
+            std::any target = before;
+            fn_place(target) = from;
+            EXPECT_EQ(target.type(), from.type()) << fn_any_to_string(before) << " <- " << fn_any_to_string(from);
+            EXPECT_EQ(fn_any_to_string(target), fn_any_to_string(from));
+            std::any kept = before;
+            fn_place(kept) = fn_temp_of(std::any(from));
+            EXPECT_EQ(kept.type(), from.type()) << "a result " << fn_any_to_string(from);
         }
-    }
-}
-
-// A value is taken only as the kind it holds, an element only when there is
-// one; a store keeps the stored number's kind, in place when it can.
-TEST(ValueArithmetic, PlainTypedFormTakesAndStoresExactKinds) {
-    long long integer = -1;
-    long double decimal = -1;
-    EXPECT_TRUE(fn_take(std::any(5LL), integer));
-    EXPECT_EQ(integer, 5);
-    EXPECT_FALSE(fn_take(std::any(5), integer));  // an int of the web state is not a long long
-    EXPECT_FALSE(fn_take(std::any(2.5L), integer));
-    EXPECT_FALSE(fn_take(std::any(5LL), decimal));
-    EXPECT_TRUE(fn_take(std::any(2.5L), decimal));
-    EXPECT_EQ(decimal, 2.5L);
-    for (const std::any& other : {text("1"), std::any(true), std::any(), letter("அ"), std::any(List{1LL})})
-        EXPECT_FALSE(fn_take(other, integer) || fn_take(other, decimal));
-    const std::any* none = nullptr;
-    std::any element = 9LL;
-    EXPECT_FALSE(fn_take(none, integer));
-    EXPECT_TRUE(fn_take(&element, integer));
-    EXPECT_EQ(integer, 9);
-
-    std::any slot = 2LL;
-    const long long* held = std::any_cast<long long>(&slot);
-    fn_store_number(slot, 3LL);
-    EXPECT_EQ(std::any_cast<long long>(&slot), held);  // the same value, changed in place
-    fn_store_number(slot, 1.5L);
-    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|1.500000");
-    fn_store_number(slot, 4LL);
-    EXPECT_EQ(outcome([&] { return slot; }), "எண் |4");
-    slot = text("x");
-    fn_store_number(slot, -0.5L);
-    EXPECT_EQ(outcome([&] { return slot; }), "தசம_எண்|-0.500000");
 }
 
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
@@ -543,49 +526,30 @@ TEST(ValueCopies, ListsAndMapsCopyWholeObjectsShare) {
     EXPECT_EQ(std::any_cast<std::shared_ptr<_StructBase>&>(shared)->properties.count("x"), 1u);
 }
 
-// Appending in place gives what the copying join gives: the old value's
-// text form followed by the new text, held as a text.
-// A join made at once gives the text the joins two by two give.
+// A join made at once gives the text the joins two by two give, whatever
+// form each part is given in.
 TEST(ValueJoins, JoinedAtOnceMatchesTheJoinsTwoByTwo) {
-    const std::any parts[] = {text("ab"), std::any(12LL), letter("அ"), std::any(2.5L), std::any(List{1LL}), text("")};
+    const std::any parts[] = {text("ab"), std::any(12LL), letter("அ"), std::any(2.5L), std::any(List{1LL}), text(""),
+                              std::any(true)};
     std::string twoByTwo;
-    for (const std::any& part : parts) twoByTwo = fn_join_text(twoByTwo, fn_any_to_string(part), "p", 1);
+    for (const std::any& part : parts) twoByTwo = twoByTwo + fn_any_to_string(part);
     EXPECT_EQ(fn_joined({fn_text_part(parts[0]), fn_text_part(parts[1]), fn_text_part(parts[2]), fn_text_part(parts[3]),
-                         fn_text_part(parts[4]), fn_text_part(parts[5])},
+                         fn_text_part(parts[4]), fn_text_part(parts[5]), fn_text_part(parts[6])},
                         "p", 1),
               twoByTwo);
-    EXPECT_EQ(fn_joined({std::string_view("x"), fn_text_part(text("y"))}, "p", 1), "xy");
+    const std::any word = text("xy");
+    EXPECT_EQ(fn_joined({u8"ab"_kv, fn_text_part(12LL), fn_text_part(2.5L), fn_text_part(true), fn_text_part(std::string("q")),
+                         fn_text_part(fn_element(word, 1LL, "p", 1)), fn_text_part(fn_add(1LL, 2.5L)),
+                         fn_text_part(fn_temp_of(std::any(List{}))), fn_text_part(fn_element(word, 4LL, "p", 1))},
+                        "p", 1),
+              "ab122.500000மெய்qy3.500000[]");
     EXPECT_EQ(fn_joined({}, "p", 1), "");
 }
 
-// A join stored in place gives what the join made apart gives, whether or
-// not its parts read the text the target holds; the room of that text is
-// kept only when none does.
-TEST(ValueJoins, StoredInPlaceMatchesTheJoinMadeApart) {
-    std::any target = text("a long enough text to hold its own room");
-    const char* room = std::any_cast<std::string&>(target).data();
-    std::any word = text("அம்");
-    fn_store_joined(target, {fn_text_part(word), std::string_view("-"), fn_text_part(word)}, "p", 1);
-    EXPECT_EQ(fn_any_to_string(target), "அம்-அம்");
-    EXPECT_EQ(std::any_cast<std::string&>(target).data(), room) << "made in the room the text had";
-
-    const std::string& held = std::any_cast<std::string&>(target);
-    std::string_view own(held);
-    fn_store_joined(target, {std::string_view("["), own, std::string_view("]"), own.substr(0, 3)}, "p", 1);
-    EXPECT_EQ(fn_any_to_string(target), "[அம்-அம்]அ") << "a part viewing the old text";
-    fn_store_joined(target, {std::string_view(std::any_cast<std::string&>(target)).substr(1, 3)}, "p", 1);
-    EXPECT_EQ(fn_any_to_string(target), "அ");
-
-    std::any number = std::any(12LL);
-    fn_store_joined(number, {fn_text_part(number), std::string_view("!")}, "p", 1);
-    EXPECT_EQ(number.type(), typeid(std::string)) << "a value of another kind becomes the text";
-    EXPECT_EQ(fn_any_to_string(number), "12!");
-    std::any mark = letter("x");
-    fn_store_joined(mark, {fn_text_part(mark), fn_text_part(mark)}, "p", 1);
-    EXPECT_EQ(fn_any_to_string(mark), "xx");
-}
-
-TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
+// Appending in place gives what the join made apart gives: the old value's
+// text form followed by the parts, held as a text; a part that views the
+// text appended to is read before the text's room may move.
+TEST(ValueJoins, AppendInPlaceMatchesTheJoinMadeApart) {
     struct Case {
         std::any start;
         std::string appended;
@@ -594,10 +558,183 @@ TEST(ValueJoins, AppendInPlaceMatchesTheCopyingJoin) {
         {letter("க"), "ா"}, {List{std::any(1LL)}, "z"}, {std::any(true), "!"}, {std::any(), "?"},
     };
     for (Case& c : cases) {
-        const std::string joined = fn_any_to_string(c.start) + c.appended;
-        fn_append_text(c.start, c.appended, "", 0);
+        const std::string joined = fn_any_to_string(c.start) + c.appended + "-" + c.appended;
+        fn_append(c.start, {std::string_view(c.appended), u8"-"_kv, std::string_view(c.appended)}, "", 0);
         EXPECT_EQ(outcome([&] { return c.start; }), "உரை|" + joined);
     }
+    std::any own = text("abc");
+    for (int round = 0; round < 6; ++round) {
+        const std::string before = fn_any_to_string(own);
+        fn_append(own, {fn_text_part(own), fn_text_part(fn_element(own, 0LL, "p", 1))}, "p", 1);
+        EXPECT_EQ(fn_any_to_string(own), before + before + before.substr(0, 1)) << "round " << round;
+    }
+    std::any grown = text("");
+    std::string expected;
+    for (int i = 0; i < 1000; ++i) {
+        fn_append(grown, {u8"அ"_kv}, "p", 1);
+        expected += "அ";
+    }
+    EXPECT_EQ(fn_any_to_string(grown), expected);
+    EXPECT_LT(std::any_cast<std::string&>(grown).capacity(), 2 * expected.size() + 64) << "grown as a text grows";
+}
+
+// Every kind of value a program holds, for the tables that set each inline
+// fast path of the header against the general form it stands for.
+struct KindValue {
+    const char* name;
+    std::any value;
+};
+
+std::vector<KindValue> everyKind() {
+    const std::function<std::any(std::any)> one = [](std::any a) { return a; };
+    return {
+        {"integer", 7LL},
+        {"negative integer", -3LL},
+        {"largest integer", LLONG_MAX},
+        {"int", 7},
+        {"zero", 0LL},
+        {"decimal", 7.0L},
+        {"half", 2.5L},
+        {"negative zero", -0.0L},
+        {"not a number", std::numeric_limits<long double>::quiet_NaN()},
+        {"true", true},
+        {"false", false},
+        {"text", text("அம்மா")},
+        {"one-byte text", text("a")},
+        {"empty text", text("")},
+        {"letter", letter("a")},
+        {"Tamil letter", letter("அ")},
+        {"empty letter", letter("")},
+        {"byte", 'a'},
+        {"list", List{std::any(1LL)}},
+        {"map", Map{{"k", std::any(1LL)}}},
+        {"nothing", std::any()},
+        {"object", object()},
+        {"function", one},
+        {"time", timeValue()},
+    };
+}
+
+// A value of any kind as emitted code may give it to an operation: the
+// value itself, an element read where its list holds it, a value on its way
+// (a result owned by the temporary), and for a text or a letter a view of
+// its bytes (a text written in the program, a letter of a text).
+template <typename Visit>
+void eachOperand(const std::any& value, const Visit& visit) {
+    visit("value", value);
+    const std::any list = List{value};
+    visit("element", fn_element(list, 0LL, "p", 1));
+    visit("result", fn_temp_of(std::any(value)));
+    std::string_view bytes;
+    if (const std::string* held = std::any_cast<std::string>(&value)) bytes = *held;
+    if (const _KovuraiChar* held = std::any_cast<_KovuraiChar>(&value)) bytes = held->val;
+    if (std::any_cast<std::string>(&value) || std::any_cast<_KovuraiChar>(&value)) visit("bytes", bytes);
+    if (bytes.size() == 1) {
+        const std::any word = text(std::string(bytes).c_str());
+        visit("letter of a text", fn_element(word, 0LL, "p", 1));
+    }
+}
+
+TEST(ValueFastPaths, ArithmeticOfEveryKindPairIsTheGeneralForms) {
+    const std::vector<KindValue> kinds = everyKind();
+    for (const KindValue& a : kinds)
+        for (const KindValue& b : kinds) {
+            const std::string add = outcome([&] { return fn_add_values(a.value, b.value); });
+            const std::string sub = outcome([&] { return fn_sub_values(a.value, b.value); });
+            const std::string mul = outcome([&] { return fn_mul_values(a.value, b.value); });
+            const std::string div = outcome([&] { return fn_div_any(a.value, b.value); });
+            const std::string mod = outcome([&] { return fn_mod_any(a.value, b.value); });
+            eachOperand(a.value, [&](const char* left, const auto& x) {
+                eachOperand(b.value, [&](const char* right, const auto& y) {
+                    const std::string pair = std::string(a.name) + " (" + left + "), " + b.name + " (" + right + ")";
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_add(x, y)); }), add) << "add " << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_sub(x, y)); }), sub) << "sub " << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_mul(x, y)); }), mul) << "mul " << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_div(x, y)); }), div) << "div " << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_mod(x, y)); }), mod) << "mod " << pair;
+                });
+            });
+        }
+}
+
+TEST(ValueFastPaths, ComparisonOfEveryKindPairIsTheGeneralForm) {
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal,   KovuraiCompare::NotEqual,     KovuraiCompare::Greater,
+                                    KovuraiCompare::Less,    KovuraiCompare::GreaterEqual, KovuraiCompare::LessEqual,
+                                    KovuraiCompare::Unknown};
+    const std::vector<KindValue> values = everyKind();
+    for (const KindValue& a : values)
+        for (const KindValue& b : values)
+            eachOperand(a.value, [&](const char* left, const auto& x) {
+                eachOperand(b.value, [&](const char* right, const auto& y) {
+                    for (KovuraiCompare kind : kinds)
+                        EXPECT_EQ(fn_compare(x, y, kind), fn_compare_values(a.value, b.value, kind))
+                            << a.name << " (" << left << ") against " << b.name << " (" << right << ") by operator "
+                            << static_cast<int>(kind);
+                });
+            });
+}
+
+TEST(ValueFastPaths, TruthAndNotOfEveryKindAreTheGeneralForms) {
+    for (const KindValue& v : everyKind())
+        eachOperand(v.value, [&](const char* form, const auto& x) {
+            EXPECT_EQ(fn_truth(x), fn_truth_of(v.value)) << v.name << " " << form;
+            EXPECT_EQ(fn_not(x), std::any_cast<bool>(fn_logic_not(v.value))) << v.name << " " << form;
+        });
+}
+
+// Two texts are the same exactly when their bytes are: texts of every
+// length up to past sixteen bytes, differing in each one of their bytes.
+TEST(ValueFastPaths, TextsAreTheSameExactlyWhenTheirBytesAre) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i) a += static_cast<char>('a' + i);
+        EXPECT_TRUE(fn_same_text(a, std::string(a))) << n;
+        EXPECT_FALSE(fn_same_text(a, a + "x")) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string b = a;
+            b[at] = static_cast<char>(b[at] ^ 0x40);
+            EXPECT_FALSE(fn_same_text(a, b)) << n << " bytes, differing at " << at;
+            EXPECT_FALSE(fn_same_text(b, a)) << n << " bytes, differing at " << at;
+        }
+    }
+    EXPECT_TRUE(fn_same_text(u8"வயது", std::string(u8"வயது")));
+    EXPECT_FALSE(fn_same_text(u8"வயது", u8"வயத"));
+}
+
+// A list's item found inline is the item itself, where the list holds it,
+// as the general read gives it; a letter of a text is its byte where the
+// text holds it, kept as a letter; a map's value and every fault go the
+// general way.
+TEST(ValueFastPaths, ElementsByWholeNumbersAreTheGeneralReads) {
+    const std::any list = List{std::any(1LL), text("b"), std::any(2.5L)};
+    for (long long i = 0; i < 3; ++i) {
+        KovuraiTemp inline_read = fn_element(list, i, "p", 1);
+        KovuraiTemp general = fn_element_by(list, fn_operand(std::any(i)), "p", 1);
+        ASSERT_EQ(inline_read.kind, KovuraiTemp::Kind::Held);
+        EXPECT_EQ(inline_read.held, general.held) << i;
+        EXPECT_EQ(inline_read.held, &std::any_cast<const List&>(list)[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(fn_element(list, std::any(i), "p", 1).held, inline_read.held) << "a key held as a value";
+        EXPECT_EQ(fn_element(list, fn_temp_of(std::any(i)), "p", 1).held, inline_read.held) << "a key worked out";
+    }
+    const std::any word = text("ab");
+    KovuraiTemp letter_read = fn_element(word, 1LL, "p", 1);
+    ASSERT_EQ(letter_read.kind, KovuraiTemp::Kind::Letter);
+    EXPECT_EQ(letter_read.letter, std::any_cast<const std::string&>(word).data() + 1) << "read where the text holds it";
+    EXPECT_EQ(outcome([&] { return fn_value(fn_element(word, 1LL, "p", 1)); }), "எழுத்து|b");
+    EXPECT_EQ(outcome([&] { return fn_value(fn_element(word, 5LL, "p", 1)); }), "உரை|");
+    EXPECT_EQ(outcome([&] { return fn_value(fn_element(word, -1LL, "p", 1)); }), "உரை|");
+    const std::any map = Map{{"k", std::any(3LL)}};
+    const std::string key = "k";
+    EXPECT_EQ(fn_element(map, key, "p", 1).held, &std::any_cast<const Map&>(map).at("k"));
+    EXPECT_EQ(fn_element(map, text("k"), "p", 1).held, &std::any_cast<const Map&>(map).at("k"));
+    EXPECT_EQ(fn_element(map, std::string_view("k"), "p", 1).held, &std::any_cast<const Map&>(map).at("k"));
+    const std::any keys = text("kx");
+    EXPECT_EQ(fn_element(map, fn_element(keys, 0LL, "p", 1), "p", 1).held, &std::any_cast<const Map&>(map).at("k"))
+        << "a letter reads the map by its text";
+    EXPECT_EXIT(fn_element(list, 3LL, "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_element(list, 0.5L, "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_element(map, std::string("x"), "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_element(map, 0LL, "p", 1), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
