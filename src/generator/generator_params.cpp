@@ -502,10 +502,7 @@ bool Generator::changesOnlyParams(const BlockStatement* body, const std::vector<
 // Whether the body writes the variable `name` (a parameter it then makes a
 // copy of its own of).
 bool Generator::bodyWrites(const Expression* body, const std::string& name) const {
-    signatures = &functionSignatures;
-    bool writes = mayWrite(body, name);
-    signatures = nullptr;
-    return writes;
+    return mayWriteVariable(body, name);
 }
 
 bool Generator::bodyWrites(const BlockStatement* body, const std::string& name) const {
@@ -517,10 +514,7 @@ bool Generator::bodyWrites(const BlockStatement* body, const std::string& name) 
 
 // Whether the body of a for-each loop writes the loop's variable.
 bool Generator::loopWritesItem(const ForStatement* loop) const {
-    signatures = &functionSignatures;
-    bool writes = mayWriteBlock(loop->body.get(), loop->variable.value);
-    signatures = nullptr;
-    return writes;
+    return bodyWrites(loop->body.get(), loop->variable.value);
 }
 
 bool Generator::mayWriteVariable(const Expression* e, const std::string& name) const {
