@@ -1034,6 +1034,9 @@ std::string fn_joined(std::initializer_list<std::string_view> parts, std::string
 // first, since t's room may move. Emitted as
 //   fn_append(<variable>, {fn_text_part(<a>), ...}, "<path>", <line>)
 void fn_append(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file, int line);
+// The text of `first` joined with the parts after it.
+std::string fn_joined_after(const KovuraiTemp& first, std::initializer_list<std::string_view> parts,
+                            std::string_view file, int line);
 
 // A print statement writes its parts to standard output one after another,
 // each worked out and written before the next (a comma expression runs them
@@ -1205,6 +1208,37 @@ std::any& fn_store_sibling(std::any& container, const FromKey& from, TargetKey t
     std::any& target = fn_index_ref(container, to(), file, line);
     fn_store_record(target, value);
     return target;
+}
+
+// An element grown by a join that starts with it, `x[k] = x[k] இணை a இணை b
+// ...`, where no later part can change x or k: the element read first (its
+// faults first, as the written order has them), then the later parts, then
+// appended to where the list or map holds it, as fn_append appends to a
+// variable. An element that is not held there (a letter of a text) is
+// joined and stored as the written form stores it. Emitted as
+//   fn_element_join(<x>, <k>, "<path>", <line>)({fn_text_part(<a>), ...}, "<path>", <line>)
+// the call's object worked out before its arguments on every compiler.
+template <typename Key>
+struct KovuraiElementJoin {
+    std::any& container;
+    const Key& key;
+    KovuraiTemp element;
+
+    std::any& operator()(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
+        if (element.kind == KovuraiTemp::Kind::Held) {
+            std::any& held = const_cast<std::any&>(*element.held);  // an element of the container given
+            fn_append(held, parts, file, line);
+            return held;
+        }
+        std::string text = fn_joined_after(element, parts, file, line);
+        return fn_place(fn_index_ref(container, key, file, line)) = std::move(text);
+    }
+};
+
+template <typename Key>
+KOVURAI_ALWAYS_INLINE KovuraiElementJoin<Key> fn_element_join(std::any& container, const Key& key,
+                                                             std::string_view file, int line) {
+    return {container, key, fn_element(container, key, file, line)};
 }
 
 // ----- for-each loops ----------------------------------------------------------

@@ -1,6 +1,7 @@
 // Joins: the text of each part where it is held, the parts made one text
-// at once, or appended in place to the text a variable holds when the join
-// is `t = t இணை a இணை b ...` and no part can change t.
+// at once, or appended in place to the text a variable or an element holds
+// when the join is `t = t இணை a இணை b ...` (or `x[k] = x[k] இணை a ...`) and
+// no part can change t (or x and k).
 
 std::string_view fn_text_part(const std::any& value, std::string&& made) {
     if (const std::string* text = fn_held<std::string>(value)) return *text;
@@ -29,6 +30,14 @@ std::string fn_joined(std::initializer_list<std::string_view> parts, std::string
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
+}
+
+std::string fn_joined_after(const KovuraiTemp& first, std::initializer_list<std::string_view> parts,
+                            std::string_view file, int line) {
+    std::string made;
+    std::any text = fn_joined({fn_text_part(first, std::move(made))}, file, line);
+    fn_append(text, parts, file, line);
+    return std::move(std::any_cast<std::string&>(text));
 }
 
 // Whether a part lies in the room of `text`, which may move as it grows.

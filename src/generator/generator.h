@@ -243,6 +243,7 @@ public:
     void writeJoinParts(const std::vector<const Expression*>& parts, size_t first);
     bool partMayMove(const std::vector<const Expression*>& parts, size_t at) const;
     bool writeAppendInPlace(const std::string& name, const std::string& target, const Expression* value);
+    bool writeElementJoin(const CallExpression* write);
     // The texts of the generated file's own for the texts written as keys
     // (_kv_key_<n>), by text; declared before the prototypes.
     std::map<std::string, std::string> writtenKeys;

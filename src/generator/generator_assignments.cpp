@@ -152,6 +152,63 @@ bool Generator::writeAppendInPlace(const std::string& name, const std::string& t
     return true;
 }
 
+namespace {
+
+// The variables a key reads, when it is a literal, a variable or arithmetic
+// over such, which gives the same whenever those variables hold the same;
+// false for any other key.
+bool keyVariables(const Expression* key, std::vector<std::string>& names) {
+    if (dynamic_cast<const NumberLiteral*>(key) || dynamic_cast<const DoubleLiteral*>(key) ||
+        dynamic_cast<const StringLiteral*>(key) || dynamic_cast<const CharLiteral*>(key))
+        return true;
+    if (auto variable = dynamic_cast<const VariableAccess*>(key)) {
+        names.push_back(variable->name);
+        return true;
+    }
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(key))
+        return keyVariables(grouping->inner.get(), names);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(key))
+        return keyVariables(unary->operand.get(), names);
+    if (auto binary = dynamic_cast<const BinaryExpression*>(key))
+        return keyVariables(binary->left.get(), names) && keyVariables(binary->right.get(), names);
+    return false;
+}
+
+}  // namespace
+
+// `x[k] = x[k] இணை a இணை b ...` where x is a variable, k a key written the
+// same both times and no later part can change x or what k reads: the
+// later parts appended to the element where x holds it, the element read
+// before them as the written order has it. False, with nothing written, for
+// any other element write.
+bool Generator::writeElementJoin(const CallExpression* write) {
+    auto container = dynamic_cast<const VariableAccess*>(write->arguments[0].get());
+    const Expression* key = write->arguments[1].get();
+    const Expression* value = write->arguments[2].get();
+    if (!container || container->name == "தான்" || container->name == "self" ||
+        countingLoopVars.count(container->name) || !isJoin(value) ||
+        isLongChain(static_cast<const BinaryExpression*>(value)))
+        return false;
+    std::vector<const Expression*> parts = joinParts(value);
+    auto first = dynamic_cast<const IndexExpression*>(parts.front());
+    auto readFrom = first ? dynamic_cast<const VariableAccess*>(first->object.get()) : nullptr;
+    std::vector<std::string> names{container->name};
+    if (!readFrom || readFrom->name != container->name || !keyVariables(key, names) ||
+        keyText(key) != keyText(first->index.get()))
+        return false;
+    for (size_t i = 1; i < parts.size(); ++i)
+        for (const std::string& name : names)
+            if (!leaves(parts[i], name))
+                return false;
+    for (const Expression* link = value; isJoin(link); link = static_cast<const BinaryExpression*>(link)->left.get())
+        checkBinaryOperands(static_cast<const BinaryExpression*>(link));
+    std::string file = "\"" + fileLiteral() + "\", ";
+    out << "fn_element_join(" << targetText(container) << ", " << keyText(key) << ", " << file << first->line << ")({";
+    writeJoinParts(parts, 1);
+    out << "}, " << file << write->line << ")";
+    return true;
+}
+
 // ---------------------------------------------------------------- assignments
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {

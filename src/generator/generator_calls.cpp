@@ -419,7 +419,7 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
         if (builtin.wrongCount == WrongCount::Fatal) g.பிழை("ஒவெ-331", call->line, builtin.detail);
         throw_static_error("ஒவெ-331", builtin.detail);
     }
-    if (builtin.word == std::string(builtin::SET_ELEMENT) && writeSiblingStore(g, call))
+    if (builtin.word == std::string(builtin::SET_ELEMENT) && (writeSiblingStore(g, call) || g.writeElementJoin(call)))
         return;
     CallParts parts = callParts(g, call);
     if (builtin.arguments == BuiltinArguments::Ignored) {

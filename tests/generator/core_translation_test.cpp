@@ -343,6 +343,36 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     expectInMain(cases, std::size(cases));
 }
 
+// A join written back to the element it starts with appends where the
+// container holds it, the element read first, unless a later part can
+// change the container or what the key reads.
+TEST(Operators, JoinsIntoTheirOwnElementAppendInPlace) {
+    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::string K = "fn_global(_kv_g_க, \"க\")";
+    const std::string AT = "\"சோதனை.கொவுரை\", ";
+    const std::vector<TextCase> cases = {
+        {"அ[\"x\"] = அ[\"x\"] இணை \"y\"\n",
+         "fn_element_join(" + A + ", _kv_key_1, " + AT + "1)({u8\"y\"_kv}, " + AT + "1);"},
+        {"அ[க] = அ[க] இணை \"y\" இணை 2\n",
+         "fn_element_join(" + A + ", " + K + ", " + AT + "1)({u8\"y\"_kv, fn_text_part(2LL)}, " + AT + "1);"},
+        {"அ[க மீதி 4] = அ[க மீதி 4] இணை அ[0]\n",
+         "fn_element_join(" + A + ", fn_mod(" + K + ", 4LL), " + AT + "1)({fn_text_part(fn_element(" + A + ", 0LL, " + AT +
+             "1))}, " + AT + "1);"},
+        // a call that changes neither is appended in place
+        {"செயல் செ():\n    திரும்பு 1\nஅ[0] = அ[0] இணை செ()\n",
+         "fn_element_join(" + A + ", 0LL, " + AT + "3)({fn_text_part((g_current_call_line = 3, fn_செ()))}, " + AT + "3);"},
+        // a call that writes the key or the container, another key, a key
+        // that is a call: joined and stored as written
+        {"செயல் செ():\n    க = 1\n    திரும்பு 1\nஅ[க] = அ[க] இணை செ()\n",
+         "(fn_place(fn_index_ref(" + A + ", " + K + ", " + AT + "4)) = fn_joined({"},
+        {"செயல் செ():\n    அ = [1]\n    திரும்பு 1\nஅ[0] = அ[0] இணை செ()\n",
+         "(fn_place(fn_index_ref(" + A + ", 0LL, " + AT + "4)) = fn_joined({"},
+        {"அ[0] = அ[1] இணை \"y\"\n", "(fn_place(fn_index_ref(" + A + ", 0LL, " + AT + "1)) = fn_joined({"},
+        {"செயல் செ():\n    திரும்பு 1\nஅ[செ()] = அ[செ()] இணை \"y\"\n", "fn_joined({"},
+    };
+    expectInMain(cases);
+}
+
 // A map's value found by a text written as the key makes no value of the key;
 // a kept read copies the value out.
 TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {

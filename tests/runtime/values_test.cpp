@@ -737,4 +737,44 @@ TEST(ValueFastPaths, ElementsByWholeNumbersAreTheGeneralReads) {
     EXPECT_EXIT(fn_element(map, 0LL, "p", 1), ::testing::ExitedWithCode(1), "");
 }
 
+// An element grown by a join that starts with it holds what the join made
+// apart and stored through the element's place holds, by every kind of key
+// and of element; a key a map lacks and a letter of a text are the faults
+// the written form reports.
+TEST(ValueFastPaths, ElementJoinsAreTheJoinStoredApart) {
+    const std::any starts[] = {text("அ"), std::any(5LL), std::any(2.5L), List{std::any(1LL)}, letter("க")};
+    const std::any keys = text("kx");
+    for (const std::any& start : starts) {
+        const std::string joined = fn_any_to_string(start) + "-" + "ஆ";
+        std::any map = Map{{"k", start}, {"x", text("")}};
+        std::any list = List{text(""), start};
+        std::any general = map;
+        fn_place(fn_index_ref(general, std::string("k"))) = fn_joined(
+            {fn_text_part(fn_element(general, std::string("k"), "p", 1)), u8"-"_kv, u8"ஆ"_kv}, "p", 1);
+        const std::string key = "k";
+        std::any& grown = fn_element_join(map, key, "p", 1)({u8"-"_kv, u8"ஆ"_kv}, "p", 1);
+        EXPECT_EQ(&grown, &std::any_cast<Map&>(map)["k"]) << "the element where the map holds it";
+        EXPECT_EQ(outcome([&] { return grown; }), outcome([&] { return fn_index_ref(general, key); }));
+        EXPECT_EQ(outcome([&] { return grown; }), "உரை|" + joined);
+        std::any again = Map{{"k", start}};
+        fn_element_join(again, fn_element(keys, 0LL, "p", 1), "p", 1)({u8"-"_kv, u8"ஆ"_kv}, "p", 1);
+        EXPECT_EQ(outcome([&] { return fn_index_ref(again, key); }), "உரை|" + joined) << "a letter as the key";
+        fn_element_join(list, 1LL, "p", 1)({u8"-"_kv, u8"ஆ"_kv}, "p", 1);
+        fn_element_join(list, fn_temp_of(std::any(0LL)), "p", 1)({u8"ஆ"_kv}, "p", 1);
+        EXPECT_EQ(outcome([&] { return fn_value(fn_element(list, 1LL, "p", 1)); }), "உரை|" + joined);
+        EXPECT_EQ(outcome([&] { return fn_value(fn_element(list, std::any(0LL), "p", 1)); }), "உரை|ஆ");
+    }
+    std::any own = Map{{"k", text("ab")}};
+    for (int round = 0; round < 6; ++round) {
+        const std::string before = fn_any_to_string(fn_value(fn_element(own, std::string("k"), "p", 1)));
+        fn_element_join(own, std::string("k"), "p", 1)({fn_text_part(fn_element(own, std::string("k"), "p", 1))}, "p", 1);
+        EXPECT_EQ(fn_any_to_string(fn_value(fn_element(own, std::string("k"), "p", 1))), before + before) << round;
+    }
+    std::any map = Map{{"k", text("")}};
+    std::any word = text("ab");
+    EXPECT_EXIT(fn_element_join(map, std::string("y"), "p", 1)({u8"-"_kv}, "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_element_join(word, 0LL, "p", 1)({u8"-"_kv}, "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(fn_element_join(word, 5LL, "p", 1)({u8"-"_kv}, "p", 1), ::testing::ExitedWithCode(1), "");
+}
+
 }  // namespace
