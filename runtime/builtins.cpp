@@ -7,11 +7,13 @@
 // ----- arguments -----------------------------------------------------------
 // The arguments of a fixed kind that built-ins and members take. Any other
 // kind is the coded type mismatch at the call's line: catchable, and the
-// boxed report when nothing catches it. Emitted as
+// boxed report when nothing catches it. A text is read where the value
+// holds it, for as long as the statement runs. Emitted as
 //   fn_பெரியஎ(fn_text_arg(<value>, "<path>", <line>))
-std::string fn_text_arg(const std::any& value, std::string_view file, int line) {
-    if (value.type() != typeid(std::string)) fn_throw_coded("ஒவெ-303", file, line);
-    return std::any_cast<const std::string&>(value);
+const std::string& fn_text_arg(const std::any& value, std::string_view file, int line) {
+    const std::string* text = fn_exact<std::string>(value);
+    if (text == nullptr) fn_throw_coded("ஒவெ-303", file, line);
+    return *text;
 }
 
 // An integer or a decimal as long double; caught, the error reads as the
@@ -181,55 +183,65 @@ std::any fn_கோப்பு_உள்ளதா(std::string path) {
 }
 
 // ----- text ----------------------------------------------------------------
+// Each reads its texts where they are held and makes only the text, or the
+// list of texts, it gives.
+
 // The parts between the occurrences of the delimiter, empty parts kept;
 // an empty delimiter gives the whole text as the one part.
-std::any fn_பிளவு(std::string s, std::string delim) {
+std::any fn_பிளவு(std::string_view s, std::string_view delim) {
     std::vector<std::any> parts;
     if (delim.empty()) {
-        parts.push_back(s);
+        parts.push_back(std::string(s));
         return parts;
     }
     std::size_t start = 0;
     std::size_t found;
-    while ((found = s.find(delim, start)) != std::string::npos) {
-        parts.push_back(s.substr(start, found - start));
+    while ((found = s.find(delim, start)) != std::string_view::npos) {
+        parts.push_back(std::string(s.substr(start, found - start)));
         start = found + delim.size();
     }
-    parts.push_back(s.substr(start));
+    parts.push_back(std::string(s.substr(start)));
     return parts;
 }
 
-// Every occurrence replaced, the search going on after each replacement; an
-// empty search text leaves the text unchanged.
-std::any fn_பதில்(std::string s, std::string find, std::string replace) {
-    if (find.empty()) return s;
-    std::size_t position = 0;
-    while ((position = s.find(find, position)) != std::string::npos) {
-        s.replace(position, find.size(), replace);
-        position += replace.size();
+// Every occurrence replaced, the search going on after each replacement (so
+// in the text as given, left to right, no occurrence overlapping the last);
+// an empty search text leaves the text unchanged.
+std::any fn_பதில்(std::string_view s, std::string_view find, std::string_view replace) {
+    if (find.empty()) return std::string(s);
+    std::string replaced;
+    replaced.reserve(s.size());
+    std::size_t start = 0;
+    std::size_t found;
+    while ((found = s.find(find, start)) != std::string_view::npos) {
+        replaced.append(s.substr(start, found - start)).append(replace);
+        start = found + find.size();
     }
-    return s;
+    replaced.append(s.substr(start));
+    return replaced;
 }
 
 // Only the ASCII letters change case; the bytes of Tamil letters stay.
-std::any fn_பெரியஎ(std::string s) {
-    for (char& c : s)
+std::any fn_பெரியஎ(std::string_view s) {
+    std::string upper(s);
+    for (char& c : upper)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    return upper;
 }
 
-std::any fn_சிறியஎ(std::string s) {
-    for (char& c : s)
+std::any fn_சிறியஎ(std::string_view s) {
+    std::string lower(s);
+    for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return lower;
 }
 
-std::any fn_சுத்தம்(std::string s) {
+std::any fn_சுத்தம்(std::string_view s) {
     const char* const blanks = " \t\n\r\f\v";
     const std::size_t start = s.find_first_not_of(blanks);
-    if (start == std::string::npos) return std::string();
+    if (start == std::string_view::npos) return std::string();
     const std::size_t end = s.find_last_not_of(blanks);
-    return s.substr(start, end - start + 1);
+    return std::string(s.substr(start, end - start + 1));
 }
 
 // ----- time ----------------------------------------------------------------

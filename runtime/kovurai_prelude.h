@@ -1088,7 +1088,8 @@ float updateProgress(unsigned long long id, std::string condition, bool active, 
 float getCurveValue(std::string name, float t);
 
 // ----- builtins.cpp ----------------------------------------------------------
-std::string fn_text_arg(const std::any& value, std::string_view file, int line);
+const std::string& fn_text_arg(const std::any& value, std::string_view file, int line);
+inline const std::string& fn_text_arg(const std::string& text, std::string_view, int) { return text; }
 long double fn_number_arg(const std::any& value, std::string_view file, int line);
 std::tm* fn_time_arg(const std::any& value, std::string_view file, int line);
 std::any& fn_global_ref(const std::string& name, std::string_view file, int line);
@@ -1109,11 +1110,11 @@ std::any fn_கோப்பு_சேர்(std::string path, std::string conten
 std::any fn_கோப்பு_அழி(std::string path);
 std::any fn_கோப்பு_உள்ளதா(std::string path);
 
-std::any fn_பிளவு(std::string s, std::string delim);
-std::any fn_பதில்(std::string s, std::string find, std::string replace);
-std::any fn_பெரியஎ(std::string s);
-std::any fn_சிறியஎ(std::string s);
-std::any fn_சுத்தம்(std::string s);
+std::any fn_பிளவு(std::string_view s, std::string_view delim);
+std::any fn_பதில்(std::string_view s, std::string_view find, std::string_view replace);
+std::any fn_பெரியஎ(std::string_view s);
+std::any fn_சிறியஎ(std::string_view s);
+std::any fn_சுத்தம்(std::string_view s);
 
 std::any fn_time_now();
 std::string fn_நேரம்_உருவாக்கு(std::tm* t, const char* format);

@@ -99,6 +99,9 @@ TEST(Text, ReplaceScansOnAfterEachReplacement) {
         {"abcabc", "bc", "", "aa"},
         {"abc", "x", "y", "abc"},
         {"abc", "", "y", "abc"},
+        {"aaaa", "aa", "a", "aa"},
+        {"abab", "ab", "abab", "abababab"},
+        {"xay", "a", "", "xy"},
     };
     for (const ReplaceCase& c : cases)
         EXPECT_EQ(str(fn_பதில்(c.text, c.find, c.replace)), c.result) << c.text << " " << c.find;
@@ -645,6 +648,8 @@ TEST(WrongKind, ArgumentsAndAppendThrowTheCodedMismatchWithItsPlace) {
 
 TEST(WrongKind, RightKindsPassAndAppendToAValueLeavesNoTrace) {
     EXPECT_EQ(fn_text_arg(std::any(std::string("அ")), "f", 1), "அ");
+    const std::any held = std::string("அஆ");
+    EXPECT_EQ(&fn_text_arg(held, "f", 1), &std::any_cast<const std::string&>(held)) << "read where it is held";
     EXPECT_EQ(fn_number_arg(std::any(2), "f", 1), 2.0L);
     std::any list = List{1LL};
     fn_list_append(list, 2LL, "f", 1);
