@@ -382,6 +382,15 @@ static inline int fn_order_texts(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// A map's entry for a key, or its end, walked in order.
+template <typename Map>
+static auto fn_walk_entries(Map& map, std::string_view key) -> decltype(map.begin()) {
+    auto at = map.begin();
+    for (; at != map.end(); at = fn_next_entry(at))
+        if (fn_same_text(at->first, key)) break;
+    return at;
+}
+
 // A map's entry for a key, or its end; `after` is then the first entry
 // whose key comes after it (where a new entry for it goes). A map of a few
 // entries, as a record is, is walked in order, a key of another length
@@ -393,12 +402,7 @@ template <typename Map>
 static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key))* after = nullptr)
     -> decltype(map.find(key)) {
     if (after != nullptr) *after = map.end();
-    if (map.size() <= 8) {
-        auto at = map.begin();
-        for (; at != map.end(); at = fn_next_entry(at))
-            if (fn_same_text(at->first, key)) break;
-        return at;
-    }
+    if (map.size() <= 8) return fn_walk_entries(map, key);
 #if defined(__GLIBCXX__)
     using Iterator = decltype(map.find(key));
     using Node = std::_Rb_tree_node_base;
@@ -451,6 +455,16 @@ static const std::string* fn_key_text(const KovuraiOperand& key, std::string& ma
     return key.kind == KovuraiOperand::Kind::Value ? fn_key_text(*key.value) : nullptr;
 }
 
+// A key given as bytes held elsewhere (a letter of a text, a text written
+// in the program), or false. A map of a record's few entries is walked by
+// them where they are: only a larger map, or a new entry, makes them a text.
+static bool fn_key_bytes(const KovuraiOperand& key, const std::map<std::string, std::any>& map,
+                         std::string_view& bytes) {
+    if (key.kind != KovuraiOperand::Kind::Text || map.size() > 8) return false;
+    bytes = std::string_view(key.text.data, key.text.size);
+    return true;
+}
+
 KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
     long long index = 0;
     if (const auto* list = fn_exact<std::vector<std::any>>(obj)) {
@@ -465,6 +479,12 @@ KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::s
             return KovuraiTemp(text->data() + index);
         }
     } else if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        std::string_view bytes;
+        if (fn_key_bytes(key, *map, bytes)) {
+            auto found = fn_walk_entries(*map, bytes);
+            if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+            return KovuraiTemp(&found->second);
+        }
         thread_local std::string probe;
         if (const std::string* name = fn_key_text(key, probe)) return fn_map_value(*map, *name, file, line);
     }
@@ -514,6 +534,14 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
         return (*list)[static_cast<std::size_t>(index)];
     }
     if (auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        std::string_view bytes;
+        if (fn_key_bytes(operand, *map, bytes)) {
+            auto found = fn_walk_entries(*map, bytes);
+            if (found != map->end()) return found->second;
+            return map->emplace(std::piecewise_construct, std::forward_as_tuple(bytes.data(), bytes.size()),
+                                std::forward_as_tuple())
+                .first->second;
+        }
         thread_local std::string probe;  // a written text's or a letter's bytes, kept for the next key
         if (const std::string* name = fn_key_text(operand, probe)) return fn_entry_for(*map, *name);
         std::any made;

@@ -737,6 +737,25 @@ TEST(ValueFastPaths, ElementsByWholeNumbersAreTheGeneralReads) {
     EXPECT_EXIT(fn_element(map, 0LL, "p", 1), ::testing::ExitedWithCode(1), "");
 }
 
+// A letter of a text, or a text written in the program, as the key of a
+// map of a record's few entries finds and makes the entry that its text
+// finds and makes, with no text made for a key the map has.
+TEST(ValueFastPaths, ElementsByTheBytesOfALetterAreTheTextsElements) {
+    const std::any letters = text("bax");
+    std::any map = Map{{"a", std::any(1LL)}, {"b", std::any(2LL)}};
+    for (long long i = 0; i < 2; ++i) {
+        KovuraiTemp read = fn_element(map, fn_element(letters, i, "p", 1), "p", 1);
+        const std::string key(1, "ba"[i]);
+        EXPECT_EQ(read.held, &std::any_cast<Map&>(map).at(key)) << key;
+        EXPECT_EQ(&fn_index_ref(map, fn_element(letters, i, "p", 1)), &std::any_cast<Map&>(map).at(key)) << key;
+    }
+    fn_place(fn_index_ref(map, fn_element(letters, 2LL, "p", 1))) = 3LL;
+    fn_place(fn_index_ref(map, std::string_view("yz"))) = 4LL;
+    EXPECT_EQ(outcome([&] { return map; }), outcome([&] { return std::any(Map{{"a", std::any(1LL)}, {"b", std::any(2LL)},
+                                                                               {"x", std::any(3LL)}, {"yz", std::any(4LL)}}); }));
+    EXPECT_EXIT(fn_element(map, fn_element(text("q"), 0LL, "p", 1), "p", 1), ::testing::ExitedWithCode(1), "");
+}
+
 // An element grown by a join that starts with it holds what the join made
 // apart and stored through the element's place holds, by every kind of key
 // and of element; a key a map lacks and a letter of a text are the faults
