@@ -554,8 +554,10 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
     std::string root = placeRoot(container);
     auto keyVariable = dynamic_cast<const VariableAccess*>(key);
     const FunctionEffects& runs = effects->second;
-    if (root.empty() || runs.writes.count(root) || runs.reads.count(root) ||
-        (keyVariable && runs.writes.count(keyVariable->name)))
+    // A மாற்று parameter is another's variable, which the function may
+    // reach by that variable's own name.
+    if (root.empty() || isMutableParameter(root) || runs.writes.count(root) || runs.reads.count(root) ||
+        (keyVariable && (isMutableParameter(keyVariable->name) || runs.writes.count(keyVariable->name))))
         return nullptr;
     const Expression* moved = nullptr;
     for (size_t i = 0; i < call->arguments.size(); ++i) {
