@@ -259,10 +259,10 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
 // One argument of a program function or constructor: a mutable parameter
 // takes the variable itself (the local where the name is one, else its
 // global entry); every other parameter takes the value.
-// Whether every argument but the i-th leaves every variable as it is.
-bool othersHaveNoEffects(const Generator& g, const CallExpression* call, size_t i) {
+// Whether every argument but the i-th leaves the variable `name` as it is.
+bool othersLeave(const Generator& g, const CallExpression* call, size_t i, const std::string& name) {
     for (size_t other = 0; other < call->arguments.size(); ++other)
-        if (other != i && !g.hasNoEffects(call->arguments[other].get())) return false;
+        if (other != i && !g.leaves(call->arguments[other].get(), name)) return false;
     return true;
 }
 
@@ -291,10 +291,11 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
     // A parameter the function only reads is given a variable, or an
     // element of one, that nothing can change while it runs, where the
     // caller holds it.
-    bool readOnly = !param.isMutable && g.isReadOnlyParam(function, i) && othersHaveNoEffects(g, call, i);
+    bool readOnly = !param.isMutable && g.isReadOnlyParam(function, i);
     auto unchanged = [&](const std::string& name) {
         VariableAccess named(name);
-        return g.isOwnVariable(&named) || (g.holdsDynamicValue(name) && g.callLeaves(call, name));
+        return othersLeave(g, call, i, name) &&
+               (g.isOwnVariable(&named) || (g.holdsDynamicValue(name) && g.callLeaves(call, name)));
     };
     if (readOnly && variable && unchanged(variable->name)) return g.expressionText(argument);
     std::string root = readFrom(argument);

@@ -454,17 +454,15 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
 }
 
 // Whether `e` is a call of a program function that can change no variable
-// of its caller named `name` (nor any function it calls), its arguments
-// changing nothing.
+// of its caller named `name`: neither it (nor any function it calls) nor
+// its arguments.
 bool Generator::callLeaves(const Expression* e, const std::string& name) const {
     auto call = dynamic_cast<const CallExpression*>(e);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
     if (!callee || localVars.count(callee->name) || structNames.count(callee->name) ||
         !functionEffects.count(callee->name))
         return false;
-    for (const ExprPtr& argument : call->arguments)
-        if (!hasNoEffects(argument.get()))
-            return false;
+    // what the arguments run is gathered with the call
     return !mayChange(functionEffects, gathered(e, functionSignatures, structNames, namesOf(localVars)), name);
 }
 
@@ -567,11 +565,18 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
             moved = argument;
             continue;
         }
-        // Any other argument changes nothing and reads another variable.
+        // Any other argument neither changes nor reads the place's variable
+        // or its key, nor does what it calls.
         Gathered other = gathered(argument, functionSignatures, structNames, {});
-        if (!hasNoEffects(argument) || other.anything || !other.calls.empty() || other.reads.count(root) ||
-            other.writes.count(root))
+        if (other.anything || other.reads.count(root) || !leaves(argument, root) ||
+            (keyVariable && !leaves(argument, keyVariable->name)))
             return nullptr;
+        for (const std::string& called : other.calls) {
+            auto calledEffects = functionEffects.find(called);
+            if (calledEffects == functionEffects.end() || calledEffects->second.anything ||
+                calledEffects->second.reads.count(root) || calledEffects->second.writes.count(root))
+                return nullptr;
+        }
     }
     return moved;
 }

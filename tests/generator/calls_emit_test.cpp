@@ -433,6 +433,12 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
         {"a fault may be caught",
          std::string(changes) + "அ = [1]\nமுயற்சி:\n    அ = f(அ)\nபிடி:\n    அச்சிடு பிழை\n", false},
         {"a compound assignment", std::string(changes) + "அ = [1]\nஅ கூட்டிசேர் f(அ)\n", false},
+        {"beside a call that leaves the variable",
+         std::string(changes) + "செயல் g():\n    எ = 1\n    திரும்பு எ\nசெயல் h(ப, ம):\n    ப.சேர்(ம)\n    திரும்பு ப\n"
+         "அ = [1]\nஅ = h(அ, g())\n", true},
+        {"beside a call that reads the variable",
+         std::string(changes) + "செயல் g():\n    திரும்பு நீளம்(அ)\nசெயல் h(ப, ம):\n    ப.சேர்(ம)\n    திரும்பு ப\n"
+         "அ = [1]\nஅ = h(அ, g())\n", false},
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
