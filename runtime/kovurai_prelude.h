@@ -1325,6 +1325,41 @@ void fn_put_property(const std::shared_ptr<_StructBase>& object, const char (&pr
     fn_put_property(object, std::string_view(prop, N - 1), std::forward<Value>(val), file, line);
 }
 
+// A member a new object is given (a field's first value, a method bound
+// to it), as the structure writes them. The generator gives the names in
+// the order they sort in wherever that keeps the fields' values worked out
+// in the written order, so each goes in at the end of the map by a hint,
+// after one comparison with the last name, where a search compares at
+// every level. A new object remembers its members as found
+// (fn_written_member), so its first read of each finds it without
+// comparing names: the fields given last, then methods where there is
+// room. Emitted as
+//   fn_init_member(temp_obj, "<member>", std::any(<value>))
+// for a name the object has not been given yet, and a name given again
+// (a structure's own member of its parent's name, a method of a field's
+// name) as
+//   fn_init_member_again(temp_obj, "<member>", std::any(<value>))
+template <std::size_t N>
+std::any* fn_new_member(_StructBase& object, const char (&name)[N], std::any&& value) {
+    auto& properties = object.properties;
+    return &properties.emplace_hint(properties.end(), std::string_view(name, N - 1), std::move(value))->second;
+}
+
+inline void fn_remember_member(_StructBase& object, const char* name, std::any* member) {
+    object.found[object.nextFound] = {name, member};
+    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
+}
+
+template <typename Object, std::size_t N>
+void fn_init_member(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {
+    fn_remember_member(*object, name, fn_new_member(*object, name, std::move(value)));
+}
+
+template <typename Object, std::size_t N>
+void fn_init_member_again(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {
+    object->properties.find(std::string_view(name, N - 1))->second = std::move(value);
+}
+
 // The object of a member write on a value, which must hold one (else
 // report ஒவெ-324).
 inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
@@ -1383,6 +1418,24 @@ struct KovuraiMethod<std::any(Args...)> {
 template <auto Method, typename... Args>
 std::any fn_method_trampoline(std::shared_ptr<_StructBase> self, Args... args) {
     return Method(std::move(self), args...);
+}
+
+// A method bound to a new object: the closure a method call takes it out
+// of (KovuraiMethod), given as a member of a name not given yet. Emitted as
+//   fn_init_method(temp_obj, "<member>", &fn_method_trampoline<&fn_S_M, std::any>, "<path>", <line>)
+// and, as the closure of a name given again, as
+//   fn_init_member_again(temp_obj, "<member>", fn_method_closure(temp_obj, &fn_method_trampoline<...>, "<path>", <line>))
+template <typename Object, typename... Args>
+std::any fn_method_closure(const std::shared_ptr<Object>& object, std::any (*call)(std::shared_ptr<_StructBase>, Args...),
+                           const char* file, int line) {
+    return std::function<std::any(Args...)>(KovuraiMethod<std::any(Args...)>{call, object, file, line});
+}
+
+template <typename Object, std::size_t N, typename... Args>
+void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N],
+                    std::any (*call)(std::shared_ptr<_StructBase>, Args...), const char* file, int line) {
+    std::any* member = fn_new_member(*object, name, fn_method_closure(object, call, file, line));
+    if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
 }
 
 // What a method call calls: a method bound to its object, taken out with
