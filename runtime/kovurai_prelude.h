@@ -1374,15 +1374,26 @@ std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string
                          std::string_view file, int line);
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line);
-// The same for a name written in the program (fn_put_property's).
-template <std::size_t N>
-void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+// The same for a name written in the program: the value, worked out
+// before the member is found, goes into the member as an assignment puts
+// a value into a variable (fn_place), so a number stored where the member
+// holds one of its kind makes no new value. Emitted as
+//   fn_store_property(<object>, "<member>", <value>, "<path>", <line>)
+template <std::size_t N, typename Value>
+void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], Value&& val,
                        std::string_view file, int line) {
-    fn_put_property(object, prop, std::move(val), file, line);
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    std::any* member = fn_written_member(*object, prop, N - 1);
+    try {
+        if (member == nullptr) member = &object->properties.emplace(std::string(prop, N - 1), std::any()).first->second;
+        fn_place(*member) = std::forward<Value>(val);
+    } catch (const std::exception&) {
+        kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    }
 }
-template <std::size_t N>
-void fn_store_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
-    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+template <std::size_t N, typename Value>
+void fn_store_property(const std::any& obj, const char (&prop)[N], Value&& val, std::string_view file, int line) {
+    fn_store_property(fn_written_object(obj, file, line), prop, std::forward<Value>(val), file, line);
 }
 template <std::size_t N>
 std::any fn_set_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
@@ -1415,9 +1426,17 @@ struct KovuraiMethod<std::any(Args...)> {
     std::any operator()(Args... args) const { return call(fn_lock_object(self, file, line), std::move(args)...); }
 };
 
+// The closure's own copies of the arguments, moved into the method's
+// parameters, where a mutable one takes the copy itself.
+template <typename... Params, typename... Args>
+std::any fn_pass_on(std::any (*method)(std::shared_ptr<_StructBase>, Params...), std::shared_ptr<_StructBase>&& self,
+                    Args&... args) {
+    return method(std::move(self), static_cast<Params&&>(args)...);
+}
+
 template <auto Method, typename... Args>
 std::any fn_method_trampoline(std::shared_ptr<_StructBase> self, Args... args) {
-    return Method(std::move(self), args...);
+    return fn_pass_on(Method, std::move(self), args...);
 }
 
 // A method bound to a new object: the closure a method call takes it out

@@ -265,9 +265,10 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
     writeInOrder({set->value.get()}, [&] {
         std::string objectText = expressionText(object);
         // A write whose value nothing reads stores the value without giving
-        // it back.
+        // it back,
+        // stored as an assignment stores it, into the value the member holds.
+        std::string value = valueUsed ? anyText(set->value.get()) : expressionText(set->value.get());
         out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \""
-            << escape_cpp_string(member) << "\", " << anyText(set->value.get()) << ", \""
-            << fileLiteral() << "\", " << line << ")";
+            << escape_cpp_string(member) << "\", " << value << ", \"" << fileLiteral() << "\", " << line << ")";
     }, {object});
 }

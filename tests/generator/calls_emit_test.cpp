@@ -253,7 +253,7 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
         "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\nஈ = இ.மதிப்பு\n");
     // a write statement stores the value; a write inside an expression
     // gives it back
-    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
+    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", 3LL, \"சோதனை.கொவுரை\", 4);\n"),
               std::string::npos)
         << cpp;
     EXPECT_NE(cpp.find("(fn_print(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "
