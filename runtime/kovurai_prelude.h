@@ -1469,8 +1469,10 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
     std::function<std::any(Args...)> other;
 
+    // A bound method is called straight from here, each argument moved once.
     std::any operator()(Args... args) const {
-        return bound.call != nullptr ? bound(std::move(args)...) : other(std::move(args)...);
+        if (bound.call == nullptr) return other(std::move(args)...);
+        return bound.call(fn_lock_object(bound.self, bound.file, bound.line), std::move(args)...);
     }
 };
 
