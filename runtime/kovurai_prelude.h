@@ -1368,6 +1368,41 @@ void fn_put_property(const std::shared_ptr<_StructBase>& object, const char (&pr
     fn_put_property(object, std::string_view(prop, N - 1), std::forward<Value>(val), file, line);
 }
 
+// A member a new object is given (a field's first value, a method bound
+// to it), as the structure writes them. The generator gives the names in
+// the order they sort in wherever that keeps the fields' values worked out
+// in the written order, so each goes in at the end of the map by a hint,
+// after one comparison with the last name, where a search compares at
+// every level. A new object remembers its members as found
+// (fn_written_member), so its first read of each finds it without
+// comparing names: the fields given last, then methods where there is
+// room. Emitted as
+//   fn_init_member(temp_obj, "<member>", std::any(<value>))
+// for a name the object has not been given yet, and a name given again
+// (a structure's own member of its parent's name, a method of a field's
+// name) as
+//   fn_init_member_again(temp_obj, "<member>", std::any(<value>))
+template <std::size_t N>
+std::any* fn_new_member(_StructBase& object, const char (&name)[N], std::any&& value) {
+    auto& properties = object.properties;
+    return &properties.emplace_hint(properties.end(), std::string_view(name, N - 1), std::move(value))->second;
+}
+
+inline void fn_remember_member(_StructBase& object, const char* name, std::any* member) {
+    object.found[object.nextFound] = {name, member};
+    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
+}
+
+template <typename Object, std::size_t N>
+void fn_init_member(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {
+    fn_remember_member(*object, name, fn_new_member(*object, name, std::move(value)));
+}
+
+template <typename Object, std::size_t N>
+void fn_init_member_again(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {
+    object->properties.find(std::string_view(name, N - 1))->second = std::move(value);
+}
+
 // The object of a member write on a value, which must hold one (else
 // report ஒவெ-324).
 inline const std::shared_ptr<_StructBase>& fn_written_object(const std::any& obj, std::string_view file, int line) {
@@ -1382,15 +1417,26 @@ std::any fn_set_property(const std::shared_ptr<_StructBase>& object, std::string
                          std::string_view file, int line);
 std::any fn_set_property(const std::any& obj, std::string_view prop, std::any val, std::string_view file,
                          int line);
-// The same for a name written in the program (fn_put_property's).
-template <std::size_t N>
-void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
+// The same for a name written in the program: the value, worked out
+// before the member is found, goes into the member as an assignment puts
+// a value into a variable (fn_place), so a number stored where the member
+// holds one of its kind makes no new value. Emitted as
+//   fn_store_property(<object>, "<member>", <value>, "<path>", <line>)
+template <std::size_t N, typename Value>
+void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], Value&& val,
                        std::string_view file, int line) {
-    fn_put_property(object, prop, std::move(val), file, line);
+    if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
+    std::any* member = fn_written_member(*object, prop, N - 1);
+    try {
+        if (member == nullptr) member = &object->properties.emplace(std::string(prop, N - 1), std::any()).first->second;
+        fn_place(*member) = std::forward<Value>(val);
+    } catch (const std::exception&) {
+        kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    }
 }
-template <std::size_t N>
-void fn_store_property(const std::any& obj, const char (&prop)[N], std::any val, std::string_view file, int line) {
-    fn_put_property(fn_written_object(obj, file, line), prop, std::move(val), file, line);
+template <std::size_t N, typename Value>
+void fn_store_property(const std::any& obj, const char (&prop)[N], Value&& val, std::string_view file, int line) {
+    fn_store_property(fn_written_object(obj, file, line), prop, std::forward<Value>(val), file, line);
 }
 template <std::size_t N>
 std::any fn_set_property(const std::shared_ptr<_StructBase>& object, const char (&prop)[N], std::any val,
@@ -1423,9 +1469,35 @@ struct KovuraiMethod<std::any(Args...)> {
     std::any operator()(Args... args) const { return call(fn_lock_object(self, file, line), std::move(args)...); }
 };
 
+// The closure's own copies of the arguments, moved into the method's
+// parameters, where a mutable one takes the copy itself.
+template <typename... Params, typename... Args>
+std::any fn_pass_on(std::any (*method)(std::shared_ptr<_StructBase>, Params...), std::shared_ptr<_StructBase>&& self,
+                    Args&... args) {
+    return method(std::move(self), static_cast<Params&&>(args)...);
+}
+
 template <auto Method, typename... Args>
 std::any fn_method_trampoline(std::shared_ptr<_StructBase> self, Args... args) {
-    return Method(std::move(self), args...);
+    return fn_pass_on(Method, std::move(self), args...);
+}
+
+// A method bound to a new object: the closure a method call takes it out
+// of (KovuraiMethod), given as a member of a name not given yet. Emitted as
+//   fn_init_method(temp_obj, "<member>", &fn_method_trampoline<&fn_S_M, std::any>, "<path>", <line>)
+// and, as the closure of a name given again, as
+//   fn_init_member_again(temp_obj, "<member>", fn_method_closure(temp_obj, &fn_method_trampoline<...>, "<path>", <line>))
+template <typename Object, typename... Args>
+std::any fn_method_closure(const std::shared_ptr<Object>& object, std::any (*call)(std::shared_ptr<_StructBase>, Args...),
+                           const char* file, int line) {
+    return std::function<std::any(Args...)>(KovuraiMethod<std::any(Args...)>{call, object, file, line});
+}
+
+template <typename Object, std::size_t N, typename... Args>
+void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N],
+                    std::any (*call)(std::shared_ptr<_StructBase>, Args...), const char* file, int line) {
+    std::any* member = fn_new_member(*object, name, fn_method_closure(object, call, file, line));
+    if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
 }
 
 // What a method call calls: a method bound to its object, taken out with
@@ -1440,8 +1512,10 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
     std::function<std::any(Args...)> other;
 
+    // A bound method is called straight from here, each argument moved once.
     std::any operator()(Args... args) const {
-        return bound.call != nullptr ? bound(std::move(args)...) : other(std::move(args)...);
+        if (bound.call == nullptr) return other(std::move(args)...);
+        return bound.call(fn_lock_object(bound.self, bound.file, bound.line), std::move(args)...);
     }
 };
 

@@ -369,6 +369,10 @@ public:
     // ----- structures and objects (generator_structs.cpp) -----------------
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
+    void bindMembers(const std::string& structName, const std::string& objectName, std::set<std::string>& given);
+    static const char* memberGiver(const std::string& name, std::set<std::string>& given);
+    void writeMethodMember(const std::string& structName, const FunctionDefinitionStatement* method,
+                           const std::string& objectName, std::set<std::string>& given);
     void visitGetExpression(const GetExpression* get);
     void writeMemberRead(const GetExpression* get, bool view);
     void visitSetMemberExpression(const SetMemberExpression* set);

@@ -6,6 +6,7 @@
 // structure type, carried in a std::any as std::shared_ptr<_StructBase>; all
 // of its state lives in _StructBase::properties, so the emitted types add no
 // members of their own.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -123,32 +124,71 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
 }
 
 void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+    std::set<std::string> given;
+    bindMembers(structName, objectName, given);
+}
+
+// The members of one structure, its parent's first; `given` holds the
+// names given so far.
+void Generator::bindMembers(const std::string& structName, const std::string& objectName, std::set<std::string>& given) {
     auto found = structs.find(structName);
     if (found == structs.end() || !found->second) {
         if (abstractStructs.count(structName)) return;
         பிழை("ஒவெ-323", 0, "'" + structName + "'");
     }
     const StructDefinitionStatement* structure = found->second;
-    if (structure->hasParent) bindPropertiesAndMethods(structure->parent.value, objectName);
+    if (structure->hasParent) bindMembers(structure->parent.value, objectName, given);
 
+    // The fields in the written order, which their values are worked out
+    // in; each method (no value to work out) before the first field whose
+    // name sorts after it, so that the members go in in the order their
+    // names sort in wherever the fields are written so. A method of a
+    // field's name comes after every field, as the member it stands for.
+    std::vector<const FunctionDefinitionStatement*> methods = emittedMethods(structure);
+    std::set<std::string> fieldNames;
+    for (const auto& field : structure->fields) fieldNames.insert(field->name);
+    std::stable_sort(methods.begin(), methods.end(), [&](const auto* a, const auto* b) {
+        bool aField = fieldNames.count(a->name.value), bField = fieldNames.count(b->name.value);
+        return aField != bField ? bField : a->name.value < b->name.value;
+    });
+    size_t next = 0;
+    auto writeMethodsBefore = [&](const std::string* name) {
+        for (; next < methods.size(); ++next) {
+            const std::string& method = methods[next]->name.value;
+            if (name && (fieldNames.count(method) || !(method < *name))) break;
+            writeMethodMember(structName, methods[next], objectName, given);
+        }
+    };
     for (const auto& field : structure->fields) {
+        writeMethodsBefore(&field->name);
         indent();
-        out << objectName << "->properties[\"" << escape_cpp_string(field->name) << "\"] = std::any("
-            << (field->initializer ? expressionText(field->initializer.get()) : "") << ");\n";
+        out << memberGiver(field->name, given) << "(" << objectName << ", \"" << escape_cpp_string(field->name)
+            << "\", std::any(" << (field->initializer ? expressionText(field->initializer.get()) : "") << "));\n";
     }
-    // A method closure holds its object weakly: an object never keeps itself
-    // alive, so it is freed when its last holder lets go.
-    for (const FunctionDefinitionStatement* method : emittedMethods(structure)) {
-        std::string types;
-        for (size_t i = 1; i < method->params.size(); ++i)
-            types += (i > 1 ? ", " : "") + std::string("std::any");
-        std::string signature = "std::any(" + types + ")";
-        indent();
-        out << objectName << "->properties[\"" << escape_cpp_string(method->name.value) << "\"] = std::any(std::function<"
-            << signature << ">(KovuraiMethod<" << signature << ">{&fn_method_trampoline<&"
-            << methodFunctionName(structName, method->name.value) << (types.empty() ? "" : ", " + types) << ">, "
-            << objectName << ", \"" << fileLiteral() << "\", " << method->name.line << "}));\n";
-    }
+    writeMethodsBefore(nullptr);
+}
+
+// The runtime's helper that gives a new object a member of `name`: one
+// for a name not given yet, another for a name given again.
+const char* Generator::memberGiver(const std::string& name, std::set<std::string>& given) {
+    return given.insert(name).second ? "fn_init_member" : "fn_init_member_again";
+}
+
+// A method closure holds its object weakly: an object never keeps itself
+// alive, so it is freed when its last holder lets go.
+void Generator::writeMethodMember(const std::string& structName, const FunctionDefinitionStatement* method,
+                                  const std::string& objectName, std::set<std::string>& given) {
+    std::string types;
+    for (size_t i = 1; i < method->params.size(); ++i) types += ", std::any";
+    std::string closure = "&fn_method_trampoline<&" + methodFunctionName(structName, method->name.value) + types +
+                          ">, \"" + fileLiteral() + "\", " + std::to_string(method->name.line);
+    std::string name = escape_cpp_string(method->name.value);
+    indent();
+    if (given.insert(method->name.value).second)
+        out << "fn_init_method(" << objectName << ", \"" << name << "\", " << closure << ");\n";
+    else
+        out << "fn_init_member_again(" << objectName << ", \"" << name << "\", fn_method_closure(" << objectName
+            << ", " << closure << "));\n";
 }
 
 void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
@@ -225,9 +265,10 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
     writeInOrder({set->value.get()}, [&] {
         std::string objectText = expressionText(object);
         // A write whose value nothing reads stores the value without giving
-        // it back.
+        // it back,
+        // stored as an assignment stores it, into the value the member holds.
+        std::string value = valueUsed ? anyText(set->value.get()) : expressionText(set->value.get());
         out << (valueUsed ? "fn_set_property(" : "fn_store_property(") << objectText << ", \""
-            << escape_cpp_string(member) << "\", " << anyText(set->value.get()) << ", \""
-            << fileLiteral() << "\", " << line << ")";
+            << escape_cpp_string(member) << "\", " << value << ", \"" << fileLiteral() << "\", " << line << ")";
     }, {object});
 }

@@ -209,20 +209,22 @@ TEST(CallsStructures, TypesFollowTheParentChain) {
 
 TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
-    size_t root = cpp.find("temp_obj->properties[\"பெயர்\"] = std::any(std::string(u8\"வடிவம்\"));");
-    size_t inherited = cpp.find("temp_obj->properties[\"பரப்பு\"] = std::any(std::function<std::any()>("
-                                "KovuraiMethod<std::any()>{&fn_method_trampoline<&fn_வடிவம்_பரப்பு>, temp_obj, "
+    size_t root = cpp.find("fn_init_member(temp_obj, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
+    size_t inherited = cpp.find("fn_init_method(temp_obj, \"பரப்பு\", &fn_method_trampoline<&fn_வடிவம்_பரப்பு>, "
                                 "\"சோதனை.கொவுரை\", ");
-    size_t own = cpp.find("temp_obj->properties[\"அகலம்_\"] = std::any(1LL);");
-    size_t overriding = cpp.find("{&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, temp_obj, ");
+    size_t own = cpp.find("fn_init_member(temp_obj, \"அகலம்_\", std::any(1LL));");
+    size_t overriding = cpp.find("fn_init_member_again(temp_obj, \"பரப்பு\", fn_method_closure(temp_obj, "
+                                 "&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, ");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
     ASSERT_NE(root, std::string::npos) << cpp;
     ASSERT_NE(inherited, std::string::npos) << cpp;
     ASSERT_NE(own, std::string::npos) << cpp;
     ASSERT_NE(overriding, std::string::npos) << cpp;
     ASSERT_NE(constructor, std::string::npos) << cpp;
-    EXPECT_LT(root, inherited);
-    EXPECT_LT(inherited, own);
+    // within a structure a method goes before the fields whose names sort
+    // after its own (பரப்பு before பெயர்), the parent's members before its own
+    EXPECT_LT(inherited, root);
+    EXPECT_LT(root, own);
     EXPECT_LT(own, overriding);
     EXPECT_LT(overriding, constructor);
 }
@@ -251,7 +253,7 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
         "இ = அ()\nஇ.மதிப்பு = 3\nஅச்சிடு இ.மதிப்பு\nஅச்சிடு இ.மதிப்பு = 4\nஈ = இ.மதிப்பு\n");
     // a write statement stores the value; a write inside an expression
     // gives it back
-    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", std::any(3LL), \"சோதனை.கொவுரை\", 4);\n"),
+    EXPECT_NE(cpp.find("    fn_store_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", 3LL, \"சோதனை.கொவுரை\", 4);\n"),
               std::string::npos)
         << cpp;
     EXPECT_NE(cpp.find("(fn_print(fn_set_property(fn_global(_kv_g_இ, \"இ\"), \"மதிப்பு\", "

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"AnElementWrite", "ப = [0, 0, 0]\nப[அடு()] = அடு()\n", "(fn_index_ref(fn_global(_kv_g_ப, \"ப\"), "},
         Written{"AMemberWriteOfAVariable",
                 "கட்டமைப்பு பு:\n    செயல் து(தான்):\n        தான்.x = [1, அடு()]\nபொ = பு()\nபொ.x = அடு()\n",
-                "fn_store_property(fn_global(_kv_g_பொ, \"பொ\"), \"x\", std::any((g_current_call_line = 11, fn_அடு())), "},
+                "fn_store_property(fn_global(_kv_g_பொ, \"பொ\"), \"x\", (g_current_call_line = 11, fn_அடு()), "},
         Written{"AMutableArgumentIsAPlace",
                 "செயல் கூ(மாற்று ம, அ):\n    ம = ம கூட்டு அ\nகூ(n, அடு())\n",
                 "fn_கூ(fn_global_ref(\"n\", " + F + ", 9), (g_current_call_line = 9, fn_அடு()))"},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a member write of an object made where it stands: the value, then the object
         Taken{"AMemberWriteOfAnObjectMadeThere", "கட்டமைப்பு பு:\n    அ = 0\nபு().அ = அடு()\n",
               {"auto _kv_in1 = (g_current_call_line = 9, fn_அடு()); return fn_store_property([&]() -> std::any {\n",
-               "std::make_shared<", "\"அ\", std::any(std::move(_kv_in1)), "}},
+               "std::make_shared<", "\"அ\", std::move(_kv_in1), "}},
         // a மாற்று parameter is another's variable, which a call may change
         Taken{"AMutableParameterBesideACall",
               "செயல் பா(மாற்று ம):\n    திரும்பு ம இணை அடு()\n",

@@ -52,6 +52,11 @@ struct TextCase {
     const char* typeName;
 };
 
+// A method for MembersGivenToANewObject: the number of its object's members.
+std::any made_member_count(std::shared_ptr<_StructBase> self) {
+    return static_cast<long long>(self->properties.size());
+}
+
 TEST(ValueText, EveryKindHasItsTextScriptFormAndTypeName) {
     const std::function<std::any(std::any)> one = [](std::any a) { return a; };
     const std::function<std::any()> none = []() { return std::any(); };
@@ -437,6 +442,67 @@ TEST(ValueStores, IntoTheValueTheTargetHoldsWhenOfTheSameKind) {
             fn_place(kept) = fn_temp_of(std::any(from));
             EXPECT_EQ(kept.type(), from.type()) << "a result " << fn_any_to_string(from);
         }
+}
+
+// A member write stores as an assignment does: a decimal into the decimal
+// the member holds (its address stays), another kind in place of it, a
+// missing member added; and every pair of kinds ends as a plain write
+// (fn_put_property) leaves it.
+TEST(ValueStores, MembersStoreIntoTheValueTheyHold) {
+    auto object = std::make_shared<_StructBase>();
+    std::shared_ptr<_StructBase> self = object;
+    fn_store_property(self, "x", fn_value(KovuraiTemp(1.5L)), "", 0);
+    const long double* held = std::any_cast<long double>(&object->properties.at("x"));
+    std::any old = fn_property(self, "x", "", 0);
+    fn_store_property(self, "x", fn_mul(fn_property(self, "x", "", 0), 2LL), "", 0);
+    EXPECT_EQ(std::any_cast<long double>(&object->properties.at("x")), held) << "a decimal stored into a decimal";
+    EXPECT_EQ(outcome([&] { return object->properties.at("x"); }), "தசம_எண்|3.000000");
+    EXPECT_EQ(outcome([&] { return old; }), "தசம_எண்|1.500000") << "the old value another variable holds";
+    std::any word = text("ab");
+    fn_store_property(std::any(self), "x", fn_element(word, 1LL, "p", 1), "", 0);
+    EXPECT_EQ(outcome([&] { return object->properties.at("x"); }), "எழுத்து|b");
+
+    const std::any values[] = {5LL, 2.5L, text("மா"), letter("அ"), true, List{1LL}, std::any()};
+    for (const std::any& from : values)
+        for (const std::any& before : values) {
+            auto stored = std::make_shared<_StructBase>(), put = std::make_shared<_StructBase>();
+            fn_put_property(stored, "m", before, "", 0);
+            fn_put_property(put, "m", before, "", 0);
+            fn_store_property(std::shared_ptr<_StructBase>(stored), "m", from, "", 0);
+            fn_put_property(put, "m", from, "", 0);
+            EXPECT_EQ(stored->properties.at("m").type(), put->properties.at("m").type());
+            EXPECT_EQ(fn_any_to_string(stored->properties.at("m")), fn_any_to_string(put->properties.at("m")));
+            fn_store_property(std::shared_ptr<_StructBase>(stored), "m", fn_temp_of(std::any(from)), "", 0);
+            EXPECT_EQ(stored->properties.at("m").type(), from.type()) << "a result " << fn_any_to_string(from);
+        }
+}
+
+// A new object's members, given in any order and some names twice, are
+// those the plain writes in the same order leave, each found again where
+// the object remembers it.
+TEST(ValueObjects, MembersGivenToANewObject) {
+    auto made = std::make_shared<_StructBase>();
+    auto written = std::make_shared<_StructBase>();
+    const char* names[] = {"b", "d", "a", "c"};
+    fn_init_member(made, "b", std::any(1LL));
+    fn_init_member(made, "d", std::any(2LL));
+    fn_init_member(made, "a", std::any(3LL));  // before the last: no hint, the search
+    fn_init_member_again(made, "b", std::any(text("again")));
+    fn_init_method(made, "c", &fn_method_trampoline<&made_member_count>, "p", 1);
+    fn_put_property(written, "b", 1LL, "", 0);
+    fn_put_property(written, "d", 2LL, "", 0);
+    fn_put_property(written, "a", 3LL, "", 0);
+    fn_put_property(written, "b", text("again"), "", 0);
+    ASSERT_EQ(made->properties.size(), 4u);
+    std::string order;
+    for (const auto& member : made->properties) order += member.first;
+    EXPECT_EQ(order, "abcd");
+    for (const auto& [name, value] : written->properties)
+        EXPECT_EQ(fn_any_to_string(made->properties.at(name)), fn_any_to_string(value)) << name;
+    for (const char* name : names)
+        EXPECT_EQ(fn_written_member(*made, name, 1), &made->properties.at(name)) << name;
+    std::shared_ptr<_StructBase> self = made;
+    EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "c", "", 0)()), 4LL);
 }
 
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
