@@ -442,7 +442,7 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
 // texts and letters and truth values only (un)equal, anything else never.
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
-// widgets and the list removal pass it.
+// widgets pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The first and the last sizeof(Word) bytes of two texts of n bytes, n at
@@ -1508,8 +1508,8 @@ long long fn_மேல்எண்(long double val);
 long long fn_கீழ்எண்(long double val);
 long long fn_சீரற்ற_எண்(const std::any& low, const std::any& high);
 
-std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line);
-std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line);
+std::any fn_நீக்கு(std::any& lst_any, const KovuraiOperand& item, std::string_view file, int line);
+std::any fn_நீக்கு(std::any&& lst_any, const KovuraiOperand& item, std::string_view file, int line);
 
 // ----- scroll_state.cpp ------------------------------------------------------
 struct WidgetPos {

@@ -566,7 +566,7 @@ bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompa
 }
 
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
-// widgets and the list removal pass it.
+// widgets pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
     return fn_compare_values(left, right, fn_compare_operator(op));
 }
