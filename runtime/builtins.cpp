@@ -477,6 +477,14 @@ KovuraiEach::KovuraiEach(std::any&& container, std::string_view file, int line)
     fn_start(file, line);
 }
 
+KovuraiEach::KovuraiEach(KovuraiTemp&& element, std::string_view file, int line) : walked_(&own_) {
+    if (element.kind == KovuraiTemp::Kind::Held)
+        walked_ = element.held;
+    else
+        own_ = fn_value(std::move(element));
+    fn_start(file, line);
+}
+
 void KovuraiEach::fn_start(std::string_view file, int line) {
     list_ = std::any_cast<std::vector<std::any>>(walked_);
     if (list_ != nullptr) return;

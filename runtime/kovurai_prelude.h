@@ -1213,17 +1213,21 @@ std::any& fn_store_sibling(std::any& container, const FromKey& from, TargetKey t
 // Given a value it owns (a copy made when the loop starts, as a loop whose
 // body may change the container walks), it moves each item out of it;
 // given a container where it is held (a variable nothing in the loop can
-// change), it walks it there, and an item is copied only for a loop that
-// writes its variable. A map's key is made in the same text each round.
-// Emitted as
+// change, or an element of one), it walks it there, and an item is copied
+// only for a loop that writes its variable. A map's key is made in the
+// same text each round. Emitted as
 //   for (KovuraiEach _each(std::any(<container>), "<path>", <line>); _each.next();) {
 //       std::any <name> = _each.take();
 //   for (KovuraiEach _each(<variable>, "<path>", <line>); _each.next();) {
 //       const std::any& <name> = _each.item();
+//   for (KovuraiEach _each(fn_element(<variable>, <key>, "<path>", <line>), "<path>", <line>); ...
 class KovuraiEach {
 public:
     KovuraiEach(const std::any& container, std::string_view file, int line);
     KovuraiEach(std::any&& container, std::string_view file, int line);
+    // An element read: walked where its container holds it, or owned when
+    // the read made it.
+    KovuraiEach(KovuraiTemp&& element, std::string_view file, int line);
     KovuraiEach(const KovuraiEach&) = delete;
     KovuraiEach& operator=(const KovuraiEach&) = delete;
 
