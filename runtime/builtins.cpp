@@ -492,7 +492,24 @@ void KovuraiEach::fn_start(std::string_view file, int line) {
     if (map_ == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
+// With libstdc++ a text value is the address of its manager and the address
+// of its std::string (as the kinds' words are read): the key is shown as a
+// text whose string is the one the map's entry holds, nothing copied. It is
+// only looked at, through the loop's const reference (a copy of it is a new
+// text of its own), and the map's entry outlives the round: the loop's own
+// copy, or a container the body cannot change. When the loop moves on or
+// ends, the value is forgotten, never let go of. Any other library gets
+// the key copied into the same text each round.
 void KovuraiEach::fn_store_key() {
+#if defined(__GLIBCXX__)
+    if (kovurai_kinds.trusted) {
+        const std::string* key = &key_->first;
+        std::memcpy(static_cast<void*>(&keyText_), static_cast<const void*>(&kovurai_kinds.text), sizeof(void*));
+        std::memcpy(reinterpret_cast<char*>(&keyText_) + sizeof(void*), static_cast<const void*>(&key), sizeof key);
+        lent_ = true;
+        return;
+    }
+#endif
     if (std::string* text = fn_exact<std::string>(keyText_))
         *text = key_->first;
     else

@@ -1214,8 +1214,8 @@ std::any& fn_store_sibling(std::any& container, const FromKey& from, TargetKey t
 // body may change the container walks), it moves each item out of it;
 // given a container where it is held (a variable nothing in the loop can
 // change, or an element of one), it walks it there, and an item is copied
-// only for a loop that writes its variable. A map's key is made in the
-// same text each round. Emitted as
+// only for a loop that writes its variable. A map's key is shown as a text
+// without a copy where the library allows (fn_store_key). Emitted as
 //   for (KovuraiEach _each(std::any(<container>), "<path>", <line>); _each.next();) {
 //       std::any <name> = _each.take();
 //   for (KovuraiEach _each(<variable>, "<path>", <line>); _each.next();) {
@@ -1230,6 +1230,9 @@ public:
     KovuraiEach(KovuraiTemp&& element, std::string_view file, int line);
     KovuraiEach(const KovuraiEach&) = delete;
     KovuraiEach& operator=(const KovuraiEach&) = delete;
+    ~KovuraiEach() {
+        if (lent_) std::memset(static_cast<void*>(&keyText_), 0, sizeof keyText_);  // forgotten, not let go of
+    }
 
     bool next() {
         if (list_ != nullptr) return ++at_ < list_->size();
@@ -1257,6 +1260,7 @@ private:
     std::map<std::string, std::any>::const_iterator key_;
     bool started_ = false;
     std::any keyText_;  // the key walked, as a text
+    bool lent_ = false;  // keyText_ shows the map's own key (fn_store_key)
 };
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
