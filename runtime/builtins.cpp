@@ -348,17 +348,74 @@ static inline Iterator fn_next_entry(Iterator at) {
 #endif
 }
 
-// A map's entry for a key, or its end. A map of a few entries, as a record
-// is, is walked in order, a key of another length passed over without a
-// look at its bytes: the search by order compares the bytes of every key
-// it passes, and most keys of a record differ in length.
+// The order of two texts by their bytes, as std::string's compare gives it
+// (negative, zero or positive), eight bytes at a time without a call.
+// libstdc++ keeps at least sixteen bytes of room behind every text's first
+// byte (its own buffer, or a block larger than that), so a text of fewer
+// than sixteen bytes is read in whole words and the bytes past its end
+// masked off.
+static inline int fn_order_texts(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    std::size_t i = 0;
+#if defined(__GLIBCXX__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (; i < n && i < 16; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (n - i < 8) {
+            const std::uint64_t mask = (std::uint64_t{1} << (8 * (n - i))) - 1;
+            x &= mask;
+            y &= mask;
+        }
+        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+    }
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// A map's entry for a key, or its end; `after` is then the first entry
+// whose key comes after it (where a new entry for it goes). A map of a few
+// entries, as a record is, is walked in order, a key of another length
+// passed over without a look at its bytes: most keys of a record differ in
+// length. A larger map is searched down its tree (libstdc++: each node's
+// key compared with the key a word at a time, not by a call to memcmp per
+// node), else by the library's find.
 template <typename Map>
-static auto fn_find_key(Map& map, const std::string& key) -> decltype(map.find(key)) {
-    if (map.size() > 8) return map.find(key);
-    auto at = map.begin();
-    for (; at != map.end(); at = fn_next_entry(at))
-        if (fn_same_text(at->first, key)) break;
-    return at;
+static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key))* after = nullptr)
+    -> decltype(map.find(key)) {
+    if (after != nullptr) *after = map.end();
+    if (map.size() <= 8) {
+        auto at = map.begin();
+        for (; at != map.end(); at = fn_next_entry(at))
+            if (fn_same_text(at->first, key)) break;
+        return at;
+    }
+#if defined(__GLIBCXX__)
+    using Iterator = decltype(map.find(key));
+    using Node = std::_Rb_tree_node_base;
+    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    Node* x = const_cast<Node*>(map.end()._M_node)->_M_parent;  // the root
+    while (x != nullptr) {
+        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
+        if (order == 0) return Iterator(x);
+        if (order > 0 && after != nullptr) *after = Iterator(x);
+        x = order < 0 ? x->_M_right : x->_M_left;
+    }
+    return map.end();
+#else
+    return map.find(key);
+#endif
+}
+
+// The value of a map's entry for a key, made empty where the map has none.
+static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::string& key) {
+    auto after = map.end();
+    auto found = fn_find_key(map, key, &after);  // a key that is there is not copied
+    if (found != map.end()) return found->second;
+    if (map.size() <= 8) return map[key];
+    return map.emplace_hint(after, key, std::any())->second;
 }
 
 static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
@@ -443,19 +500,17 @@ void fn_store_record(std::any& target, const std::any& value) {
 // text is taken by its text form) or of a list, for writing through. An
 // element assignment passes no path and line (the header's defaults).
 std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::string_view file, int line) {
-    std::any made;
-    const std::any& key = fn_any_of(operand, made);
     if (std::vector<std::any>* list = fn_exact<std::vector<std::any>>(obj)) {
-        const long long index = fn_index(key);
+        std::any made;
+        const long long index = fn_index(fn_any_of(operand, made));
         if (index < 0 || index >= static_cast<long long>(list->size())) kovurai_runtime_error("ஒவெ-311", std::string(file), line);
         return (*list)[static_cast<std::size_t>(index)];
     }
     if (auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
-        if (const std::string* name = fn_exact<std::string>(key)) {
-            auto found = fn_find_key(*map, *name);  // a key that is there is not copied
-            return found != map->end() ? found->second : (*map)[*name];
-        }
-        return (*map)[fn_any_to_string(key)];
+        thread_local std::string probe;  // a written text's or a letter's bytes, kept for the next key
+        if (const std::string* name = fn_key_text(operand, probe)) return fn_entry_for(*map, *name);
+        std::any made;
+        return (*map)[fn_any_to_string(fn_any_of(operand, made))];
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
@@ -463,8 +518,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
     auto* map = fn_exact<std::map<std::string, std::any>>(obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
-    auto found = fn_find_key(*map, key);
-    return found != map->end() ? found->second : (*map)[key];
+    return fn_entry_for(*map, key);
 }
 
 // ----- for-each loops --------------------------------------------------------

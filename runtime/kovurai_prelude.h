@@ -525,6 +525,14 @@ std::any fn_value(KovuraiTemp&& t);
 inline std::any fn_value(const std::any& v) { return v; }
 inline std::any fn_value(std::any&& v) { return std::move(v); }
 
+// A value taken out of the place a statement is about to store over, in
+// place of a copy: `x = f(x)` and `a[i] = f(a[i])` where nothing can look
+// at the place before the store (an element read where its container holds
+// it; a number or letter as a value of its own).
+//   fn_moved_out(<variable or element read>)
+inline std::any fn_moved_out(std::any& v) { return std::move(v); }
+std::any fn_moved_out(KovuraiTemp&& t);
+
 // The general forms give their result as a value: a number is taken out of
 // it again.
 KovuraiTemp fn_temp_of(std::any&& v);

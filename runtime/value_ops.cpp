@@ -82,6 +82,11 @@ std::any fn_value(KovuraiTemp&& t) {
     }
 }
 
+std::any fn_moved_out(KovuraiTemp&& t) {
+    if (t.kind == KovuraiTemp::Kind::Held) return std::move(*const_cast<std::any*>(t.held));
+    return fn_value(std::move(t));
+}
+
 KovuraiTemp fn_temp_of(std::any&& v) {
     if (const long long* integer = std::any_cast<long long>(&v)) return KovuraiTemp(*integer);
     if (const long double* decimal = std::any_cast<long double>(&v)) return KovuraiTemp(*decimal);

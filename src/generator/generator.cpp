@@ -610,6 +610,7 @@ void Generator::writePrototypes() {
     }
     std::vector<const FunctionDefinitionStatement*> functions = topLevelFunctions(program);
     findReadOnlyParams(functions);
+    programCatches = anyStatementCatches(program.statements);
     for (const FunctionDefinitionStatement* function : functions) {
         if (!isEmittedFunction(function, functions))
             continue;

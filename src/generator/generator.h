@@ -103,8 +103,12 @@ std::string comparison_kind(const std::string& word);
 // What running a program function may change: the variables it (or any
 // program function it calls) may write, or anything, when it may run code
 // the analysis cannot see (a function value, a method, a constructor).
+// Whether any of the statements, at any depth, catches faults.
+bool anyStatementCatches(const StmtList& statements);
+
 struct FunctionEffects {
     std::set<std::string> writes;
+    std::set<std::string> reads;  // the variables it reads by name, its own parameters apart
     bool anything = false;
 };
 
@@ -274,6 +278,15 @@ public:
     // Whether `call` is a call of a program function that can change no
     // variable of its caller named `name`.
     bool callLeaves(const Expression* call, const std::string& name) const;
+    // The argument of `value`, a call, that is the place the statement
+    // stores the call's value into (the variable `container`, or its
+    // element by `key`: `x = f(x)`, `a[i] = f(a[i])`), when nothing can look
+    // at that place while the call runs: it is then taken out of its place
+    // (movedArgument) instead of copied.
+    const Expression* argumentStoredOver(const Expression* container, const Expression* key,
+                                         const Expression* value) const;
+    const Expression* movedArgument = nullptr;
+    bool programCatches = false;  // a statement somewhere catches faults
     // Whether running a loop's body can change the variable `name` in no
     // way, and whether a for-each loop's body writes its variable.
     bool loopLeaves(const BlockStatement* body, const std::string& name) const;

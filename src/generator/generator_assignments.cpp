@@ -183,6 +183,11 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         out << ")";
         return;
     }
+    ScopedValue<const Expression*> moved(movedArgument, nullptr);
+    if (plain && variableText(name) == target) {
+        VariableAccess variable(name);
+        movedArgument = argumentStoredOver(&variable, nullptr, assignment->value.get());
+    }
     out << "(fn_place(" << target << ") = ";
     writeAssignedValue(assignment, target);
     out << ")";

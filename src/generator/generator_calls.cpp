@@ -285,6 +285,9 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
     auto variable = dynamic_cast<const VariableAccess*>(argument);
     // An argument taken in order is a local of its own, moved in.
     if (!param.isMutable && g.isTaken(argument)) return g.expressionText(argument);
+    // The place the statement stores this call's value into is taken out,
+    // not copied: nothing looks at it before the store.
+    if (!param.isMutable && argument == g.movedArgument) return "fn_moved_out(" + g.viewText(argument) + ")";
     // A parameter the function only reads is given a variable, or an
     // element of one, that nothing can change while it runs, where the
     // caller holds it.
@@ -435,6 +438,10 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
     }
     bool setElement = builtin.word == std::string(builtin::SET_ELEMENT) || builtin.word == std::string(builtin::PUT);
+    ScopedValue<const Expression*> moved(g.movedArgument, nullptr);
+    if (builtin.word == std::string(builtin::SET_ELEMENT) && count == 3)
+        g.movedArgument = g.argumentStoredOver(call->arguments[0].get(), call->arguments[1].get(),
+                                               call->arguments[2].get());
     auto write = [&] {
         // A built-in of one argument reads it through and lets it go before
         // anything else runs, so an element or member is read where it is

@@ -190,6 +190,7 @@ namespace {
 // are known), or anything.
 struct Gathered {
     std::set<std::string> writes;
+    std::set<std::string> reads;
     std::set<std::string> calls;
     bool anything = false;
 };
@@ -261,10 +262,15 @@ void gatherCall(const CallExpression* call, Gathered& into) {
 }
 
 void gather(const Expression* e, Gathered& into) {
+    if (auto variable = dynamic_cast<const VariableAccess*>(e)) {
+        if (!localNames.count(variable->name))
+            into.reads.insert(variable->name);
+        return;
+    }
     if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e) ||
-        dynamic_cast<const ColorExpression*>(e) || dynamic_cast<const LambdaExpression*>(e))
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const ColorExpression*>(e) ||
+        dynamic_cast<const LambdaExpression*>(e))
         return;  // a lambda's body runs where it is called, a call that may do anything
     if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
         into.writes.insert(assignment->name);
@@ -437,11 +443,13 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
                 }
                 for (const std::string& written : found->second.writes)
                     grown = effects.writes.insert(written).second || grown;
+                for (const std::string& read : found->second.reads)
+                    grown = effects.reads.insert(read).second || grown;
             }
         }
     }
     for (const auto& [name, effects] : own)
-        functionEffects[name] = {effects.writes, effects.anything};
+        functionEffects[name] = {effects.writes, effects.reads, effects.anything};
     signatures = nullptr;
 }
 
@@ -458,6 +466,114 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
         if (!hasNoEffects(argument.get()))
             return false;
     return !mayChange(functionEffects, gathered(e, functionSignatures, structNames, namesOf(localVars)), name);
+}
+
+// Whether any statement of the program, at any depth, catches faults.
+static bool catchesFaults(const Statement* s);
+
+static bool blockCatches(const BlockStatement* block) {
+    if (!block)
+        return false;
+    for (const StmtPtr& statement : block->statements)
+        if (catchesFaults(statement.get()))
+            return true;
+    return false;
+}
+
+static bool catchesFaults(const Statement* s) {
+    if (dynamic_cast<const TryCatchStatement*>(s))
+        return true;
+    if (auto block = dynamic_cast<const BlockStatement*>(s))
+        return blockCatches(block);
+    if (auto branch = dynamic_cast<const IfStatement*>(s))
+        return blockCatches(branch->thenBranch.get()) || (branch->elseBranch && catchesFaults(branch->elseBranch.get()));
+    if (auto loop = dynamic_cast<const WhileStatement*>(s))
+        return blockCatches(loop->body.get());
+    if (auto loop = dynamic_cast<const ForStatement*>(s))
+        return blockCatches(loop->body.get());
+    if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
+        for (const CaseBlock& branch : choice->cases)
+            if (blockCatches(branch.body.get()))
+                return true;
+        return blockCatches(choice->defaultBlock.get());
+    }
+    if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s))
+        return blockCatches(function->body.get());
+    if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
+        for (const auto& method : structure->methods)
+            if (blockCatches(method->body.get()))
+                return true;
+    }
+    return false;
+}
+
+bool anyStatementCatches(const StmtList& statements) {
+    for (const StmtPtr& statement : statements)
+        if (catchesFaults(statement.get()))
+            return true;
+    return false;
+}
+
+// Whether `argument` is the place `container` (a variable), or its element
+// by `key` when there is one, written the same simple way: the key a
+// written number or text, or a variable.
+static bool samePlace(const Expression* argument, const Expression* container, const Expression* key) {
+    auto variable = dynamic_cast<const VariableAccess*>(container);
+    if (!variable)
+        return false;
+    if (!key) {
+        auto named = dynamic_cast<const VariableAccess*>(argument);
+        return named && named->name == variable->name;
+    }
+    auto index = dynamic_cast<const IndexExpression*>(argument);
+    if (!index || !samePlace(index->object.get(), container, nullptr))
+        return false;
+    const Expression* written = index->index.get();
+    if (auto number = dynamic_cast<const NumberLiteral*>(key)) {
+        auto other = dynamic_cast<const NumberLiteral*>(written);
+        return other && other->value == number->value;
+    }
+    if (auto text = dynamic_cast<const StringLiteral*>(key)) {
+        auto other = dynamic_cast<const StringLiteral*>(written);
+        return other && other->value == text->value;
+    }
+    return dynamic_cast<const VariableAccess*>(key) && samePlace(written, key, nullptr);
+}
+
+const Expression* Generator::argumentStoredOver(const Expression* container, const Expression* key,
+                                                const Expression* value) const {
+    auto call = dynamic_cast<const CallExpression*>(value);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || programCatches || hasWebApp() || localVars.count(callee->name) || structNames.count(callee->name))
+        return nullptr;
+    auto effects = functionEffects.find(callee->name);
+    auto signature = functionSignatures.find(callee->name);
+    if (effects == functionEffects.end() || effects->second.anything || signature == functionSignatures.end() ||
+        signature->second.size() != call->arguments.size())
+        return nullptr;
+    std::string root = placeRoot(container);
+    auto keyVariable = dynamic_cast<const VariableAccess*>(key);
+    const FunctionEffects& runs = effects->second;
+    // A மாற்று parameter is another's variable, which the function may
+    // reach by that variable's own name.
+    if (root.empty() || isMutableParameter(root) || runs.writes.count(root) || runs.reads.count(root) ||
+        (keyVariable && (isMutableParameter(keyVariable->name) || runs.writes.count(keyVariable->name))))
+        return nullptr;
+    const Expression* moved = nullptr;
+    for (size_t i = 0; i < call->arguments.size(); ++i) {
+        const Expression* argument = call->arguments[i].get();
+        if (!moved && samePlace(argument, container, key) && !signature->second[i].isMutable &&
+            !isReadOnlyParam(callee->name, i)) {
+            moved = argument;
+            continue;
+        }
+        // Any other argument changes nothing and reads another variable.
+        Gathered other = gathered(argument, functionSignatures, structNames, {});
+        if (!hasNoEffects(argument) || other.anything || !other.calls.empty() || other.reads.count(root) ||
+            other.writes.count(root))
+            return nullptr;
+    }
+    return moved;
 }
 
 // Whether running the body of a loop can change the variable `name`

@@ -410,4 +410,34 @@ const FatalCase FATAL_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Table, CallsFatal, ::testing::ValuesIn(FATAL_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A call whose value is stored over its own argument takes the argument out
+// of its place only where nothing can look at the place while it runs.
+TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
+    const char* changes = "செயல் f(ப):\n    ப.சேர்(1)\n    திரும்பு ப\n";
+    const char* reads = "செயல் f(ப):\n    ப.சேர்(நீளம்(அ))\n    திரும்பு ப\n";
+    const char* keeps = "செயல் f(ப):\n    திரும்பு நீளம்(ப)\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool takenOut;
+    };
+    const Row rows[] = {
+        {"a variable", std::string(changes) + "அ = [1]\nஅ = f(அ)\n", true},
+        {"an element by a loop's number", std::string(changes) + "அ = [[1]]\nஒவ்வொன்றாக இ இல் வரம்பு(1):\n    அ[இ] = f(அ[இ])\n", true},
+        {"an element by a written key", std::string(changes) + "அ = {\"k\": [1]}\nஅ[\"k\"] = f(அ[\"k\"])\n", true},
+        {"another variable", std::string(changes) + "அ = [1]\nஆ = f(அ)\n", false},
+        {"another element", std::string(changes) + "அ = [[1], [2]]\nஅ[0] = f(அ[1])\n", false},
+        {"the function reads the variable", std::string(reads) + "அ = [1]\nஅ = f(அ)\n", false},
+        {"the function only reads its parameter", std::string(keeps) + "அ = [1]\nஅ = f(அ)\n", false},
+        {"the place given twice", "செயல் f(ப, ம):\n    ப.சேர்(ம)\n    திரும்பு ப\nஅ = [1]\nஅ = f(அ, அ)\n", false},
+        {"a fault may be caught",
+         std::string(changes) + "அ = [1]\nமுயற்சி:\n    அ = f(அ)\nபிடி:\n    அச்சிடு பிழை\n", false},
+        {"a compound assignment", std::string(changes) + "அ = [1]\nஅ கூட்டிசேர் f(அ)\n", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_moved_out(") != std::string::npos, row.takenOut) << row.what << "\n" << cpp;
+    }
+}
+
 }  // namespace

@@ -266,6 +266,65 @@ TEST(Elements, MapKeysFoundAmongKeysOfEveryLength) {
     }
 }
 
+// In a map of many keys, searched down its tree by the keys' bytes a word
+// at a time, every key is found at its own entry and no other: keys of
+// every length to forty bytes sharing long beginnings, bytes above 0x7f,
+// a key that is another's beginning; a key the map lacks, however near an
+// existing one, is report ஒவெ-312 on reading and a new entry, in its
+// place in the order, on writing, by a text, a written text or a letter.
+TEST(Elements, KeysOfALargeMapFoundByTheirBytes) {
+    std::vector<std::string> keys;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        keys.push_back(std::string(length, 'n'));
+        keys.push_back(std::string(length, 'n') + "\xe0\xae\x85");
+        if (length > 0) keys.push_back(std::string(length - 1, 'n') + "o");
+    }
+    for (int k = 0; k < 300; ++k) keys.push_back("n" + std::to_string(k));
+    // Blocks let go full of bytes, so that the room behind a key's last
+    // byte, in the map's entries and in the keys looked for, is not zero.
+    std::vector<std::unique_ptr<char[]>> dirty;
+    for (std::size_t size = 8; size <= 160; size += 8)
+        for (int k = 0; k < 400; ++k) {
+            dirty.emplace_back(new char[size]);
+            std::memset(dirty.back().get(), 0x7e, size);
+        }
+    dirty.clear();
+    for (std::string& key : keys) {
+        std::string longer = key + "~~~~~~~~~~~~~~~~";
+        longer.resize(key.size());
+        key.swap(longer);
+    }
+    Map entries;
+    for (std::size_t k = 0; k < keys.size(); ++k) entries[keys[k]] = static_cast<long long>(k);
+    std::any map = entries;
+    Map& held = std::any_cast<Map&>(map);
+    for (const std::string& key : keys) {
+        EXPECT_EQ(fn_element(map, key, "p", 1).held, &held.find(key)->second) << key;
+        EXPECT_EQ(&fn_index_ref(map, key, "p", 1), &held.find(key)->second) << key;
+    }
+    const std::vector<std::string> absent = {"m", "nnnnnnnp", "n3000", "n1a", "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+                                             "\xe0\xae\x86", "nnnnnnnnnnnnnnn\xe0\xae"};
+    for (const std::string& key : absent) {
+        EXPECT_EXIT(fn_element(map, key, "p", 1), ::testing::ExitedWithCode(1), "") << key;
+        std::any grown = entries;
+        fn_index_ref(grown, key, "p", 1) = 1LL;
+        const Map& after = std::any_cast<Map&>(grown);
+        EXPECT_EQ(after.size(), entries.size() + 1) << key;
+        EXPECT_EQ(str(after.at(key)), "1") << key;
+        EXPECT_EQ(std::distance(after.begin(), after.find(key)),
+                  std::distance(entries.begin(), entries.lower_bound(key)))
+            << key << " stands in its place in the order";
+    }
+    std::any byText = entries;
+    fn_index_ref_by(byText, fn_operand(std::string_view("இ")), "p", 1) = 2LL;
+    std::any letter = _KovuraiChar{"ம"};
+    fn_index_ref_by(byText, fn_operand(letter), "p", 1) = 3LL;
+    fn_index_ref_by(byText, fn_operand(letter), "p", 1) = 4LL;
+    EXPECT_EQ(std::any_cast<Map&>(byText).size(), entries.size() + 2);
+    EXPECT_EQ(str(std::any_cast<Map&>(byText).at("இ")), "2");
+    EXPECT_EQ(str(std::any_cast<Map&>(byText).at("ம")), "4") << "a letter writes under its text, once";
+}
+
 // A record stored over another of its list takes its values into the room
 // of the target's when both have the same keys, and replaces the target
 // whole when any key differs, wherever it differs; the source is left as
