@@ -3,6 +3,9 @@
 // fault take the source path and line of the call as their last two
 // parameters and end the program through kovurai_runtime_error.
 #include <random>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // ----- arguments -----------------------------------------------------------
 // The arguments of a fixed kind that built-ins and members take. Any other
@@ -54,10 +57,10 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // would ask each item's manager to move it. A list holding anything else
 // grows as std::vector grows it.
 #if defined(__GLIBCXX__)
-static bool fn_moves_by_bytes(const std::vector<std::any>& list) {
+static bool fn_moves_by_bytes(const std::any* first, const std::any* last) {
     const KovuraiKinds& k = kovurai_kinds;
-    for (const std::any& item : list) {
-        const void* word = fn_kind_word(item);
+    for (const std::any* item = first; item != last; ++item) {
+        const void* word = fn_kind_word(*item);
         if (word != k.integer && word != k.text && word != k.decimal && word != k.truth && word != k.list &&
             word != k.map && word != k.letter && word != k.small && word != nullptr)
             return false;
@@ -72,7 +75,9 @@ static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
 #if defined(__GLIBCXX__)
     std::less<const std::any*> before;
     bool own = !before(&item, list.data()) && before(&item, list.data() + list.size());
-    if (own || !kovurai_kinds.trusted || list.size() < 8 || !fn_moves_by_bytes(list)) return;
+    if (own || !kovurai_kinds.trusted || list.size() < 8 ||
+        !fn_moves_by_bytes(list.data(), list.data() + list.size()))
+        return;
     std::vector<std::any> grown;
     grown.reserve(2 * list.size());
     grown.resize(list.size());  // empty values, which own nothing
@@ -566,6 +571,14 @@ KovuraiEach::KovuraiEach(std::any&& container, std::string_view file, int line)
     fn_start(file, line);
 }
 
+KovuraiEach::KovuraiEach(KovuraiTemp&& element, std::string_view file, int line) : walked_(&own_) {
+    if (element.kind == KovuraiTemp::Kind::Held)
+        walked_ = element.held;
+    else
+        own_ = fn_value(std::move(element));
+    fn_start(file, line);
+}
+
 void KovuraiEach::fn_start(std::string_view file, int line) {
     list_ = std::any_cast<std::vector<std::any>>(walked_);
     if (list_ != nullptr) return;
@@ -573,7 +586,24 @@ void KovuraiEach::fn_start(std::string_view file, int line) {
     if (map_ == nullptr) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
+// With libstdc++ a text value is the address of its manager and the address
+// of its std::string (as the kinds' words are read): the key is shown as a
+// text whose string is the one the map's entry holds, nothing copied. It is
+// only looked at, through the loop's const reference (a copy of it is a new
+// text of its own), and the map's entry outlives the round: the loop's own
+// copy, or a container the body cannot change. When the loop moves on or
+// ends, the value is forgotten, never let go of. Any other library gets
+// the key copied into the same text each round.
 void KovuraiEach::fn_store_key() {
+#if defined(__GLIBCXX__)
+    if (kovurai_kinds.trusted) {
+        const std::string* key = &key_->first;
+        std::memcpy(static_cast<void*>(&keyText_), static_cast<const void*>(&kovurai_kinds.text), sizeof(void*));
+        std::memcpy(reinterpret_cast<char*>(&keyText_) + sizeof(void*), static_cast<const void*>(&key), sizeof key);
+        lent_ = true;
+        return;
+    }
+#endif
     if (std::string* text = fn_exact<std::string>(keyText_))
         *text = key_->first;
     else
@@ -663,21 +693,69 @@ long long fn_சீரற்ற_எண்(const std::any& low, const std::any& h
 }
 
 // ----- removal -------------------------------------------------------------
-// Removes the first item equal (==) to the given one from a list.
-std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line) {
-    if (lst_any.type() != typeid(std::vector<std::any>)) kovurai_runtime_error("ஒவெ-304", file, line);
-    std::vector<std::any>& list = std::any_cast<std::vector<std::any>&>(lst_any);
-    for (auto position = list.begin(); position != list.end(); ++position) {
-        if (fn_compare_any(*position, item, "==")) {
-            list.erase(position);
+// நீக்கு takes the first item equal to the value out of a list, by the
+// equality of the comparison operators (numbers by value, texts and letters
+// by their bytes, truth values as themselves, anything else never), the
+// value read where it is held. The later items close the gap: moved by
+// their bytes where they are all of the runtime's kinds (as a full list
+// grows, above; a list of one kind is told by the words alone), as
+// std::vector moves them otherwise. Anything but a list is report
+// ஒவெ-304, a value the list lacks report ஒவெ-314. Emitted as
+//   fn_நீக்கு(<place>, fn_operand(<value>), "<path>", <line>)
+#if defined(__GLIBCXX__)
+// Whether every item from first to last holds a value of one kind, the
+// word `word`: the words' differences gathered without a branch, two items
+// a step (with SSE2, an item's word and storage in one register, the
+// storage's half left out at the end).
+static bool fn_all_of_kind(const std::any* first, const std::any* last, const void* word) {
+#if defined(__SSE2__)
+    const __m128i kind = _mm_set_epi64x(0, static_cast<long long>(reinterpret_cast<std::uintptr_t>(word)));
+    __m128i even = _mm_setzero_si128(), odd = even;
+    for (; last - first >= 2; first += 2) {
+        even = _mm_or_si128(even, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first)), kind));
+        odd = _mm_or_si128(odd, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 1)), kind));
+    }
+    std::uintptr_t differ = static_cast<std::uintptr_t>(_mm_cvtsi128_si64(_mm_or_si128(even, odd)));
+#else
+    std::uintptr_t differ = 0;
+#endif
+    for (; first != last; ++first)
+        differ |= reinterpret_cast<std::uintptr_t>(fn_kind_word(*first)) ^ reinterpret_cast<std::uintptr_t>(word);
+    return differ == 0;
+}
+#endif
+
+static void fn_remove_at(std::vector<std::any>& list, std::size_t at) {
+#if defined(__GLIBCXX__)
+    std::any* later = list.data() + at + 1;
+    std::any* end = list.data() + list.size();
+    if (kovurai_kinds.trusted && later != end &&
+        (fn_all_of_kind(later, end, fn_kind_word(*later)) ? fn_moves_by_bytes(later, later + 1)
+                                                          : fn_moves_by_bytes(later, end))) {
+        std::any gone = std::move(list[at]);  // let go of once the list is whole again
+        std::memmove(static_cast<void*>(later - 1), static_cast<const void*>(later),
+                     static_cast<std::size_t>(end - later) * sizeof(std::any));
+        std::memset(static_cast<void*>(end - 1), 0, sizeof(std::any));  // empty: its bytes moved down
+        list.pop_back();
+        return;
+    }
+#endif
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::any fn_நீக்கு(std::any& lst_any, const KovuraiOperand& item, std::string_view file, int line) {
+    std::vector<std::any>* list = fn_exact<std::vector<std::any>>(lst_any);
+    if (list == nullptr) kovurai_runtime_error("ஒவெ-304", std::string(file), line);
+    for (std::size_t at = 0; at < list->size(); ++at) {
+        if (fn_compare_operands(fn_operand((*list)[at]), item, KovuraiCompare::Equal)) {
+            fn_remove_at(*list, at);
             return std::any();
         }
     }
-    kovurai_runtime_error("ஒவெ-314", file, line);
+    kovurai_runtime_error("ஒவெ-314", std::string(file), line);
 }
 
-std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line) {
+std::any fn_நீக்கு(std::any&& lst_any, const KovuraiOperand& item, std::string_view file, int line) {
     std::any target = std::move(lst_any);
     return fn_நீக்கு(target, item, file, line);
 }
-

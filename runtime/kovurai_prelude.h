@@ -442,7 +442,7 @@ inline bool fn_compared(const T& a, const T& b, KovuraiCompare kind) {
 // texts and letters and truth values only (un)equal, anything else never.
 bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompare kind);
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
-// widgets and the list removal pass it.
+// widgets pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op);
 
 // The first and the last sizeof(Word) bytes of two texts of n bytes, n at
@@ -1256,19 +1256,26 @@ KOVURAI_ALWAYS_INLINE KovuraiElementJoin<Key> fn_element_join(std::any& containe
 // Given a value it owns (a copy made when the loop starts, as a loop whose
 // body may change the container walks), it moves each item out of it;
 // given a container where it is held (a variable nothing in the loop can
-// change), it walks it there, and an item is copied only for a loop that
-// writes its variable. A map's key is made in the same text each round.
-// Emitted as
+// change, or an element of one), it walks it there, and an item is copied
+// only for a loop that writes its variable. A map's key is shown as a text
+// without a copy where the library allows (fn_store_key). Emitted as
 //   for (KovuraiEach _each(std::any(<container>), "<path>", <line>); _each.next();) {
 //       std::any <name> = _each.take();
 //   for (KovuraiEach _each(<variable>, "<path>", <line>); _each.next();) {
 //       const std::any& <name> = _each.item();
+//   for (KovuraiEach _each(fn_element(<variable>, <key>, "<path>", <line>), "<path>", <line>); ...
 class KovuraiEach {
 public:
     KovuraiEach(const std::any& container, std::string_view file, int line);
     KovuraiEach(std::any&& container, std::string_view file, int line);
+    // An element read: walked where its container holds it, or owned when
+    // the read made it.
+    KovuraiEach(KovuraiTemp&& element, std::string_view file, int line);
     KovuraiEach(const KovuraiEach&) = delete;
     KovuraiEach& operator=(const KovuraiEach&) = delete;
+    ~KovuraiEach() {
+        if (lent_) std::memset(static_cast<void*>(&keyText_), 0, sizeof keyText_);  // forgotten, not let go of
+    }
 
     bool next() {
         if (list_ != nullptr) return ++at_ < list_->size();
@@ -1296,6 +1303,7 @@ private:
     std::map<std::string, std::any>::const_iterator key_;
     bool started_ = false;
     std::any keyText_;  // the key walked, as a text
+    bool lent_ = false;  // keyText_ shows the map's own key (fn_store_key)
 };
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,
@@ -1625,8 +1633,8 @@ long long fn_மேல்எண்(long double val);
 long long fn_கீழ்எண்(long double val);
 long long fn_சீரற்ற_எண்(const std::any& low, const std::any& high);
 
-std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line);
-std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line);
+std::any fn_நீக்கு(std::any& lst_any, const KovuraiOperand& item, std::string_view file, int line);
+std::any fn_நீக்கு(std::any&& lst_any, const KovuraiOperand& item, std::string_view file, int line);
 
 // ----- scroll_state.cpp ------------------------------------------------------
 struct WidgetPos {

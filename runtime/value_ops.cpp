@@ -284,21 +284,23 @@ static bool fn_bytes_in(const Number&, std::string_view&) {
     return false;
 }
 
-// Two integers, then two numbers, then two texts or letters (only
-// (un)equal), told where each operand is held; anything else through the
-// operands' form.
+// Two texts or letters (only (un)equal: their sizes, then their bytes),
+// then two integers, then two numbers, told where each operand is held;
+// anything else through the operands' form. No value is both a text and a
+// number, so the order changes no result: texts come first, as two
+// integers the caller has mostly told inline already.
 template <typename A, typename B>
 bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind) {
-    const long long* i = fn_integer_in(a);
-    const long long* j = i ? fn_integer_in(b) : nullptr;
-    if (j != nullptr) return fn_compared(*i, *j, kind);
-    long double x, y;
-    if (fn_decimal_in(a, x) && fn_decimal_in(b, y)) return fn_compared(x, y, kind);
     std::string_view s, t;
     if (fn_bytes_in(a, s) && fn_bytes_in(b, t)) {
         if (kind == KovuraiCompare::Equal) return fn_same_text(s, t);
         return kind == KovuraiCompare::NotEqual && !fn_same_text(s, t);
     }
+    const long long* i = fn_integer_in(a);
+    const long long* j = i ? fn_integer_in(b) : nullptr;
+    if (j != nullptr) return fn_compared(*i, *j, kind);
+    long double x, y;
+    if (fn_decimal_in(a, x) && fn_decimal_in(b, y)) return fn_compared(x, y, kind);
     return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
 }
 
@@ -571,7 +573,7 @@ bool fn_compare_values(const std::any& left, const std::any& right, KovuraiCompa
 }
 
 // The same with the operator as its symbol or word ("==", "சமம்"), as the
-// widgets and the list removal pass it.
+// widgets pass it.
 bool fn_compare_any(const std::any& left, const std::any& right, std::string_view op) {
     return fn_compare_values(left, right, fn_compare_operator(op));
 }

@@ -311,23 +311,38 @@ static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body
     }
 }
 
+// The variable a container is read from: the container itself, or the
+// variable a chain of element reads starts from (`adj[u]`, `g["x"][0]`),
+// each key changing nothing; nullptr for anything else.
+static const VariableAccess* heldIn(const Generator& g, const Expression* container) {
+    while (auto element = dynamic_cast<const IndexExpression*>(container)) {
+        if (!g.changesNothing(element->index.get())) return nullptr;
+        container = element->object.get();
+    }
+    return dynamic_cast<const VariableAccess*>(container);
+}
+
 // A for-each loop walks a copy of its container made when it starts, so a
 // call or a literal can be walked, and a body that changes the container
 // does not pull it away under the running loop; a variable the loop can
-// change in no way is walked where it is held (loopLeaves; for a variable
-// of the function being written, which no other code can reach, the body's
-// own writes are all that count). Its item is a value of the loop's own
-// when the body writes it, else read where the loop holds it.
+// change in no way, or an element of one, is walked where it is held
+// (loopLeaves; for a variable of the function being written, which no other
+// code can reach, the body's own writes are all that count; the keys are
+// worked out once, as they are for the copy). Its item is a value of the
+// loop's own when the body writes it, else read where the loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
-    auto variable = dynamic_cast<const VariableAccess*>(iterable);
+    const VariableAccess* variable = heldIn(g, iterable);
     bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
                    variable->name != "self" &&
                    (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
                                               : g.loopLeaves(statement->body.get(), variable->name));
     g.indent();
-    g.out << "for (KovuraiEach _each(" << (inPlace ? g.expressionText(iterable) : g.anyText(iterable)) << ", \""
+    std::string walked = !inPlace ? g.anyText(iterable)
+                         : iterable == variable ? g.expressionText(iterable)
+                                                : g.viewText(iterable);
+    g.out << "for (KovuraiEach _each(" << walked << ", \""
           << g.fileLiteral() << "\", " << statement->line << "); _each.next();) {\n";
     g.indentLevel++;
     g.indent();

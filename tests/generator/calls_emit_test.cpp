@@ -53,7 +53,7 @@ const EmitCase EMIT_CASES[] = {
     {"ElementReadWrapsIndex", "அ = [1]\nஅச்சிடு எடு(அ, 0)\n",
      "fn_எடு( std::any(fn_global(_kv_g_அ, \"அ\")), std::any(0LL), \"சோதனை.கொவுரை\", 2)"},
     {"RemovalWorksOnTheVariable", "அ = [1]\nநீக்கு(அ, 1)\n",
-     "fn_நீக்கு(fn_global(_kv_g_அ, \"அ\"), std::any(1LL), \"சோதனை.கொவுரை\", 2)"},
+     "fn_நீக்கு(fn_global(_kv_g_அ, \"அ\"), fn_operand(1LL), \"சோதனை.கொவுரை\", 2)"},
     {"DateNowOwnsItsTime", "அச்சிடு தேதி()\n", "std::any(fn_தேதி(fn_time_of(fn_time_now())))"},
     {"DateOfValue", "நே = இப்போதுநேரம்()\nஅச்சிடு முழுவதும்(நே)\n",
      "std::any(fn_முழுவதும்(fn_time_arg(fn_global(_kv_g_நே, \"நே\"), \"சோதனை.கொவுரை\", 2)))"},

@@ -458,11 +458,40 @@ TEST(Elements, ReferencesWriteIntoTheContainer) {
 
 TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
     std::any list = List{1LL, 2LL, 3LL, 2LL};
-    fn_நீக்கு(list, 2.0L, "p", 1);
+    fn_நீக்கு(list, fn_operand(2.0L), "p", 1);
     EXPECT_EQ(str(list), "[1, 3, 2]") << "2.0 removes the integer 2, only the first";
-    fn_நீக்கு(list, 3, "p", 1);
+    fn_நீக்கு(list, fn_operand(3), "p", 1);
     EXPECT_EQ(str(list), "[1, 2]");
-    EXPECT_FALSE(fn_நீக்கு(List{1LL}, 1LL, "p", 1).has_value()) << "a temporary list, an empty result";
+    EXPECT_FALSE(fn_நீக்கு(List{1LL}, fn_operand(1LL), "p", 1).has_value()) << "a temporary list, an empty result";
+}
+
+// The later items close the gap by their bytes when all are of the
+// runtime's kinds, through std::vector otherwise (a function among them):
+// either way the list is the one erase leaves, at every position, the value
+// read where the list itself holds it.
+TEST(Removal, LaterItemsCloseTheGapAsEraseLeavesThem) {
+    std::function<std::any()> step = [] { return std::any(5LL); };
+    const List kinds = {1LL, std::string("a text longer than a small buffer"), 2.5L, true, List{1LL, 2LL},
+                        Map{{"k", 1LL}}, _KovuraiChar{"அ"}, 7, std::string("x"), 9LL};
+    for (bool withFunction : {false, true}) {
+        List items = kinds;
+        for (int i = 0; i < 40; ++i) items.push_back(std::string("t") + std::to_string(i));  // one kind
+        if (withFunction) items.push_back(step);
+        for (std::size_t at = 0; at + 1 < items.size(); ++at) {
+            std::any list = items;
+            List expected = items;
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            auto& held = std::any_cast<List&>(list);
+            std::any same = held[at];
+            if (same.type() == typeid(List) || same.type() == typeid(Map)) continue;  // never equal
+            fn_நீக்கு(list, fn_operand(held[at]), "p", 1);
+            ASSERT_EQ(held.size(), expected.size());
+            EXPECT_EQ(str(list), str(std::any(expected))) << "removed at " << at << ", function " << withFunction;
+            if (withFunction) {
+                EXPECT_TRUE(held.back().type() == typeid(std::function<std::any()>));
+            }
+        }
+    }
 }
 
 // A member named by a written text is found again where the object

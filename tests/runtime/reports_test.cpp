@@ -199,14 +199,14 @@ TEST_F(Reports, EachFaultOfTheBuiltinsHasItsCode) {
              { gone = std::make_shared<_StructBase>(); }
              fn_lock_object(gone, "p.கொ", 14);
          }, "ஒவெ-313", "p.கொ", 14},
-        {"remove from a map", [] { fn_நீக்கு(Map{}, 1LL, "p.கொ", 15); }, "ஒவெ-304", "p.கொ", 15},
+        {"remove from a map", [] { fn_நீக்கு(Map{}, fn_operand(1LL), "p.கொ", 15); }, "ஒவெ-304", "p.கொ", 15},
         {"remove a missing item", [] {
              std::any list = List{1LL};
-             fn_நீக்கு(list, 2LL, "p.கொ", 16);
+             fn_நீக்கு(list, fn_operand(2LL), "p.கொ", 16);
          }, "ஒவெ-314", "p.கொ", 16},
         {"remove a list item", [] {
              std::any list = List{List{}};
-             fn_நீக்கு(list, List{}, "p.கொ", 17);
+             fn_நீக்கு(list, fn_operand(List{}), "p.கொ", 17);
          }, "ஒவெ-314", "p.கொ", 17},
         {"write to a//b", [&] { fn_கோப்பு_எழுது(dir + "//b", "x", "p.கொ", 20); }, "ஒவெ-342", "p.கொ", 20},
         {"write to an empty path", [] { fn_கோப்பு_எழுது("", "x", "p.கொ", 21); }, "ஒவெ-342", "p.கொ", 21},

@@ -748,6 +748,50 @@ TEST(ValueFastPaths, TruthAndNotOfEveryKindAreTheGeneralForms) {
         });
 }
 
+// A map's key, walked by a for-each loop, is a text of the key's bytes to
+// every operation (compared with a value of every kind, its type, its
+// printed form, a copy of its own that outlives the loop), whether the loop
+// walks the map where it is held or a copy of it, or an element holding it.
+TEST(ValueFastPaths, KeysWalkedAreTextsOfTheirBytes) {
+    const std::any map = Map{{"", 1LL}, {"a", 2LL}, {u8"அம்மா", 3LL}, {"a key longer than sixteen bytes", 4LL}};
+    const std::any holder = List{map};
+    const KovuraiCompare kinds[] = {KovuraiCompare::Equal, KovuraiCompare::NotEqual, KovuraiCompare::Less};
+    std::vector<std::any> kept;
+    auto check = [&](KovuraiEach& each, const char* walk) {
+        auto key = std::any_cast<const Map&>(map).begin();
+        for (; each.next(); ++key) {
+            const std::any& item = each.item();
+            const std::any same = text(key->first.c_str());
+            EXPECT_TRUE(item.type() == typeid(std::string)) << walk;
+            EXPECT_EQ(fn_any_to_string(item), key->first) << walk;
+            for (const KindValue& other : everyKind())
+                for (KovuraiCompare kind : kinds) {
+                    EXPECT_EQ(fn_compare(item, other.value, kind), fn_compare_values(same, other.value, kind))
+                        << walk << " key " << key->first << " against " << other.name;
+                    EXPECT_EQ(fn_compare(other.value, item, kind), fn_compare_values(other.value, same, kind))
+                        << walk << " key " << key->first << " against " << other.name;
+                }
+            EXPECT_TRUE(fn_compare(item, same, KovuraiCompare::Equal)) << walk;
+            kept.push_back(item);
+        }
+    };
+    {
+        KovuraiEach each(map, "p", 1);
+        check(each, "in place");
+    }
+    {
+        KovuraiEach each(std::any(map), "p", 1);
+        check(each, "a copy");
+    }
+    {
+        KovuraiEach each(fn_element(holder, 0LL, "p", 1), "p", 1);
+        check(each, "an element");
+    }
+    ASSERT_EQ(kept.size(), 12u);
+    EXPECT_EQ(std::any_cast<const std::string&>(kept[2]), "a key longer than sixteen bytes");
+    EXPECT_EQ(std::any_cast<const std::string&>(kept[11]), u8"அம்மா");
+}
+
 // Two texts are the same exactly when their bytes are: texts of every
 // length up to past sixteen bytes, differing in each one of their bytes.
 TEST(ValueFastPaths, TextsAreTheSameExactlyWhenTheirBytesAre) {
