@@ -109,6 +109,7 @@ bool anyStatementCatches(const StmtList& statements);
 struct FunctionEffects {
     std::set<std::string> writes;
     std::set<std::string> reads;  // the variables it reads by name, its own parameters apart
+    std::set<std::string> calls;  // the program functions it may run, at any depth
     bool anything = false;
 };
 
@@ -287,6 +288,12 @@ public:
     const Expression* argumentStoredOver(const Expression* container, const Expression* key,
                                          const Expression* value) const;
     const Expression* movedArgument = nullptr;
+    // by function: the program variables only it uses, given a value before
+    // they are read (its temporaries), whose value it returns without a copy
+    std::map<std::string, std::set<std::string>> functionTemporaries;
+    void findFunctionTemporaries(const StmtList& statements,
+                                 const std::vector<const FunctionDefinitionStatement*>& functions);
+    bool isFunctionTemporary(const std::string& name) const;
     bool programCatches = false;  // a statement somewhere catches faults
     // Whether running a loop's body can change the variable `name` in no
     // way, and whether a for-each loop's body writes its variable.

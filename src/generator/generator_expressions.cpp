@@ -331,6 +331,8 @@ void Generator::writeOperand(const Expression* e) {
 // What a function returns, made a std::any where it is returned (a
 // variable of the function's own is moved out, any other copied).
 std::string Generator::returnedText(const Expression* e) {
+    auto variable = dynamic_cast<const VariableAccess*>(e);
+    if (variable && isFunctionTemporary(variable->name)) return "fn_moved_out(" + expressionText(e) + ")";
     return isTempValue(e) ? "fn_value(" + expressionText(e) + ")" : expressionText(e);
 }
 

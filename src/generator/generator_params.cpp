@@ -445,11 +445,13 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
                     grown = effects.writes.insert(written).second || grown;
                 for (const std::string& read : found->second.reads)
                     grown = effects.reads.insert(read).second || grown;
+                for (const std::string& further : found->second.calls)
+                    grown = effects.calls.insert(further).second || grown;
             }
         }
     }
     for (const auto& [name, effects] : own)
-        functionEffects[name] = {effects.writes, effects.reads, effects.anything};
+        functionEffects[name] = {effects.writes, effects.reads, effects.calls, effects.anything};
     signatures = nullptr;
 }
 
@@ -464,6 +466,203 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
         return false;
     // what the arguments run is gathered with the call
     return !mayChange(functionEffects, gathered(e, functionSignatures, structNames, namesOf(localVars)), name);
+}
+
+// ---------------------------------------------------------------- temporaries
+
+// Every name the code mentions, at any depth (lambdas and functions
+// written inside it included); `unknown` set where it holds code of a kind
+// not read here.
+struct Mentions {
+    std::set<std::string> names;
+    bool unknown = false;
+};
+
+static void mention(const Statement* s, Mentions& into);
+
+static void mention(const Expression* e, Mentions& into) {
+    if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const ColorExpression*>(e))
+        return;
+    if (auto variable = dynamic_cast<const VariableAccess*>(e)) {
+        into.names.insert(variable->name);
+    } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
+        into.names.insert(assignment->name);
+        mention(assignment->value.get(), into);
+    } else if (auto call = dynamic_cast<const CallExpression*>(e)) {
+        mention(call->callee.get(), into);
+        for (const ExprPtr& argument : call->arguments)
+            mention(argument.get(), into);
+    } else if (auto grouping = dynamic_cast<const GroupingExpression*>(e)) {
+        mention(grouping->inner.get(), into);
+    } else if (auto unary = dynamic_cast<const UnaryExpression*>(e)) {
+        mention(unary->operand.get(), into);
+    } else if (auto binary = dynamic_cast<const BinaryExpression*>(e)) {
+        mention(binary->left.get(), into);
+        mention(binary->right.get(), into);
+    } else if (auto logical = dynamic_cast<const LogicalExpression*>(e)) {
+        mention(logical->left.get(), into);
+        mention(logical->right.get(), into);
+    } else if (auto ternary = dynamic_cast<const TernaryExpression*>(e)) {
+        mention(ternary->condition.get(), into);
+        mention(ternary->thenExpr.get(), into);
+        mention(ternary->elseExpr.get(), into);
+    } else if (auto index = dynamic_cast<const IndexExpression*>(e)) {
+        mention(index->object.get(), into);
+        mention(index->index.get(), into);
+    } else if (auto get = dynamic_cast<const GetExpression*>(e)) {
+        mention(get->object.get(), into);
+    } else if (auto set = dynamic_cast<const SetMemberExpression*>(e)) {
+        mention(set->object.get(), into);
+        mention(set->value.get(), into);
+    } else if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& element : list->elements)
+            mention(element.get(), into);
+    } else if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            mention(entry.second.get(), into);
+    } else if (auto lambda = dynamic_cast<const LambdaExpression*>(e)) {
+        for (const Token& param : lambda->params)
+            into.names.insert(param.value);
+        mention(lambda->body.get(), into);
+    } else {
+        into.unknown = true;
+    }
+}
+
+static void mentionBlock(const BlockStatement* block, Mentions& into) {
+    if (!block)
+        return;
+    for (const StmtPtr& statement : block->statements)
+        mention(statement.get(), into);
+}
+
+static void mention(const Statement* s, Mentions& into) {
+    if (!s || dynamic_cast<const PassStatement*>(s) || dynamic_cast<const BreakStatement*>(s) ||
+        dynamic_cast<const ContinueStatement*>(s))
+        return;
+    if (auto block = dynamic_cast<const BlockStatement*>(s)) {
+        mentionBlock(block, into);
+    } else if (auto expression = dynamic_cast<const ExpressionStatement*>(s)) {
+        mention(expression->expression.get(), into);
+    } else if (auto declaration = dynamic_cast<const VarDeclaration*>(s)) {
+        into.names.insert(declaration->name);
+        mention(declaration->initializer.get(), into);
+    } else if (auto print = dynamic_cast<const PrintStatement*>(s)) {
+        for (const ExprPtr& argument : print->arguments)
+            mention(argument.get(), into);
+    } else if (auto branch = dynamic_cast<const IfStatement*>(s)) {
+        mention(branch->condition.get(), into);
+        mentionBlock(branch->thenBranch.get(), into);
+        mention(branch->elseBranch.get(), into);
+    } else if (auto loop = dynamic_cast<const WhileStatement*>(s)) {
+        mention(loop->condition.get(), into);
+        mentionBlock(loop->body.get(), into);
+    } else if (auto loop = dynamic_cast<const ForStatement*>(s)) {
+        into.names.insert(loop->variable.value);
+        mention(loop->iterable.get(), into);
+        mentionBlock(loop->body.get(), into);
+    } else if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
+        mention(choice->subject.get(), into);
+        mentionBlock(choice->defaultBlock.get(), into);
+        for (const CaseBlock& branch : choice->cases) {
+            mention(branch.value.get(), into);
+            mentionBlock(branch.body.get(), into);
+        }
+    } else if (auto attempt = dynamic_cast<const TryCatchStatement*>(s)) {
+        into.names.insert(attempt->errorName);
+        mentionBlock(attempt->tryBlock.get(), into);
+        mentionBlock(attempt->catchBlock.get(), into);
+    } else if (auto wait = dynamic_cast<const WaitStatement*>(s)) {
+        mention(wait->duration.get(), into);
+    } else if (auto result = dynamic_cast<const ReturnStatement*>(s)) {
+        mention(result->value.get(), into);
+    } else if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
+        into.names.insert(function->name.value);
+        for (const Param& param : function->params)
+            into.names.insert(param.name.value);
+        mentionBlock(function->body.get(), into);
+    } else {
+        into.unknown = true;
+    }
+}
+
+// Whether the first statement of the body that mentions `name` is a plain
+// assignment of a value that does not: every run of the body then gives
+// the variable a value before anything reads it.
+static bool assignedFirst(const BlockStatement* body, const std::string& name) {
+    for (const StmtPtr& statement : body->statements) {
+        Mentions found;
+        mention(statement.get(), found);
+        if (found.unknown)
+            return false;
+        if (!found.names.count(name))
+            continue;
+        auto expression = dynamic_cast<const ExpressionStatement*>(statement.get());
+        auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
+        if (!assignment || assignment->name != name ||
+            !(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
+            return false;
+        Mentions value;
+        mention(assignment->value.get(), value);
+        return !value.unknown && !value.names.count(name);
+    }
+    return false;
+}
+
+// The program variables that a function uses as its own temporaries: only
+// it mentions them, it gives each a value before reading it, and it never
+// runs again before it returns (it calls itself through no function).
+// What such a variable holds when the function returns is read by no code
+// but the next run of the function, which gives it a new value first; so
+// `திரும்பு <variable>` hands its value over instead of copying it.
+void Generator::findFunctionTemporaries(const StmtList& statements,
+                                        const std::vector<const FunctionDefinitionStatement*>& functions) {
+    functionTemporaries.clear();
+    if (hasWebApp())
+        return;
+    std::map<const FunctionDefinitionStatement*, Mentions> byFunction;
+    Mentions elsewhere;
+    std::set<const Statement*> functionNodes(functions.begin(), functions.end());
+    // a function's parameter is a variable of its own, whatever its name
+    for (const FunctionDefinitionStatement* function : functions) {
+        Mentions& found = byFunction[function];
+        mentionBlock(function->body.get(), found);
+        for (const Param& param : function->params)
+            found.names.erase(param.name.value);
+    }
+    for (const StmtPtr& statement : statements)
+        if (!functionNodes.count(statement.get()))
+            mention(statement.get(), elsewhere);
+    if (elsewhere.unknown)
+        return;
+    for (const FunctionDefinitionStatement* function : functions) {
+        const std::string& name = function->name.value;
+        auto effects = functionEffects.find(name);
+        const Mentions& own = byFunction[function];
+        if (effects == functionEffects.end() || effects->second.anything || effects->second.calls.count(name) ||
+            own.unknown || !function->body)
+            continue;
+        for (const std::string& variable : effects->second.writes) {
+            bool paramName = false;
+            for (const Param& param : function->params)
+                paramName = paramName || param.name.value == variable;
+            bool mentionedElsewhere = elsewhere.names.count(variable) > 0;
+            for (const auto& [other, found] : byFunction)
+                if (other != function && (found.unknown || found.names.count(variable)))
+                    mentionedElsewhere = true;
+            if (!paramName && !mentionedElsewhere && assignedFirst(function->body.get(), variable))
+                functionTemporaries[name].insert(variable);
+        }
+    }
+}
+
+bool Generator::isFunctionTemporary(const std::string& name) const {
+    if (currentFunction.empty() || !currentStruct.empty() || localVars.count(name))
+        return false;
+    auto found = functionTemporaries.find(currentFunction);
+    return found != functionTemporaries.end() && found->second.count(name);
 }
 
 // Whether any statement of the program, at any depth, catches faults.

@@ -448,4 +448,32 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
     }
 }
 
+// A function returns a program variable it alone uses, and gives a value
+// before reading it, without a copy; any other returned variable is copied.
+TEST(CallsTemporaries, ReturnedWithoutACopyOnlyWhereNoOtherCodeSeesThem) {
+    const char* builds = "செயல் f(n):\n    அ = []\n    அ.சேர்(n)\n    திரும்பு அ\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool handedOver;
+    };
+    const Row rows[] = {
+        {"its own temporary", std::string(builds) + "ஆ = f(1)\n", true},
+        {"a parameter elsewhere of the same name", std::string(builds) + "செயல் g(அ):\n    திரும்பு அ\nஆ = f(1)\n", true},
+        {"read at the top level", std::string(builds) + "ஆ = f(1)\nஅச்சிடு அ\n", false},
+        {"read by another function", std::string(builds) + "செயல் g():\n    திரும்பு அ\nஆ = f(1)\n", false},
+        {"read before it is given a value",
+         "செயல் f(n):\n    அ.சேர்(n)\n    திரும்பு அ\nஅ = []\nஆ = f(1)\n", false},
+        {"given a value inside a branch",
+         "செயல் f(n):\n    எனில் n சமம் 0:\n        அ = []\n    அ.சேர்(n)\n    திரும்பு அ\nஆ = f(0)\n", false},
+        {"a function that calls itself",
+         "செயல் f(n):\n    அ = [n]\n    எனில் n பெரிது 0:\n        அ.சேர்(f(n கழி 1))\n    திரும்பு அ\nஆ = f(2)\n",
+         false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("return fn_moved_out(") != std::string::npos, row.handedOver) << row.what << "\n" << cpp;
+    }
+}
+
 }  // namespace
