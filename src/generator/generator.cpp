@@ -611,6 +611,7 @@ void Generator::writePrototypes() {
     std::vector<const FunctionDefinitionStatement*> functions = topLevelFunctions(program);
     findReadOnlyParams(functions);
     programCatches = anyStatementCatches(program.statements);
+    programHasPages = hasWebApp();
     findFunctionTemporaries(program.statements, functions);
     for (const FunctionDefinitionStatement* function : functions) {
         if (!isEmittedFunction(function, functions))

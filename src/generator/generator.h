@@ -295,6 +295,7 @@ public:
                                  const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isFunctionTemporary(const std::string& name) const;
     bool programCatches = false;  // a statement somewhere catches faults
+    bool programHasPages = false;  // the program has a web application block
     // Whether running a loop's body can change the variable `name` in no
     // way, and whether a for-each loop's body writes its variable.
     bool loopLeaves(const BlockStatement* body, const std::string& name) const;

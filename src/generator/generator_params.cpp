@@ -588,18 +588,18 @@ static void mention(const Statement* s, Mentions& into) {
     }
 }
 
-// Whether the first statement of the body that mentions `name` is a plain
-// assignment of a value that does not: every run of the body then gives
-// the variable a value before anything reads it.
-static bool assignedFirst(const BlockStatement* body, const std::string& name) {
-    for (const StmtPtr& statement : body->statements) {
-        Mentions found;
-        mention(statement.get(), found);
-        if (found.unknown)
+// Whether the first of the body's statements (each with what it mentions)
+// that mentions `name` is a plain assignment of a value that does not:
+// every run of the body then gives the variable a value before anything
+// reads it.
+static bool assignedFirst(const BlockStatement* body, const std::vector<Mentions>& mentioned,
+                          const std::string& name) {
+    for (size_t i = 0; i < mentioned.size(); ++i) {
+        if (mentioned[i].unknown)
             return false;
-        if (!found.names.count(name))
+        if (!mentioned[i].names.count(name))
             continue;
-        auto expression = dynamic_cast<const ExpressionStatement*>(statement.get());
+        auto expression = dynamic_cast<const ExpressionStatement*>(body->statements[i].get());
         auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
         if (!assignment || assignment->name != name ||
             !(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
@@ -620,7 +620,7 @@ static bool assignedFirst(const BlockStatement* body, const std::string& name) {
 void Generator::findFunctionTemporaries(const StmtList& statements,
                                         const std::vector<const FunctionDefinitionStatement*>& functions) {
     functionTemporaries.clear();
-    if (hasWebApp())
+    if (programHasPages)
         return;
     std::map<const FunctionDefinitionStatement*, Mentions> byFunction;
     Mentions elsewhere;
@@ -635,7 +635,16 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
     for (const StmtPtr& statement : statements)
         if (!functionNodes.count(statement.get()))
             mention(statement.get(), elsewhere);
-    if (elsewhere.unknown)
+    // how many functions mention each name; any function whose code is not
+    // all read here might mention every one
+    std::map<std::string, int> mentionedBy;
+    bool unknownFunction = false;
+    for (const auto& [function, found] : byFunction) {
+        unknownFunction = unknownFunction || found.unknown;
+        for (const std::string& name : found.names)
+            ++mentionedBy[name];
+    }
+    if (elsewhere.unknown || unknownFunction)
         return;
     for (const FunctionDefinitionStatement* function : functions) {
         const std::string& name = function->name.value;
@@ -644,15 +653,17 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         if (effects == functionEffects.end() || effects->second.anything || effects->second.calls.count(name) ||
             own.unknown || !function->body)
             continue;
+        std::vector<Mentions> mentioned(function->body->statements.size());
+        for (size_t i = 0; i < mentioned.size(); ++i)
+            mention(function->body->statements[i].get(), mentioned[i]);
         for (const std::string& variable : effects->second.writes) {
             bool paramName = false;
             for (const Param& param : function->params)
                 paramName = paramName || param.name.value == variable;
-            bool mentionedElsewhere = elsewhere.names.count(variable) > 0;
-            for (const auto& [other, found] : byFunction)
-                if (other != function && (found.unknown || found.names.count(variable)))
-                    mentionedElsewhere = true;
-            if (!paramName && !mentionedElsewhere && assignedFirst(function->body.get(), variable))
+            auto by = mentionedBy.find(variable);
+            int others = (by == mentionedBy.end() ? 0 : by->second) - (own.names.count(variable) ? 1 : 0);
+            bool mentionedElsewhere = others > 0 || elsewhere.names.count(variable) > 0;
+            if (!paramName && !mentionedElsewhere && assignedFirst(function->body.get(), mentioned, variable))
                 functionTemporaries[name].insert(variable);
         }
     }
@@ -741,7 +752,7 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
                                                 const Expression* value) const {
     auto call = dynamic_cast<const CallExpression*>(value);
     auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || programCatches || hasWebApp() || localVars.count(callee->name) || structNames.count(callee->name))
+    if (!callee || programCatches || programHasPages || localVars.count(callee->name) || structNames.count(callee->name))
         return nullptr;
     auto effects = functionEffects.find(callee->name);
     auto signature = functionSignatures.find(callee->name);
