@@ -470,12 +470,14 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
 
 // ---------------------------------------------------------------- temporaries
 
-// Every name the code mentions, at any depth (lambdas and functions
-// written inside it included); `unknown` set where it holds code of a kind
-// not read here.
+// Every name the code mentions, at any depth (lambdas, functions written
+// inside it and the methods of structures included), and whether it
+// catches faults; `unknown` set where it holds code of a kind not read
+// here, or a structure, whose members are reached by other names.
 struct Mentions {
     std::set<std::string> names;
     bool unknown = false;
+    bool catches = false;  // a statement in it catches faults
 };
 
 static void mention(const Statement* s, Mentions& into);
@@ -571,6 +573,7 @@ static void mention(const Statement* s, Mentions& into) {
             mentionBlock(branch.body.get(), into);
         }
     } else if (auto attempt = dynamic_cast<const TryCatchStatement*>(s)) {
+        into.catches = true;
         into.names.insert(attempt->errorName);
         mentionBlock(attempt->tryBlock.get(), into);
         mentionBlock(attempt->catchBlock.get(), into);
@@ -583,6 +586,10 @@ static void mention(const Statement* s, Mentions& into) {
         for (const Param& param : function->params)
             into.names.insert(param.name.value);
         mentionBlock(function->body.get(), into);
+    } else if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
+        into.unknown = true;
+        for (const auto& method : structure->methods)
+            mention(method.get(), into);
     } else {
         into.unknown = true;
     }
@@ -677,49 +684,11 @@ bool Generator::isFunctionTemporary(const std::string& name) const {
 }
 
 // Whether any statement of the program, at any depth, catches faults.
-static bool catchesFaults(const Statement* s);
-
-static bool blockCatches(const BlockStatement* block) {
-    if (!block)
-        return false;
-    for (const StmtPtr& statement : block->statements)
-        if (catchesFaults(statement.get()))
-            return true;
-    return false;
-}
-
-static bool catchesFaults(const Statement* s) {
-    if (dynamic_cast<const TryCatchStatement*>(s))
-        return true;
-    if (auto block = dynamic_cast<const BlockStatement*>(s))
-        return blockCatches(block);
-    if (auto branch = dynamic_cast<const IfStatement*>(s))
-        return blockCatches(branch->thenBranch.get()) || (branch->elseBranch && catchesFaults(branch->elseBranch.get()));
-    if (auto loop = dynamic_cast<const WhileStatement*>(s))
-        return blockCatches(loop->body.get());
-    if (auto loop = dynamic_cast<const ForStatement*>(s))
-        return blockCatches(loop->body.get());
-    if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
-        for (const CaseBlock& branch : choice->cases)
-            if (blockCatches(branch.body.get()))
-                return true;
-        return blockCatches(choice->defaultBlock.get());
-    }
-    if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s))
-        return blockCatches(function->body.get());
-    if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
-        for (const auto& method : structure->methods)
-            if (blockCatches(method->body.get()))
-                return true;
-    }
-    return false;
-}
-
 bool anyStatementCatches(const StmtList& statements) {
+    Mentions found;
     for (const StmtPtr& statement : statements)
-        if (catchesFaults(statement.get()))
-            return true;
-    return false;
+        mention(statement.get(), found);
+    return found.catches;
 }
 
 // Whether `argument` is the place `container` (a variable), or its element

@@ -434,6 +434,12 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
         {"the place given twice", "செயல் f(ப, ம):\n    ப.சேர்(ம)\n    திரும்பு ப\nஅ = [1]\nஅ = f(அ, அ)\n", false},
         {"a fault may be caught",
          std::string(changes) + "அ = [1]\nமுயற்சி:\n    அ = f(அ)\nபிடி:\n    அச்சிடு பிழை\n", false},
+        {"a fault may be caught in another function",
+         std::string(changes) + "செயல் g():\n    முயற்சி:\n        அச்சிடு 1\n    பிடி:\n        அச்சிடு பிழை\n"
+         "அ = [1]\nஅ = f(அ)\n", false},
+        {"a fault may be caught in a method",
+         std::string(changes) + "கட்டமைப்பு K:\n    x = 0\n    செயல் m(தான்):\n        முயற்சி:\n            அச்சிடு 1\n"
+         "        பிடி:\n            அச்சிடு பிழை\nஅ = [1]\nஅ = f(அ)\n", false},
         {"a compound assignment", std::string(changes) + "அ = [1]\nஅ கூட்டிசேர் f(அ)\n", false},
         {"beside a call that leaves the variable",
          std::string(changes) + "செயல் g():\n    எ = 1\n    திரும்பு எ\nசெயல் h(ப, ம):\n    ப.சேர்(ம)\n    திரும்பு ப\n"
