@@ -1,28 +1,37 @@
 // --- SMALL VALUES ---
 // Most of what a program makes and lets go of on the heap is small: the
 // decimal or text a std::any holds, a letter, a node of a map, a short
-// list's room. Native builds make every block of up to 128 bytes from free
-// lists of their own, one for each size in steps of 16, carved from chunks
-// of 256 KB and given back to the list of their size when let go, instead
-// of through malloc and free for each; a larger block is malloc's. A block
-// keeps the number of its list in the 16 bytes before it (as much room as
-// malloc's own header takes), so every form of operator delete finds where
-// a block goes. The lists are the thread's own; a block let go on another
-// thread joins that thread's lists. Memory that cannot be had is
-// std::bad_alloc, as from the library's own operator new.
+// list's room. Native builds make every block of up to 256 bytes from free
+// lists of their own, one for each size in steps of 16, instead of through
+// malloc and free for each; a larger block is malloc's.
+//
+// The blocks of each size are carved, one after another and with nothing
+// between them, from a room of address space of their own: the rooms of all
+// sizes are reserved together when the first block is asked for, and made
+// usable a chunk at a time as they fill. So a block's address says its size,
+// and every form of operator delete finds where a block goes without a
+// header before it; blocks made one after another (the nodes of a record,
+// the texts of a list) lie side by side. The lists are the thread's own; a
+// block let go on another thread joins that thread's lists. Where the rooms
+// cannot be reserved (a limit on the address space, a system without
+// mmap), or a size's room is full, blocks are malloc's. Memory that cannot
+// be had is std::bad_alloc, as from the library's own operator new.
 #ifndef __EMSCRIPTEN__
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
 constexpr std::size_t kStep = 16;
-constexpr std::size_t kLargest = 128;
+constexpr std::size_t kLargest = 256;
 constexpr std::size_t kSizes = kLargest / kStep;
-constexpr std::size_t kHeader = 16;
-constexpr std::size_t kChunk = 256 * 1024;
-constexpr std::size_t kFromMalloc = ~static_cast<std::size_t>(0);
+constexpr std::size_t kRoom = std::size_t{1} << 30;  // address space of one size's blocks
+constexpr std::size_t kChunk = 256 * 1024;           // made usable at a time
 
 struct FreeBlock {
     FreeBlock* next;
@@ -30,58 +39,79 @@ struct FreeBlock {
 
 struct SmallValues {
     FreeBlock* free[kSizes];
-    char* next;  // the rest of the chunk being carved
-    char* end;
+    char* next[kSizes];  // the rest of each size's chunk being carved
+    char* end[kSizes];
 };
 
 thread_local SmallValues small_values;  // all zero until a first block is made
+
+// The rooms of every size, one after another (null until reserved, or when
+// they cannot be), and how much of each room has been handed out.
+std::atomic<char*> small_rooms{nullptr};
+std::atomic<std::size_t> room_used[kSizes];
+
+// The rooms, reserved without memory behind them.
+char* fn_reserve_rooms() {
+#if defined(__linux__)
+    void* rooms = mmap(nullptr, kRoom * kSizes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (rooms != MAP_FAILED) return static_cast<char*>(rooms);
+#endif
+    return nullptr;
+}
+
+// The next chunk of a size's room made usable, or null.
+char* fn_next_chunk(std::size_t list) {
+    static char* const rooms = fn_reserve_rooms();  // once, whichever thread asks first
+    if (rooms == nullptr) return nullptr;
+    small_rooms.store(rooms, std::memory_order_relaxed);
+    const std::size_t at = room_used[list].fetch_add(kChunk, std::memory_order_relaxed);
+    if (at + kChunk > kRoom) return nullptr;
+    char* chunk = rooms + list * kRoom + at;
+#if defined(__linux__)
+    if (mprotect(chunk, kChunk, PROT_READ | PROT_WRITE) != 0) return nullptr;
+#endif
+    return chunk;
+}
 
 // malloc's block, or the new handler's turn until there is one (else
 // std::bad_alloc).
 void* fn_block_from_malloc(std::size_t size) {
     for (;;) {
-        if (void* block = std::malloc(size)) return block;
+        if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
         std::new_handler handler = std::get_new_handler();
         if (handler == nullptr) throw std::bad_alloc();
         handler();
     }
 }
 
-void* fn_marked(void* block, std::size_t list) {
-    *static_cast<std::size_t*>(block) = list;
-    return static_cast<char*>(block) + kHeader;
-}
-
-// A block of the list's size carved from the chunk being carved, from a new
-// chunk once that one is used up, or malloc's when no chunk can be had.
+// A block of the list's size carved from the chunk being carved, from a
+// new chunk once that one is used up, or malloc's when no chunk can be had.
 __attribute__((noinline)) void* fn_carved(std::size_t list) {
-    const std::size_t size = kHeader + (list + 1) * kStep;
+    const std::size_t size = (list + 1) * kStep;
     SmallValues& values = small_values;
-    if (values.next == nullptr || static_cast<std::size_t>(values.end - values.next) < size) {
-        char* chunk = static_cast<char*>(std::malloc(kChunk));
-        if (chunk == nullptr) return fn_marked(fn_block_from_malloc(size), kFromMalloc);
-        values.next = chunk;
-        values.end = chunk + kChunk;
+    if (values.next[list] == nullptr || static_cast<std::size_t>(values.end[list] - values.next[list]) < size) {
+        char* chunk = fn_next_chunk(list);
+        if (chunk == nullptr) return fn_block_from_malloc(size);
+        values.next[list] = chunk;
+        values.end[list] = chunk + kChunk;
     }
-    void* block = values.next;
-    values.next += size;
-    return fn_marked(block, list);
+    void* block = values.next[list];
+    values.next[list] += size;
+    return block;
 }
 
-// A block given back: to the list of its size, or to free. Both forms of
-// operator delete come here, so neither calls the other: a compiler that
-// inlines them into a caller then sees free given the very pointer malloc
-// gave, not one 16 bytes past it.
+// A block given back: to the list of the room it is in, or to free. Both
+// forms of operator delete come here, so neither calls the other.
 void fn_let_go(void* value) noexcept {
-    if (value == nullptr) return;
-    void* block = static_cast<char*>(value) - kHeader;
-    const std::size_t list = *static_cast<std::size_t*>(block);
-    if (list == kFromMalloc) {
-        std::free(block);
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(value) -
+                                  reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
+    if (offset >= kRoom * kSizes || small_rooms.load(std::memory_order_relaxed) == nullptr) {
+        std::free(value);
         return;
     }
     SmallValues& values = small_values;
-    FreeBlock* freed = static_cast<FreeBlock*>(block);
+    FreeBlock* freed = static_cast<FreeBlock*>(value);
+    const std::size_t list = offset / kRoom;
     freed->next = values.free[list];
     values.free[list] = freed;
 }
@@ -89,15 +119,12 @@ void fn_let_go(void* value) noexcept {
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (size > kLargest) {
-        if (size > SIZE_MAX - kHeader) throw std::bad_alloc();
-        return fn_marked(fn_block_from_malloc(kHeader + size), kFromMalloc);
-    }
+    if (size > kLargest) return fn_block_from_malloc(size);
     const std::size_t list = size == 0 ? 0 : (size - 1) / kStep;
     SmallValues& values = small_values;
     if (FreeBlock* block = values.free[list]) {
         values.free[list] = block->next;
-        return fn_marked(block, list);
+        return block;
     }
     return fn_carved(list);
 }
