@@ -508,6 +508,29 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
     return fn_value(fn_element_by(obj, fn_operand(key), file, line));
 }
 
+// A value of a record copied over the target's value for the same key: a
+// whole number or a truth value into the one held there, a text into the
+// text there, without a call; any other as fn_store_copy copies it.
+static inline void fn_store_entry(std::any& target, const std::any& value) {
+    const KovuraiKinds& k = kovurai_kinds;
+    const void* word = fn_kind_word(value);
+    if (word == fn_kind_word(target) && k.trusted) {
+        if (word == k.integer) {
+            *fn_held<long long>(target) = *fn_held_value<long long>(value);
+            return;
+        }
+        if (word == k.truth) {
+            *fn_held<bool>(target) = *fn_held_value<bool>(value);
+            return;
+        }
+        if (word == k.text) {
+            fn_held<std::string>(target)->assign(*fn_held_value<std::string>(value));
+            return;
+        }
+    }
+    fn_store_copy(target, value);
+}
+
 // One record copied over another of the same keys, value by value into the
 // values the target holds; any other value copied whole.
 // The two are walked once: at the first key that differs the target is
@@ -520,7 +543,7 @@ void fn_store_record(std::any& target, const std::any& value) {
         auto to = into->begin();
         auto at = from->begin();
         for (; at != from->end() && fn_same_text(to->first, at->first); at = fn_next_entry(at)) {
-            fn_store_copy(to->second, at->second);
+            fn_store_entry(to->second, at->second);
             to = fn_next_entry(to);
         }
         if (at == from->end()) return;
