@@ -473,12 +473,23 @@ bool Generator::callLeaves(const Expression* e, const std::string& name) const {
 // Every name the code mentions, at any depth (lambdas, functions written
 // inside it and the methods of structures included), and whether it
 // catches faults; `unknown` set where it holds code of a kind not read
-// here, or a structure, whose members are reached by other names.
+// here, or a structure, whose members are reached by other names. `later`
+// holds the names mentioned by lambdas and functions written inside the
+// code: they may run after it has returned.
 struct Mentions {
     std::set<std::string> names;
+    std::set<std::string> later;
     bool unknown = false;
     bool catches = false;  // a statement in it catches faults
 };
+
+// What code that may run later mentions, added to what holds it.
+static void mentionLater(const Mentions& inner, Mentions& into) {
+    into.names.insert(inner.names.begin(), inner.names.end());
+    into.later.insert(inner.names.begin(), inner.names.end());
+    into.unknown = into.unknown || inner.unknown;
+    into.catches = into.catches || inner.catches;
+}
 
 static void mention(const Statement* s, Mentions& into);
 
@@ -525,9 +536,11 @@ static void mention(const Expression* e, Mentions& into) {
         for (const auto& entry : map->entries)
             mention(entry.second.get(), into);
     } else if (auto lambda = dynamic_cast<const LambdaExpression*>(e)) {
+        Mentions inner;
         for (const Token& param : lambda->params)
-            into.names.insert(param.value);
-        mention(lambda->body.get(), into);
+            inner.names.insert(param.value);
+        mention(lambda->body.get(), inner);
+        mentionLater(inner, into);
     } else {
         into.unknown = true;
     }
@@ -583,9 +596,11 @@ static void mention(const Statement* s, Mentions& into) {
         mention(result->value.get(), into);
     } else if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
         into.names.insert(function->name.value);
+        Mentions inner;
         for (const Param& param : function->params)
-            into.names.insert(param.name.value);
-        mentionBlock(function->body.get(), into);
+            inner.names.insert(param.name.value);
+        mentionBlock(function->body.get(), inner);
+        mentionLater(inner, into);
     } else if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
         into.unknown = true;
         for (const auto& method : structure->methods)
@@ -618,12 +633,14 @@ static bool assignedFirst(const BlockStatement* body, const std::vector<Mentions
     return false;
 }
 
-// The program variables that a function uses as its own temporaries: only
-// it mentions them, it gives each a value before reading it, and it never
-// runs again before it returns (it calls itself through no function).
-// What such a variable holds when the function returns is read by no code
-// but the next run of the function, which gives it a new value first; so
-// `திரும்பு <variable>` hands its value over instead of copying it.
+// The program variables that functions use as their own temporaries: no
+// code but functions mentions such a variable, and each function that
+// does gives it a value before reading it, mentions it in no lambda or
+// function written inside it (which may run after it returns), and runs no
+// function that mentions it (itself included) before it returns. What the
+// variable holds when one of them returns is then read by no code before
+// one of them gives it a new value; so `திரும்பு <variable>` hands its
+// value over instead of copying it.
 void Generator::findFunctionTemporaries(const StmtList& statements,
                                         const std::vector<const FunctionDefinitionStatement*>& functions) {
     functionTemporaries.clear();
@@ -636,43 +653,51 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
     for (const FunctionDefinitionStatement* function : functions) {
         Mentions& found = byFunction[function];
         mentionBlock(function->body.get(), found);
-        for (const Param& param : function->params)
+        for (const Param& param : function->params) {
             found.names.erase(param.name.value);
+            found.later.erase(param.name.value);
+        }
     }
     for (const StmtPtr& statement : statements)
         if (!functionNodes.count(statement.get()))
             mention(statement.get(), elsewhere);
-    // how many functions mention each name; any function whose code is not
+    // the functions that mention each name; any function whose code is not
     // all read here might mention every one
-    std::map<std::string, int> mentionedBy;
-    bool unknownFunction = false;
+    std::map<std::string, std::vector<const FunctionDefinitionStatement*>> mentionedBy;
     for (const auto& [function, found] : byFunction) {
-        unknownFunction = unknownFunction || found.unknown;
+        if (found.unknown || elsewhere.unknown)
+            return;
         for (const std::string& name : found.names)
-            ++mentionedBy[name];
+            mentionedBy[name].push_back(function);
     }
-    if (elsewhere.unknown || unknownFunction)
-        return;
-    for (const FunctionDefinitionStatement* function : functions) {
-        const std::string& name = function->name.value;
-        auto effects = functionEffects.find(name);
-        const Mentions& own = byFunction[function];
-        if (effects == functionEffects.end() || effects->second.anything || effects->second.calls.count(name) ||
-            own.unknown || !function->body)
-            continue;
-        std::vector<Mentions> mentioned(function->body->statements.size());
-        for (size_t i = 0; i < mentioned.size(); ++i)
-            mention(function->body->statements[i].get(), mentioned[i]);
-        for (const std::string& variable : effects->second.writes) {
-            bool paramName = false;
-            for (const Param& param : function->params)
-                paramName = paramName || param.name.value == variable;
-            auto by = mentionedBy.find(variable);
-            int others = (by == mentionedBy.end() ? 0 : by->second) - (own.names.count(variable) ? 1 : 0);
-            bool mentionedElsewhere = others > 0 || elsewhere.names.count(variable) > 0;
-            if (!paramName && !mentionedElsewhere && assignedFirst(function->body.get(), mentioned, variable))
-                functionTemporaries[name].insert(variable);
+    // whether a function gives the variable a value first, and runs no
+    // function that mentions it before it returns
+    std::map<const FunctionDefinitionStatement*, std::vector<Mentions>> byStatement;
+    auto keepsToItself = [&](const FunctionDefinitionStatement* function, const std::string& variable) {
+        auto effects = functionEffects.find(function->name.value);
+        if (effects == functionEffects.end() || effects->second.anything || !function->body ||
+            byFunction[function].later.count(variable))
+            return false;
+        for (const FunctionDefinitionStatement* other : mentionedBy[variable])
+            if (effects->second.calls.count(other->name.value))
+                return false;
+        std::vector<Mentions>& mentioned = byStatement[function];
+        if (mentioned.empty()) {
+            mentioned.resize(function->body->statements.size());
+            for (size_t i = 0; i < mentioned.size(); ++i)
+                mention(function->body->statements[i].get(), mentioned[i]);
         }
+        return assignedFirst(function->body.get(), mentioned, variable);
+    };
+    for (const auto& [variable, users] : mentionedBy) {
+        if (elsewhere.names.count(variable))
+            continue;
+        bool settled = true;
+        for (const FunctionDefinitionStatement* function : users)
+            settled = settled && keepsToItself(function, variable);
+        if (settled)
+            for (const FunctionDefinitionStatement* function : users)
+                functionTemporaries[function->name.value].insert(variable);
     }
 }
 

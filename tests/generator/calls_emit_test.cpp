@@ -475,6 +475,17 @@ TEST(CallsTemporaries, ReturnedWithoutACopyOnlyWhereNoOtherCodeSeesThem) {
         {"a function that calls itself",
          "செயல் f(n):\n    அ = [n]\n    எனில் n பெரிது 0:\n        அ.சேர்(f(n கழி 1))\n    திரும்பு அ\nஆ = f(2)\n",
          false},
+        {"two functions that each give it a value first",
+         std::string(builds) + "செயல் g(n):\n    அ = [n, n]\n    திரும்பு அ\nஆ = f(1)\nஇ = g(2)\n", true},
+        {"one of them calls the other after giving it a value",
+         std::string(builds) + "செயல் g(n):\n    அ = [n]\n    இ = f(n)\n    திரும்பு அ\nஆ = g(1)\n", false},
+        {"one of them calls the other through a third",
+         std::string(builds) + "செயல் h(n):\n    திரும்பு f(n)\nசெயல் g(n):\n    அ = [n]\n    இ = h(n)\n    திரும்பு அ\nஆ = g(1)\n",
+         false},
+        {"read later by a lambda made in the function",
+         "செயல் f(n):\n    அ = [n]\n    ப = () => நீளம்(அ)\n    திரும்பு அ\nஆ = f(1)\nஅச்சிடு ப()\n", false},
+        {"read later by a function written inside it",
+         "செயல் f(n):\n    அ = [n]\n    செயல் g():\n        திரும்பு நீளம்(அ)\n    திரும்பு அ\nஆ = f(1)\n", false},
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
