@@ -466,16 +466,21 @@ TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
 }
 
 // The later items close the gap by their bytes when all are of the
-// runtime's kinds, through std::vector otherwise (a function among them):
-// either way the list is the one erase leaves, at every position, the value
-// read where the list itself holds it.
+// runtime's kinds, through std::any otherwise (from the block that holds a
+// function or an object on): either way the list is the one erase leaves,
+// at every position, the value read where the list itself holds it, and
+// an object among them is held once, neither let go nor kept twice.
 TEST(Removal, LaterItemsCloseTheGapAsEraseLeavesThem) {
     std::function<std::any()> step = [] { return std::any(5LL); };
+    auto object = std::make_shared<_StructBase>();
     const List kinds = {1LL, std::string("a text longer than a small buffer"), 2.5L, true, List{1LL, 2LL},
                         Map{{"k", 1LL}}, _KovuraiChar{"அ"}, 7, std::string("x"), 9LL};
     for (bool withFunction : {false, true}) {
         List items = kinds;
-        for (int i = 0; i < 40; ++i) items.push_back(std::string("t") + std::to_string(i));  // one kind
+        for (int i = 0; i < 600; ++i) {  // one kind, over more than one block
+            if (withFunction && i == 320) items.push_back(std::shared_ptr<_StructBase>(object));
+            items.push_back(std::string("t") + std::to_string(i));
+        }
         if (withFunction) items.push_back(step);
         for (std::size_t at = 0; at + 1 < items.size(); ++at) {
             std::any list = items;
@@ -483,15 +488,19 @@ TEST(Removal, LaterItemsCloseTheGapAsEraseLeavesThem) {
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
             auto& held = std::any_cast<List&>(list);
             std::any same = held[at];
-            if (same.type() == typeid(List) || same.type() == typeid(Map)) continue;  // never equal
+            if (same.type() == typeid(List) || same.type() == typeid(Map) ||
+                same.type() == typeid(std::shared_ptr<_StructBase>))
+                continue;  // never equal
             fn_நீக்கு(list, fn_operand(held[at]), "p", 1);
             ASSERT_EQ(held.size(), expected.size());
             EXPECT_EQ(str(list), str(std::any(expected))) << "removed at " << at << ", function " << withFunction;
             if (withFunction) {
                 EXPECT_TRUE(held.back().type() == typeid(std::function<std::any()>));
+                ASSERT_EQ(object.use_count(), 4) << "removed at " << at;  // here, in items, expected and the list
             }
         }
     }
+    EXPECT_EQ(object.use_count(), 1);
 }
 
 // A member named by a written text is found again where the object
