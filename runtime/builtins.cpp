@@ -425,6 +425,51 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 #endif
 }
 
+// ----- the way to a written key ---------------------------------------------
+// Records made alike hold trees alike: the entry for a key is reached by
+// the same turns down from the root in each of them. For each key the
+// generated file holds (told by its address), the turns that last reached
+// its entry are tried first, down this map's own tree, and the entry found
+// there counts only when its key is the key; otherwise the map is searched
+// as before and the turns to what it found are kept. A way of more turns
+// than it holds is not kept.
+#if defined(__GLIBCXX__)
+struct KovuraiWay {
+    const std::string* key = nullptr;
+    std::uint32_t turns = 0;  // bit i: the right child at depth i
+    unsigned depth = 0;
+};
+thread_local KovuraiWay kovurai_ways[64];
+
+template <typename Map>
+static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    using Iterator = decltype(map.find(key));
+    using Node = std::_Rb_tree_node_base;
+    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    KovuraiWay& way = kovurai_ways[(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) % 64];
+    Node* const root = const_cast<Node*>(map.end()._M_node)->_M_parent;
+    if (way.key == &key) {
+        Node* x = root;
+        for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
+            x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
+        if (x != nullptr && fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key)) return Iterator(x);
+    }
+    Iterator found = fn_find_key(map, key);
+    if (found == map.end()) return found;
+    std::uint32_t turns = 0;
+    unsigned depth = 0;
+    for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
+        turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
+    if (depth <= 32) way = {&key, turns, depth};
+    return found;
+}
+#else
+template <typename Map>
+static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    return fn_find_key(map, key);
+}
+#endif
+
 // The value of a map's entry for a key, made empty where the map has none.
 static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::string& key) {
     auto after = map.end();
@@ -499,8 +544,11 @@ KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::s
 // A map's value by a text the generated file holds for a key written as a
 // text; the general read for any other container.
 KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
-    if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj))
-        return fn_map_value(*map, key, file, line);
+    if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
+        auto found = fn_by_way(*map, key);
+        if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+        return KovuraiTemp(&found->second);
+    }
     return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
 }
 
@@ -581,7 +629,8 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
     auto* map = fn_exact<std::map<std::string, std::any>>(obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
-    return fn_entry_for(*map, key);
+    auto found = fn_by_way(*map, key);
+    return found != map->end() ? found->second : fn_entry_for(*map, key);
 }
 
 // ----- for-each loops --------------------------------------------------------

@@ -269,6 +269,48 @@ TEST(Elements, MapKeysFoundAmongKeysOfEveryLength) {
     }
 }
 
+// A key the generated file holds is looked for first by the way that last
+// reached it: in records of one shape and of others, of a few entries and
+// of many, the key at another place, missing, or taken out since, each
+// read and write reaches the map's own entry for the key, and a map
+// without the key is report ஒவெ-312 on reading and a new entry on writing.
+TEST(Elements, WrittenKeysReachTheirOwnEntryWhateverTheWayBefore) {
+    static const std::string name = "பெயர்", age = "வயது";
+    std::vector<Map> shapes = {
+        {{"பெயர்", std::string("அ")}, {"ஊர்", std::string("ஆ")}, {"வயது", 1LL}, {"எண்", 2LL}},
+        {{"வயது", 3LL}, {"பெயர்", std::string("இ")}},
+        {{"பெயர்", std::string("ஈ")}},
+    };
+    Map many;
+    for (int k = 0; k < 40; ++k) many["k" + std::to_string(k)] = static_cast<long long>(k);
+    many["பெயர்"] = std::string("உ");
+    many["வயது"] = 4LL;
+    shapes.push_back(many);
+    std::vector<std::any> records(shapes.begin(), shapes.end());
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            Map& held = std::any_cast<Map&>(records[r]);
+            EXPECT_EQ(fn_element(records[r], name, "p", 1).held, &held.find(name)->second) << r;
+            EXPECT_EQ(&fn_index_ref(records[r], name, "p", 1), &held.find(name)->second) << r;
+            if (held.count(age)) {
+                EXPECT_EQ(fn_element(records[r], age, "p", 1).held, &held.find(age)->second) << r;
+            } else {
+                EXPECT_EXIT(fn_element(records[r], age, "p", 1), ::testing::ExitedWithCode(1), "") << r;
+            }
+        }
+    // the entry the way led to is taken out, and others come after it
+    std::any record = shapes[0];
+    EXPECT_EQ(str(fn_value(fn_element(record, age, "p", 1))), "1");
+    Map& held = std::any_cast<Map&>(record);
+    held.erase(age);
+    for (int k = 0; k < 10; ++k) held["z" + std::to_string(k)] = static_cast<long long>(k);
+    EXPECT_EXIT(fn_element(record, age, "p", 1), ::testing::ExitedWithCode(1), "");
+    fn_index_ref(record, age, "p", 1) = 9LL;
+    EXPECT_EQ(held.size(), 14u);
+    EXPECT_EQ(str(fn_value(fn_element(record, age, "p", 1))), "9");
+    EXPECT_EQ(fn_element(record, name, "p", 1).held, &held.find(name)->second);
+}
+
 // In a map of many keys, searched down its tree by the keys' bytes a word
 // at a time, every key is found at its own entry and no other: keys of
 // every length to forty bytes sharing long beginnings, bytes above 0x7f,
