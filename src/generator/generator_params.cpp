@@ -610,29 +610,6 @@ static void mention(const Statement* s, Mentions& into) {
     }
 }
 
-// Whether the first of the body's statements (each with what it mentions)
-// that mentions `name` is a plain assignment of a value that does not:
-// every run of the body then gives the variable a value before anything
-// reads it.
-static bool assignedFirst(const BlockStatement* body, const std::vector<Mentions>& mentioned,
-                          const std::string& name) {
-    for (size_t i = 0; i < mentioned.size(); ++i) {
-        if (mentioned[i].unknown)
-            return false;
-        if (!mentioned[i].names.count(name))
-            continue;
-        auto expression = dynamic_cast<const ExpressionStatement*>(body->statements[i].get());
-        auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
-        if (!assignment || assignment->name != name ||
-            !(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
-            return false;
-        Mentions value;
-        mention(assignment->value.get(), value);
-        return !value.unknown && !value.names.count(name);
-    }
-    return false;
-}
-
 // The program variables that functions use as their own temporaries: no
 // code but functions mentions such a variable, and each function that
 // does gives it a value before reading it, mentions it in no lambda or
@@ -670,31 +647,52 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         for (const std::string& name : found.names)
             mentionedBy[name].push_back(function);
     }
-    // whether a function gives the variable a value first, and runs no
-    // function that mentions it before it returns
-    std::map<const FunctionDefinitionStatement*, std::vector<Mentions>> byStatement;
-    auto keepsToItself = [&](const FunctionDefinitionStatement* function, const std::string& variable) {
-        auto effects = functionEffects.find(function->name.value);
-        if (effects == functionEffects.end() || effects->second.anything || !function->body ||
-            byFunction[function].later.count(variable))
-            return false;
-        for (const FunctionDefinitionStatement* other : mentionedBy[variable])
-            if (effects->second.calls.count(other->name.value))
-                return false;
-        std::vector<Mentions>& mentioned = byStatement[function];
-        if (mentioned.empty()) {
-            mentioned.resize(function->body->statements.size());
-            for (size_t i = 0; i < mentioned.size(); ++i)
-                mention(function->body->statements[i].get(), mentioned[i]);
+    // the names a function gives a value before anything reads them: the
+    // first of its statements that mentions the name assigns it a value that
+    // does not (statements of code not read here end the walk)
+    auto givenFirst = [](const FunctionDefinitionStatement* function) {
+        std::set<std::string> given, seen;
+        for (const StmtPtr& statement : function->body->statements) {
+            Mentions found;
+            mention(statement.get(), found);
+            if (found.unknown)
+                break;
+            auto expression = dynamic_cast<const ExpressionStatement*>(statement.get());
+            auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
+            if (assignment && !seen.count(assignment->name) &&
+                (assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN)) {
+                Mentions value;
+                mention(assignment->value.get(), value);
+                if (!value.unknown && !value.names.count(assignment->name))
+                    given.insert(assignment->name);
+            }
+            seen.insert(found.names.begin(), found.names.end());
         }
-        return assignedFirst(function->body.get(), mentioned, variable);
+        return given;
     };
+    std::map<const FunctionDefinitionStatement*, std::set<std::string>> given;
+    std::map<const FunctionDefinitionStatement*, const FunctionEffects*> effectsOf;
+    for (const FunctionDefinitionStatement* function : functions) {
+        auto effects = functionEffects.find(function->name.value);
+        if (effects == functionEffects.end() || effects->second.anything || !function->body)
+            continue;
+        effectsOf[function] = &effects->second;
+        given[function] = givenFirst(function);
+    }
     for (const auto& [variable, users] : mentionedBy) {
         if (elsewhere.names.count(variable))
             continue;
         bool settled = true;
-        for (const FunctionDefinitionStatement* function : users)
-            settled = settled && keepsToItself(function, variable);
+        std::set<std::string> userNames;
+        for (const FunctionDefinitionStatement* function : users) {
+            settled = settled && effectsOf.count(function) && given[function].count(variable) &&
+                      !byFunction[function].later.count(variable);
+            userNames.insert(function->name.value);
+        }
+        // none of them runs one of them before it returns
+        for (size_t i = 0; settled && i < users.size(); ++i)
+            for (const std::string& callee : effectsOf[users[i]]->calls)
+                settled = settled && !userNames.count(callee);
         if (settled)
             for (const FunctionDefinitionStatement* function : users)
                 functionTemporaries[function->name.value].insert(variable);
