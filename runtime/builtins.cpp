@@ -769,10 +769,9 @@ long long fn_சீரற்ற_எண்(const std::any& low, const std::any& h
 // equality of the comparison operators (numbers by value, texts and letters
 // by their bytes, truth values as themselves, anything else never), the
 // value read where it is held. The later items close the gap: moved by
-// their bytes a block at a time where the block's items are all of the
-// runtime's kinds (as a full list grows, above; a block of one kind is told
-// by the words alone), by std::any's move from the first block that is
-// not. Anything but a list is report
+// their bytes where they are all of the runtime's kinds (as a full list
+// grows, above; a list of one kind is told by the words alone), as
+// std::vector moves them otherwise. Anything but a list is report
 // ஒவெ-304, a value the list lacks report ஒவெ-314. Emitted as
 //   fn_நீக்கு(<place>, fn_operand(<value>), "<path>", <line>)
 #if defined(__GLIBCXX__)
@@ -798,29 +797,17 @@ static bool fn_all_of_kind(const std::any* first, const std::any* last, const vo
 }
 #endif
 
-// The items after the one removed move down a block at a time, each block
-// checked while it is in the cache: a block all of the runtime's kinds by
-// its bytes, and from the first block that is not, every item by std::any.
 static void fn_remove_at(std::vector<std::any>& list, std::size_t at) {
 #if defined(__GLIBCXX__)
-    if (kovurai_kinds.trusted) {
-        constexpr std::ptrdiff_t kBlock = 256;
-        std::any* from = list.data() + at + 1;
-        std::any* const end = list.data() + list.size();
+    std::any* later = list.data() + at + 1;
+    std::any* end = list.data() + list.size();
+    if (kovurai_kinds.trusted && later != end &&
+        (fn_all_of_kind(later, end, fn_kind_word(*later)) ? fn_moves_by_bytes(later, later + 1)
+                                                          : fn_moves_by_bytes(later, end))) {
         std::any gone = std::move(list[at]);  // let go of once the list is whole again
-        while (from != end) {
-            std::any* const upto = end - from > kBlock ? from + kBlock : end;
-            const bool byBytes = fn_all_of_kind(from, upto, fn_kind_word(*from)) ? fn_moves_by_bytes(from, from + 1)
-                                                                                 : fn_moves_by_bytes(from, upto);
-            if (!byBytes) break;
-            std::memmove(static_cast<void*>(from - 1), static_cast<const void*>(from),
-                         static_cast<std::size_t>(upto - from) * sizeof(std::any));
-            from = upto;
-        }
-        // the item before `from` is a copy of the bytes of the one moved
-        // below it (or the value taken out): empty, as moved from
-        std::memset(static_cast<void*>(from - 1), 0, sizeof(std::any));
-        for (; from != end; ++from) from[-1] = std::move(*from);
+        std::memmove(static_cast<void*>(later - 1), static_cast<const void*>(later),
+                     static_cast<std::size_t>(end - later) * sizeof(std::any));
+        std::memset(static_cast<void*>(end - 1), 0, sizeof(std::any));  // empty: its bytes moved down
         list.pop_back();
         return;
     }

@@ -508,10 +508,10 @@ TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
 }
 
 // The later items close the gap by their bytes when all are of the
-// runtime's kinds, through std::any otherwise (from the block that holds a
-// function or an object on): either way the list is the one erase leaves,
-// at every position, the value read where the list itself holds it, and
-// an object among them is held once, neither let go nor kept twice.
+// runtime's kinds, through std::vector otherwise (a function or an object
+// among them, hundreds of items on): either way the list is the one erase
+// leaves, at every position, the value read where the list itself holds
+// it, and an object among them is held once, neither let go nor kept twice.
 TEST(Removal, LaterItemsCloseTheGapAsEraseLeavesThem) {
     std::function<std::any()> step = [] { return std::any(5LL); };
     auto object = std::make_shared<_StructBase>();
