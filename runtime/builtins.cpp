@@ -770,46 +770,59 @@ long long fn_சீரற்ற_எண்(const std::any& low, const std::any& h
 // by their bytes, truth values as themselves, anything else never), the
 // value read where it is held. The later items close the gap: moved by
 // their bytes where they are all of the runtime's kinds (as a full list
-// grows, above; a list of one kind is told by the words alone), as
-// std::vector moves them otherwise. Anything but a list is report
+// grows, above; their words told as they move, one kind by the words
+// alone), as std::vector moves them otherwise. Anything but a list is report
 // ஒவெ-304, a value the list lacks report ஒவெ-314. Emitted as
 //   fn_நீக்கு(<place>, fn_operand(<value>), "<path>", <line>)
 #if defined(__GLIBCXX__)
-// Whether every item from first to last holds a value of one kind, the
-// word `word`: the words' differences gathered without a branch, two items
-// a step (with SSE2, an item's word and storage in one register, the
-// storage's half left out at the end).
-static bool fn_all_of_kind(const std::any* first, const std::any* last, const void* word) {
+// The items from first to last moved down one place by their bytes, in one
+// pass that also gathers how their words differ from `word` (zero: every
+// item is of that kind); with SSE2 an item a register, the storage's half
+// left out at the end.
+static std::uintptr_t fn_moved_down(std::any* first, std::any* last, const void* word) {
+    std::uintptr_t differ = 0;
 #if defined(__SSE2__)
     const __m128i kind = _mm_set_epi64x(0, static_cast<long long>(reinterpret_cast<std::uintptr_t>(word)));
     __m128i even = _mm_setzero_si128(), odd = even;
     for (; last - first >= 2; first += 2) {
-        even = _mm_or_si128(even, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first)), kind));
-        odd = _mm_or_si128(odd, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 1)), kind));
+        const __m128i one = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first - 1), one);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), two);
+        even = _mm_or_si128(even, _mm_xor_si128(one, kind));
+        odd = _mm_or_si128(odd, _mm_xor_si128(two, kind));
     }
-    std::uintptr_t differ = static_cast<std::uintptr_t>(_mm_cvtsi128_si64(_mm_or_si128(even, odd)));
-#else
-    std::uintptr_t differ = 0;
+    differ = static_cast<std::uintptr_t>(_mm_cvtsi128_si64(_mm_or_si128(even, odd)));
 #endif
-    for (; first != last; ++first)
+    for (; first != last; ++first) {
         differ |= reinterpret_cast<std::uintptr_t>(fn_kind_word(*first)) ^ reinterpret_cast<std::uintptr_t>(word);
-    return differ == 0;
+        std::memcpy(static_cast<void*>(first - 1), static_cast<const void*>(first), sizeof(std::any));
+    }
+    return differ;
 }
 #endif
 
+// The later items are moved down by their bytes as they are checked; where
+// one is not of the runtime's kinds they go back up and std::vector closes
+// the gap.
 static void fn_remove_at(std::vector<std::any>& list, std::size_t at) {
 #if defined(__GLIBCXX__)
     std::any* later = list.data() + at + 1;
     std::any* end = list.data() + list.size();
-    if (kovurai_kinds.trusted && later != end &&
-        (fn_all_of_kind(later, end, fn_kind_word(*later)) ? fn_moves_by_bytes(later, later + 1)
-                                                          : fn_moves_by_bytes(later, end))) {
+    if (kovurai_kinds.trusted && later != end) {
         std::any gone = std::move(list[at]);  // let go of once the list is whole again
-        std::memmove(static_cast<void*>(later - 1), static_cast<const void*>(later),
+        const void* word = fn_kind_word(*later);
+        const bool byBytes = fn_moved_down(later, end, word) == 0 ? fn_moves_by_bytes(later - 1, later)
+                                                                  : fn_moves_by_bytes(later - 1, end - 1);
+        if (byBytes) {
+            std::memset(static_cast<void*>(end - 1), 0, sizeof(std::any));  // empty: its bytes moved down
+            list.pop_back();
+            return;
+        }
+        std::memmove(static_cast<void*>(later), static_cast<const void*>(later - 1),
                      static_cast<std::size_t>(end - later) * sizeof(std::any));
-        std::memset(static_cast<void*>(end - 1), 0, sizeof(std::any));  // empty: its bytes moved down
-        list.pop_back();
-        return;
+        std::memset(static_cast<void*>(later - 1), 0, sizeof(std::any));  // a copy of the bytes above it
+        list[at] = std::move(gone);
     }
 #endif
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
