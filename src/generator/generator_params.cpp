@@ -640,9 +640,11 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
             mention(statement.get(), elsewhere);
     // the functions that mention each name; any function whose code is not
     // all read here might mention every one
+    if (elsewhere.unknown)
+        return;
     std::map<std::string, std::vector<const FunctionDefinitionStatement*>> mentionedBy;
     for (const auto& [function, found] : byFunction) {
-        if (found.unknown || elsewhere.unknown)
+        if (found.unknown)
             return;
         for (const std::string& name : found.names)
             mentionedBy[name].push_back(function);
