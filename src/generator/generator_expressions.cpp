@@ -32,6 +32,7 @@ static bool visitAs(Generator& g, const Expression* e, void (Generator::*visit)(
 // is written, and its operands typed and checked, as in the nested form;
 // the links run from the innermost out, left to right as written.
 static const size_t LONG_CHAIN = 64;
+static const size_t CHAIN_BLOCK = 16;
 
 // The two-operand operators down the left side of `e`, the outermost first;
 // at most `limit` of them.
@@ -83,13 +84,22 @@ void Generator::writeLongChain(const BinaryExpression* top) {
     for (const BinaryExpression* link : spine)
         checkBinaryOperands(link);
 
+    // The links go in blocks of CHAIN_BLOCK, each its own function that is
+    // never inlined: the optimizer's work on one function grows faster
+    // than its length, and a chain of ten thousand links in one body takes
+    // minutes to compile.
     out << "[&]() { std::any _kv_chain = " << anyText(first) << "; ";
     for (size_t i = spine.size(); i-- > 0;) {
+        size_t done = spine.size() - 1 - i;
+        if (i > 0 && done % CHAIN_BLOCK == 0)
+            out << "[&]() __attribute__((noinline)) { ";
         ChainLink link(spine[i]);
         chainTypes[&link.standIn] = soFar;
         out << (i == 0 ? "return " : "fn_place(_kv_chain) = ");
         writeBinaryExpression(&link.node);
         out << (i == 0 ? "; }()" : "; ");
+        if (i > 0 && (done % CHAIN_BLOCK == CHAIN_BLOCK - 1 || i == 1))
+            out << "}(); ";
         chainTypes.erase(&link.standIn);
         soFar = chainTypes[spine[i]];
     }

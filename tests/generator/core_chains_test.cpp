@@ -26,15 +26,25 @@ TEST(LongChains, PastSixtyFourLinksOneStatementPerLink) {
     EXPECT_NE(nested.find(repeat("fn_add(", 64) + "1LL, 1LL)"), std::string::npos) << nested;
 
     std::string flat = firstStatement("அச்சிடு " + sumOf(65) + "\n");
-    EXPECT_EQ(flat, "(fn_print([&]() { std::any _kv_chain = std::any(1LL); " +
-                        repeat("fn_place(_kv_chain) = fn_add(_kv_chain, 1LL); ", 64) +
+    // The links go sixteen to a block that the C++ compiler does not inline,
+    // and the last link, outside the blocks, gives the value.
+    std::string block = "[&]() __attribute__((noinline)) { " +
+                        repeat("fn_place(_kv_chain) = fn_add(_kv_chain, 1LL); ", 16) + "}(); ";
+    EXPECT_EQ(flat, "(fn_print([&]() { std::any _kv_chain = std::any(1LL); " + repeat(block, 4) +
                         "return fn_add(_kv_chain, 1LL); }()), fn_print_line());");
+    // A part-filled last block is closed too.
+    std::string ragged = firstStatement("அச்சிடு " + sumOf(70) + "\n");
+    EXPECT_NE(ragged.find(repeat(block, 4) + "[&]() __attribute__((noinline)) { " +
+                          repeat("fn_place(_kv_chain) = fn_add(_kv_chain, 1LL); ", 5) +
+                          "}(); return fn_add(_kv_chain, 1LL); }()"),
+              std::string::npos)
+        << ragged;
 
     // Each link is its own operation's helper call on the value so far.
     std::string mixed = firstStatement("அச்சிடு 1" + repeat(" கழி 1", 64) + " இணை \"அ\" சமம் \"ஆ\"\n");
     EXPECT_NE(mixed.find("fn_place(_kv_chain) = fn_sub(_kv_chain, 1LL); "), std::string::npos) << mixed;
     EXPECT_NE(mixed.find("fn_place(_kv_chain) = fn_joined({fn_text_part(_kv_chain), u8\"அ\"_kv}, \"சோதனை.கொவுரை\", 1); "
-                         "return fn_compare(_kv_chain, u8\"ஆ\"_kv, KovuraiCompare::Equal); }()"),
+                         "}(); return fn_compare(_kv_chain, u8\"ஆ\"_kv, KovuraiCompare::Equal); }()"),
               std::string::npos)
         << mixed;
 }
