@@ -193,7 +193,28 @@ struct Gathered {
     std::set<std::string> reads;
     std::set<std::string> calls;
     bool anything = false;
+    bool unread = false;  // it holds code of a kind not read here
 };
+
+// A call through a value (a lambda, a function written inside another,
+// held in a variable, an element or a parameter) may run any function value
+// the program makes: it counts as a call of this one name, which no
+// program function can have, whose effects are those of every function
+// value's body together.
+const std::string VALUE_CALLS = "(function values)";
+
+// While the function values are sought: each lambda and each function
+// written inside another that gathering meets, with the names that are
+// locals where it is written and its parameters (a top-level function,
+// which a call by its name reaches, is not one of them).
+struct ValueBody {
+    const Expression* expression = nullptr;
+    const BlockStatement* block = nullptr;
+    std::set<std::string> locals;  // its parameters among them
+    std::set<std::string> params;
+};
+std::vector<ValueBody>* valueBodies = nullptr;
+const std::set<const Statement*>* topLevel = nullptr;
 
 void gather(const Statement* s, Gathered& into);
 void gather(const Expression* e, Gathered& into);
@@ -240,8 +261,13 @@ void gatherCall(const CallExpression* call, Gathered& into) {
         into.writes.insert(placeRoot(member->object.get()));
         return;
     }
+    if (member) {
+        into.anything = true;  // a method
+        return;
+    }
     if (!named || localNames.count(named->name)) {
-        into.anything = true;  // a method, a lambda, a value in brackets or in a local
+        gather(call->callee.get(), into);  // a value in a local, an element, brackets
+        into.calls.insert(VALUE_CALLS);
         return;
     }
     auto signature = signatures->find(named->name);
@@ -252,9 +278,14 @@ void gatherCall(const CallExpression* call, Gathered& into) {
                 into.writes.insert(placeRoot(call->arguments[i].get()));
         return;
     }
+    if (structureNames->count(named->name)) {
+        into.anything = true;  // a constructor
+        return;
+    }
     const Builtin* builtin = findBuiltin(named->name);
-    if (!builtin || structureNames->count(named->name)) {
-        into.anything = true;  // a constructor, a function value
+    if (!builtin) {
+        gather(call->callee.get(), into);  // a function value in a variable
+        into.calls.insert(VALUE_CALLS);
         return;
     }
     if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty())
@@ -269,9 +300,19 @@ void gather(const Expression* e, Gathered& into) {
     }
     if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
         dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const ColorExpression*>(e) ||
-        dynamic_cast<const LambdaExpression*>(e))
-        return;  // a lambda's body runs where it is called, a call that may do anything
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const ColorExpression*>(e))
+        return;
+    if (auto lambda = dynamic_cast<const LambdaExpression*>(e)) {
+        // its body runs where it is called through a value
+        if (valueBodies) {
+            ValueBody body{lambda->body.get(), nullptr, localNames, {}};
+            for (const Token& param : lambda->params)
+                body.params.insert(param.value);
+            body.locals.insert(body.params.begin(), body.params.end());
+            valueBodies->push_back(std::move(body));
+        }
+        return;
+    }
     if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
         into.writes.insert(assignment->name);
         gather(assignment->value.get(), into);
@@ -306,6 +347,7 @@ void gather(const Expression* e, Gathered& into) {
             gather(entry.second.get(), into);
     } else {
         into.anything = true;
+        into.unread = true;
     }
 }
 
@@ -352,8 +394,16 @@ void gather(const Statement* s, Gathered& into) {
     } else if (auto nested = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
         into.writes.insert(nested->name.value);  // a local holding it; its body runs where it is called
         localNames.insert(nested->name.value);
+        if (valueBodies && !topLevel->count(nested)) {
+            ValueBody body{nullptr, nested->body.get(), localNames, {}};
+            for (const Param& param : nested->params)
+                body.params.insert(param.name.value);
+            body.locals.insert(body.params.begin(), body.params.end());
+            valueBodies->push_back(std::move(body));
+        }
     } else {
         into.anything = true;
+        into.unread = true;
     }
 }
 
@@ -396,6 +446,50 @@ std::set<std::string> namesOf(const std::map<std::string, bool>& locals) {
     return names;
 }
 
+// What a call through a value may write: what the body of every lambda and
+// of every function written inside another may, wherever the program makes
+// it (a parameter of its own apart), found by gathering the whole program
+// and then each body found, whose own bodies are found in their turn; or
+// anything, where the program holds code of a kind not read here (a
+// structure's methods, a page), which may make others.
+Gathered functionValueEffects(const StmtList& program, const std::vector<const FunctionDefinitionStatement*>& functions,
+                              const Signatures& signatures, const std::map<std::string, bool>& structures) {
+    std::vector<ValueBody> bodies;
+    std::set<const Statement*> functionsByName(functions.begin(), functions.end());
+    valueBodies = &bodies;
+    topLevel = &functionsByName;
+    Gathered all;
+    auto add = [&all](Gathered found, const std::set<std::string>& params) {
+        for (const std::string& param : params)
+            found.writes.erase(param);
+        all.writes.insert(found.writes.begin(), found.writes.end());
+        all.reads.insert(found.reads.begin(), found.reads.end());
+        all.calls.insert(found.calls.begin(), found.calls.end());
+        all.anything = all.anything || found.anything;
+        all.unread = all.unread || found.unread;
+    };
+    // what is found here is sought for its function values alone
+    for (const StmtPtr& statement : program)
+        all.unread = gathered(statement.get(), signatures, structures, {}).unread || all.unread;
+    for (const FunctionDefinitionStatement* function : functions) {
+        std::set<std::string> params;
+        for (const Param& param : function->params)
+            params.insert(param.name.value);
+        all.unread = gathered(function->body.get(), signatures, structures, params).unread || all.unread;
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        ValueBody body = bodies[i];  // gathering may add to the list
+        if (body.expression)
+            add(gathered(body.expression, signatures, structures, body.locals), body.params);
+        else
+            add(gathered(body.block, signatures, structures, body.locals), body.params);
+    }
+    valueBodies = nullptr;
+    topLevel = nullptr;
+    all.anything = all.anything || all.unread;
+    return all;
+}
+
 }  // namespace
 
 // Notes, for each program function defined once, which of its parameters
@@ -427,6 +521,8 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
         own[function->name.value] = effects;
         signatures = &functionSignatures;
     }
+    own[VALUE_CALLS] = functionValueEffects(program.statements, functions, functionSignatures, structNames);
+    signatures = &functionSignatures;
     for (bool grown = true; grown;) {
         grown = false;
         for (auto& [name, effects] : own) {

@@ -524,6 +524,38 @@ TEST(Functions, NestedFunctionsAreLocalClosures) {
         << changing;
 }
 
+// A function that calls a value may change what any function value of the
+// program may: a global given to it is read where it is held when no
+// lambda or function written inside another can change it, and is a copy
+// when one can, or when the program holds code whose values are not known.
+TEST(Functions, ACallThroughAValueChangesWhatTheValuesMay) {
+    const std::string uses = "செயல் எல்லாம்(ப, f):\n    f(1)\n    திரும்பு நீளம்(ப)\n"
+                             "அச்சிடு எல்லாம்(எண்கள், சதுரம்)\n";
+    struct Row {
+        const char* name;
+        std::string values;
+        bool copied;
+    };
+    const Row rows[] = {
+        {"values that change nothing", "சதுரம் = (x) => x பெருக்கு x\n", false},
+        {"a lambda appends to it", "சதுரம் = (x) => எண்கள்.சேர்(x)\n", true},
+        {"a lambda calls a function that assigns it",
+         "செயல் எழுது(x):\n    எண்கள் = [x]\nசதுரம் = (x) => எழுது(x)\n", true},
+        {"a function written inside another assigns it",
+         "செயல் வெளி():\n    செயல் உள்(x):\n        எண்கள் = [x]\n    திரும்பு உள்\nசதுரம் = வெளி()\n", true},
+        {"a lambda inside a lambda appends to it", "சதுரம் = (x) => (y) => எண்கள்.சேர்(y)\n", true},
+        {"a structure's methods are values too",
+         "கட்டமைப்பு பு:\n    செயல் மு(தான்):\n        திரும்பு 1\nசதுரம் = (x) => x\n", true},
+    };
+    for (const Row& row : rows) {
+        std::string text = generateCpp("எண்கள் = [1, 2]\n" + row.values + uses);
+        bool copied = text.find("fn_எல்லாம்(std::any(fn_global(_kv_g_எண்கள், \"எண்கள்\"))") != std::string::npos;
+        bool held = text.find("fn_எல்லாம்(fn_global(_kv_g_எண்கள், \"எண்கள்\")") != std::string::npos;
+        EXPECT_EQ(copied, row.copied) << row.name << "\n" << text;
+        EXPECT_NE(copied, held) << row.name << "\n" << text;
+    }
+}
+
 TEST(Functions, LambdasOpenWithTheCallDepthGuard) {
     EXPECT_EQ(firstStatement("இரு = (x) => x பெருக்கு 2\n"),
               "(fn_place(fn_global(_kv_g_இரு, \"இரு\")) = fn_lambda<std::any>([=](const std::any& x) -> std::any { "
