@@ -425,48 +425,102 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 #endif
 }
 
-// ----- the way to a written key ---------------------------------------------
-// Records made alike hold trees alike: the entry for a key is reached by
-// the same turns down from the root in each of them. For each key the
-// generated file holds (told by its address), the turns that last reached
-// its entry are tried first, down this map's own tree, and the entry found
-// there counts only when its key is the key; otherwise the map is searched
-// as before and the turns to what it found are kept. A way of more turns
-// than it holds is not kept.
+// ----- the way to a key held in one place ------------------------------------
+// Maps made alike hold trees alike, and a key held in one place (a text the
+// generated file holds, told by its address; a text in a variable or in a
+// list, a loop's key) is looked for again and again in the same map: the
+// entry for it is reached by the same turns down from the root. For each
+// such key the turns that last reached its entry are tried first, down
+// this map's own tree, and the entry found there counts only when its key
+// is the key; otherwise the map is searched as before, the turns noted on
+// the way down. A way is kept with the key's length and first bytes, so
+// that another text held later at the same address is not walked for; a
+// way of more turns than it holds is not kept.
 #if defined(__GLIBCXX__)
 struct KovuraiWay {
     const std::string* key = nullptr;
+    std::uint64_t print = 0;  // the key's first eight bytes and its length
     std::uint32_t turns = 0;  // bit i: the right child at depth i
     unsigned depth = 0;
 };
-thread_local KovuraiWay kovurai_ways[64];
+constexpr std::size_t KOVURAI_WAYS = 1024;
+thread_local KovuraiWay kovurai_ways[KOVURAI_WAYS];
+
+// The key's first eight bytes (libstdc++ keeps sixteen bytes of room behind
+// a text's first byte) with those past its end masked off, and its length.
+static inline std::uint64_t fn_key_print(const std::string& key) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data(), 8);
+    if (key.size() < 8) word &= (std::uint64_t{1} << (8 * key.size())) - 1;
+    return word ^ (static_cast<std::uint64_t>(key.size()) * 0x9E3779B97F4A7C15ull);
+}
+
+static inline KovuraiWay& fn_way_for(const std::string& key) {
+    return kovurai_ways[(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) % KOVURAI_WAYS];
+}
+
+// The entry the key's way reaches in this map, or null.
+template <typename Map>
+static inline std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
+                                                  std::uint64_t print) {
+    using Node = std::_Rb_tree_node_base;
+    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    if (way.key != &key || way.print != print) return nullptr;
+    Node* x = const_cast<Node*>(map.end()._M_node)->_M_parent;
+    for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
+        x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
+    return x != nullptr && fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key) ? x : nullptr;
+}
+
+// The entry for the key where its way reaches it, else the map's end,
+// nothing searched.
+template <typename Map>
+static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    using Iterator = decltype(map.find(key));
+    std::_Rb_tree_node_base* x = fn_way_end(map, key, fn_way_for(key), fn_key_print(key));
+    return x != nullptr ? Iterator(x) : map.end();
+}
 
 template <typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
     using Node = std::_Rb_tree_node_base;
     using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
-    KovuraiWay& way = kovurai_ways[(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) % 64];
+    KovuraiWay& way = fn_way_for(key);
+    const std::uint64_t print = fn_key_print(key);
     Node* const root = const_cast<Node*>(map.end()._M_node)->_M_parent;
-    if (way.key == &key) {
-        Node* x = root;
-        for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
-            x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
-        if (x != nullptr && fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key)) return Iterator(x);
+    if (Node* x = fn_way_end(map, key, way, print)) return Iterator(x);
+    if (map.size() <= 8) {
+        Iterator found = fn_walk_entries(map, key);
+        if (found == map.end()) return found;
+        std::uint32_t turns = 0;
+        unsigned depth = 0;
+        for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
+            turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
+        if (depth <= 32) way = {&key, print, turns, depth};
+        return found;
     }
-    Iterator found = fn_find_key(map, key);
-    if (found == map.end()) return found;
     std::uint32_t turns = 0;
     unsigned depth = 0;
-    for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
-        turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
-    if (depth <= 32) way = {&key, turns, depth};
-    return found;
+    for (Node* x = root; x != nullptr; ++depth) {
+        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
+        if (order == 0) {
+            if (depth <= 32) way = {&key, print, turns, depth};
+            return Iterator(x);
+        }
+        if (order < 0 && depth < 32) turns |= std::uint32_t{1} << depth;
+        x = order < 0 ? x->_M_right : x->_M_left;
+    }
+    return map.end();
 }
 #else
 template <typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     return fn_find_key(map, key);
+}
+template <typename Map>
+static auto fn_on_way(Map& map, const std::string&) -> decltype(map.find(std::string())) {
+    return map.end();
 }
 #endif
 
@@ -536,7 +590,13 @@ KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::s
             return KovuraiTemp(&found->second);
         }
         thread_local std::string probe;
-        if (const std::string* name = fn_key_text(key, probe)) return fn_map_value(*map, *name, file, line);
+        const std::string* name = fn_key_text(key, probe);
+        if (name != nullptr && name != &probe) {
+            auto found = fn_by_way(*map, *name);
+            if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+            return KovuraiTemp(&found->second);
+        }
+        if (name != nullptr) return fn_map_value(*map, *name, file, line);
     }
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
@@ -619,7 +679,13 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
                 .first->second;
         }
         thread_local std::string probe;  // a written text's or a letter's bytes, kept for the next key
-        if (const std::string* name = fn_key_text(operand, probe)) return fn_entry_for(*map, *name);
+        if (const std::string* name = fn_key_text(operand, probe)) {
+            if (name != &probe) {
+                auto found = fn_on_way(*map, *name);
+                if (found != map->end()) return found->second;
+            }
+            return fn_entry_for(*map, *name);
+        }
         std::any made;
         return (*map)[fn_any_to_string(fn_any_of(operand, made))];
     }

@@ -311,6 +311,53 @@ TEST(Elements, WrittenKeysReachTheirOwnEntryWhateverTheWayBefore) {
     EXPECT_EQ(fn_element(record, name, "p", 1).held, &held.find(name)->second);
 }
 
+// A key held in a value (a variable's text, an item of a list) is looked
+// for first by the way that last reached it, as a written key is: the same
+// value holding another text later, the same key read in maps of other
+// shapes, a map that has grown or lost the entry since, each read and
+// write reaches the map's own entry for the text the key holds now.
+TEST(Elements, KeysHeldInValuesReachTheirOwnEntryWhateverTheWayBefore) {
+    Map many, other;
+    for (int k = 0; k < 300; ++k) many["v" + std::to_string(k)] = static_cast<long long>(k);
+    for (int k = 0; k < 50; ++k) other["v" + std::to_string(k * 7)] = static_cast<long long>(-k);
+    std::any big = many, small = other;
+    std::any key = std::string("v42");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(str(fn_value(fn_element(big, key, "p", 1))), "42");
+        EXPECT_EQ(str(fn_value(fn_element(small, key, "p", 1))), "-6");
+    }
+    // the same text, the same address, another text in it
+    std::string& held = std::any_cast<std::string&>(key);
+    const char* bytes = held.data();
+    held = "v43";
+    ASSERT_EQ(held.data(), bytes);
+    EXPECT_EQ(str(fn_value(fn_element(big, key, "p", 1))), "43");
+    EXPECT_EXIT(fn_element(small, key, "p", 1), ::testing::ExitedWithCode(1), "");
+    held = "v49";  // a key of the same length and first bytes
+    EXPECT_EQ(str(fn_value(fn_element(small, key, "p", 1))), "-7");
+    fn_index_ref(small, key, "p", 1) = 70LL;
+    EXPECT_EQ(std::any_cast<Map&>(small).at("v49").type(), typeid(long long));
+    EXPECT_EQ(str(std::any_cast<Map&>(small).at("v49")), "70");
+    // the entry taken out, then others put in and the key written anew
+    Map& map = std::any_cast<Map&>(big);
+    EXPECT_EQ(str(fn_value(fn_element(big, key, "p", 1))), "49");
+    map.erase("v49");
+    for (int k = 0; k < 40; ++k) map["w" + std::to_string(k)] = 0LL;
+    EXPECT_EXIT(fn_element(big, key, "p", 1), ::testing::ExitedWithCode(1), "");
+    fn_index_ref(big, key, "p", 1) = 5LL;
+    EXPECT_EQ(map.size(), 340u);
+    EXPECT_EQ(fn_element(big, key, "p", 1).held, &map.find("v49")->second);
+    // every key of a list read in turn, twice, each at its own entry
+    std::vector<std::any> keys;
+    for (int k = 0; k < 300; k += 3) keys.push_back(std::string("v" + std::to_string(k)));
+    for (int round = 0; round < 2; ++round)
+        for (const std::any& item : keys) {
+            const std::string& text = std::any_cast<const std::string&>(item);
+            ASSERT_EQ(fn_element(big, item, "p", 1).held, &map.find(text)->second) << text;
+            ASSERT_EQ(&fn_index_ref(big, item, "p", 1), &map.find(text)->second) << text;
+        }
+}
+
 // In a map of many keys, searched down its tree by the keys' bytes a word
 // at a time, every key is found at its own entry and no other: keys of
 // every length to forty bytes sharing long beginnings, bytes above 0x7f,
