@@ -481,13 +481,15 @@ static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key
     return x != nullptr ? Iterator(x) : map.end();
 }
 
-template <typename Map>
+// A key the generated file holds (`Fixed`) never holds another text: its
+// way is kept without its first bytes.
+template <bool Fixed = false, typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
     using Node = std::_Rb_tree_node_base;
     using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
     KovuraiWay& way = fn_way_for(key);
-    const std::uint64_t print = fn_key_print(key);
+    const std::uint64_t print = Fixed ? 0 : fn_key_print(key);
     Node* const root = const_cast<Node*>(map.end()._M_node)->_M_parent;
     if (Node* x = fn_way_end(map, key, way, print)) return Iterator(x);
     if (map.size() <= 8) {
@@ -514,7 +516,7 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
     return map.end();
 }
 #else
-template <typename Map>
+template <bool Fixed = false, typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     return fn_find_key(map, key);
 }
@@ -605,7 +607,7 @@ KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::s
 // text; the general read for any other container.
 KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
     if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
-        auto found = fn_by_way(*map, key);
+        auto found = fn_by_way<true>(*map, key);
         if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
         return KovuraiTemp(&found->second);
     }
@@ -695,7 +697,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
     auto* map = fn_exact<std::map<std::string, std::any>>(obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
-    auto found = fn_by_way(*map, key);
+    auto found = fn_by_way<true>(*map, key);
     return found != map->end() ? found->second : fn_entry_for(*map, key);
 }
 
