@@ -334,32 +334,6 @@ static const std::string* fn_key_text(const std::any& key) {
     return nullptr;
 }
 
-// The entry after `at` in a map's order, found inline where the library's
-// tree nodes can be walked (libstdc++: a node's right subtree's first
-// node, else the first parent reached from a left child; the end after the
-// last), else by the library's increment, a call.
-template <typename Iterator>
-static inline Iterator fn_next_entry(Iterator at) {
-#if defined(__GLIBCXX__)
-    using Node = std::_Rb_tree_node_base;
-    Node* x = const_cast<Node*>(at._M_node);
-    if (x->_M_right != nullptr) {
-        x = x->_M_right;
-        while (x->_M_left != nullptr) x = x->_M_left;
-    } else {
-        Node* up = x->_M_parent;
-        while (x == up->_M_right) {
-            x = up;
-            up = up->_M_parent;
-        }
-        if (x->_M_right != up) x = up;
-    }
-    return Iterator(x);
-#else
-    return ++at;
-#endif
-}
-
 // The order of two texts by their bytes, as std::string's compare gives it
 // (negative, zero or positive), eight bytes at a time without a call.
 // libstdc++ keeps at least sixteen bytes of room behind every text's first
@@ -732,18 +706,10 @@ void KovuraiEach::fn_start(std::string_view file, int line) {
 // only looked at, through the loop's const reference (a copy of it is a new
 // text of its own), and the map's entry outlives the round: the loop's own
 // copy, or a container the body cannot change. When the loop moves on or
-// ends, the value is forgotten, never let go of. Any other library gets
-// the key copied into the same text each round.
-void KovuraiEach::fn_store_key() {
-#if defined(__GLIBCXX__)
-    if (kovurai_kinds.trusted) {
-        const std::string* key = &key_->first;
-        std::memcpy(static_cast<void*>(&keyText_), static_cast<const void*>(&kovurai_kinds.text), sizeof(void*));
-        std::memcpy(reinterpret_cast<char*>(&keyText_) + sizeof(void*), static_cast<const void*>(&key), sizeof key);
-        lent_ = true;
-        return;
-    }
-#endif
+// ends, the value is forgotten, never let go of (fn_store_key, inline in
+// the header). Any other library gets the key copied into the same text
+// each round.
+void KovuraiEach::fn_copy_key() {
     if (std::string* text = fn_exact<std::string>(keyText_))
         *text = key_->first;
     else

@@ -555,6 +555,13 @@ KOVURAI_ALWAYS_INLINE const long long* fn_integer_in(const Other&) {
     return nullptr;
 }
 
+// A text a value holds (not a letter, nor bytes on their way), or nullptr.
+KOVURAI_ALWAYS_INLINE const std::string* fn_text_in(const std::any& v) { return fn_held<std::string>(v); }
+KOVURAI_ALWAYS_INLINE const std::string* fn_text_in(const KovuraiTemp& t) {
+    if (t.kind == KovuraiTemp::Kind::Held) return fn_text_in(*t.held);
+    return t.kind == KovuraiTemp::Kind::Owned ? fn_text_in(t.value) : nullptr;
+}
+
 // A number as a decimal, for the other side of a decimal (two integers are
 // told first): a decimal, or an integer widened; false for anything else.
 KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const std::any& v, long double& out) {
@@ -887,6 +894,12 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
         } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
             long long i, j;
             if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
+            // two texts, only (un)equal
+            if (const std::string* s = fn_text_in(a))
+                if (const std::string* t = fn_text_in(b)) {
+                    if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
+                    return fn_same_text(*s, *t) == (kind == KovuraiCompare::Equal);
+                }
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
             return fn_compare_general(a, b, kind);
@@ -1250,6 +1263,32 @@ KOVURAI_ALWAYS_INLINE KovuraiElementJoin<Key> fn_element_join(std::any& containe
     return {container, key, fn_element(container, key, file, line)};
 }
 
+// The entry after `at` in a map's order, found inline where the library's
+// tree nodes can be walked (libstdc++: a node's right subtree's first
+// node, else the first parent reached from a left child; the end after the
+// last), else by the library's increment, a call.
+template <typename Iterator>
+KOVURAI_ALWAYS_INLINE Iterator fn_next_entry(Iterator at) {
+#if defined(__GLIBCXX__)
+    using Node = std::_Rb_tree_node_base;
+    Node* x = const_cast<Node*>(at._M_node);
+    if (x->_M_right != nullptr) {
+        x = x->_M_right;
+        while (x->_M_left != nullptr) x = x->_M_left;
+    } else {
+        Node* up = x->_M_parent;
+        while (x == up->_M_right) {
+            x = up;
+            up = up->_M_parent;
+        }
+        if (x->_M_right != up) x = up;
+    }
+    return Iterator(x);
+#else
+    return ++at;
+#endif
+}
+
 // ----- for-each loops ----------------------------------------------------------
 // A for-each loop walks the items of a list or the keys of a map (each a
 // text), in order; anything else is report ஒவெ-313 at the loop's line.
@@ -1279,7 +1318,7 @@ public:
 
     bool next() {
         if (list_ != nullptr) return ++at_ < list_->size();
-        key_ = started_ ? std::next(key_) : map_->begin();
+        key_ = started_ ? fn_next_entry(key_) : map_->begin();
         started_ = true;
         if (key_ == map_->end()) return false;
         fn_store_key();
@@ -1293,7 +1332,22 @@ public:
 
 private:
     void fn_start(std::string_view file, int line);
-    void fn_store_key();
+    // The key of the entry reached, as a text (see builtins.cpp): where the
+    // library allows, the entry's own string shown without a copy.
+    void fn_store_key() {
+#if defined(__GLIBCXX__)
+        if (kovurai_kinds.trusted) {
+            const std::string* key = &key_->first;
+            std::memcpy(static_cast<void*>(&keyText_), static_cast<const void*>(&kovurai_kinds.text), sizeof(void*));
+            std::memcpy(reinterpret_cast<char*>(&keyText_) + sizeof(void*), static_cast<const void*>(&key),
+                        sizeof key);
+            lent_ = true;
+            return;
+        }
+#endif
+        fn_copy_key();
+    }
+    void fn_copy_key();
 
     std::any own_;  // the copy walked, when the loop walks one of its own
     const std::any* walked_;
