@@ -455,9 +455,9 @@ std::set<std::string> namesOf(const std::map<std::string, bool>& locals) {
 Gathered functionValueEffects(const StmtList& program, const std::vector<const FunctionDefinitionStatement*>& functions,
                               const Signatures& signatures, const std::map<std::string, bool>& structures) {
     std::vector<ValueBody> bodies;
-    std::set<const Statement*> functionsByName(functions.begin(), functions.end());
+    std::set<const Statement*> topLevelFunctions(functions.begin(), functions.end());
     valueBodies = &bodies;
-    topLevel = &functionsByName;
+    topLevel = &topLevelFunctions;
     Gathered all;
     auto add = [&all](Gathered found, const std::set<std::string>& params) {
         for (const std::string& param : params)
