@@ -399,17 +399,25 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 #endif
 }
 
-// ----- the way to a key held in one place ------------------------------------
-// Maps made alike hold trees alike, and a key held in one place (a text the
-// generated file holds, told by its address; a text in a variable or in a
-// list, a loop's key) is looked for again and again in the same map: the
-// entry for it is reached by the same turns down from the root. For each
-// such key the turns that last reached its entry are tried first, down
-// this map's own tree, and the entry found there counts only when its key
-// is the key; otherwise the map is searched as before, the turns noted on
-// the way down. A way is kept with the key's length and first bytes, so
-// that another text held later at the same address is not walked for; a
-// way of more turns than it holds is not kept.
+// ----- the entry last found for a key ----------------------------------------
+// A map is read by the same keys again and again, and maps made alike are
+// read by the same keys held in one place (a text the generated file
+// holds, a variable's text, a list's item, a loop's key). Two things are
+// kept of each entry found, so that most reads walk no tree:
+//  - the entry itself, by the key's text and the map, three to a line of a
+//    table, with the map's root; the line with the count of map entries
+//    given back to their room (small_values.cpp) when they were kept. While
+//    that count stands, no entry has left its tree (an entry leaves a tree
+//    only when it is given back, or with the whole tree, which takes the
+//    root with it), so a map whose root that is holds the entry, and the
+//    entry counts when its key is the key;
+//  - the turns down from the root that reached it, by the key's address,
+//    tried down the tree of any map (another map made alike reaches its
+//    entry for the key by the same turns); the entry found there counts
+//    only when its key is the key. A way is kept with the key's length and
+//    first bytes, so that another text held later at the same address is
+//    not walked for; a way of more turns than it holds is not kept.
+// Otherwise the map is searched as before, the turns noted on the way down.
 #if defined(__GLIBCXX__)
 struct KovuraiWay {
     const std::string* key = nullptr;
@@ -417,8 +425,25 @@ struct KovuraiWay {
     std::uint32_t turns = 0;  // bit i: the right child at depth i
     unsigned depth = 0;
 };
+// Three entries seen, each with its map's root and a tag of its key, kept
+// in one line of the table while no map entry has been given back since.
+struct alignas(64) KovuraiSeenLine {
+    std::uint64_t let_go = 0;  // map entries given back when its entries were kept
+    std::uint16_t tag[3] = {};
+    std::uint16_t misses = 0;  // entries not kept for want of a place
+    struct {
+        const std::_Rb_tree_node_base* root;
+        std::_Rb_tree_node_base* entry;  // null: none kept here
+    } kept[3] = {};
+};
+struct KovuraiSeen {
+    KovuraiSeenLine& line;
+    std::uint16_t tag;
+};
 constexpr std::size_t KOVURAI_WAYS = 1024;
+constexpr unsigned KOVURAI_SEEN_BITS = 12;
 thread_local KovuraiWay kovurai_ways[KOVURAI_WAYS];
+thread_local KovuraiSeenLine kovurai_seen[std::size_t{1} << KOVURAI_SEEN_BITS];
 
 // The key's first eight bytes (libstdc++ keeps sixteen bytes of room behind
 // a text's first byte) with those past its end masked off, and its length.
@@ -433,25 +458,92 @@ static inline KovuraiWay& fn_way_for(const std::string& key) {
     return kovurai_ways[(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) % KOVURAI_WAYS];
 }
 
-// The entry the key's way reaches in this map, or null.
-template <typename Map>
-static inline std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
-                                                  std::uint64_t print) {
-    using Node = std::_Rb_tree_node_base;
-    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
-    if (way.key != &key || way.print != print) return nullptr;
-    Node* x = const_cast<Node*>(map.end()._M_node)->_M_parent;
-    for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
-        x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
-    return x != nullptr && fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key) ? x : nullptr;
+// The line of the entries seen for a key in a map, and the key's tag there:
+// by the key's print, its last eight bytes when it has more, and the map's
+// address.
+static inline KovuraiSeen fn_seen_for(const void* map, const std::string& key, std::uint64_t print) {
+    std::uint64_t mix = print ^ (reinterpret_cast<std::uintptr_t>(map) * 0xC2B2AE3D27D4EB4Full);
+    if (key.size() > 8) {
+        std::uint64_t tail;
+        std::memcpy(&tail, key.data() + key.size() - 8, 8);
+        mix ^= (tail * 0x165667B19E3779F9ull) >> 7;
+    }
+    const std::uint64_t hash = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull;
+    return {kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], static_cast<std::uint16_t>((hash >> 24) | 1)};
 }
 
-// The entry for the key where its way reaches it, else the map's end,
-// nothing searched.
+template <typename Map>
+using KovuraiEntryOf = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+
+template <typename Map>
+static inline std::_Rb_tree_node_base* fn_root_of(Map& map) {
+    return const_cast<std::_Rb_tree_node_base*>(map.end()._M_node)->_M_parent;
+}
+
+// The entry found for a key kept where its room keeps it: in the place it
+// had in the line, else an empty one, else in turn. A line kept before a
+// map entry was given back is emptied first.
+template <typename Map>
+static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_base* entry) {
+    constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
+    const std::_Rb_tree_node_base* root = fn_root_of(map);
+    if (!fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
+    KovuraiSeenLine& line = seen.line;
+    const std::uint64_t let_go = fn_room_let_go(size);
+    if (line.let_go != let_go) line = KovuraiSeenLine{let_go};
+    unsigned at = 3;
+    for (unsigned i = 0; i < 3 && at == 3; ++i)
+        if (line.kept[i].entry == nullptr || (line.tag[i] == seen.tag && line.kept[i].root == root)) at = i;
+    if (at == 3) {
+        // A full line takes one entry in four that miss it, so that more
+        // keys read in turn than it has places do not take each other's
+        // places every time round.
+        if (++line.misses % 4 != 0) return;
+        at = line.misses / 4 % 3;
+    }
+    line.tag[at] = seen.tag;
+    line.kept[at] = {root, entry};
+}
+
+// The entry seen for the key in the map whose root this is, or null.
+template <typename Map>
+static inline std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
+                                                     const std::string& key) {
+    using Entry = KovuraiEntryOf<Map>;
+    const KovuraiSeenLine& line = seen.line;
+    if (line.let_go != fn_room_let_go(sizeof(Entry))) return nullptr;
+    for (unsigned i = 0; i < 3; ++i)
+        if (line.tag[i] == seen.tag && line.kept[i].root == root &&
+            fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key))
+            return line.kept[i].entry;
+    return nullptr;
+}
+
+// The entry seen for the key in this map, else the one its way reaches
+// down this map's tree, or null.
+template <typename Map>
+static inline std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
+                                                  std::uint64_t print, KovuraiSeen seen) {
+    using Node = std::_Rb_tree_node_base;
+    using Entry = KovuraiEntryOf<Map>;
+    Node* x = fn_root_of(map);
+    if (x == nullptr) return nullptr;
+    if (Node* entry = fn_seen_entry<Map>(seen, x, key)) return entry;
+    if (way.key != &key || way.print != print) return nullptr;
+    for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
+        x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
+    if (x == nullptr || !fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key)) return nullptr;
+    fn_keep_seen(seen, map, x);
+    return x;
+}
+
+// The entry for the key where it was seen or its way reaches it, else the
+// map's end, nothing searched.
 template <typename Map>
 static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
-    std::_Rb_tree_node_base* x = fn_way_end(map, key, fn_way_for(key), fn_key_print(key));
+    const std::uint64_t print = fn_key_print(key);
+    std::_Rb_tree_node_base* x = fn_way_end(map, key, fn_way_for(key), print, fn_seen_for(&map, key, print));
     return x != nullptr ? Iterator(x) : map.end();
 }
 
@@ -461,11 +553,13 @@ template <bool Fixed = false, typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
     using Node = std::_Rb_tree_node_base;
-    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    using Entry = KovuraiEntryOf<Map>;
     KovuraiWay& way = fn_way_for(key);
-    const std::uint64_t print = Fixed ? 0 : fn_key_print(key);
-    Node* const root = const_cast<Node*>(map.end()._M_node)->_M_parent;
-    if (Node* x = fn_way_end(map, key, way, print)) return Iterator(x);
+    const std::uint64_t print = fn_key_print(key);
+    const std::uint64_t way_print = Fixed ? 0 : print;
+    const KovuraiSeen seen = fn_seen_for(&map, key, print);
+    if (Node* x = fn_way_end(map, key, way, way_print, seen)) return Iterator(x);
+    Node* const root = fn_root_of(map);
     if (map.size() <= 8) {
         Iterator found = fn_walk_entries(map, key);
         if (found == map.end()) return found;
@@ -473,7 +567,8 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
         unsigned depth = 0;
         for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
             turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
-        if (depth <= 32) way = {&key, print, turns, depth};
+        if (depth <= 32) way = {&key, way_print, turns, depth};
+        fn_keep_seen(seen, map, const_cast<Node*>(found._M_node));
         return found;
     }
     std::uint32_t turns = 0;
@@ -481,7 +576,8 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
     for (Node* x = root; x != nullptr; ++depth) {
         const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
         if (order == 0) {
-            if (depth <= 32) way = {&key, print, turns, depth};
+            if (depth <= 32) way = {&key, way_print, turns, depth};
+            fn_keep_seen(seen, map, x);
             return Iterator(x);
         }
         if (order < 0 && depth < 32) turns |= std::uint32_t{1} << depth;

@@ -50,6 +50,10 @@ thread_local SmallValues small_values;  // all zero until a first block is made
 std::atomic<char*> small_rooms{nullptr};
 std::atomic<std::size_t> room_used[kSizes];
 
+// How many blocks of each size have been given back to the rooms. A
+// program runs on one thread, so the count is kept without a locked add.
+std::atomic<std::uint64_t> room_let_go[kSizes];
+
 // The rooms, reserved without memory behind them.
 char* fn_reserve_rooms() {
 #if defined(__linux__)
@@ -112,6 +116,8 @@ void fn_let_go(void* value) noexcept {
     SmallValues& values = small_values;
     FreeBlock* freed = static_cast<FreeBlock*>(value);
     const std::size_t list = offset / kRoom;
+    std::atomic<std::uint64_t>& count = room_let_go[list];
+    count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     freed->next = values.free[list];
     values.free[list] = freed;
 }
@@ -132,4 +138,21 @@ void* operator new(std::size_t size) {
 void operator delete(void* value) noexcept { fn_let_go(value); }
 
 void operator delete(void* value, std::size_t) noexcept { fn_let_go(value); }
+
+// Whether a block of this size is one a room keeps, and how many of the
+// blocks of its size have been given back. A block a room keeps that has
+// not been given back stays what it was for as long as that count stands.
+static inline bool fn_room_keeps(const void* block, std::size_t size) {
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(block) -
+                                  reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
+    return size != 0 && size <= kLargest && small_rooms.load(std::memory_order_relaxed) != nullptr &&
+           offset / kRoom == (size - 1) / kStep && offset < kRoom * kSizes;
+}
+
+static inline std::uint64_t fn_room_let_go(std::size_t size) {
+    return room_let_go[(size - 1) / kStep].load(std::memory_order_relaxed);
+}
+#else
+static inline bool fn_room_keeps(const void*, std::size_t) { return false; }
+static inline std::uint64_t fn_room_let_go(std::size_t) { return 0; }
 #endif

@@ -358,6 +358,77 @@ TEST(Elements, KeysHeldInValuesReachTheirOwnEntryWhateverTheWayBefore) {
         }
 }
 
+// The entry last found for a key in a map is taken again without a search
+// only while it is still that map's: each read below must reach the entry
+// the map holds now for the text, or report the key missing (ஒவெ-312).
+TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
+    auto fill = [](Map& map, const std::string& prefix, int count, long long base) {
+        for (int k = 0; k < count; ++k) map[prefix + std::to_string(k)] = base + k;
+    };
+    auto root_key = [](const Map& map) {  // the key at the root of the map's tree
+        using Entry = std::_Rb_tree_node<Map::value_type>;
+        return static_cast<const Entry*>(map.end()._M_node->_M_parent)->_M_valptr()->first;
+    };
+    std::any key = std::string("k7");
+    std::any held = Map();
+    Map& map = std::any_cast<Map&>(held);
+    fill(map, "k", 40, 0);
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "7");
+    // taken out and put back: the new entry
+    map.erase("k7");
+    map["k7"] = 700LL;
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "700");
+    EXPECT_EQ(fn_element(held, key, "p", 1).held, &map.at("k7"));
+    // the whole tree moved to another map, whose root is then taken out
+    // last, its block the first a new entry is made in
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "700");
+    Map other = std::move(map);
+    map.clear();
+    map["k7"] = 9LL;  // nothing given back: the moved tree's entry is not this map's
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "9");
+    EXPECT_EQ(fn_element(held, key, "p", 1).held, &map.at("k7"));
+    map.clear();
+    const std::string first_root = root_key(other);
+    for (int k = 0; k < 40; ++k) {
+        const std::string name = "k" + std::to_string(k);
+        if (name != "k7" && name != first_root) other.erase(name);
+    }
+    if (first_root != "k7") other.erase(first_root);
+    map["z"] = 1LL;
+    EXPECT_EXIT(fn_element(held, key, "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(std::any_cast<long long>(other.at("k7")), 700);
+    // another map copied over it, entry blocks used again for other keys
+    fill(map, "k", 40, 1000);
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "1007");
+    Map shifted;
+    fill(shifted, "k", 40, 2000);
+    shifted.erase("k7");
+    shifted["j"] = 5LL;
+    map = shifted;
+    EXPECT_EXIT(fn_element(held, key, "p", 1), ::testing::ExitedWithCode(1), "");
+    std::any_cast<std::string&>(key) = "k8";
+    EXPECT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "2008");
+    // maps of the same keys read in turn by one key: each its own entry
+    std::vector<std::any> alike(6, std::any(Map()));
+    for (std::size_t m = 0; m < alike.size(); ++m) fill(std::any_cast<Map&>(alike[m]), "k", 40, 100 * m);
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t m = 0; m < alike.size(); ++m) {
+            ASSERT_EQ(str(fn_value(fn_element(alike[m], key, "p", 1))), std::to_string(100 * m + 8));
+            fn_index_ref(alike[m], key, "p", 1) = static_cast<long long>(100 * m + 8);
+        }
+    // more keys than are kept, read in turn twice, by held and written keys
+    Map& wide = std::any_cast<Map&>(alike[0]);
+    fill(wide, "w", 30000, 0);
+    std::vector<std::any> keys;
+    for (int k = 0; k < 30000; k += 2) keys.push_back(std::string("w" + std::to_string(k)));
+    for (int round = 0; round < 2; ++round)
+        for (const std::any& item : keys) {
+            const std::string& text = std::any_cast<const std::string&>(item);
+            ASSERT_EQ(fn_element(alike[0], item, "p", 1).held, &wide.at(text)) << text;
+            ASSERT_EQ(fn_element(alike[0], text, "p", 1).held, &wide.at(text)) << text;
+        }
+}
+
 // In a map of many keys, searched down its tree by the keys' bytes a word
 // at a time, every key is found at its own entry and no other: keys of
 // every length to forty bytes sharing long beginnings, bytes above 0x7f,
