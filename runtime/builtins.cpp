@@ -642,6 +642,17 @@ static bool fn_key_bytes(const KovuraiOperand& key, const std::map<std::string, 
 }
 
 KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
+    // A map read by the text a value holds, the commonest read by a key
+    // the program does not write: told by the kinds' words, straight to
+    // the map's entry.
+    const KovuraiKinds& kinds = kovurai_kinds;
+    if (key.kind == KovuraiOperand::Kind::Value && kinds.trusted && fn_kind_word(obj) == kinds.map &&
+        fn_kind_word(*key.value) == kinds.text) {
+        const auto& map = *fn_held_value<std::map<std::string, std::any>>(obj);
+        auto found = fn_by_way(map, *fn_held_value<std::string>(*key.value));
+        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+        return KovuraiTemp(&found->second);
+    }
     long long index = 0;
     if (const auto* list = fn_exact<std::vector<std::any>>(obj)) {
         if (fn_index_in(key, index)) {
@@ -961,8 +972,18 @@ static void fn_remove_at(std::vector<std::any>& list, std::size_t at) {
 std::any fn_நீக்கு(std::any& lst_any, const KovuraiOperand& item, std::string_view file, int line) {
     std::vector<std::any>* list = fn_exact<std::vector<std::any>>(lst_any);
     if (list == nullptr) kovurai_runtime_error("ஒவெ-304", std::string(file), line);
+    // A text looked for among texts is compared with each inline, told by
+    // the kinds' words; any other pair as the equality operator compares.
+    const KovuraiKinds& kinds = kovurai_kinds;
+    const std::string* text = item.kind == KovuraiOperand::Kind::Value && kinds.trusted &&
+                                      fn_kind_word(*item.value) == kinds.text
+                                  ? fn_held_value<std::string>(*item.value)
+                                  : nullptr;
     for (std::size_t at = 0; at < list->size(); ++at) {
-        if (fn_compare_operands(fn_operand((*list)[at]), item, KovuraiCompare::Equal)) {
+        const std::any& held = (*list)[at];
+        if (text != nullptr && fn_kind_word(held) == kinds.text ? fn_same_text(*fn_held_value<std::string>(held), *text)
+                                                               : fn_compare_operands(fn_operand(held), item,
+                                                                                     KovuraiCompare::Equal)) {
             fn_remove_at(*list, at);
             return std::any();
         }

@@ -625,6 +625,21 @@ TEST(Removal, FirstEqualItemGoesAndTemporariesStay) {
     EXPECT_FALSE(fn_நீக்கு(List{1LL}, fn_operand(1LL), "p", 1).has_value()) << "a temporary list, an empty result";
 }
 
+// A text looked for is compared with texts by their bytes and with any
+// other kind as the equality operator compares them: a letter of the same
+// byte is equal, a longer text or a number is not.
+TEST(Removal, ATextGoesFromAmongTextsLettersAndNumbers) {
+    std::any list = List{1LL, std::string("ab"), _KovuraiChar{"a"}, std::string("a"), std::string("b")};
+    const std::any a = std::string("a"), b = std::string("b"), c = std::string("c");
+    fn_நீக்கு(list, fn_operand(a), "p", 1);
+    EXPECT_EQ(std::any_cast<List&>(list).size(), 4u);
+    EXPECT_EQ(std::any_cast<List&>(list)[2].type(), typeid(std::string)) << "the letter went first";
+    fn_நீக்கு(list, fn_operand(a), "p", 1);
+    fn_நீக்கு(list, fn_operand(b), "p", 1);
+    EXPECT_EQ(str(list), "[1, ab]");
+    EXPECT_EXIT(fn_நீக்கு(list, fn_operand(c), "p", 1), ::testing::ExitedWithCode(1), "");
+}
+
 // The later items close the gap by their bytes when all are of the
 // runtime's kinds, through std::vector otherwise (a function or an object
 // among them, hundreds of items on): either way the list is the one erase
