@@ -404,8 +404,9 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 // read by the same keys held in one place (a text the generated file
 // holds, a variable's text, a list's item, a loop's key). Two things are
 // kept of each entry found, so that most reads walk no tree:
-//  - the entry itself, by the key's text and the map, three to a line of a
-//    table, with the map's root; the line with the count of map entries
+//  - for a key a value holds and a map of more than a record's few
+//    entries, the entry itself, by the key's text and the map, three to a
+//    line of a table, with the map's root; the line with the count of map entries
 //    given back to their room (small_values.cpp) when they were kept. While
 //    that count stands, no entry has left its tree (an entry leaves a tree
 //    only when it is given back, or with the whole tree, which takes the
@@ -437,7 +438,7 @@ struct alignas(64) KovuraiSeenLine {
     } kept[3] = {};
 };
 struct KovuraiSeen {
-    KovuraiSeenLine& line;
+    KovuraiSeenLine* line;  // null: a read that keeps no entry
     std::uint16_t tag;
 };
 constexpr std::size_t KOVURAI_WAYS = 1024;
@@ -469,7 +470,7 @@ static inline KovuraiSeen fn_seen_for(const void* map, const std::string& key, s
         mix ^= (tail * 0x165667B19E3779F9ull) >> 7;
     }
     const std::uint64_t hash = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull;
-    return {kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], static_cast<std::uint16_t>((hash >> 24) | 1)};
+    return {&kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], static_cast<std::uint16_t>((hash >> 24) | 1)};
 }
 
 template <typename Map>
@@ -480,6 +481,14 @@ static inline std::_Rb_tree_node_base* fn_root_of(Map& map) {
     return const_cast<std::_Rb_tree_node_base*>(map.end()._M_node)->_M_parent;
 }
 
+// Where a read of a map keeps the entry it finds: nowhere for a map of a
+// record's few entries (walked in no time; records made alike are read by
+// their ways).
+template <typename Map>
+static inline KovuraiSeen fn_seen_in(Map& map, const std::string& key, std::uint64_t print) {
+    return map.size() > 8 ? fn_seen_for(&map, key, print) : KovuraiSeen{nullptr, 0};
+}
+
 // The entry found for a key kept where its room keeps it: in the place it
 // had in the line, else an empty one, else in turn. A line kept before a
 // map entry was given back is emptied first.
@@ -487,8 +496,8 @@ template <typename Map>
 static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_base* entry) {
     constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
     const std::_Rb_tree_node_base* root = fn_root_of(map);
-    if (!fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
-    KovuraiSeenLine& line = seen.line;
+    if (seen.line == nullptr || !fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
+    KovuraiSeenLine& line = *seen.line;
     const std::uint64_t let_go = fn_room_let_go(size);
     if (line.let_go != let_go) line = KovuraiSeenLine{let_go};
     unsigned at = 3;
@@ -510,7 +519,8 @@ template <typename Map>
 static inline std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
                                                      const std::string& key) {
     using Entry = KovuraiEntryOf<Map>;
-    const KovuraiSeenLine& line = seen.line;
+    if (seen.line == nullptr) return nullptr;
+    const KovuraiSeenLine& line = *seen.line;
     if (line.let_go != fn_room_let_go(sizeof(Entry))) return nullptr;
     for (unsigned i = 0; i < 3; ++i)
         if (line.tag[i] == seen.tag && line.kept[i].root == root &&
@@ -520,20 +530,22 @@ static inline std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std
 }
 
 // The entry seen for the key in this map, else the one its way reaches
-// down this map's tree, or null.
-template <typename Map>
-static inline std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
+// down this map's tree, or null. A key the generated file holds (`Fixed`)
+// reads records, and keeps no entry.
+template <bool Fixed, typename Map>
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
                                                   std::uint64_t print, KovuraiSeen seen) {
     using Node = std::_Rb_tree_node_base;
     using Entry = KovuraiEntryOf<Map>;
     Node* x = fn_root_of(map);
     if (x == nullptr) return nullptr;
-    if (Node* entry = fn_seen_entry<Map>(seen, x, key)) return entry;
+    if constexpr (!Fixed)
+        if (Node* entry = fn_seen_entry<Map>(seen, x, key)) return entry;
     if (way.key != &key || way.print != print) return nullptr;
     for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
         x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
     if (x == nullptr || !fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key)) return nullptr;
-    fn_keep_seen(seen, map, x);
+    if constexpr (!Fixed) fn_keep_seen(seen, map, x);
     return x;
 }
 
@@ -543,7 +555,7 @@ template <typename Map>
 static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
     const std::uint64_t print = fn_key_print(key);
-    std::_Rb_tree_node_base* x = fn_way_end(map, key, fn_way_for(key), print, fn_seen_for(&map, key, print));
+    std::_Rb_tree_node_base* x = fn_way_end<false>(map, key, fn_way_for(key), print, fn_seen_in(map, key, print));
     return x != nullptr ? Iterator(x) : map.end();
 }
 
@@ -557,8 +569,8 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
     KovuraiWay& way = fn_way_for(key);
     const std::uint64_t print = fn_key_print(key);
     const std::uint64_t way_print = Fixed ? 0 : print;
-    const KovuraiSeen seen = fn_seen_for(&map, key, print);
-    if (Node* x = fn_way_end(map, key, way, way_print, seen)) return Iterator(x);
+    const KovuraiSeen seen = Fixed ? KovuraiSeen{nullptr, 0} : fn_seen_in(map, key, print);
+    if (Node* x = fn_way_end<Fixed>(map, key, way, way_print, seen)) return Iterator(x);
     Node* const root = fn_root_of(map);
     if (map.size() <= 8) {
         Iterator found = fn_walk_entries(map, key);
@@ -568,7 +580,7 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
         for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
             turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
         if (depth <= 32) way = {&key, way_print, turns, depth};
-        fn_keep_seen(seen, map, const_cast<Node*>(found._M_node));
+        if constexpr (!Fixed) fn_keep_seen(seen, map, const_cast<Node*>(found._M_node));
         return found;
     }
     std::uint32_t turns = 0;
@@ -577,7 +589,7 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
         const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
         if (order == 0) {
             if (depth <= 32) way = {&key, way_print, turns, depth};
-            fn_keep_seen(seen, map, x);
+            if constexpr (!Fixed) fn_keep_seen(seen, map, x);
             return Iterator(x);
         }
         if (order < 0 && depth < 32) turns |= std::uint32_t{1} << depth;
