@@ -617,6 +617,21 @@ static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::s
     return map.emplace_hint(after, key, std::any())->second;
 }
 
+// The same for a key a value holds, the entry kept as the one seen for its
+// text: a map built by such keys is mostly read by them next.
+static std::any& fn_entry_seen(std::map<std::string, std::any>& map, const std::string& key) {
+#if defined(__GLIBCXX__)
+    auto after = map.end();
+    auto found = fn_find_key(map, key, &after);
+    if (found == map.end())
+        found = map.size() <= 8 ? map.emplace(key, std::any()).first : map.emplace_hint(after, key, std::any());
+    fn_keep_seen(fn_seen_in(map, key, fn_key_print(key)), map, found._M_node);
+    return found->second;
+#else
+    return fn_entry_for(map, key);
+#endif
+}
+
 static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
                                 std::string_view file, int line) {
     auto found = fn_find_key(map, key);
@@ -778,6 +793,7 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
             if (name != &probe) {
                 auto found = fn_on_way(*map, *name);
                 if (found != map->end()) return found->second;
+                return fn_entry_seen(*map, *name);
             }
             return fn_entry_for(*map, *name);
         }

@@ -416,6 +416,20 @@ TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
             ASSERT_EQ(str(fn_value(fn_element(alike[m], key, "p", 1))), std::to_string(100 * m + 8));
             fn_index_ref(alike[m], key, "p", 1) = static_cast<long long>(100 * m + 8);
         }
+    // entries made by held keys, read by other values of the same texts,
+    // then taken out
+    Map& built = std::any_cast<Map&>(alike[1]);
+    for (int k = 0; k < 200; ++k) {
+        const std::any name = std::string("n" + std::to_string(k));
+        fn_index_ref(alike[1], name, "p", 1) = static_cast<long long>(k);
+    }
+    for (int k = 0; k < 200; k += 7) {
+        const std::any again = std::string("n" + std::to_string(k));
+        ASSERT_EQ(fn_element(alike[1], again, "p", 1).held, &built.at("n" + std::to_string(k)));
+        ASSERT_EQ(str(fn_value(fn_element(alike[1], again, "p", 1))), std::to_string(k));
+        built.erase("n" + std::to_string(k));
+        EXPECT_EXIT(fn_element(alike[1], again, "p", 1), ::testing::ExitedWithCode(1), "");
+    }
     // more keys than are kept, read in turn twice, by held and written keys
     Map& wide = std::any_cast<Map&>(alike[0]);
     fill(wide, "w", 30000, 0);
