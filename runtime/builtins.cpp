@@ -608,28 +608,28 @@ static auto fn_on_way(Map& map, const std::string&) -> decltype(map.find(std::st
 }
 #endif
 
-// The value of a map's entry for a key, made empty where the map has none.
-static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::string& key) {
+// The entry of a map for a key, made with an empty value where the map has
+// none.
+static auto fn_entry_made(std::map<std::string, std::any>& map, const std::string& key) {
     auto after = map.end();
     auto found = fn_find_key(map, key, &after);  // a key that is there is not copied
-    if (found != map.end()) return found->second;
-    if (map.size() <= 8) return map[key];
-    return map.emplace_hint(after, key, std::any())->second;
+    if (found != map.end()) return found;
+    return map.size() <= 8 ? map.emplace(key, std::any()).first : map.emplace_hint(after, key, std::any());
+}
+
+// The value of a map's entry for a key, made empty where the map has none.
+static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::string& key) {
+    return fn_entry_made(map, key)->second;
 }
 
 // The same for a key a value holds, the entry kept as the one seen for its
 // text: a map built by such keys is mostly read by them next.
 static std::any& fn_entry_seen(std::map<std::string, std::any>& map, const std::string& key) {
+    auto found = fn_entry_made(map, key);
 #if defined(__GLIBCXX__)
-    auto after = map.end();
-    auto found = fn_find_key(map, key, &after);
-    if (found == map.end())
-        found = map.size() <= 8 ? map.emplace(key, std::any()).first : map.emplace_hint(after, key, std::any());
     fn_keep_seen(fn_seen_in(map, key, fn_key_print(key)), map, found._M_node);
-    return found->second;
-#else
-    return fn_entry_for(map, key);
 #endif
+    return found->second;
 }
 
 static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
