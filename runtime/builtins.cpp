@@ -191,21 +191,55 @@ std::any fn_கோப்பு_உள்ளதா(std::string path) {
 // Each reads its texts where they are held and makes only the text, or the
 // list of texts, it gives.
 
+// The next occurrence of `find` (not empty) in `s` at or after `start`, or
+// npos: each place of its first byte found by memchr, and a place whose
+// byte where its last should be differs passed without a comparison.
+static inline std::size_t fn_next_occurrence(std::string_view s, std::string_view find, std::size_t start) {
+    const std::size_t n = find.size();
+    if (start > s.size() || s.size() - start < n) return std::string_view::npos;
+    const char* at = s.data() + start;
+    const char* const end = s.data() + s.size() - n + 1;  // past the last place it could start
+    while (at < end) {
+        at = static_cast<const char*>(std::memchr(at, find[0], static_cast<std::size_t>(end - at)));
+        if (at == nullptr) return std::string_view::npos;
+        if (at[n - 1] == find[n - 1] && std::memcmp(at + 1, find.data() + 1, n > 1 ? n - 1 : 0) == 0)
+            return static_cast<std::size_t>(at - s.data());
+        ++at;
+    }
+    return std::string_view::npos;
+}
+
 // The parts between the occurrences of the delimiter, empty parts kept;
-// an empty delimiter gives the whole text as the one part.
+// an empty delimiter gives the whole text as the one part. The parts are
+// counted first, so the list is made once at its size.
 std::any fn_பிளவு(std::string_view s, std::string_view delim) {
     std::vector<std::any> parts;
     if (delim.empty()) {
-        parts.push_back(std::string(s));
+        parts.emplace_back(std::in_place_type<std::string>, s);
         return parts;
     }
     std::size_t start = 0;
-    std::size_t found;
-    while ((found = s.find(delim, start)) != std::string_view::npos) {
-        parts.push_back(std::string(s.substr(start, found - start)));
-        start = found + delim.size();
+    if (delim.size() == 1) {  // a byte: counted and found by plain loops, short parts being the rule
+        const char byte = delim[0];
+        parts.reserve(1 + static_cast<std::size_t>(std::count(s.begin(), s.end(), byte)));
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == byte) {
+                parts.emplace_back(std::in_place_type<std::string>, s.data() + start, i - start);
+                start = i + 1;
+            }
+    } else {
+        std::size_t count = 1;
+        for (std::size_t at = fn_next_occurrence(s, delim, 0); at != std::string_view::npos;
+             at = fn_next_occurrence(s, delim, at + delim.size()))
+            ++count;
+        parts.reserve(count);
+        for (std::size_t i = 1; i < count; ++i) {
+            const std::size_t found = fn_next_occurrence(s, delim, start);
+            parts.emplace_back(std::in_place_type<std::string>, s.data() + start, found - start);
+            start = found + delim.size();
+        }
     }
-    parts.push_back(std::string(s.substr(start)));
+    parts.emplace_back(std::in_place_type<std::string>, s.data() + start, s.size() - start);
     return parts;
 }
 
@@ -213,16 +247,16 @@ std::any fn_பிளவு(std::string_view s, std::string_view delim) {
 // in the text as given, left to right, no occurrence overlapping the last);
 // an empty search text leaves the text unchanged.
 std::any fn_பதில்(std::string_view s, std::string_view find, std::string_view replace) {
-    if (find.empty()) return std::string(s);
+    std::size_t found = find.empty() ? std::string_view::npos : fn_next_occurrence(s, find, 0);
+    if (found == std::string_view::npos) return std::any(std::in_place_type<std::string>, s);
     std::string replaced;
-    replaced.reserve(s.size());
+    replaced.reserve(s.size() + (replace.size() > find.size() ? 2 * (replace.size() - find.size()) : 0));
     std::size_t start = 0;
-    std::size_t found;
-    while ((found = s.find(find, start)) != std::string_view::npos) {
-        replaced.append(s.substr(start, found - start)).append(replace);
+    for (; found != std::string_view::npos; found = fn_next_occurrence(s, find, start)) {
+        replaced.append(s.data() + start, found - start).append(replace);
         start = found + find.size();
     }
-    replaced.append(s.substr(start));
+    replaced.append(s.data() + start, s.size() - start);
     return replaced;
 }
 
@@ -284,8 +318,26 @@ std::string fn_முழுவதும்(std::tm* t) {
 // A native program reads the line whole from the C library's standard
 // input (std::cin reads through it too, a byte at a time); the prompt and
 // all printed before it are flushed first.
+// Whether the standard input's buffer already holds a whole line, so that
+// reading it waits for nobody (glibc's buffer looked at; where it cannot
+// be, never).
+static bool fn_line_waiting() {
+#if defined(__GLIBC__)
+    const char* at = stdin->_IO_read_ptr;
+    const char* end = stdin->_IO_read_end;
+    return at != nullptr && at < end && std::memchr(at, '\n', static_cast<std::size_t>(end - at)) != nullptr;
+#else
+    return false;
+#endif
+}
+
+// The prompt and everything printed before it are flushed before a read
+// that may wait (for a person, or for a program that answers what this
+// one printed); a line already read in waits for nothing, so a program
+// that prints a line for each line it reads makes one write for many.
 std::any fn_உள்ளீடு(std::string prompt) {
-    std::cout << prompt << std::flush;
+    std::cout << prompt;
+    if (!fn_line_waiting()) std::cout << std::flush;
     std::string line;
 #ifdef __EMSCRIPTEN__
     if (!std::getline(std::cin, line)) return std::string();

@@ -568,3 +568,72 @@ TEST(DriverInstallTree, TheRuntimeHeaderAndObjectAreAllABuildNeeds) {
 }
 
 }  // namespace
+
+// ---- a program in a dialogue ------------------------------------------------------
+
+// A program driven through pipes by another that answers only what it has
+// seen: each question, printed as a line or as a prompt, reaches the pipe
+// before the program waits for its answer, and lines already sent are
+// read without waiting for the one asking.
+TEST(ProgramInput, EachQuestionIsSeenBeforeTheReadWaitsForItsAnswer) {
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path / "app";
+    fs::create_directories(folder);
+    writeFile(folder / "முதன்மை.கொவுரை",
+              "அச்சிடு \"பெயர்?\"\n"
+              "பெயர் = உள்ளீடு()\n"
+              "ஊர் = உள்ளீடு(\"ஊர்? \")\n"
+              "அச்சிடு பெயர், \"/\", ஊர்\n"
+              "ஒவ்வொன்றாக இ இல் வரம்பு(3):\n"
+              "    அச்சிடு \"[\", உள்ளீடு(), \"]\"\n"
+              "அச்சிடு \"முடிவு\"\n");
+    Driver build = start({folder, {"முதன்மை.கொவுரை"}});
+    ASSERT_EQ(finish(build), 0) << readAll(build.out) << readAll(build.err);
+
+    int toProgram[2], fromProgram[2];
+    ASSERT_EQ(pipe(toProgram), 0);
+    ASSERT_EQ(pipe(fromProgram), 0);
+    const std::string executable = (folder / kWork / kProgram).string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toProgram[0], 0);
+        dup2(fromProgram[1], 1);
+        for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) close(fd);
+        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toProgram[0]);
+    close(fromProgram[1]);
+    fcntl(fromProgram[0], F_SETFL, O_NONBLOCK);
+    std::string seen;
+    // What the program has printed by the time `text` appears, or all it
+    // printed within five seconds.
+    auto readUntil = [&](const std::string& text) {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        char buffer[4096];
+        while (seen.find(text) == std::string::npos && Clock::now() < deadline) {
+            ssize_t got = read(fromProgram[0], buffer, sizeof buffer);
+            if (got > 0)
+                seen.append(buffer, static_cast<size_t>(got));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return seen.find(text) != std::string::npos;
+    };
+    auto answer = [&](const std::string& text) {
+        ASSERT_EQ(write(toProgram[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    EXPECT_TRUE(readUntil("பெயர்?\n")) << "a printed line before a read: " << seen;
+    answer("அமுதா\n");
+    EXPECT_TRUE(readUntil("ஊர்? ")) << "a prompt: " << seen;
+    answer("மதுரை\nஒன்று\nஇரண்டு\n");  // two lines ahead of their questions
+    EXPECT_TRUE(readUntil("[இரண்டு]\n")) << seen;
+    answer("மூன்று\n");
+    close(toProgram[1]);
+    EXPECT_TRUE(readUntil("முடிவு\n")) << seen;
+    close(fromProgram[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    EXPECT_EQ(seen, "பெயர்?\nஊர்? அமுதா/மதுரை\n[ஒன்று]\n[இரண்டு]\n[மூன்று]\nமுடிவு\n");
+}

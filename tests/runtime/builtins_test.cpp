@@ -75,6 +75,11 @@ TEST(Text, SplitKeepsEmptyPiecesAndEnds) {
         {"aaa", "aa", "[, a]"},
         {"அ,ஆ", ",", "[அ, ஆ]"},
         {"abc", "", "[abc]"},
+        {" a b  c ", " ", "[, a, b, , c, ]"},
+        {",", ",", "[, ]"},
+        {"ab", "abc", "[ab]"},
+        {"அஇஆஈஆ", "ஆ", "[அஇ, ஈ, ]"},  // every letter's first bytes are the delimiter's
+        {"x{a}{ab}{b}y", "{b}", "[x{a}{ab}, y]"},
     };
     for (const SplitCase& c : cases) {
         std::any parts = fn_பிளவு(c.text, c.delimiter);
@@ -102,6 +107,12 @@ TEST(Text, ReplaceScansOnAfterEachReplacement) {
         {"aaaa", "aa", "a", "aa"},
         {"abab", "ab", "abab", "abababab"},
         {"xay", "a", "", "xy"},
+        {"Dear {title} {name}, {na}{name}", "{name}", "R", "Dear {title} R, {na}R"},
+        {"abXc abYc", "abYc", "-", "abXc -"},
+        {"ab", "abc", "-", "ab"},
+        {"abc", "abc", "", ""},
+        {"அஇஆஈ", "ஆ", "ஊ", "அஇஊஈ"},
+        {"aXbaXb", "Xb", "Y", "aYaY"},
     };
     for (const ReplaceCase& c : cases)
         EXPECT_EQ(str(fn_பதில்(c.text, c.find, c.replace)), c.result) << c.text << " " << c.find;
