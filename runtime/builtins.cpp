@@ -660,6 +660,25 @@ static auto fn_on_way(Map& map, const std::string&) -> decltype(map.find(std::st
 }
 #endif
 
+// The entry for a key held only for this read (a letter's bytes, a written
+// text's, copied into one text used again): the entry seen for its text,
+// else the search, the entry found kept as the one seen. Its way is not
+// kept, since every such key is held at one address.
+template <typename Map>
+static auto fn_by_seen(Map& map, const std::string& key) -> decltype(map.find(key)) {
+#if defined(__GLIBCXX__)
+    using Iterator = decltype(map.find(key));
+    const KovuraiSeen seen = fn_seen_in(map, key, fn_key_print(key));
+    if (const std::_Rb_tree_node_base* root = fn_root_of(map))
+        if (std::_Rb_tree_node_base* entry = fn_seen_entry<Map>(seen, root, key)) return Iterator(entry);
+    auto found = fn_find_key(map, key);
+    if (found != map.end()) fn_keep_seen(seen, map, const_cast<std::_Rb_tree_node_base*>(found._M_node));
+    return found;
+#else
+    return fn_find_key(map, key);
+#endif
+}
+
 // The entry of a map for a key, made with an empty value where the map has
 // none.
 static auto fn_entry_made(std::map<std::string, std::any>& map, const std::string& key) {
@@ -686,7 +705,7 @@ static std::any& fn_entry_seen(std::map<std::string, std::any>& map, const std::
 
 static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
                                 std::string_view file, int line) {
-    auto found = fn_find_key(map, key);
+    auto found = fn_by_seen(map, key);
     if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
     return KovuraiTemp(&found->second);
 }
@@ -847,7 +866,8 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
                 if (found != map->end()) return found->second;
                 return fn_entry_seen(*map, *name);
             }
-            return fn_entry_for(*map, *name);
+            auto found = fn_by_seen(*map, *name);
+            return found != map->end() ? found->second : fn_entry_seen(*map, *name);
         }
         std::any made;
         return (*map)[fn_any_to_string(fn_any_of(operand, made))];

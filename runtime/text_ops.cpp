@@ -5,6 +5,7 @@
 
 std::string_view fn_text_part(const std::any& value, std::string&& made) {
     if (const std::string* text = fn_held<std::string>(value)) return *text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(value)) return letter->val;
     made = fn_any_to_string(value);
     return made;
 }

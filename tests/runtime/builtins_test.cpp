@@ -454,6 +454,39 @@ TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
         }
 }
 
+// A map of more than a record's few keys read and written by the letters of
+// a text and by written texts, whose bytes are copied into one text for
+// each read: each read reaches its own key's entry, again after that entry
+// is taken out (the read a report, the write a new entry), and after the
+// map is made again.
+TEST(Elements, LettersAndWrittenTextsReachTheirOwnEntriesOfALargeMap) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz ";
+    std::any held = Map();
+    Map& map = std::any_cast<Map&>(held);
+    for (int round = 0; round < 3; ++round) {
+        map.clear();
+        for (char c : letters) map[std::string(1, c)] = 0LL;
+        const std::string text = "the quick brown fox jumps over the lazy dog";
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                KovuraiTemp letter(text.data() + i);
+                ASSERT_EQ(fn_element_by(held, fn_operand(letter), "p", 1).held, &map.at(text.substr(i, 1)));
+                std::any& entry = fn_index_ref_by(held, fn_operand(letter), "p", 1);
+                ASSERT_EQ(&entry, &map.at(text.substr(i, 1)));
+                entry = std::any_cast<long long>(entry) + 1;
+                ASSERT_EQ(fn_element_by(held, fn_operand(std::string_view("o")), "p", 1).held, &map.at("o"));
+            }
+        EXPECT_EQ(str(map.at("o")), "8");
+        EXPECT_EQ(str(map.at(" ")), "16");
+        map.erase("o");
+        KovuraiTemp o(text.data() + 12);
+        EXPECT_EXIT(fn_element_by(held, fn_operand(o), "p", 1), ::testing::ExitedWithCode(1), "");
+        fn_index_ref_by(held, fn_operand(o), "p", 1) = 5LL;
+        EXPECT_EQ(fn_element_by(held, fn_operand(o), "p", 1).held, &map.at("o"));
+        EXPECT_EQ(str(fn_value(fn_element_by(held, fn_operand(std::string_view("o")), "p", 1))), "5");
+    }
+}
+
 // In a map of many keys, searched down its tree by the keys' bytes a word
 // at a time, every key is found at its own entry and no other: keys of
 // every length to forty bytes sharing long beginnings, bytes above 0x7f,
