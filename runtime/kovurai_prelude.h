@@ -1217,6 +1217,23 @@ std::any fn_index_ref(std::any&& obj, const Key& key, std::string_view file = ""
 
 inline KovuraiPlace fn_place(std::any&& at) { return KovuraiPlace{at}; }
 
+// A variable given an element of its own value, `x = x[k]` (a tree walked
+// down, the next link of a chain): the element is moved out of the old
+// value, which the store lets go of, where a copy would copy all it holds.
+// Any other part (a letter of a text, a value made for the read) is stored
+// as every value is. Emitted as
+//   fn_take_part(<variable>, <element read where it is held>)
+inline std::any& fn_take_part(std::any& target, KovuraiTemp&& part) {
+    if (part.kind != KovuraiTemp::Kind::Held) return KovuraiPlace{target} = std::move(part);
+    std::any taken = std::move(*const_cast<std::any*>(part.held));  // held inside the target, which is not const
+    target = std::move(taken);
+    return target;
+}
+template <typename Part>
+std::any& fn_take_part(std::any& target, Part&& part) {
+    return KovuraiPlace{target} = std::forward<Part>(part);
+}
+
 // An element of a list or map stored over another of the same container,
 // `x[a] = x[b]`: the element read first (its faults first), then the target
 // found by the key `to` gives, then copied as fn_store_record copies (a

@@ -211,6 +211,18 @@ bool Generator::writeElementJoin(const CallExpression* write) {
 
 // ---------------------------------------------------------------- assignments
 
+// Whether a value is an element of the variable's own value, `x[k]`,
+// `x[a][b]`, ...: stored into the variable, it is moved out of the old
+// value, which goes with the store.
+static bool isPartOf(const Expression* value, const std::string& name) {
+    auto index = dynamic_cast<const IndexExpression*>(value);
+    if (index == nullptr) return false;
+    while (auto inner = dynamic_cast<const IndexExpression*>(index->object.get()))
+        index = inner;
+    auto root = dynamic_cast<const VariableAccess*>(index->object.get());
+    return root != nullptr && root->name == name;
+}
+
 void Generator::visitAssignmentExpression(const AssignmentExpression* assignment) {
     writeAssignment(assignment, true);
 }
@@ -237,6 +249,12 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     if (toCounter) {
         out << "(" << target << " = ";
         writeCounterValue(assignment, target);
+        out << ")";
+        return;
+    }
+    if (plain && variableText(name) == target && isPartOf(assignment->value.get(), name)) {
+        out << "fn_take_part(" << target << ", ";
+        writeView(assignment->value.get());
         out << ")";
         return;
     }

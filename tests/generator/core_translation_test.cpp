@@ -373,6 +373,22 @@ TEST(Operators, JoinsIntoTheirOwnElementAppendInPlace) {
     expectInMain(cases);
 }
 
+// A variable given an element of its own value takes it out of the old
+// value (moved, not copied); an element of another variable, or a value
+// made from its own, is stored as every value is.
+TEST(Assignments, AnElementOfTheVariablesOwnValueIsTakenOutOfIt) {
+    const std::string A = "fn_global(_kv_g_அ, \"அ\")";
+    const std::string AT = "\"சோதனை.கொவுரை\", ";
+    const std::vector<TextCase> cases = {
+        {"அ = அ[\"x\"]\n", "fn_take_part(" + A + ", fn_element(" + A + ", _kv_key_1, " + AT + "1));"},
+        {"அ = அ[0][1]\n",
+         "fn_take_part(" + A + ", fn_element(fn_element(" + A + ", 0LL, " + AT + "1), 1LL, " + AT + "1));"},
+        {"அ = ஆ[0]\n", "(fn_place(" + A + ") = fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, " + AT + "1));"},
+        {"அ = நீளம்(அ[0])\n", "(fn_place(" + A + ") = "},
+    };
+    expectInMain(cases);
+}
+
 // A map's value found by a text written as the key makes no value of the key;
 // a kept read copies the value out.
 TEST(Elements, AWrittenTextKeyIsLookedUpAsItStands) {
