@@ -812,12 +812,42 @@ static inline void fn_store_entry(std::any& target, const std::any& value) {
             *fn_held<bool>(target) = *fn_held_value<bool>(value);
             return;
         }
+        if (word == k.decimal) {
+            *fn_held<long double>(target) = *fn_held_value<long double>(value);
+            return;
+        }
         if (word == k.text) {
             fn_held<std::string>(target)->assign(*fn_held_value<std::string>(value));
             return;
         }
     }
     fn_store_copy(target, value);
+}
+
+// A record copied over another whose keys are its keys and whose values are,
+// key by key, whole numbers, decimals, truth values or texts of the same
+// kinds as its: each value copied into the one the target holds, the
+// target's entries and rooms kept. Neither can then hold the other (neither
+// holds a container), so no write reaches a value still to be read. False,
+// with nothing changed, for any other pair.
+bool fn_store_flat_record(std::any& target, const std::any& value) {
+    using Record = std::map<std::string, std::any>;
+    const KovuraiKinds& k = kovurai_kinds;
+    if (!k.trusted || fn_kind_word(target) != k.map || fn_kind_word(value) != k.map) return false;
+    Record& into = *fn_held<Record>(target);
+    const Record& from = *fn_held_value<Record>(value);
+    if (&into == &from) return true;
+    if (into.size() != from.size()) return false;
+    auto to = into.begin();
+    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at)) {
+        const void* word = fn_kind_word(at->second);
+        if (word != fn_kind_word(to->second) || !fn_same_text(to->first, at->first)) return false;
+        if (word != k.integer && word != k.decimal && word != k.truth && word != k.text) return false;
+    }
+    to = into.begin();
+    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
+        fn_store_entry(to->second, at->second);
+    return true;
 }
 
 // One record copied over another of the same keys, value by value into the

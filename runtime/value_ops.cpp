@@ -357,7 +357,8 @@ void fn_store_copy(std::any& target, const std::any& value) {
         if (word == fn_kind_word(target) &&
             (fn_copy_same<long long>(target, value, word) || fn_copy_same<std::string>(target, value, word) ||
              fn_copy_same<long double>(target, value, word) || fn_copy_same<_KovuraiChar>(target, value, word) ||
-             fn_copy_same<bool>(target, value, word)))
+             fn_copy_same<bool>(target, value, word) ||
+             (word == kovurai_kinds.map && fn_store_flat_record(target, value))))
             return;
         target = value;
         return;
