@@ -695,6 +695,40 @@ std::string fn_resolve_module_path(const std::string& module_name) {
 }
 
 // ----- conversion and logic ------------------------------------------------
+// A text of a decimal written plainly, [+-]digits.digits (either side may
+// be empty, not both), of at most 19 digits from its first non-zero one
+// and at most 27 after the point: its digits as a whole number divided by
+// a power of ten, both held exactly, so the one rounding of the division
+// gives what strtold gives. False for any other text (an exponent, more
+// digits, blanks, words), which strtold reads.
+static bool fn_plain_decimal(const std::string& text, long double& out) {
+    static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                           1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                           1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    std::uint64_t digits = 0;
+    int significant = 0, after = 0, seen = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        ++seen;
+        if (point) ++after;
+        if (digits != 0 || c != '0') ++significant;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!point || seen == 0 || significant > 19 || after > 27) return false;
+    const long double value = static_cast<long double>(digits) / powers[after];
+    out = negative ? -value : value;
+    return true;
+}
+
 // A whole text or letter that reads as an integer gives a long long, else
 // one that reads as a decimal a long double; numbers come back unchanged;
 // anything else is report ஒவெ-302 at the program's source path
@@ -709,6 +743,8 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
             if (used == text.size()) return number;
         } catch (const std::exception&) {
         }
+        long double plain;
+        if (fn_plain_decimal(text, plain)) return plain;
         try {
             std::size_t used = 0;
             long double number = std::stold(text, &used);

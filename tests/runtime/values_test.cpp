@@ -530,6 +530,33 @@ TEST(ValueConversion, TextsReadAsIntegersOrDecimals) {
     EXPECT_EQ(fn_cast_to_number(5, 1).type(), typeid(int)) << "a number keeps its kind";
 }
 
+// A decimal written plainly reads as the very value strtold reads, bit for
+// bit, however many digits it has and wherever its point stands; a text
+// that is not one (two points, a lone point or sign) is still ஒவெ-302.
+TEST(ValueConversion, PlainDecimalsReadAsStrtoldReadsThem) {
+    std::vector<std::string> texts = {"0.0", "-0.0", "+.5", "5.", "-.125", "0.1", "0.3", "2.675", "1.0000000000000000001",
+                                      "9999999999999999999.5", "0.000000000000000000000000001",
+                                      "0.0000000000000000000000000001", "123456789012345678.9", "1234567890123456789.0",
+                                      "12345678901234567890.0", "00000000000000000000000012.5", "3.999999999999999999999"};
+    std::uint64_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005ull + 1442695040888963407ull) >> 33; };
+    for (int k = 0; k < 200000; ++k) {
+        std::string whole = std::to_string(next() % 1000000), part = std::to_string(next());
+        part = part.substr(0, 1 + next() % part.size());
+        if (k % 3 == 0) part = std::string(next() % 12, '0') + part;
+        texts.push_back((k % 5 == 0 ? "-" : "") + whole + "." + part);
+    }
+    for (const std::string& t : texts) {
+        const long double want = std::stold(t);
+        const std::any got = fn_cast_to_number(std::any(t), 1);
+        ASSERT_EQ(got.type(), typeid(long double)) << t;
+        const long double value = std::any_cast<long double>(got);
+        ASSERT_EQ(std::memcmp(&value, &want, 10), 0) << t << ": " << fn_decimal_text(value);
+    }
+    for (const char* bad : {".", "-.", "1.2.3", "1.5 ", "+", "1..2"})
+        EXPECT_EXIT(fn_cast_to_number(text(bad), 1), ::testing::ExitedWithCode(1), "") << bad;
+}
+
 struct TruthCase {
     const char* name;
     std::any value;
