@@ -30,6 +30,10 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(dirname "$here")"
 python=/usr/bin/python3
+# CPython as it runs by default: a PYTHONUNBUFFERED (or another PYTHON*
+# setting) the calling shell has would make it write each printed line at
+# once, or run otherwise than a user's python does.
+for setting in $(env | sed -n 's/^\(PYTHON[A-Z_]*\)=.*/\1/p'); do unset "$setting"; done
 usage() { sed -n '/^#   bench\/run.sh/,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; }
 
 build=""
