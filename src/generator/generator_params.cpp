@@ -577,7 +577,19 @@ struct Mentions {
     std::set<std::string> later;
     bool unknown = false;
     bool catches = false;  // a statement in it catches faults
+    std::map<std::string, int> uses;                             // each name's mentions as a variable
+    std::map<std::string, std::vector<std::string>> storedCalls;  // f: the X of each `X = f(...)` statement
+    std::set<std::string> bound;  // parameters and loop variables, which may be some code's own
 };
+
+// Adds what another part of the code mentions.
+static void mentionAlso(const Mentions& inner, Mentions& into) {
+    for (const auto& [name, count] : inner.uses)
+        into.uses[name] += count;
+    for (const auto& [callee, targets] : inner.storedCalls)
+        into.storedCalls[callee].insert(into.storedCalls[callee].end(), targets.begin(), targets.end());
+    into.bound.insert(inner.bound.begin(), inner.bound.end());
+}
 
 // What code that may run later mentions, added to what holds it.
 static void mentionLater(const Mentions& inner, Mentions& into) {
@@ -585,6 +597,7 @@ static void mentionLater(const Mentions& inner, Mentions& into) {
     into.later.insert(inner.names.begin(), inner.names.end());
     into.unknown = into.unknown || inner.unknown;
     into.catches = into.catches || inner.catches;
+    mentionAlso(inner, into);
 }
 
 static void mention(const Statement* s, Mentions& into);
@@ -596,6 +609,7 @@ static void mention(const Expression* e, Mentions& into) {
         return;
     if (auto variable = dynamic_cast<const VariableAccess*>(e)) {
         into.names.insert(variable->name);
+        ++into.uses[variable->name];
     } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
         into.names.insert(assignment->name);
         mention(assignment->value.get(), into);
@@ -635,6 +649,8 @@ static void mention(const Expression* e, Mentions& into) {
         Mentions inner;
         for (const Token& param : lambda->params)
             inner.names.insert(param.value);
+        for (const Token& param : lambda->params)
+            inner.bound.insert(param.value);
         mention(lambda->body.get(), inner);
         mentionLater(inner, into);
     } else {
@@ -656,6 +672,17 @@ static void mention(const Statement* s, Mentions& into) {
     if (auto block = dynamic_cast<const BlockStatement*>(s)) {
         mentionBlock(block, into);
     } else if (auto expression = dynamic_cast<const ExpressionStatement*>(s)) {
+        // `X = f(...)`, no argument mentioning X
+        auto assignment = dynamic_cast<const AssignmentExpression*>(expression->expression.get());
+        auto call = assignment ? dynamic_cast<const CallExpression*>(assignment->value.get()) : nullptr;
+        auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+        if (callee && (assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN)) {
+            Mentions arguments;
+            for (const ExprPtr& argument : call->arguments)
+                mention(argument.get(), arguments);
+            if (!arguments.names.count(assignment->name))
+                into.storedCalls[callee->name].push_back(assignment->name);
+        }
         mention(expression->expression.get(), into);
     } else if (auto declaration = dynamic_cast<const VarDeclaration*>(s)) {
         into.names.insert(declaration->name);
@@ -672,6 +699,7 @@ static void mention(const Statement* s, Mentions& into) {
         mentionBlock(loop->body.get(), into);
     } else if (auto loop = dynamic_cast<const ForStatement*>(s)) {
         into.names.insert(loop->variable.value);
+        into.bound.insert(loop->variable.value);
         mention(loop->iterable.get(), into);
         mentionBlock(loop->body.get(), into);
     } else if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
@@ -695,6 +723,8 @@ static void mention(const Statement* s, Mentions& into) {
         Mentions inner;
         for (const Param& param : function->params)
             inner.names.insert(param.name.value);
+        for (const Param& param : function->params)
+            inner.bound.insert(param.name.value);
         mentionBlock(function->body.get(), inner);
         mentionLater(inner, into);
     } else if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
@@ -729,6 +759,7 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         for (const Param& param : function->params) {
             found.names.erase(param.name.value);
             found.later.erase(param.name.value);
+            found.bound.insert(param.name.value);
         }
     }
     for (const StmtPtr& statement : statements)
@@ -794,6 +825,23 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         if (settled)
             for (const FunctionDefinitionStatement* function : users)
                 functionTemporaries[function->name.value].insert(variable);
+    }
+    // A function whose every call is a statement `X = f(...)` storing into
+    // the program variable X (the arguments not mentioning it) hands X's
+    // value over when it returns X: X is given the value at once, so the
+    // emptied variable is never read. X must be mentioned by no code that
+    // may run later, and be no code's own parameter or loop variable.
+    Mentions all = elsewhere;
+    for (const auto& [function, found] : byFunction)
+        mentionAlso(found, all);
+    for (const auto& [function, found] : byFunction) {
+        const std::vector<std::string>& stored = all.storedCalls[function->name.value];
+        if (stored.empty() || all.uses[function->name.value] != static_cast<int>(stored.size()))
+            continue;
+        const std::string& variable = stored.front();
+        if (std::all_of(stored.begin(), stored.end(), [&](const std::string& x) { return x == variable; }) &&
+            found.names.count(variable) && !found.later.count(variable) && !all.bound.count(variable))
+            functionTemporaries[function->name.value].insert(variable);
     }
 }
 

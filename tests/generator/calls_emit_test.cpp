@@ -493,4 +493,38 @@ TEST(CallsTemporaries, ReturnedWithoutACopyOnlyWhereNoOtherCodeSeesThem) {
     }
 }
 
+// A function whose every call stores its result into the variable it
+// returns hands that variable's value over, however much other code reads
+// the variable; a call stored elsewhere, an argument that mentions it, a
+// parameter or loop variable of that name anywhere, or the function taken
+// as a value keeps the copy.
+TEST(CallsTemporaries, ReturnedWithoutACopyWhereEveryCallStoresItBack) {
+    const char* builds = "செயல் f(n):\n    அ = [n]\n    திரும்பு அ\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool handedOver;
+    };
+    const Row rows[] = {
+        {"every call stored back, read at the top level",
+         std::string(builds) + "அ = f(1)\nஅச்சிடு அ\nஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அ = f(இ)\nஅச்சிடு அ\n", true},
+        {"stored back by another function", std::string(builds) + "செயல் g():\n    அ = f(2)\n    திரும்பு 0\nஆ = g()\n", true},
+        {"a call that calls itself, stored back",
+         "செயல் f(n):\n    எனில் n பெரிது 0:\n        அ = f(n கழி 1)\n    அ = [n]\n    திரும்பு அ\nஅ = f(3)\n", true},
+        {"one call stored elsewhere", std::string(builds) + "அ = f(1)\nஆ = f(2)\nஅச்சிடு அ\n", false},
+        {"a call inside an expression", std::string(builds) + "அ = f(1)\nஅச்சிடு நீளம்(f(2))\n", false},
+        {"an argument that mentions it", std::string(builds) + "அ = f(1)\nஅ = f(அ)\n", false},
+        {"a parameter of that name", std::string(builds) + "செயல் g(அ):\n    அ = f(1)\n    திரும்பு அ\nஅ = f(1)\nஆ = g(2)\n",
+         false},
+        {"a loop variable of that name",
+         std::string(builds) + "ஒவ்வொன்றாக அ இல் வரம்பு(2):\n    அ = f(1)\nஅ = f(1)\n", false},
+        {"the function taken as a value", std::string(builds) + "அ = f(1)\nப = f\n", false},
+        {"a compound store", std::string(builds) + "அ = [0]\nஅ கூட்டிசேர் f(1)\n", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("return fn_moved_out(") != std::string::npos, row.handedOver) << row.what << "\n" << cpp;
+    }
+}
+
 }  // namespace
