@@ -8,6 +8,7 @@
 //
 // The program never changes its C locale, so std::to_string, std::stoll and
 // std::stold read and write numbers in the classic form.
+#include <cfloat>
 #include <climits>
 #include <stdexcept>
 
@@ -404,9 +405,109 @@ void fn_store_other(std::any& target, KovuraiTemp&& value) {
 }
 
 // ----- text forms ----------------------------------------------------------
-// A decimal in fixed notation with six places: 2.5 gives 2.500000.
+// A decimal in fixed notation with six places: 2.5 gives 2.500000. The
+// bytes are std::to_string's (printf's %Lf: the exact binary value rounded
+// half to even, the sign kept on a negative value that rounds to zero).
+// printf works on long doubles in many words and is slow, so an x86 extended
+// value below 2^64 is written here from its bits; the rest is printf's.
+#if LDBL_MANT_DIG == 64 && defined(__SIZEOF_INT128__) && (defined(__x86_64__) || defined(__i386__))
+// An x86 extended value's sign, its 64-bit significand (the integer bit
+// shown) and the power of two of the significand's last bit; `plain` when
+// it is finite and encoded as the processor makes it.
+struct KovuraiDecimalBits {
+    bool negative;
+    std::uint64_t significand;
+    int exponent;
+    bool plain;
+};
+
+// The parts of v read from its ten bytes.
+static KovuraiDecimalBits fn_decimal_bits(long double v) {
+    unsigned char bytes[10];
+    std::memcpy(bytes, &v, sizeof bytes);
+    KovuraiDecimalBits bits;
+    std::memcpy(&bits.significand, bytes, sizeof bits.significand);
+    unsigned top = unsigned(bytes[8]) | unsigned(bytes[9]) << 8;
+    unsigned biased = top & 0x7fffu;
+    bool integer_bit = (bits.significand >> 63) != 0;
+    bits.negative = (top >> 15) != 0;
+    bits.exponent = (biased == 0 ? 1 : int(biased)) - 16383 - 63;
+    bits.plain = biased != 0x7fffu && integer_bit == (biased != 0);
+    return bits;
+}
+
+// The whole part of significand * 2^exponent and its fraction in six
+// places rounded half to even, a fraction that rounds up to 1 carried into
+// the whole part; false from 2^64 on, where the whole part passes 64 bits.
+static bool fn_split_six(std::uint64_t significand, int exponent, std::uint64_t& whole, std::uint32_t& six) {
+    whole = 0;
+    six = 0;
+    if (exponent > 0) return false;
+    if (exponent == 0) {
+        whole = significand;
+        return true;
+    }
+    int shift = -exponent;
+    std::uint64_t fraction = significand;
+    if (shift < 64) {
+        whole = significand >> shift;
+        fraction = significand & ((std::uint64_t{1} << shift) - 1);
+    }
+    if (fraction == 0) return true;
+    int zeros = __builtin_ctzll(fraction);
+    fraction >>= zeros;
+    shift -= zeros;
+    // fraction / 2^shift below 2^-64 rounds to no places.
+    if (shift >= 128) return true;
+    unsigned __int128 scaled = static_cast<unsigned __int128>(fraction) * 1000000u;
+    six = static_cast<std::uint32_t>(scaled >> shift);
+    unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(six) << shift);
+    unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (six & 1u) != 0)) ++six;
+    if (six == 1000000u) {
+        six = 0;
+        ++whole;
+    }
+    return true;
+}
+
+// The decimal digits of n written backward to end at `end`; where they start.
+static char* fn_write_whole(std::uint64_t n, char* end) {
+    do {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    return end;
+}
+
+// v as printf's %Lf writes it, into `text`; false where printf must say:
+// infinities, nans, odd encodings and magnitudes from 2^64 on.
+static bool fn_decimal_text_fast(long double v, std::string& text) {
+    KovuraiDecimalBits bits = fn_decimal_bits(v);
+    std::uint64_t whole;
+    std::uint32_t six;
+    if (!bits.plain || !fn_split_six(bits.significand, bits.exponent, whole, six)) return false;
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* first = end - 6;
+    for (char* place = end; place != first; six /= 10) *--place = static_cast<char>('0' + six % 10);
+    *--first = '.';
+    first = fn_write_whole(whole, first);
+    if (bits.negative) *--first = '-';
+    text.assign(first, end);
+    return true;
+}
+#else
+// A long double of another form (a quad on the web): printf writes it.
+static bool fn_decimal_text_fast(long double, std::string&) {
+    return false;
+}
+#endif
+
 std::string fn_decimal_text(long double v) {
-    return std::to_string(v);
+    std::string text;
+    if (!fn_decimal_text_fast(v, text)) text = std::to_string(v);
+    return text;
 }
 
 // A list as "[" and its items joined by ", " and "]", a map as "{" and its

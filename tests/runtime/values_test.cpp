@@ -2,8 +2,11 @@
 // readings, comparisons, indexes, arithmetic, conversion and truth.
 #include "prelude_all.h"
 
+#include <cfloat>
 #include <climits>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "test_support.h"
 
@@ -109,6 +112,105 @@ TEST(ValueNumbers, GetDoubleReadsOnlyNumbers) {
     EXPECT_EQ(fn_get_double(2.5L), 2.5L);
     EXPECT_EQ(fn_get_double(text("7")), 0.0L);
     EXPECT_EQ(fn_get_double(true), 0.0L);
+}
+
+// A long double's exact value in hexadecimal, to name it in a failure.
+std::string hexOf(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", v);
+    return text;
+}
+
+// The long double of a sign, a biased exponent and a 64-bit significand laid
+// out as x86 extended bytes.
+long double extendedOf(bool negative, unsigned biased, std::uint64_t significand) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    unsigned top = (negative ? 0x8000u : 0u) | (biased & 0x7fffu);
+    bytes[8] = static_cast<unsigned char>(top);
+    bytes[9] = static_cast<unsigned char>(top >> 8);
+    long double v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+// Counts a decimal whose text is not std::to_string's, reporting the first few.
+void expectPrintfText(long double v, int& wrong) {
+    std::string expected = std::to_string(v);
+    std::string made = fn_decimal_text(v);
+    if (made == expected) return;
+    if (++wrong <= 10) ADD_FAILURE() << hexOf(v) << ": " << made << " instead of " << expected;
+}
+
+TEST(ValueText, DecimalsRoundHalfToEvenAtTheSixthPlace) {
+    const std::pair<long double, const char*> cases[] = {
+        {0.0078125L, "0.007812"},            // 1/128, a tie below an even digit
+        {0.0234375L, "0.023438"},            // 3/128, a tie below an odd digit
+        {-0.0078125L, "-0.007812"},
+        {0.9999995L, "0.999999"},            // the nearest long double lies below .9999995
+        {0.99999950001L, "1.000000"},
+        {-0.0000001L, "-0.000000"},
+        {-0.0L, "-0.000000"},
+        {999999.9921875L, "999999.992188"},  // n/128 with a whole part
+        {9223372036854775807.0L, "9223372036854775807.000000"},
+        {18446744073709551615.0L, "18446744073709551615.000000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(fn_decimal_text(value), text) << hexOf(value);
+}
+
+TEST(ValueText, DecimalsAreWrittenAsPrintfWritesThem) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    std::vector<long double> edges = {
+        0.0L, 0.5L, 1.0L, 2.5L, 0.1L, 1e-6L, 5e-7L, 4.9999999e-7L, 1e-7L, 1e-20L, 1e-300L,
+        0.9999995L, 0.99999949999L, 0.9999994999999999L, 999999.9999995L, 999999.9999994L,
+        123456789.123456789L, 0x1p62L, 0x1p62L + 0.5L, 0x1p63L - 1, 0x1p63L - 0.5L, 0x1p63L,
+        0x1p64L - 1, 0x1p64L, 1e19L, 1.8e19L, 1e30L, LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN,
+        LDBL_MIN / 3, LDBL_EPSILON, inf, nan,
+        // Encodings the processor never makes: an unnormal, a pseudo-denormal,
+        // a pseudo-infinity.
+        extendedOf(false, 16383, 0x4000000000000000ULL), extendedOf(false, 0, 0x8000000000000001ULL),
+        extendedOf(false, 0x7fff, 0),
+    };
+    // Ties at the sixth place (odd n / 2^7) and their neighbours, and values
+    // of 20 fraction bits, with whole parts small and large.
+    for (long double whole : {0.0L, 1.0L, 41.0L, 999999.0L, 0x1p40L, 0x1p55L})
+        for (int n = 0; n < 1 << 7; ++n) {
+            long double tie = whole + n / 128.0L;
+            edges.insert(edges.end(), {tie, nextafterl(tie, inf), nextafterl(tie, -inf)});
+        }
+    for (int n = 0; n < 1 << 20; n += 7) edges.push_back(n / 1048576.0L);
+    // Just below and above x.9999995, where the fraction carries.
+    for (long double whole : {0.0L, 7.0L, 999999.0L, 0x1p32L, 0x1p50L})
+        for (long double near = whole + 0.9999995L, step = 0; step < 4; ++step) {
+            edges.insert(edges.end(), {near, nextafterl(near, inf), nextafterl(near, -inf)});
+            near = nextafterl(near, step < 2 ? inf : -inf);
+        }
+    int wrong = 0;
+    for (long double v : edges) {
+        expectPrintfText(v, wrong);
+        expectPrintfText(-v, wrong);
+    }
+
+    // Random significands under random exponents: mostly where the fast
+    // path writes the digits, some from the denormals up to 2^200 (printf
+    // takes a millisecond for each of the largest).
+    std::mt19937_64 draw(20240611);
+    for (int i = 0; i < 1500000; ++i) {
+        std::uint64_t significand = draw() | 0x8000000000000000ULL;
+        unsigned biased = 16383 - 40 + static_cast<unsigned>(draw() % 110);
+        if (i % 16 == 0) biased = 1 + static_cast<unsigned>(draw() % (16383 + 200));
+        if (i % 64 == 1) biased = 0, significand >>= 1 + draw() % 63;
+        expectPrintfText(extendedOf(draw() & 1, biased, significand), wrong);
+    }
+    // Decimals of the kinds programs make.
+    for (int i = -400000; i < 400000; ++i) {
+        expectPrintfText(i / 1000.0L, wrong);
+        expectPrintfText(i * 0.1L, wrong);
+        expectPrintfText(i / 7.0L, wrong);
+        expectPrintfText(i * 1234.5678L, wrong);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 struct CompareCase {
