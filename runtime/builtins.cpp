@@ -850,6 +850,41 @@ bool fn_store_flat_record(std::any& target, const std::any& value) {
     return true;
 }
 
+// Whether a value holds no container that could hold another value: a
+// whole number, a decimal, a truth value, a text, or a record of those.
+static bool fn_is_flat(const std::any& value) {
+    const KovuraiKinds& k = kovurai_kinds;
+    const void* word = fn_kind_word(value);
+    if (word == k.integer || word == k.decimal || word == k.truth || word == k.text) return true;
+    if (word != k.map) return false;
+    for (const auto& entry : *fn_held_value<std::map<std::string, std::any>>(value)) {
+        const void* inner = fn_kind_word(entry.second);
+        if (inner != k.integer && inner != k.decimal && inner != k.truth && inner != k.text) return false;
+    }
+    return true;
+}
+
+// A list copied over another when every item of both is flat (see above):
+// item by item into the items the target holds (a record over one of the
+// same keys and kinds value by value), the target then cut or grown to the
+// list's length. Neither can then hold the other. False, with nothing
+// changed, for any other pair.
+bool fn_store_flat_list(std::any& target, const std::any& value) {
+    using List = std::vector<std::any>;
+    const KovuraiKinds& k = kovurai_kinds;
+    if (!k.trusted || fn_kind_word(target) != k.list || fn_kind_word(value) != k.list) return false;
+    List& into = *fn_held<List>(target);
+    const List& from = *fn_held_value<List>(value);
+    if (&into == &from) return true;
+    if (!std::all_of(into.begin(), into.end(), fn_is_flat) || !std::all_of(from.begin(), from.end(), fn_is_flat))
+        return false;
+    const std::size_t common = std::min(into.size(), from.size());
+    for (std::size_t i = 0; i < common; ++i) fn_store_copy(into[i], from[i]);
+    into.resize(common);
+    into.insert(into.end(), from.begin() + static_cast<std::ptrdiff_t>(common), from.end());
+    return true;
+}
+
 // One record copied over another of the same keys, value by value into the
 // values the target holds; any other value copied whole.
 // The two are walked once: at the first key that differs the target is

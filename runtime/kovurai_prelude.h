@@ -946,11 +946,13 @@ KOVURAI_ALWAYS_INLINE bool fn_not(const A& a) {
 // the same kind, so no new std::any is made for it; an element is copied
 // from where it is held, a letter of a text made from its byte; a record
 // of numbers, truth values and texts over one of the same keys and kinds
-// value by value (fn_store_flat_record); anything else is moved or copied
-// in whole. A value read out of the place itself is made whole before the
-// place lets go of what it held.
+// value by value (fn_store_flat_record), a list of such records, numbers,
+// truth values and texts over another item by item (fn_store_flat_list);
+// anything else is moved or copied in whole. A value read out of the place
+// itself is made whole before the place lets go of what it held.
 void fn_store_copy(std::any& target, const std::any& value);
 bool fn_store_flat_record(std::any& target, const std::any& value);
+bool fn_store_flat_list(std::any& target, const std::any& value);
 void fn_store_other(std::any& target, KovuraiTemp&& value);
 
 // A text stored into a value, moved into the text it holds when it holds one.

@@ -359,7 +359,8 @@ void fn_store_copy(std::any& target, const std::any& value) {
             (fn_copy_same<long long>(target, value, word) || fn_copy_same<std::string>(target, value, word) ||
              fn_copy_same<long double>(target, value, word) || fn_copy_same<_KovuraiChar>(target, value, word) ||
              fn_copy_same<bool>(target, value, word) ||
-             (word == kovurai_kinds.map && fn_store_flat_record(target, value))))
+             (word == kovurai_kinds.map && fn_store_flat_record(target, value)) ||
+             (word == kovurai_kinds.list && fn_store_flat_list(target, value))))
             return;
         target = value;
         return;
