@@ -568,7 +568,7 @@ static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_b
 
 // The entry seen for the key in the map whose root this is, or null.
 template <typename Map>
-static inline std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
                                                      const std::string& key) {
     using Entry = KovuraiEntryOf<Map>;
     if (seen.line == nullptr) return nullptr;
