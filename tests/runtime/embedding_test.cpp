@@ -27,8 +27,8 @@ TEST(PreludeText, TheHeaderTheDefinitionsThenTheSectionsAroundAProgram) {
     for (const prelude::Section* section : prelude::sections) names.emplace_back(section->name);
     EXPECT_EQ(names, (std::vector<std::string>{
                          "kovurai_prelude", "web_head", "program_state", "navigation", "input_state",
-                         "web_exports", "value_types", "small_values", "value_ops", "text_ops", "animation", "builtins",
-                         "scroll_state", "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
+                         "web_exports", "value_types", "small_values", "value_ops", "text_ops", "animation", "map_entries",
+                         "builtins", "scroll_state", "web_boilerplate", "database_bridge", "frame_tail", "web_main"}));
     EXPECT_EQ(prelude::header_name, "kovurai_prelude.h");
 }
 

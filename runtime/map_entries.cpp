@@ -1,0 +1,340 @@
+// --- A MAP'S ENTRY FOR A KEY ---
+// How the element reads and writes of builtins.cpp find a map's entry: a
+// record's few entries walked in order, a larger map searched down its
+// tree a word of the key at a time, and the two things kept of an entry
+// found so that most reads walk no tree (the entry itself, in a table by
+// the key's text and the map; the turns that reached it, by the key's
+// address). The kinds of keys a map is read by come first.
+
+// The text a map is read by: a text, or a letter's (a letter is a text of
+// one letter, and a write through it stores under that text); nullptr for
+// any other key.
+static const std::string* fn_key_text(const std::any& key) {
+    if (const std::string* text = fn_exact<std::string>(key)) return text;
+    if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(key)) return &letter->val;
+    return nullptr;
+}
+
+// The order of two texts by their bytes, as std::string's compare gives it
+// (negative, zero or positive), eight bytes at a time without a call.
+// libstdc++ keeps at least sixteen bytes of room behind every text's first
+// byte (its own buffer, or a block larger than that), so a text of fewer
+// than sixteen bytes is read in whole words and the bytes past its end
+// masked off.
+static inline int fn_order_texts(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    std::size_t i = 0;
+#if defined(__GLIBCXX__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (; i < n && i < 16; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (n - i < 8) {
+            const std::uint64_t mask = (std::uint64_t{1} << (8 * (n - i))) - 1;
+            x &= mask;
+            y &= mask;
+        }
+        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+    }
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// A map's entry for a key, or its end, walked in order.
+template <typename Map>
+static auto fn_walk_entries(Map& map, std::string_view key) -> decltype(map.begin()) {
+    auto at = map.begin();
+    for (; at != map.end(); at = fn_next_entry(at))
+        if (fn_same_text(at->first, key)) break;
+    return at;
+}
+
+// A map's entry for a key, or its end; `after` is then the first entry
+// whose key comes after it (where a new entry for it goes). A map of a few
+// entries, as a record is, is walked in order, a key of another length
+// passed over without a look at its bytes: most keys of a record differ in
+// length. A larger map is searched down its tree (libstdc++: each node's
+// key compared with the key a word at a time, not by a call to memcmp per
+// node), else by the library's find.
+template <typename Map>
+static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key))* after = nullptr)
+    -> decltype(map.find(key)) {
+    if (after != nullptr) *after = map.end();
+    if (map.size() <= 8) return fn_walk_entries(map, key);
+#if defined(__GLIBCXX__)
+    using Iterator = decltype(map.find(key));
+    using Node = std::_Rb_tree_node_base;
+    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    Node* x = const_cast<Node*>(map.end()._M_node)->_M_parent;  // the root
+    while (x != nullptr) {
+        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
+        if (order == 0) return Iterator(x);
+        if (order > 0 && after != nullptr) *after = Iterator(x);
+        x = order < 0 ? x->_M_right : x->_M_left;
+    }
+    return map.end();
+#else
+    return map.find(key);
+#endif
+}
+
+// ----- the entry last found for a key ----------------------------------------
+// A map is read by the same keys again and again, and maps made alike are
+// read by the same keys held in one place (a text the generated file
+// holds, a variable's text, a list's item, a loop's key). Two things are
+// kept of each entry found, so that most reads walk no tree:
+//  - for a key a value holds and a map of more than a record's few
+//    entries, the entry itself, by the key's text and the map, three to a
+//    line of a table, with the map's root; the line with the count of map entries
+//    given back to their room (small_values.cpp) when they were kept. While
+//    that count stands, no entry has left its tree (an entry leaves a tree
+//    only when it is given back, or with the whole tree, which takes the
+//    root with it), so a map whose root that is holds the entry, and the
+//    entry counts when its key is the key;
+//  - the turns down from the root that reached it, by the key's address,
+//    tried down the tree of any map (another map made alike reaches its
+//    entry for the key by the same turns); the entry found there counts
+//    only when its key is the key. A way is kept with the key's length and
+//    first bytes, so that another text held later at the same address is
+//    not walked for; a way of more turns than it holds is not kept.
+// Otherwise the map is searched as before, the turns noted on the way down.
+#if defined(__GLIBCXX__)
+struct KovuraiWay {
+    const std::string* key = nullptr;
+    std::uint64_t print = 0;  // the key's first eight bytes and its length
+    std::uint32_t turns = 0;  // bit i: the right child at depth i
+    unsigned depth = 0;
+};
+// Three entries seen, each with its map's root and a tag of its key, kept
+// in one line of the table while no map entry has been given back since.
+struct alignas(64) KovuraiSeenLine {
+    std::uint64_t let_go = 0;  // map entries given back when its entries were kept
+    std::uint16_t tag[3] = {};
+    std::uint16_t misses = 0;  // entries not kept for want of a place
+    struct {
+        const std::_Rb_tree_node_base* root;
+        std::_Rb_tree_node_base* entry;  // null: none kept here
+    } kept[3] = {};
+};
+struct KovuraiSeen {
+    KovuraiSeenLine* line;  // null: a read that keeps no entry
+    std::uint16_t tag;
+};
+constexpr std::size_t KOVURAI_WAYS = 1024;
+constexpr unsigned KOVURAI_SEEN_BITS = 12;
+thread_local KovuraiWay kovurai_ways[KOVURAI_WAYS];
+thread_local KovuraiSeenLine kovurai_seen[std::size_t{1} << KOVURAI_SEEN_BITS];
+
+// The key's first eight bytes (libstdc++ keeps sixteen bytes of room behind
+// a text's first byte) with those past its end masked off, and its length.
+static inline std::uint64_t fn_key_print(const std::string& key) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data(), 8);
+    if (key.size() < 8) word &= (std::uint64_t{1} << (8 * key.size())) - 1;
+    return word ^ (static_cast<std::uint64_t>(key.size()) * 0x9E3779B97F4A7C15ull);
+}
+
+static inline KovuraiWay& fn_way_for(const std::string& key) {
+    return kovurai_ways[(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) % KOVURAI_WAYS];
+}
+
+// The line of the entries seen for a key in a map, and the key's tag there:
+// by the key's print, its last eight bytes when it has more, and the map's
+// address.
+static inline KovuraiSeen fn_seen_for(const void* map, const std::string& key, std::uint64_t print) {
+    std::uint64_t mix = print ^ (reinterpret_cast<std::uintptr_t>(map) * 0xC2B2AE3D27D4EB4Full);
+    if (key.size() > 8) {
+        std::uint64_t tail;
+        std::memcpy(&tail, key.data() + key.size() - 8, 8);
+        mix ^= (tail * 0x165667B19E3779F9ull) >> 7;
+    }
+    const std::uint64_t hash = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull;
+    return {&kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], static_cast<std::uint16_t>((hash >> 24) | 1)};
+}
+
+template <typename Map>
+using KovuraiEntryOf = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+
+template <typename Map>
+static inline std::_Rb_tree_node_base* fn_root_of(Map& map) {
+    return const_cast<std::_Rb_tree_node_base*>(map.end()._M_node)->_M_parent;
+}
+
+// Where a read of a map keeps the entry it finds: nowhere for a map of a
+// record's few entries (walked in no time; records made alike are read by
+// their ways).
+template <typename Map>
+static inline KovuraiSeen fn_seen_in(Map& map, const std::string& key, std::uint64_t print) {
+    return map.size() > 8 ? fn_seen_for(&map, key, print) : KovuraiSeen{nullptr, 0};
+}
+
+// The entry found for a key kept where its room keeps it: in the place it
+// had in the line, else an empty one, else in turn. A line kept before a
+// map entry was given back is emptied first.
+template <typename Map>
+static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_base* entry) {
+    constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
+    const std::_Rb_tree_node_base* root = fn_root_of(map);
+    if (seen.line == nullptr || !fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
+    KovuraiSeenLine& line = *seen.line;
+    const std::uint64_t let_go = fn_room_let_go(size);
+    if (line.let_go != let_go) line = KovuraiSeenLine{let_go};
+    unsigned at = 3;
+    for (unsigned i = 0; i < 3 && at == 3; ++i)
+        if (line.kept[i].entry == nullptr || (line.tag[i] == seen.tag && line.kept[i].root == root)) at = i;
+    if (at == 3) {
+        // A full line takes one entry in four that miss it, so that more
+        // keys read in turn than it has places do not take each other's
+        // places every time round.
+        if (++line.misses % 4 != 0) return;
+        at = line.misses / 4 % 3;
+    }
+    line.tag[at] = seen.tag;
+    line.kept[at] = {root, entry};
+}
+
+// The entry seen for the key in the map whose root this is, or null.
+template <typename Map>
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
+                                                     const std::string& key) {
+    using Entry = KovuraiEntryOf<Map>;
+    if (seen.line == nullptr) return nullptr;
+    const KovuraiSeenLine& line = *seen.line;
+    if (line.let_go != fn_room_let_go(sizeof(Entry))) return nullptr;
+    for (unsigned i = 0; i < 3; ++i)
+        if (line.tag[i] == seen.tag && line.kept[i].root == root &&
+            fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key))
+            return line.kept[i].entry;
+    return nullptr;
+}
+
+// The entry seen for the key in this map, else the one its way reaches
+// down this map's tree, or null. A key the generated file holds (`Fixed`)
+// reads records, and keeps no entry.
+template <bool Fixed, typename Map>
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
+                                                  std::uint64_t print, KovuraiSeen seen) {
+    using Node = std::_Rb_tree_node_base;
+    using Entry = KovuraiEntryOf<Map>;
+    Node* x = fn_root_of(map);
+    if (x == nullptr) return nullptr;
+    if constexpr (!Fixed)
+        if (Node* entry = fn_seen_entry<Map>(seen, x, key)) return entry;
+    if (way.key != &key || way.print != print) return nullptr;
+    for (unsigned i = 0; i < way.depth && x != nullptr; ++i)
+        x = (way.turns >> i) & 1 ? x->_M_right : x->_M_left;
+    if (x == nullptr || !fn_same_text(static_cast<Entry*>(x)->_M_valptr()->first, key)) return nullptr;
+    if constexpr (!Fixed) fn_keep_seen(seen, map, x);
+    return x;
+}
+
+// The entry for the key where it was seen or its way reaches it, else the
+// map's end, nothing searched.
+template <typename Map>
+static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    using Iterator = decltype(map.find(key));
+    const std::uint64_t print = fn_key_print(key);
+    std::_Rb_tree_node_base* x = fn_way_end<false>(map, key, fn_way_for(key), print, fn_seen_in(map, key, print));
+    return x != nullptr ? Iterator(x) : map.end();
+}
+
+// A key the generated file holds (`Fixed`) never holds another text: its
+// way is kept without its first bytes.
+template <bool Fixed = false, typename Map>
+static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    using Iterator = decltype(map.find(key));
+    using Node = std::_Rb_tree_node_base;
+    using Entry = KovuraiEntryOf<Map>;
+    KovuraiWay& way = fn_way_for(key);
+    const std::uint64_t print = fn_key_print(key);
+    const std::uint64_t way_print = Fixed ? 0 : print;
+    const KovuraiSeen seen = Fixed ? KovuraiSeen{nullptr, 0} : fn_seen_in(map, key, print);
+    if (Node* x = fn_way_end<Fixed>(map, key, way, way_print, seen)) return Iterator(x);
+    Node* const root = fn_root_of(map);
+    if (map.size() <= 8) {
+        Iterator found = fn_walk_entries(map, key);
+        if (found == map.end()) return found;
+        std::uint32_t turns = 0;
+        unsigned depth = 0;
+        for (Node* x = const_cast<Node*>(found._M_node); x != root && depth <= 32; x = x->_M_parent, ++depth)
+            turns = (turns << 1) | (x == x->_M_parent->_M_right ? 1u : 0u);
+        if (depth <= 32) way = {&key, way_print, turns, depth};
+        if constexpr (!Fixed) fn_keep_seen(seen, map, const_cast<Node*>(found._M_node));
+        return found;
+    }
+    std::uint32_t turns = 0;
+    unsigned depth = 0;
+    for (Node* x = root; x != nullptr; ++depth) {
+        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
+        if (order == 0) {
+            if (depth <= 32) way = {&key, way_print, turns, depth};
+            if constexpr (!Fixed) fn_keep_seen(seen, map, x);
+            return Iterator(x);
+        }
+        if (order < 0 && depth < 32) turns |= std::uint32_t{1} << depth;
+        x = order < 0 ? x->_M_right : x->_M_left;
+    }
+    return map.end();
+}
+#else
+template <bool Fixed = false, typename Map>
+static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    return fn_find_key(map, key);
+}
+template <typename Map>
+static auto fn_on_way(Map& map, const std::string&) -> decltype(map.find(std::string())) {
+    return map.end();
+}
+#endif
+
+// The entry for a key held only for this read (a letter's bytes, a written
+// text's, copied into one text used again): the entry seen for its text,
+// else the search, the entry found kept as the one seen. Its way is not
+// kept, since every such key is held at one address.
+template <typename Map>
+static auto fn_by_seen(Map& map, const std::string& key) -> decltype(map.find(key)) {
+#if defined(__GLIBCXX__)
+    using Iterator = decltype(map.find(key));
+    const KovuraiSeen seen = fn_seen_in(map, key, fn_key_print(key));
+    if (const std::_Rb_tree_node_base* root = fn_root_of(map))
+        if (std::_Rb_tree_node_base* entry = fn_seen_entry<Map>(seen, root, key)) return Iterator(entry);
+    auto found = fn_find_key(map, key);
+    if (found != map.end()) fn_keep_seen(seen, map, const_cast<std::_Rb_tree_node_base*>(found._M_node));
+    return found;
+#else
+    return fn_find_key(map, key);
+#endif
+}
+
+// The entry of a map for a key, made with an empty value where the map has
+// none.
+static auto fn_entry_made(std::map<std::string, std::any>& map, const std::string& key) {
+    auto after = map.end();
+    auto found = fn_find_key(map, key, &after);  // a key that is there is not copied
+    if (found != map.end()) return found;
+    return map.size() <= 8 ? map.emplace(key, std::any()).first : map.emplace_hint(after, key, std::any());
+}
+
+// The value of a map's entry for a key, made empty where the map has none.
+static std::any& fn_entry_for(std::map<std::string, std::any>& map, const std::string& key) {
+    return fn_entry_made(map, key)->second;
+}
+
+// The same for a key a value holds, the entry kept as the one seen for its
+// text: a map built by such keys is mostly read by them next.
+static std::any& fn_entry_seen(std::map<std::string, std::any>& map, const std::string& key) {
+    auto found = fn_entry_made(map, key);
+#if defined(__GLIBCXX__)
+    fn_keep_seen(fn_seen_in(map, key, fn_key_print(key)), map, found._M_node);
+#endif
+    return found->second;
+}
+
+static KovuraiTemp fn_map_value(const std::map<std::string, std::any>& map, const std::string& key,
+                                std::string_view file, int line) {
+    auto found = fn_by_seen(map, key);
+    if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+    return KovuraiTemp(&found->second);
+}
