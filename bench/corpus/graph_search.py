@@ -76,7 +76,7 @@ for name in sorted(graph):
 print("cities: " + str(len(graph)) + ", links: " + str(links))
 parts = components(graph)
 print("components: " + str(parts[0]) + ", largest: " + str(parts[1]))
-for trip in range(40):
+for trip in range(48):
     s = rnd(N)
     d = bfs(graph, city(s))
     reached = 0

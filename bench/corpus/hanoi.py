@@ -1,4 +1,4 @@
-# Towers of Hanoi: 18 discs, every move printed as a line.
+# Towers of Hanoi: 19 discs, every move printed as a line.
 moves = 0
 
 def move_tower(count, source, target, spare):
@@ -10,5 +10,5 @@ def move_tower(count, source, target, spare):
     print(str(moves) + ": வட்டு " + str(count) + " " + source + " -> " + target)
     move_tower(count - 1, spare, target, source)
 
-move_tower(18, "இடது", "வலது", "நடு")
+move_tower(19, "இடது", "வலது", "நடு")
 print("மொத்த நகர்வுகள்: " + str(moves))

@@ -7,7 +7,7 @@ def run_all(fs, v):
     return v
 
 acc = 0
-for i in range(600000):
+for i in range(800000):
     acc = (acc + run_all(steps, i)) % 1000000007
 print("pipeline: " + str(acc))
 
