@@ -1118,6 +1118,28 @@ const std::string& fn_text_arg(const std::any& value, std::string_view file, int
 inline const std::string& fn_text_arg(const std::string& text, std::string_view, int) { return text; }
 long double fn_number_arg(const std::any& value, std::string_view file, int line);
 std::tm* fn_time_arg(const std::any& value, std::string_view file, int line);
+
+// The absolute value of a number as itself, no value made for it: an
+// integer's (the smallest wraps, as its negation does), a decimal's;
+// anything else is fn_number_arg's fault. Emitted as
+//   fn_absolute(<value>, "<path>", <line>)
+inline long long fn_absolute_integer(long long n) { return n < 0 ? fn_int_neg(n) : n; }
+template <typename A>
+KovuraiTemp fn_absolute(const A& a, std::string_view file, int line) {
+    if constexpr (std::is_same_v<A, long long>) {
+        return KovuraiTemp(fn_absolute_integer(a));
+    } else if constexpr (std::is_same_v<A, long double>) {
+        return KovuraiTemp(std::fabs(a));
+    } else if constexpr (std::is_same_v<A, std::any> || std::is_same_v<A, KovuraiTemp>) {
+        if (const long long* integer = fn_integer_in(a)) return KovuraiTemp(fn_absolute_integer(*integer));
+        const std::any& value = a;
+        if (fn_is_integer(value)) return KovuraiTemp(fn_absolute_integer(fn_integer_of(value)));
+        return KovuraiTemp(std::fabs(fn_number_arg(value, file, line)));
+    } else {
+        const std::any value(a);
+        return fn_absolute(value, file, line);
+    }
+}
 std::any& fn_global_ref(const std::string& name, std::string_view file, int line);
 
 std::any fn_list_append(std::any& target, std::any item, std::string_view file, int line);

@@ -78,7 +78,7 @@ const EmitCase EMIT_CASES[] = {
     {"TangentTakesAnyNumber", "அச்சிடு டேன்(1)\n", "std::any(std::tan(fn_number_arg(1LL, \"சோதனை.கொவுரை\", 1)))"},
     {"LogarithmTakesAnyNumber", "அச்சிடு மடக்கு(1)\n", "std::any(std::log(fn_number_arg(1LL, \"சோதனை.கொவுரை\", 1)))"},
     {"FloorTakesAnyNumber", "அச்சிடு கீழ்எண்(3)\n", "std::any(fn_கீழ்எண்(fn_number_arg(3LL, \"சோதனை.கொவுரை\", 1)))"},
-    {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "if (fn_is_integer(_kv_v))"},
+    {"AbsoluteKeepsIntegers", "அச்சிடு தனிமதிப்பு(2)\n", "fn_absolute(2LL, \"சோதனை.கொவுரை\", 1)"},
     {"Scroll", "நகர்த்து(\"மேல்\")\n", "fn_நகர்த்து(std::string(u8\"மேல்\"))"},
     {"PutIntoVariable", "அ = [1]\nவை(அ, 0, 2)\n",
      "(fn_place(fn_index_ref(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 2)) = 2LL)"},
