@@ -1117,6 +1117,20 @@ float getCurveValue(std::string name, float t);
 const std::string& fn_text_arg(const std::any& value, std::string_view file, int line);
 inline const std::string& fn_text_arg(const std::string& text, std::string_view, int) { return text; }
 long double fn_number_arg(const std::any& value, std::string_view file, int line);
+// The same for a number the C++ holds as itself or a value on its way,
+// no value made for it; any other operand as a value.
+template <typename A>
+long double fn_number_arg(const A& a, std::string_view file, int line) {
+    if constexpr (std::is_same_v<A, long long> || std::is_same_v<A, long double>) {
+        return static_cast<long double>(a);
+    } else if constexpr (std::is_same_v<A, KovuraiTemp>) {
+        if (a.kind == KovuraiTemp::Kind::Integer) return static_cast<long double>(a.integer);
+        if (a.kind == KovuraiTemp::Kind::Decimal) return a.decimal;
+        return fn_number_arg(static_cast<const std::any&>(a), file, line);
+    } else {
+        return fn_number_arg(std::any(a), file, line);
+    }
+}
 std::tm* fn_time_arg(const std::any& value, std::string_view file, int line);
 
 // The absolute value of a number as itself, no value made for it: an
