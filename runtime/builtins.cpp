@@ -492,6 +492,13 @@ static inline void fn_store_entry(std::any& target, const std::any& value) {
     fn_store_copy(target, value);
 }
 
+// Whether a kind's word is that of a value holding no other: a whole
+// number, a decimal, a truth value or a text.
+static inline bool fn_is_scalar_kind(const void* word) {
+    const KovuraiKinds& k = kovurai_kinds;
+    return word == k.integer || word == k.decimal || word == k.truth || word == k.text;
+}
+
 // A record copied over another whose keys are its keys and whose values are,
 // key by key, whole numbers, decimals, truth values or texts of the same
 // kinds as its: each value copied into the one the target holds, the
@@ -510,7 +517,7 @@ bool fn_store_flat_record(std::any& target, const std::any& value) {
     for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at)) {
         const void* word = fn_kind_word(at->second);
         if (word != fn_kind_word(to->second) || !fn_same_text(to->first, at->first)) return false;
-        if (word != k.integer && word != k.decimal && word != k.truth && word != k.text) return false;
+        if (!fn_is_scalar_kind(word)) return false;
     }
     to = into.begin();
     for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
@@ -521,14 +528,11 @@ bool fn_store_flat_record(std::any& target, const std::any& value) {
 // Whether a value holds no container that could hold another value: a
 // whole number, a decimal, a truth value, a text, or a record of those.
 static bool fn_is_flat(const std::any& value) {
-    const KovuraiKinds& k = kovurai_kinds;
     const void* word = fn_kind_word(value);
-    if (word == k.integer || word == k.decimal || word == k.truth || word == k.text) return true;
-    if (word != k.map) return false;
-    for (const auto& entry : *fn_held_value<std::map<std::string, std::any>>(value)) {
-        const void* inner = fn_kind_word(entry.second);
-        if (inner != k.integer && inner != k.decimal && inner != k.truth && inner != k.text) return false;
-    }
+    if (fn_is_scalar_kind(word)) return true;
+    if (word != kovurai_kinds.map) return false;
+    for (const auto& entry : *fn_held_value<std::map<std::string, std::any>>(value))
+        if (!fn_is_scalar_kind(fn_kind_word(entry.second))) return false;
     return true;
 }
 
