@@ -935,6 +935,42 @@ KOVURAI_ALWAYS_INLINE bool fn_not(const A& a) {
     return !fn_truth(a);
 }
 
+// ----- literals ----------------------------------------------------------------
+// A list or map literal whose items would be copied out of a braced list
+// (a std::initializer_list holds its items as constants: a nested list or
+// map would be copied whole, a text again) moves each item into its place:
+//   fn_list_of({std::any(<a>), std::any(<b>)})
+//   fn_map_of({"<key>", std::any(<a>), "<key>", std::any(<b>)})
+// The items of a braced list are made in the order written, and so are
+// these; a map keeps the first entry of a key, as the braced form does.
+struct KovuraiListItems {
+    std::vector<std::any> list;
+    template <typename... Item>
+    KovuraiListItems(Item&&... item) {
+        list.reserve(sizeof...(Item));
+        (list.emplace_back(std::forward<Item>(item)), ...);
+    }
+};
+
+struct KovuraiMapEntries {
+    std::map<std::string, std::any> map;
+    template <typename... Entry>
+    KovuraiMapEntries(Entry&&... entry) {
+        fn_add(std::forward<Entry>(entry)...);
+    }
+
+private:
+    void fn_add() {}
+    template <typename... Rest>
+    void fn_add(const char* key, std::any&& value, Rest&&... rest) {
+        map.emplace(key, std::move(value));
+        fn_add(std::forward<Rest>(rest)...);
+    }
+};
+
+inline std::vector<std::any> fn_list_of(KovuraiListItems&& items) { return std::move(items.list); }
+inline std::map<std::string, std::any> fn_map_of(KovuraiMapEntries&& entries) { return std::move(entries.map); }
+
 // ----- stores ------------------------------------------------------------------
 // Every assignment and element write stores its value through the place it
 // goes to, which the value is worked out before (as the assignment it is

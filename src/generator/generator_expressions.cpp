@@ -543,12 +543,29 @@ static void writeLongMapLiteral(Generator& g, const MapLiteral* map) {
     g.out << "return _kv_map; }()";
 }
 
+// Whether an item of a literal is copied out of a braced list for nothing
+// more than a copy of a word: a whole number or a truth value written as it
+// is. A literal of such items is written as a braced list; one with any
+// other item moves its items into place, a nested list or map not copied.
+static bool copiesAsAWord(const Expression* item) {
+    if (auto unary = dynamic_cast<const UnaryExpression*>(item)) item = unary->operand.get();
+    return dynamic_cast<const NumberLiteral*>(item) || dynamic_cast<const BooleanLiteral*>(item);
+}
+
+template <typename Items, typename Item>
+static bool allCopyAsWords(const Items& items, Item item) {
+    for (const auto& each : items)
+        if (!copiesAsAWord(item(each))) return false;
+    return true;
+}
+
 void Generator::visitListLiteral(const ListLiteral* list) {
     if (list->elements.size() > LONG_LITERAL) {
         writeLongListLiteral(*this, list);
         return;
     }
-    out << "std::vector<std::any>({";
+    const bool braced = allCopyAsWords(list->elements, [](const ExprPtr& e) { return e.get(); });
+    out << (braced ? "std::vector<std::any>({" : "fn_list_of({");
     for (size_t i = 0; i < list->elements.size(); ++i)
         out << (i > 0 ? ", " : "") << anyText(list->elements[i].get());
     out << "})";
@@ -559,11 +576,13 @@ void Generator::visitMapLiteral(const MapLiteral* map) {
         writeLongMapLiteral(*this, map);
         return;
     }
-    out << "std::map<std::string, std::any>({";
+    const bool braced = allCopyAsWords(map->entries, [](const auto& entry) { return entry.second.get(); });
+    out << (braced ? "std::map<std::string, std::any>({" : "fn_map_of({");
     for (size_t i = 0; i < map->entries.size(); ++i) {
         // A key is a text literal (or a plain word), so it is written as one.
-        out << (i > 0 ? ", " : "") << "{\"" << escape_text_literal(map->entries[i].first) << "\", "
-            << anyText(map->entries[i].second.get()) << "}";
+        const std::string key = "\"" + escape_text_literal(map->entries[i].first) + "\"";
+        const std::string value = anyText(map->entries[i].second.get());
+        out << (i > 0 ? ", " : "") << (braced ? "{" + key + ", " + value + "}" : key + ", " + value);
     }
     out << "})";
 }

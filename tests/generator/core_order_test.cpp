@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"AParameterBesideARecursiveCall",
                 "செயல் கா(க):\n    திரும்பு க பெருக்கு கா(க கழி 1)\n", "fn_mul(க, (g_current_call_line = 8, fn_கா("},
         Written{"ListsMapsAndColoursChangeNothing", "அச்சிடு நீளம்([1, அ]) இணை \"#\" இணை {\"அ\": [அ]}\n",
-                "fn_joined({fn_text_part(fn_நீளம்(std::vector<std::any>("},
+                "fn_joined({fn_text_part(fn_நீளம்(fn_list_of({"},
         // the list appended to is found when the append runs
         Written{"APlaceBesideAValue", "ப = []\nப.சேர்(அடு())\n",
                 "fn_list_append(fn_global(_kv_g_ப, \"ப\"), (g_current_call_line = 8, fn_அடு()), "},

@@ -50,8 +50,18 @@ TEST(Literals, WrittenAsCppValues) {
         {"அச்சிடு பொய்\n", "(fn_print(false), fn_print_line());"},
         {"அச்சிடு []\n", "(fn_print(std::vector<std::any>({})), fn_print_line());"},
         {"அச்சிடு {}\n", "(fn_print(std::map<std::string, std::any>({})), fn_print_line());"},
+        // A literal of whole numbers and truth values is a braced list; one
+        // with any other item moves its items into place (a braced list's
+        // items are copied out of it, a nested list whole).
+        {"அச்சிடு [1, கழி 2, மெய்]\n",
+         "(fn_print(std::vector<std::any>({std::any(1LL), std::any(-(2LL)), std::any(true)})), fn_print_line());"},
         {"அச்சிடு [1, \"அ\"]\n",
-         "(fn_print(std::vector<std::any>({std::any(1LL), std::any(std::string(u8\"அ\"))})), fn_print_line());"},
+         "(fn_print(fn_list_of({std::any(1LL), std::any(std::string(u8\"அ\"))})), fn_print_line());"},
+        {"அச்சிடு [[1], 2.5]\n",
+         "(fn_print(fn_list_of({std::any(std::vector<std::any>({std::any(1LL)})), std::any(2.5L)})), fn_print_line());"},
+        {"அச்சிடு {\"அ\": [1], \"ஆ\": 2}\n",
+         "(fn_print(fn_map_of({\"அ\", std::any(std::vector<std::any>({std::any(1LL)})), \"ஆ\", std::any(2LL)})), "
+         "fn_print_line());"},
         {"அச்சிடு {\"அ\": 1}\n",
          "(fn_print(std::map<std::string, std::any>({{\"அ\", std::any(1LL)}})), fn_print_line());"},
         // Keys keep their escapes exactly as the text literal that reads them does.
