@@ -322,14 +322,40 @@ static const VariableAccess* heldIn(const Generator& g, const Expression* contai
     return dynamic_cast<const VariableAccess*>(container);
 }
 
+// Whether an expression is made of written values alone: numbers, texts,
+// letters and truth values, and lists and maps of them.
+static bool isWrittenValue(const Expression* e) {
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e)) return isWrittenValue(unary->operand.get());
+    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& item : list->elements)
+            if (!isWrittenValue(item.get())) return false;
+        return true;
+    }
+    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            if (!isWrittenValue(entry.second.get())) return false;
+        return true;
+    }
+    return dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+           dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+           dynamic_cast<const BooleanLiteral*>(e);
+}
+
+static bool isWrittenList(const Expression* e) {
+    return (dynamic_cast<const ListLiteral*>(e) || dynamic_cast<const MapLiteral*>(e)) && isWrittenValue(e);
+}
+
 // A for-each loop walks a copy of its container made when it starts, so a
 // call or a literal can be walked, and a body that changes the container
 // does not pull it away under the running loop; a variable the loop can
 // change in no way, or an element of one, is walked where it is held
 // (loopLeaves; for a variable of the function being written, which no other
 // code can reach, the body's own writes are all that count; the keys are
-// worked out once, as they are for the copy). Its item is a value of the
-// loop's own when the body writes it, else read where the loop holds it.
+// worked out once, as they are for the copy). A list or map written out
+// of values alone is made once, the first time the loop runs, and walked
+// where it is kept; no code can reach it to change it. Its item is a value
+// of the loop's own when the body writes it, else read where the loop
+// holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
@@ -338,15 +364,18 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
                    variable->name != "self" &&
                    (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
                                               : g.loopLeaves(statement->body.get(), variable->name));
+    const bool takesItem = g.loopWritesItem(statement);
     g.indent();
-    std::string walked = !inPlace ? g.anyText(iterable)
-                         : iterable == variable ? g.expressionText(iterable)
-                                                : g.viewText(iterable);
+    std::string walked = inPlace ? (iterable == variable ? g.expressionText(iterable) : g.viewText(iterable))
+                         : !takesItem && isWrittenList(iterable)
+                             ? "[]() -> const std::any& { static const std::any _kv_kept = " + g.anyText(iterable) +
+                                   "; return _kv_kept; }()"
+                             : g.anyText(iterable);
     g.out << "for (KovuraiEach _each(" << walked << ", \""
           << g.fileLiteral() << "\", " << statement->line << "); _each.next();) {\n";
     g.indentLevel++;
     g.indent();
-    if (g.loopWritesItem(statement))
+    if (takesItem)
         g.out << "std::any " << v << " = _each.take();\n";
     else
         g.out << "const std::any& " << v << " = _each.item();\n";

@@ -219,15 +219,18 @@ StmtPtr Parser::parseWhileStatement() {
 }
 
 // ஒவ்வொன்றாக name இல் iterable :
+// The statement keeps its line, where a fault of what it walks is told.
 StmtPtr Parser::parseForStatement() {
-    advance();
+    const int line = advance().line;
     if (!isValidVariableName(peek())) பிழை("ஒவெ-223", peek().line);
     Token variable = advance();
     if (!checkKeyword(keyword::IN)) பிழை("ஒவெ-223", peek().line);
     advance();
     ExprPtr iterable = parseExpression();
     requireColon();
-    return std::make_unique<ForStatement>(std::move(variable), std::move(iterable), parseBlockStatement());
+    auto statement = std::make_unique<ForStatement>(std::move(variable), std::move(iterable), parseBlockStatement());
+    statement->line = line;
+    return statement;
 }
 
 // Cases and the default may come in any order; only one default.

@@ -466,13 +466,24 @@ TEST(Loops, CountingAndForEachForms) {
         // The iterable is held by value: a literal or a call compiles, and
         // the loop walks its own copy, so the body changing the list it
         // was given changes nothing it walks; each item is looked at where
-        // the copy holds it.
-        {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    அச்சிடு இ\n",
-         "    for (KovuraiEach _each(std::any(std::vector<std::any>({std::any(1LL), std::any(2LL)})), \"சோதனை.கொவுரை\", 0); "
-         "_each.next();) {\n"
+        // the copy holds it. The loop's line is where a fault of what it
+        // walks is told.
+        {"ஒவ்வொன்றாக இ இல் [1, அ]:\n    அச்சிடு இ\n",
+         "    for (KovuraiEach _each(std::any(fn_list_of({std::any(1LL), std::any(fn_loop_global(_kv_g_அ, \"அ\"))})), "
+         "\"சோதனை.கொவுரை\", 1); _each.next();) {\n"
          "        const std::any& இ = _each.item();\n"
          "        (fn_print(இ), fn_print_line());\n"
          "    }\n"},
+        // A list written out of values alone is made once and walked where
+        // it is kept; one whose items the body writes is the loop's own.
+        {"ஒவ்வொன்றாக இ இல் [1, [\"அ\"]]:\n    அச்சிடு இ\n",
+         "    for (KovuraiEach _each([]() -> const std::any& { static const std::any _kv_kept = "
+         "std::any(fn_list_of({std::any(1LL), std::any(fn_list_of({std::any(std::string(u8\"அ\"))}))})); "
+         "return _kv_kept; }(), \"சோதனை.கொவுரை\", 1); _each.next();) {\n"},
+        {"ஒவ்வொன்றாக இ இல் [1, 2]:\n    இ = 3\n",
+         "    for (KovuraiEach _each(std::any(std::vector<std::any>({std::any(1LL), std::any(2LL)})), "
+         "\"சோதனை.கொவுரை\", 1); _each.next();) {\n"
+         "        std::any இ = _each.take();\n"},
         // A loop variable named like a C++ word is renamed.
         {"ஒவ்வொன்றாக int இல் வரம்பு(2):\n    அச்சிடு int\n", "for (long long _u_int = 0; _u_int < fn_index(2LL); ++_u_int) {"},
     };
