@@ -194,6 +194,7 @@ struct Gathered {
     std::set<std::string> calls;
     bool anything = false;
     bool unread = false;  // it holds code of a kind not read here
+    bool inside = false;  // it changes what a value holds: an append, an element or member write, a removal
 };
 
 // A call through a value (a lambda, a function written inside another,
@@ -259,6 +260,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     if (member && member->name.value == "சேர்") {
         gather(member->object.get(), into);
         into.writes.insert(placeRoot(member->object.get()));
+        into.inside = true;
         return;
     }
     if (member) {
@@ -274,8 +276,10 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     if (signature != signatures->end() && !structureNames->count(named->name)) {
         into.calls.insert(named->name);
         for (size_t i = 0; i < call->arguments.size() && i < signature->second.size(); ++i)
-            if (signature->second[i].isMutable)
+            if (signature->second[i].isMutable) {
                 into.writes.insert(placeRoot(call->arguments[i].get()));
+                into.inside = true;
+            }
         return;
     }
     if (structureNames->count(named->name)) {
@@ -288,8 +292,10 @@ void gatherCall(const CallExpression* call, Gathered& into) {
         into.calls.insert(VALUE_CALLS);
         return;
     }
-    if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty())
+    if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty()) {
         into.writes.insert(placeRoot(call->arguments[0].get()));
+        into.inside = true;
+    }
 }
 
 void gather(const Expression* e, Gathered& into) {
@@ -340,6 +346,7 @@ void gather(const Expression* e, Gathered& into) {
     } else if (auto set = dynamic_cast<const SetMemberExpression*>(e)) {
         gather(set->object.get(), into);  // an object's member: no variable's value
         gather(set->value.get(), into);
+        into.inside = true;
     } else if (auto list = dynamic_cast<const ListLiteral*>(e)) {
         gatherAll(list->elements, into);
     } else if (auto map = dynamic_cast<const MapLiteral*>(e)) {
@@ -933,6 +940,11 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
 // in no way: the loop may then walk the value it holds where it is held.
 bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) const {
     return !mayChange(functionEffects, gathered(body, functionSignatures, structNames, namesOf(localVars)), name);
+}
+
+bool Generator::changesNoInside(const BlockStatement* body) const {
+    Gathered found = gathered(body, functionSignatures, structNames, namesOf(localVars));
+    return !found.anything && !found.inside && found.calls.empty();
 }
 
 // The variables the body of a loop assigns by name, wherever in it.

@@ -312,14 +312,23 @@ static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body
 }
 
 // The variable a container is read from: the container itself, or the
-// variable a chain of element reads starts from (`adj[u]`, `g["x"][0]`),
-// each key changing nothing; nullptr for anything else.
-static const VariableAccess* heldIn(const Generator& g, const Expression* container) {
-    while (auto element = dynamic_cast<const IndexExpression*>(container)) {
-        if (!g.changesNothing(element->index.get())) return nullptr;
-        container = element->object.get();
+// variable a chain of element and member reads starts from (`adj[u]`,
+// `g["x"][0]`, `தான்.log`), each key changing nothing; nullptr for anything
+// else. `member`: the chain reads a member of an object, which another
+// variable may hold too.
+static const VariableAccess* heldIn(const Generator& g, const Expression* container, bool& member) {
+    member = false;
+    for (;;) {
+        if (auto element = dynamic_cast<const IndexExpression*>(container)) {
+            if (!g.changesNothing(element->index.get())) return nullptr;
+            container = element->object.get();
+        } else if (auto get = dynamic_cast<const GetExpression*>(container)) {
+            member = true;
+            container = get->object.get();
+        } else {
+            return dynamic_cast<const VariableAccess*>(container);
+        }
     }
-    return dynamic_cast<const VariableAccess*>(container);
 }
 
 // Whether an expression is made of written values alone: numbers, texts,
@@ -351,7 +360,8 @@ static bool isWrittenList(const Expression* e) {
 // change in no way, or an element of one, is walked where it is held
 // (loopLeaves; for a variable of the function being written, which no other
 // code can reach, the body's own writes are all that count; the keys are
-// worked out once, as they are for the copy). A list or map written out
+// worked out once, as they are for the copy; a member of an object, by a
+// body that changes nothing inside any value). A list or map written out
 // of values alone is made once, the first time the loop runs, and walked
 // where it is kept; no code can reach it to change it. Its item is a value
 // of the loop's own when the body writes it, else read where the loop
@@ -359,11 +369,17 @@ static bool isWrittenList(const Expression* e) {
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
-    const VariableAccess* variable = heldIn(g, iterable);
-    bool inPlace = variable && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
+    bool member = false;
+    const VariableAccess* variable = heldIn(g, iterable, member);
+    bool inPlace = variable && !member && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
                    variable->name != "self" &&
                    (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
                                               : g.loopLeaves(statement->body.get(), variable->name));
+    // An object's member may be reached by other names: walked where it is
+    // held only by a body that changes no value's inside and calls nothing.
+    if (variable && member)
+        inPlace = !g.namesAssigned(statement->body.get()).count(variable->name) &&
+                  g.changesNoInside(statement->body.get());
     const bool takesItem = g.loopWritesItem(statement);
     g.indent();
     std::string walked = inPlace ? (iterable == variable ? g.expressionText(iterable) : g.viewText(iterable))

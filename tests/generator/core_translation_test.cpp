@@ -457,6 +457,34 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
               "    }\n");
 }
 
+// A for-each over an object's member walks it where the object holds it
+// only when the body changes no value's inside and calls nothing: another
+// name may hold the object, a method or a function may change the member.
+TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
+    const std::string program = "கட்டமைப்பு பு:\n    ப = []\n    செயல் மு(தான்):\n        தான்.ப.சேர்(1)\n"
+                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nக = 0\n";
+    const struct {
+        const char* body;
+        bool inPlace;
+    } cases[] = {
+        {"அச்சிடு எ", true},
+        {"க = க கூட்டு எ", true},
+        {"அச்சிடு நீளம்(ஒ.ப)", true},
+        {"எனில் எ பெரிது 1:\n        நிறுத்து", true},
+        {"ஒ.ப.சேர்(எ)", false},
+        {"ஒ.ப = []", false},
+        {"ஒ = பு()", false},
+        {"ஒ.மு()", false},
+        {"க = செ()", false},
+    };
+    for (const auto& c : cases) {
+        std::string body = mainBody(program + "ஒவ்வொன்றாக எ இல் ஒ.ப:\n    " + c.body + "\n");
+        EXPECT_EQ(body.find("_each(fn_property(fn_object_of(") != std::string::npos, c.inPlace) << c.body << "\n" << body;
+        EXPECT_EQ(body.find("_each(std::any(fn_get_property(fn_object_of(") != std::string::npos, !c.inPlace)
+            << c.body << "\n" << body;
+    }
+}
+
 TEST(Loops, CountingAndForEachForms) {
     const Case cases[] = {
         {"ஒவ்வொன்றாக இ இல் வரம்பு(3):\n    அச்சிடு இ\n",
