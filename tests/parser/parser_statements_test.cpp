@@ -43,9 +43,9 @@ TEST(Statements, Loops) {
         {"while", "சுற்று அ சிறிது 3:\n    அ கூட்டிசேர் 1\n",
          "While\n  Binary சிறிது @1\n    Name அ @1\n    Number 3 @1\n  Block\n    ExprStmt\n      Assign அ கூட்டிசேர் @2\n        Number 1 @2\n"},
         {"for each", "ஒவ்வொன்றாக உ இல் [1, 2]:\n    அச்சிடு உ\n",
-         "For உ\n  List @1\n    Number 1 @1\n    Number 2 @1\n  Block\n    Print\n      Name உ @2\n"},
+         "For உ @1\n  List @1\n    Number 1 @1\n    Number 2 @1\n  Block\n    Print\n      Name உ @2\n"},
         {"keyword as loop variable", "ஒவ்வொன்றாக வகை இல் வரம்பு(3):\n    விடு\n",
-         "For வகை\n  Call @1\n    Name வரம்பு\n    Number 3 @1\n  Block\n    Pass\n"},
+         "For வகை @1\n  Call @1\n    Name வரம்பு\n    Number 3 @1\n  Block\n    Pass\n"},
     });
 }
 
