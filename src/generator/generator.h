@@ -301,10 +301,10 @@ public:
     bool loopLeaves(const BlockStatement* body, const std::string& name) const;
     bool loopWritesItem(const ForStatement* loop) const;
     std::set<std::string> namesAssigned(const BlockStatement* body) const;
-    // Whether running the body changes no value's inside and calls nothing
-    // that could: no append, element or member write, removal, call of a
-    // function, a method or a value.
-    bool changesNoInside(const BlockStatement* body) const;
+    // Whether running the body changes no object's member and calls
+    // nothing that could: no member write, no append, element write or
+    // removal in a member, no call of a function, a method or a value.
+    bool changesNoMember(const BlockStatement* body) const;
     // Whether the body of a lambda or of a function written inside another
     // can change no variable but its own parameters (it is then a function
     // value that takes each argument where it is given), and whether it

@@ -194,7 +194,8 @@ struct Gathered {
     std::set<std::string> calls;
     bool anything = false;
     bool unread = false;  // it holds code of a kind not read here
-    bool inside = false;  // it changes what a value holds: an append, an element or member write, a removal
+    bool members = false;  // it changes what an object's member holds (a write, an append, a removal)
+    bool appends = false;  // it appends to something (which may be an object with a method of that name)
 };
 
 // A call through a value (a lambda, a function written inside another,
@@ -246,6 +247,19 @@ std::string placeRoot(const Expression* place) {
     return "";
 }
 
+// Whether a place lies in a member of an object (`o.log`, `o.rows[0]`):
+// another variable may hold that object, so a change there is not a change
+// of the place's variable alone.
+bool throughMember(const Expression* place) {
+    if (dynamic_cast<const GetExpression*>(place))
+        return true;
+    if (auto index = dynamic_cast<const IndexExpression*>(place))
+        return throughMember(index->object.get());
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(place))
+        return throughMember(grouping->inner.get());
+    return false;
+}
+
 // While gathering: the program's structures, whose names make a call a
 // constructor, and the names that stand for values where the code runs
 // (parameters, loop items, nested functions), a call of which is a call
@@ -260,7 +274,8 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     if (member && member->name.value == "சேர்") {
         gather(member->object.get(), into);
         into.writes.insert(placeRoot(member->object.get()));
-        into.inside = true;
+        into.members |= throughMember(member->object.get());
+        into.appends = true;
         return;
     }
     if (member) {
@@ -278,7 +293,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
         for (size_t i = 0; i < call->arguments.size() && i < signature->second.size(); ++i)
             if (signature->second[i].isMutable) {
                 into.writes.insert(placeRoot(call->arguments[i].get()));
-                into.inside = true;
+                into.members |= throughMember(call->arguments[i].get());
             }
         return;
     }
@@ -294,7 +309,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     }
     if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty()) {
         into.writes.insert(placeRoot(call->arguments[0].get()));
-        into.inside = true;
+        into.members |= throughMember(call->arguments[0].get());
     }
 }
 
@@ -346,7 +361,7 @@ void gather(const Expression* e, Gathered& into) {
     } else if (auto set = dynamic_cast<const SetMemberExpression*>(e)) {
         gather(set->object.get(), into);  // an object's member: no variable's value
         gather(set->value.get(), into);
-        into.inside = true;
+        into.members = true;
     } else if (auto list = dynamic_cast<const ListLiteral*>(e)) {
         gatherAll(list->elements, into);
     } else if (auto map = dynamic_cast<const MapLiteral*>(e)) {
@@ -942,9 +957,13 @@ bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) 
     return !mayChange(functionEffects, gathered(body, functionSignatures, structNames, namesOf(localVars)), name);
 }
 
-bool Generator::changesNoInside(const BlockStatement* body) const {
+bool Generator::changesNoMember(const BlockStatement* body) const {
     Gathered found = gathered(body, functionSignatures, structNames, namesOf(localVars));
-    return !found.anything && !found.inside && found.calls.empty();
+    bool appendIsAMethod = false;  // `o.சேர்(x)` calls it where o holds an object
+    for (const auto& [name, structure] : structs)
+        for (const auto& method : structure->methods)
+            appendIsAMethod |= method->name.value == "சேர்";
+    return !found.anything && !found.members && found.calls.empty() && !(found.appends && appendIsAMethod);
 }
 
 // The variables the body of a loop assigns by name, wherever in it.

@@ -361,7 +361,7 @@ static bool isWrittenList(const Expression* e) {
 // (loopLeaves; for a variable of the function being written, which no other
 // code can reach, the body's own writes are all that count; the keys are
 // worked out once, as they are for the copy; a member of an object, by a
-// body that changes nothing inside any value). A list or map written out
+// body that changes no member of any object and calls nothing). A list or map written out
 // of values alone is made once, the first time the loop runs, and walked
 // where it is kept; no code can reach it to change it. Its item is a value
 // of the loop's own when the body writes it, else read where the loop
@@ -376,10 +376,10 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
                    (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
                                               : g.loopLeaves(statement->body.get(), variable->name));
     // An object's member may be reached by other names: walked where it is
-    // held only by a body that changes no value's inside and calls nothing.
+    // held only by a body that changes no member and calls nothing.
     if (variable && member)
         inPlace = !g.namesAssigned(statement->body.get()).count(variable->name) &&
-                  g.changesNoInside(statement->body.get());
+                  g.changesNoMember(statement->body.get());
     const bool takesItem = g.loopWritesItem(statement);
     g.indent();
     std::string walked = inPlace ? (iterable == variable ? g.expressionText(iterable) : g.viewText(iterable))

@@ -462,7 +462,7 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
 // name may hold the object, a method or a function may change the member.
 TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
     const std::string program = "கட்டமைப்பு பு:\n    ப = []\n    செயல் மு(தான்):\n        தான்.ப.சேர்(1)\n"
-                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nக = 0\n";
+                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nக = 0\nம = {}\nபட்டியல் = []\n";
     const struct {
         const char* body;
         bool inPlace;
@@ -476,6 +476,10 @@ TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
         {"ஒ = பு()", false},
         {"ஒ.மு()", false},
         {"க = செ()", false},
+        // a list or map of a variable is no object's: no other name holds it
+        {"ம[\"அ\"] = எ", true},
+        {"பட்டியல்.சேர்(எ)", true},
+        {"ஒ.ப[0] = 1", false},
     };
     for (const auto& c : cases) {
         std::string body = mainBody(program + "ஒவ்வொன்றாக எ இல் ஒ.ப:\n    " + c.body + "\n");
@@ -483,6 +487,11 @@ TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
         EXPECT_EQ(body.find("_each(std::any(fn_get_property(fn_object_of(") != std::string::npos, !c.inPlace)
             << c.body << "\n" << body;
     }
+    // Where a structure has a method named as the append, an append may
+    // be that method's call on an object another name holds.
+    std::string withMethod = mainBody("கட்டமைப்பு பை:\n    உ = []\n    செயல் சேர்(தான், எ):\n        தான்.உ.சேர்(எ)\n" +
+                                      program + "ஒவ்வொன்றாக எ இல் ஒ.ப:\n    பட்டியல்.சேர்(எ)\n");
+    EXPECT_NE(withMethod.find("_each(std::any(fn_get_property(fn_object_of("), std::string::npos) << withMethod;
 }
 
 TEST(Loops, CountingAndForEachForms) {

@@ -282,6 +282,12 @@ TEST(ValueCompare, WrittenTextsCompareAsTextValues) {
                 EXPECT_EQ(fn_compare(fn_element(letters, 0LL, "p", 1), std::string_view(written), kind),
                           fn_compare_values(letter("x"), text(written), kind))
                     << "a letter of a text against " << written << " " << static_cast<int>(kind);
+                // the value on its way: where it is held, and its own
+                EXPECT_EQ(fn_compare(KovuraiTemp(&value), std::string_view(written), kind), general)
+                    << "held " << fn_any_to_string(value) << " " << written << " " << static_cast<int>(kind);
+                EXPECT_EQ(fn_compare(std::string_view(written), KovuraiTemp(std::any(value)), kind),
+                          fn_compare_values(text(written), value, kind))
+                    << written << " owned " << fn_any_to_string(value) << " " << static_cast<int>(kind);
             }
 }
 
