@@ -86,13 +86,13 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 // holds, a variable's text, a list's item, a loop's key). Two things are
 // kept of each entry found, so that most reads walk no tree:
 //  - for a key a value holds and a map of more than a record's few
-//    entries, the entry itself, by the key's text and the map, three to a
-//    line of a table, with the map's root; the line with the count of map entries
-//    given back to their room (small_values.cpp) when they were kept. While
-//    that count stands, no entry has left its tree (an entry leaves a tree
-//    only when it is given back, or with the whole tree, which takes the
-//    root with it), so a map whose root that is holds the entry, and the
-//    entry counts when its key is the key;
+//    entries, the entry itself, by the key's text and the map, two to a
+//    line of a table, with the map's root and the stamps of both blocks
+//    (small_values.cpp). While both stamps stand, neither block has been
+//    given back; an entry leaves a tree only when it is given back, or
+//    with the whole tree, which takes the root with it, so a map whose
+//    root that is holds the entry, and the entry counts when its key is
+//    the key;
 //  - the turns down from the root that reached it, by the key's address,
 //    tried down the tree of any map (another map made alike reaches its
 //    entry for the key by the same turns); the entry found there counts
@@ -107,23 +107,24 @@ struct KovuraiWay {
     std::uint32_t turns = 0;  // bit i: the right child at depth i
     unsigned depth = 0;
 };
-// Three entries seen, each with its map's root and a tag of its key, kept
-// in one line of the table while no map entry has been given back since.
+// Two entries seen, each with its map's root, the stamps of both and a tag
+// of its key, in one line of the table, all of one era of the room.
 struct alignas(64) KovuraiSeenLine {
-    std::uint64_t let_go = 0;  // map entries given back when its entries were kept
-    std::uint16_t tag[3] = {};
-    std::uint16_t misses = 0;  // entries not kept for want of a place
+    std::uint32_t era = 0;
+    std::uint16_t tag[2] = {};
+    std::uint8_t last = 0;  // the place found or kept last
     struct {
         const std::_Rb_tree_node_base* root;
         std::_Rb_tree_node_base* entry;  // null: none kept here
-    } kept[3] = {};
+        std::uint32_t root_stamp, entry_stamp;
+    } kept[2] = {};
 };
 struct KovuraiSeen {
     KovuraiSeenLine* line;  // null: a read that keeps no entry
     std::uint16_t tag;
 };
 constexpr std::size_t KOVURAI_WAYS = 1024;
-constexpr unsigned KOVURAI_SEEN_BITS = 12;
+constexpr unsigned KOVURAI_SEEN_BITS = 13;
 thread_local KovuraiWay kovurai_ways[KOVURAI_WAYS];
 thread_local KovuraiSeenLine kovurai_seen[std::size_t{1} << KOVURAI_SEEN_BITS];
 
@@ -170,29 +171,32 @@ static inline KovuraiSeen fn_seen_in(Map& map, const std::string& key, std::uint
     return map.size() > 8 ? fn_seen_for(&map, key, print) : KovuraiSeen{nullptr, 0};
 }
 
+// Whether an entry kept in a line is still what it was kept as.
+static inline bool fn_kept_stands(const KovuraiSeenLine& line, unsigned i) {
+    return line.kept[i].entry != nullptr && fn_room_stamp(line.kept[i].entry) == line.kept[i].entry_stamp &&
+           fn_room_stamp(line.kept[i].root) == line.kept[i].root_stamp;
+}
+
 // The entry found for a key kept where its room keeps it: in the place it
-// had in the line, else an empty one, else in turn. A line kept before a
-// map entry was given back is emptied first.
+// had in the line, else one whose entry no longer stands, else in turn. A
+// line of an era before is emptied first.
 template <typename Map>
 static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_base* entry) {
     constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
     const std::_Rb_tree_node_base* root = fn_root_of(map);
     if (seen.line == nullptr || !fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
     KovuraiSeenLine& line = *seen.line;
-    const std::uint64_t let_go = fn_room_let_go(size);
-    if (line.let_go != let_go) line = KovuraiSeenLine{let_go};
-    unsigned at = 3;
-    for (unsigned i = 0; i < 3 && at == 3; ++i)
-        if (line.kept[i].entry == nullptr || (line.tag[i] == seen.tag && line.kept[i].root == root)) at = i;
-    if (at == 3) {
-        // A full line takes one entry in four that miss it, so that more
-        // keys read in turn than it has places do not take each other's
-        // places every time round.
-        if (++line.misses % 4 != 0) return;
-        at = line.misses / 4 % 3;
-    }
+    const std::uint32_t era = fn_room_era(size);
+    if (line.era != era) line = KovuraiSeenLine{era};
+    unsigned at = 2;
+    for (unsigned i = 0; i < 2 && at == 2; ++i)
+        if (line.tag[i] == seen.tag && line.kept[i].root == root) at = i;
+    for (unsigned i = 0; i < 2 && at == 2; ++i)
+        if (!fn_kept_stands(line, i)) at = i;
+    if (at == 2) at = 1 - line.last;  // a full line gives up the entry found longer ago
+    line.last = static_cast<std::uint8_t>(at);
     line.tag[at] = seen.tag;
-    line.kept[at] = {root, entry};
+    line.kept[at] = {root, entry, fn_room_stamp(root), fn_room_stamp(entry)};
 }
 
 // The entry seen for the key in the map whose root this is, or null.
@@ -201,12 +205,14 @@ KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, c
                                                      const std::string& key) {
     using Entry = KovuraiEntryOf<Map>;
     if (seen.line == nullptr) return nullptr;
-    const KovuraiSeenLine& line = *seen.line;
-    if (line.let_go != fn_room_let_go(sizeof(Entry))) return nullptr;
-    for (unsigned i = 0; i < 3; ++i)
-        if (line.tag[i] == seen.tag && line.kept[i].root == root &&
-            fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key))
+    KovuraiSeenLine& line = *seen.line;
+    if (line.era != fn_room_era(sizeof(Entry))) return nullptr;
+    for (unsigned i = 0; i < 2; ++i)
+        if (line.tag[i] == seen.tag && line.kept[i].root == root && fn_kept_stands(line, i) &&
+            fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key)) {
+            line.last = static_cast<std::uint8_t>(i);
             return line.kept[i].entry;
+        }
     return nullptr;
 }
 

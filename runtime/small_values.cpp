@@ -32,6 +32,12 @@ constexpr std::size_t kLargest = 256;
 constexpr std::size_t kSizes = kLargest / kStep;
 constexpr std::size_t kRoom = std::size_t{1} << 30;  // address space of one size's blocks
 constexpr std::size_t kChunk = 256 * 1024;           // made usable at a time
+// Past the first few MB of a size's room, chunks are a huge page each, and
+// asked to be made of one: a program that fills hundreds of MB takes one
+// page fault for each 2 MB instead of one for each 4 KB. A small program
+// never gets that far.
+constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
+constexpr std::size_t kSmallRoom = 4 * 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -50,29 +56,43 @@ thread_local SmallValues small_values;  // all zero until a first block is made
 std::atomic<char*> small_rooms{nullptr};
 std::atomic<std::size_t> room_used[kSizes];
 
-// How many blocks of each size have been given back to the rooms. A
-// program runs on one thread, so the count is kept without a locked add.
+// How many blocks have been given back to the rooms: of each size, and of
+// each grain of a room (16 KB of it, one size's blocks). A program runs on
+// one thread, so the counts are kept without a locked add.
+constexpr std::size_t kGrain = 16 * 1024;
 std::atomic<std::uint64_t> room_let_go[kSizes];
+std::atomic<std::uint32_t> grain_let_go[kSizes * (kRoom / kGrain)];
 
 // The rooms, reserved without memory behind them.
+// The rooms, reserved without memory behind them, from a huge page's
+// boundary.
 char* fn_reserve_rooms() {
 #if defined(__linux__)
-    void* rooms = mmap(nullptr, kRoom * kSizes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (rooms != MAP_FAILED) return static_cast<char*>(rooms);
+    void* rooms = mmap(nullptr, kRoom * kSizes + kHugeChunk, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                       -1, 0);
+    if (rooms != MAP_FAILED) {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(rooms);
+        return reinterpret_cast<char*>((at + kHugeChunk - 1) / kHugeChunk * kHugeChunk);
+    }
 #endif
     return nullptr;
 }
 
-// The next chunk of a size's room made usable, or null.
-char* fn_next_chunk(std::size_t list) {
+// The next chunk of a size's room made usable, or null; `size` is how
+// large it is.
+char* fn_next_chunk(std::size_t list, std::size_t& size) {
     static char* const rooms = fn_reserve_rooms();  // once, whichever thread asks first
     if (rooms == nullptr) return nullptr;
     small_rooms.store(rooms, std::memory_order_relaxed);
-    const std::size_t at = room_used[list].fetch_add(kChunk, std::memory_order_relaxed);
-    if (at + kChunk > kRoom) return nullptr;
+    size = room_used[list].load(std::memory_order_relaxed) < kSmallRoom ? kChunk : kHugeChunk;
+    const std::size_t at = room_used[list].fetch_add(size, std::memory_order_relaxed);
+    if (at + size > kRoom) return nullptr;
     char* chunk = rooms + list * kRoom + at;
 #if defined(__linux__)
-    if (mprotect(chunk, kChunk, PROT_READ | PROT_WRITE) != 0) return nullptr;
+    if (mprotect(chunk, size, PROT_READ | PROT_WRITE) != 0) return nullptr;
+#if defined(MADV_HUGEPAGE)
+    if (size == kHugeChunk) madvise(chunk, size, MADV_HUGEPAGE);  // a wish: without it, 4 KB pages
+#endif
 #endif
     return chunk;
 }
@@ -94,10 +114,11 @@ __attribute__((noinline)) void* fn_carved(std::size_t list) {
     const std::size_t size = (list + 1) * kStep;
     SmallValues& values = small_values;
     if (values.next[list] == nullptr || static_cast<std::size_t>(values.end[list] - values.next[list]) < size) {
-        char* chunk = fn_next_chunk(list);
+        std::size_t made = 0;
+        char* chunk = fn_next_chunk(list, made);
         if (chunk == nullptr) return fn_block_from_malloc(size);
         values.next[list] = chunk;
-        values.end[list] = chunk + kChunk;
+        values.end[list] = chunk + made;
     }
     void* block = values.next[list];
     values.next[list] += size;
@@ -118,6 +139,8 @@ void fn_let_go(void* value) noexcept {
     const std::size_t list = offset / kRoom;
     std::atomic<std::uint64_t>& count = room_let_go[list];
     count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    std::atomic<std::uint32_t>& in_grain = grain_let_go[offset / kGrain];
+    in_grain.store(in_grain.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     freed->next = values.free[list];
     values.free[list] = freed;
 }
@@ -139,9 +162,7 @@ void operator delete(void* value) noexcept { fn_let_go(value); }
 
 void operator delete(void* value, std::size_t) noexcept { fn_let_go(value); }
 
-// Whether a block of this size is one a room keeps, and how many of the
-// blocks of its size have been given back. A block a room keeps that has
-// not been given back stays what it was for as long as that count stands.
+// Whether a block of this size is one a room keeps.
 static inline bool fn_room_keeps(const void* block, std::size_t size) {
     const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(block) -
                                   reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
@@ -149,10 +170,22 @@ static inline bool fn_room_keeps(const void* block, std::size_t size) {
            offset / kRoom == (size - 1) / kStep && offset < kRoom * kSizes;
 }
 
-static inline std::uint64_t fn_room_let_go(std::size_t size) {
-    return room_let_go[(size - 1) / kStep].load(std::memory_order_relaxed);
+// A block a room keeps has not been given back (and so stays what it was)
+// while its stamp stands and the era of its size does. The stamp is how
+// many blocks of its grain have been given back, modulo 2^32; the era, the
+// count for its size over 2^32: a grain's count cannot come round to the
+// same stamp without its size's count passing a multiple of 2^32.
+static inline std::uint32_t fn_room_stamp(const void* block) {
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(block) -
+                                  reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
+    return grain_let_go[offset / kGrain].load(std::memory_order_relaxed);
+}
+
+static inline std::uint32_t fn_room_era(std::size_t size) {
+    return static_cast<std::uint32_t>(room_let_go[(size - 1) / kStep].load(std::memory_order_relaxed) >> 32);
 }
 #else
 static inline bool fn_room_keeps(const void*, std::size_t) { return false; }
-static inline std::uint64_t fn_room_let_go(std::size_t) { return 0; }
+static inline std::uint32_t fn_room_stamp(const void*) { return 0; }
+static inline std::uint32_t fn_room_era(std::size_t) { return 0; }
 #endif

@@ -3,6 +3,7 @@
 // let go (on any thread), and memory that cannot be had is std::bad_alloc.
 #include "prelude_all.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -53,6 +54,29 @@ TEST(SmallValues, EveryBlockIsWholeAlignedAndApartFromTheOthers) {
             ASSERT_TRUE(aligned(block.bytes));
             ASSERT_TRUE(intact(block));
         }
+        for (const Block& block : blocks) ::operator delete(block.bytes);
+    }
+}
+
+// Past its first few MB a room hands out chunks of a huge page each: blocks
+// made across that boundary and over two of those chunks are whole, apart,
+// and keep what they hold.
+TEST(SmallValues, BlocksPastTheFirstMegabytesOfARoomAreWholeAndApart) {
+    for (std::size_t size : {std::size_t{16}, std::size_t{80}, std::size_t{256}}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::size_t count = 9 * 1024 * 1024 / size;
+        std::vector<Block> blocks;
+        blocks.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) blocks.push_back(made(size, i));
+        std::vector<const unsigned char*> starts;
+        starts.reserve(count);
+        for (const Block& block : blocks) {
+            ASSERT_TRUE(aligned(block.bytes));
+            ASSERT_TRUE(intact(block));
+            starts.push_back(block.bytes);
+        }
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t i = 1; i < starts.size(); ++i) ASSERT_GE(starts[i] - starts[i - 1], static_cast<long>(size));
         for (const Block& block : blocks) ::operator delete(block.bytes);
     }
 }
