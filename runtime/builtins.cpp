@@ -637,6 +637,8 @@ KovuraiEach::KovuraiEach(KovuraiTemp&& element, std::string_view file, int line)
     fn_start(file, line);
 }
 
+thread_local KovuraiLentKey kovurai_lent_key;
+
 void KovuraiEach::fn_start(std::string_view file, int line) {
     list_ = std::any_cast<std::vector<std::any>>(walked_);
     if (list_ != nullptr) return;

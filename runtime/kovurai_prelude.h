@@ -1430,6 +1430,17 @@ KOVURAI_ALWAYS_INLINE Iterator fn_next_entry(Iterator at) {
 //   for (KovuraiEach _each(<variable>, "<path>", <line>); _each.next();) {
 //       const std::any& <name> = _each.item();
 //   for (KovuraiEach _each(fn_element(<variable>, <key>, "<path>", <line>), "<path>", <line>); ...
+// The entry a for-each over a map is at while the loop's variable shows
+// that entry's own key: a read of that map by that very key (`m[k]` in a
+// loop over m by k) is the entry, nothing searched (map_entries.cpp). A
+// loop that lends its map's keys walks a map nothing changes while it runs.
+struct KovuraiLentKey {
+    const std::string* key = nullptr;
+    const void* map = nullptr;
+    const void* entry = nullptr;
+};
+extern thread_local KovuraiLentKey kovurai_lent_key;
+
 class KovuraiEach {
 public:
     KovuraiEach(const std::any& container, std::string_view file, int line);
@@ -1440,7 +1451,9 @@ public:
     KovuraiEach(const KovuraiEach&) = delete;
     KovuraiEach& operator=(const KovuraiEach&) = delete;
     ~KovuraiEach() {
-        if (lent_) std::memset(static_cast<void*>(&keyText_), 0, sizeof keyText_);  // forgotten, not let go of
+        if (!lent_) return;
+        std::memset(static_cast<void*>(&keyText_), 0, sizeof keyText_);  // forgotten, not let go of
+        if (kovurai_lent_key.map == map_) kovurai_lent_key = KovuraiLentKey{};
     }
 
     bool next() {
@@ -1469,6 +1482,7 @@ private:
             std::memcpy(reinterpret_cast<char*>(&keyText_) + sizeof(void*), static_cast<const void*>(&key),
                         sizeof key);
             lent_ = true;
+            kovurai_lent_key = KovuraiLentKey{key, map_, key_._M_node};
             return;
         }
 #endif

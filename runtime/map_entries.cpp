@@ -216,14 +216,18 @@ KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, c
     return nullptr;
 }
 
-// The entry seen for the key in this map, else the one its way reaches
-// down this map's tree, or null. A key the generated file holds (`Fixed`)
+// The entry a loop over this map lends the key of, else the entry seen for
+// the key in this map, else the one its way reaches down this map's tree,
+// or null. A key the generated file holds (`Fixed`)
 // reads records, and keeps no entry.
 template <bool Fixed, typename Map>
 KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_way_end(Map& map, const std::string& key, const KovuraiWay& way,
                                                   std::uint64_t print, KovuraiSeen seen) {
     using Node = std::_Rb_tree_node_base;
     using Entry = KovuraiEntryOf<Map>;
+    if constexpr (!Fixed)
+        if (&key == kovurai_lent_key.key && static_cast<const void*>(&map) == kovurai_lent_key.map)
+            return const_cast<Node*>(static_cast<const Node*>(kovurai_lent_key.entry));
     Node* x = fn_root_of(map);
     if (x == nullptr) return nullptr;
     if constexpr (!Fixed)
