@@ -874,36 +874,6 @@ template <typename A, typename B>
 bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind);
 bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, KovuraiCompare kind);
 
-// The bytes of a text or a letter a value (or a value on its way) holds,
-// told by its kind's word; false for any other.
-KOVURAI_ALWAYS_INLINE bool fn_bytes_held(const std::any& v, std::string_view& bytes) {
-    if (const std::string* text = fn_held<std::string>(v)) {
-        bytes = *text;
-        return true;
-    }
-    if (const _KovuraiChar* letter = fn_held<_KovuraiChar>(v)) {
-        bytes = letter->val;
-        return true;
-    }
-    return false;
-}
-KOVURAI_ALWAYS_INLINE bool fn_bytes_held(const KovuraiTemp& t, std::string_view& bytes) {
-    switch (t.kind) {
-        case KovuraiTemp::Kind::Held: return fn_bytes_held(*t.held, bytes);
-        case KovuraiTemp::Kind::Owned: return fn_bytes_held(t.value, bytes);
-        case KovuraiTemp::Kind::Letter: bytes = std::string_view(t.letter, 1); return true;
-        default: return false;
-    }
-}
-template <typename T>
-inline constexpr bool kovurai_value_operand = std::is_same_v<T, std::any> || std::is_same_v<T, KovuraiTemp>;
-
-// Texts and letters compare by their bytes, only (un)equal.
-KOVURAI_ALWAYS_INLINE bool fn_compared_texts(std::string_view a, std::string_view b, KovuraiCompare kind) {
-    if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
-    return fn_same_text(a, b) == (kind == KovuraiCompare::Equal);
-}
-
 template <typename A, typename B>
 KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kind) {
     if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
@@ -921,18 +891,15 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
         } else if constexpr (std::is_same_v<A, long double>) {
             long double y;
             if (fn_decimal_in(b, y)) return fn_compared(a, y, kind);
-        } else if constexpr (kovurai_value_operand<A> && std::is_same_v<B, std::string_view>) {
-            std::string_view s;
-            if (fn_bytes_held(a, s)) return fn_compared_texts(s, b, kind);
-        } else if constexpr (std::is_same_v<A, std::string_view> && kovurai_value_operand<B>) {
-            std::string_view t;
-            if (fn_bytes_held(b, t)) return fn_compared_texts(a, t, kind);
         } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
             long long i, j;
             if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
             // two texts, only (un)equal
             if (const std::string* s = fn_text_in(a))
-                if (const std::string* t = fn_text_in(b)) return fn_compared_texts(*s, *t, kind);
+                if (const std::string* t = fn_text_in(b)) {
+                    if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
+                    return fn_same_text(*s, *t) == (kind == KovuraiCompare::Equal);
+                }
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
             return fn_compare_general(a, b, kind);
