@@ -963,7 +963,12 @@ private:
     void fn_add() {}
     template <typename... Rest>
     void fn_add(const char* key, std::any&& value, Rest&&... rest) {
-        map.emplace(key, std::move(value));
+        // keys written in their order go at the end, as the braced form
+        // puts them, without a search
+        if (map.empty() || map.rbegin()->first < key)
+            map.emplace_hint(map.end(), key, std::move(value));
+        else
+            map.emplace(key, std::move(value));
         fn_add(std::forward<Rest>(rest)...);
     }
 };
