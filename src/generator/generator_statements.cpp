@@ -361,11 +361,11 @@ static bool isWrittenList(const Expression* e) {
 // (loopLeaves; for a variable of the function being written, which no other
 // code can reach, the body's own writes are all that count; the keys are
 // worked out once, as they are for the copy; a member of an object, by a
-// body that changes no member of any object and calls nothing). A list or map written out
-// of values alone is made once, the first time the loop runs, and walked
-// where it is kept; no code can reach it to change it. Its item is a value
-// of the loop's own when the body writes it, else read where the loop
-// holds it.
+// body that changes no member of any object and calls nothing). A list or
+// map written out of values alone is made once, the first time the loop
+// runs, and walked where it is kept; no code can reach it to change it. Its
+// item is a value of the loop's own when the body writes it, else read
+// where the loop holds it.
 static void writeForEachLoop(Generator& g, const ForStatement* statement, const std::string& v) {
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
