@@ -1316,6 +1316,54 @@ std::any& fn_take_part(std::any& target, Part&& part) {
     return KovuraiPlace{target} = std::forward<Part>(part);
 }
 
+// A variable of a function's own that only reads what it is given, at a
+// place nothing changes while the function runs (a parameter or a program
+// variable the function writes in no way, or an element of one), or at a
+// value of its own: `node = tree`, `node = node["left"]`, `row = grid[i]`
+// read the value where it is held, nothing copied. Read as *at. Emitted as
+//   KovuraiCursor _kv_cur_<name>;
+//   fn_cursor_at(_kv_cur_<name>, <variable>)
+//   fn_cursor_element(_kv_cur_<name>, <container where it is held>, <key>, "<path>", <line>)
+//   fn_cursor_own(_kv_cur_<name>, <value>)
+struct KovuraiCursor {
+    std::any own;
+    const std::any* at = &own;
+    KovuraiCursor() = default;
+    KovuraiCursor(const KovuraiCursor&) = delete;
+    KovuraiCursor& operator=(const KovuraiCursor&) = delete;
+};
+inline void fn_cursor_at(KovuraiCursor& cursor, const std::any& place) { cursor.at = &place; }
+inline void fn_cursor_own(KovuraiCursor& cursor, std::any&& value) {
+    cursor.own = std::move(value);  // made in full before the old value goes
+    cursor.at = &cursor.own;
+}
+inline void fn_cursor_own(KovuraiCursor& cursor, KovuraiTemp&& value) { fn_cursor_own(cursor, fn_value(std::move(value))); }
+// An element held where its container is held points the cursor there; a
+// letter of a text, or any value an element read makes, is its own.
+template <typename Key>
+void fn_cursor_element(KovuraiCursor& cursor, const std::any& container, const Key& key, std::string_view file, int line) {
+    KovuraiTemp element = fn_element(container, key, file, line);
+    if (element.kind == KovuraiTemp::Kind::Held)
+        cursor.at = element.held;
+    else
+        fn_cursor_own(cursor, fn_value(std::move(element)));
+}
+// The container itself an element read: held where a steady place holds
+// it, or a value made for the read, whose elements go with it.
+template <typename Key>
+void fn_cursor_element(KovuraiCursor& cursor, const KovuraiTemp& container, const Key& key, std::string_view file,
+                       int line) {
+    if (container.kind == KovuraiTemp::Kind::Held)
+        fn_cursor_element(cursor, *container.held, key, file, line);
+    else
+        fn_cursor_own(cursor, fn_value(fn_element(container, key, file, line)));
+}
+// What a function returns of a cursor: its own value handed over, or a
+// copy of the place it reads.
+inline std::any fn_cursor_given(KovuraiCursor& cursor) {
+    return cursor.at == &cursor.own ? std::move(cursor.own) : *cursor.at;
+}
+
 // An element of a list or map stored over another of the same container,
 // `x[a] = x[b]`: the element read first (its faults first), then the target
 // found by the key `to` gives, then copied as fn_store_record copies (a

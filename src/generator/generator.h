@@ -125,6 +125,11 @@ public:
         : text(std::move(text)), variable(std::move(variable)) {}
 };
 
+// How a store into a cursor (generator_cursors.cpp) is written: the
+// variable over itself, pointed at a steady variable, at an element, or
+// given a value of its own.
+enum class CursorStore { Same, Place, Element, Own };
+
 class Generator {
 public:
     // ----- state of one build -------------------------------------------
@@ -294,6 +299,20 @@ public:
     void findFunctionTemporaries(const StmtList& statements,
                                  const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isFunctionTemporary(const std::string& name) const;
+    // by function: its temporaries that no other code mentions at all
+    std::map<std::string, std::set<std::string>> givenFirstTemporaries;
+
+    // ----- cursors (generator_cursors.cpp) --------------------------------
+    // The temporaries of the function being written that only read what
+    // they are given, each a KovuraiCursor of the function's own, and how
+    // each assignment to one is written.
+    std::set<std::string> activeCursors;
+    std::map<const AssignmentExpression*, CursorStore> cursorStores;
+    void findCursors(const FunctionDefinitionStatement* function);
+    bool isCursor(const std::string& name) const;
+    std::string cursorName(const std::string& name) const;
+    void writeCursorDeclarations();
+    void writeCursorStore(const AssignmentExpression* assignment);
     bool programCatches = false;  // a statement somewhere catches faults
     bool programHasPages = false;  // the program has a web application block
     // Whether running a loop's body can change the variable `name` in no

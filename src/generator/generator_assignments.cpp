@@ -232,8 +232,13 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     const std::string& name = assignment->name;
     if (isConstantName(name) && varTypes.count(name))
         பிழை("ஒவெ-315", assignment->line, "");
-    std::string target = (!currentFunction.empty() && localVars.count(name)) ? localName(name) : globalText(name);
     VarType valueType = inferExpressionType(assignment->value.get());
+    if (isCursor(name) && !valueUsed) {
+        varTypes[name] = valueType;
+        writeCursorStore(assignment);
+        return;
+    }
+    std::string target = (!currentFunction.empty() && localVars.count(name)) ? localName(name) : globalText(name);
     varTypes[name] = valueType;
 
     const std::string& word = assignment->op.value;

@@ -206,6 +206,8 @@ std::string Generator::globalText(const std::string& name) {
 std::string Generator::variableText(const std::string& name) {
     if (localVars.count(name))
         return localName(name);
+    if (isCursor(name))
+        return "(*" + cursorName(name) + ".at)";
     return globalText(name);
 }
 
@@ -342,6 +344,7 @@ void Generator::writeOperand(const Expression* e) {
 // variable of the function's own is moved out, any other copied).
 std::string Generator::returnedText(const Expression* e) {
     auto variable = dynamic_cast<const VariableAccess*>(e);
+    if (variable && isCursor(variable->name)) return "fn_cursor_given(" + cursorName(variable->name) + ")";
     if (variable && isFunctionTemporary(variable->name)) return "fn_moved_out(" + expressionText(e) + ")";
     return isTempValue(e) ? "fn_value(" + expressionText(e) + ")" : expressionText(e);
 }

@@ -758,6 +758,63 @@ static void mention(const Statement* s, Mentions& into) {
     }
 }
 
+// Whether the statement is `X = <value>` with a value that does not
+// mention X (X is then given a value before anything reads it).
+static const AssignmentExpression* freshAssignment(const Statement* statement) {
+    auto expression = dynamic_cast<const ExpressionStatement*>(statement);
+    auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
+    if (!assignment || !(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
+        return nullptr;
+    Mentions value;
+    mention(assignment->value.get(), value);
+    return !value.unknown && !value.names.count(assignment->name) ? assignment : nullptr;
+}
+
+// The names statements give a value before anything reads them: the first
+// of the statements that mentions the name assigns it a value that does
+// not; or the first is a loop mentioning it only in its body, which gives
+// it a value first in the same way, and no statement after the loop
+// mentions it (each round gives it anew, and nothing reads it once the
+// loop is done). Statements of code not read here end the walk.
+static std::set<std::string> givenFirst(const StmtList& statements) {
+    std::set<std::string> given, seen;
+    std::vector<Mentions> found(statements.size());
+    size_t known = 0;
+    for (; known < statements.size(); ++known) {
+        mention(statements[known].get(), found[known]);
+        if (found[known].unknown)
+            break;
+    }
+    for (size_t i = 0; i < known; ++i) {
+        const Statement* statement = statements[i].get();
+        if (const AssignmentExpression* assignment = freshAssignment(statement)) {
+            if (!seen.count(assignment->name))
+                given.insert(assignment->name);
+        } else if (auto loop = dynamic_cast<const ForStatement*>(statement); loop || dynamic_cast<const WhileStatement*>(statement)) {
+            Mentions head;  // what the loop mentions outside its body
+            const BlockStatement* body = nullptr;
+            if (loop) {
+                head.names.insert(loop->variable.value);
+                mention(loop->iterable.get(), head);
+                body = loop->body.get();
+            } else {
+                auto whileLoop = static_cast<const WhileStatement*>(statement);
+                mention(whileLoop->condition.get(), head);
+                body = whileLoop->body.get();
+            }
+            for (const std::string& name : body ? givenFirst(body->statements) : std::set<std::string>{}) {
+                bool later = known < statements.size();  // code not read here may mention it
+                for (size_t j = i + 1; j < known && !later; ++j)
+                    later = found[j].names.count(name) > 0;
+                if (!seen.count(name) && !head.names.count(name) && !later)
+                    given.insert(name);
+            }
+        }
+        seen.insert(found[i].names.begin(), found[i].names.end());
+    }
+    return given;
+}
+
 // The program variables that functions use as their own temporaries: no
 // code but functions mentions such a variable, and each function that
 // does gives it a value before reading it, mentions it in no lambda or
@@ -769,6 +826,7 @@ static void mention(const Statement* s, Mentions& into) {
 void Generator::findFunctionTemporaries(const StmtList& statements,
                                         const std::vector<const FunctionDefinitionStatement*>& functions) {
     functionTemporaries.clear();
+    givenFirstTemporaries.clear();
     if (programHasPages)
         return;
     std::map<const FunctionDefinitionStatement*, Mentions> byFunction;
@@ -798,29 +856,6 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         for (const std::string& name : found.names)
             mentionedBy[name].push_back(function);
     }
-    // the names a function gives a value before anything reads them: the
-    // first of its statements that mentions the name assigns it a value that
-    // does not (statements of code not read here end the walk)
-    auto givenFirst = [](const FunctionDefinitionStatement* function) {
-        std::set<std::string> given, seen;
-        for (const StmtPtr& statement : function->body->statements) {
-            Mentions found;
-            mention(statement.get(), found);
-            if (found.unknown)
-                break;
-            auto expression = dynamic_cast<const ExpressionStatement*>(statement.get());
-            auto assignment = expression ? dynamic_cast<const AssignmentExpression*>(expression->expression.get()) : nullptr;
-            if (assignment && !seen.count(assignment->name) &&
-                (assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN)) {
-                Mentions value;
-                mention(assignment->value.get(), value);
-                if (!value.unknown && !value.names.count(assignment->name))
-                    given.insert(assignment->name);
-            }
-            seen.insert(found.names.begin(), found.names.end());
-        }
-        return given;
-    };
     std::map<const FunctionDefinitionStatement*, std::set<std::string>> given;
     std::map<const FunctionDefinitionStatement*, const FunctionEffects*> effectsOf;
     for (const FunctionDefinitionStatement* function : functions) {
@@ -828,7 +863,7 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
         if (effects == functionEffects.end() || effects->second.anything || !function->body)
             continue;
         effectsOf[function] = &effects->second;
-        given[function] = givenFirst(function);
+        given[function] = givenFirst(function->body->statements);
     }
     for (const auto& [variable, users] : mentionedBy) {
         if (elsewhere.names.count(variable))
@@ -845,8 +880,10 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
             for (const std::string& callee : effectsOf[users[i]]->calls)
                 settled = settled && !userNames.count(callee);
         if (settled)
-            for (const FunctionDefinitionStatement* function : users)
+            for (const FunctionDefinitionStatement* function : users) {
                 functionTemporaries[function->name.value].insert(variable);
+                givenFirstTemporaries[function->name.value].insert(variable);
+            }
     }
     // A function whose every call is a statement `X = f(...)` storing into
     // the program variable X (the arguments not mentioning it) hands X's
@@ -868,7 +905,7 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
 }
 
 bool Generator::isFunctionTemporary(const std::string& name) const {
-    if (currentFunction.empty() || !currentStruct.empty() || localVars.count(name))
+    if (currentFunction.empty() || !currentStruct.empty() || localVars.count(name) || isCursor(name))
         return false;
     auto found = functionTemporaries.find(currentFunction);
     return found != functionTemporaries.end() && found->second.count(name);

@@ -151,6 +151,10 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     out << " {\n";
     indentLevel++;
     writeCallTracker();
+    activeCursors.clear();
+    if (currentStruct.empty())
+        findCursors(function);
+    writeCursorDeclarations();
     visitBlockStatement(function->body.get());
     out << "\n";
     indent();
@@ -158,6 +162,8 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     indentLevel--;
     indent();
     out << "}\n\n";
+    activeCursors.clear();
+    cursorStores.clear();
     currentFunction.clear();
     localVars.clear();
     countingLoopVars.clear();

@@ -528,3 +528,58 @@ TEST(CallsTemporaries, ReturnedWithoutACopyWhereEveryCallStoresItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A function's own variable given a value it only reads, where nothing
+// changes that value while the function runs, reads it where it is held
+// (a KovuraiCursor); anything that could tell it from a copy keeps the copy.
+TEST(CallsCursors, AVariableReadsWhereItsValueIsHeldOnlyWhereNothingCanChangeIt) {
+    struct Row {
+        const char* what;
+        std::string source;
+        bool cursor;
+    };
+    const char* bump = "செயல் bump():\n    g[0] = [9]\n";
+    const Row rows[] = {
+        {"a parameter walked down",
+         "செயல் f(t):\n    n = t\n    n = n[\"a\"]\n    திரும்பு n\nஅச்சிடு f({\"a\": 1})\n", true},
+        {"an element of a program variable the function does not change",
+         "g = [[1]]\nசெயல் f():\n    r = g[0]\n    திரும்பு r[0]\nஅச்சிடு f()\n", true},
+        {"that variable changed by a function it calls",
+         "g = [[1]]\n" + std::string(bump) + "செயல் f():\n    r = g[0]\n    bump()\n    திரும்பு r[0]\nஅச்சிடு f()\n",
+         false},
+        {"that variable changed by the function",
+         "g = [[1]]\nசெயல் f():\n    r = g[0]\n    g[0] = [2]\n    திரும்பு r[0]\nஅச்சிடு f()\n", false},
+        {"a parameter the function changes",
+         "செயல் f(t):\n    n = t\n    t.சேர்(1)\n    திரும்பு n\nஅச்சிடு f([0])\n", false},
+        {"a மாற்று parameter",
+         "செயல் f(மாற்று t):\n    n = t\n    திரும்பு n\nஅ = [1]\nஅச்சிடு f(அ)\n", false},
+        {"the variable appended to",
+         "செயல் f(t):\n    n = t\n    n.சேர்(1)\n    திரும்பு n\nஅச்சிடு f([0])\n", false},
+        {"an element of the variable written",
+         "செயல் f(t):\n    n = t\n    n[0] = 1\n    திரும்பு n\nஅச்சிடு f([0])\n", false},
+        {"a value worked out of its own",
+         "செயல் f(t):\n    n = t\n    n = n இணை \"x\"\n    திரும்பு n\nஅச்சிடு f(\"a\")\n", false},
+        {"only values of its own",
+         "செயல் f(t):\n    n = [t]\n    n = [t, t]\n    திரும்பு n\nஅச்சிடு f(1)\n", false},
+        {"given in a loop and read only there",
+         "செயல் f(t):\n    s = 0\n    ஒவ்வொன்றாக i இல் வரம்பு(2):\n        r = t[i]\n        s = s கூட்டு r[0]\n    திரும்பு s\n"
+         "அச்சிடு f([[1], [2]])\n",
+         true},
+        {"given in a loop and read after it",
+         "செயல் f(t):\n    ஒவ்வொன்றாக i இல் வரம்பு(2):\n        r = t[i]\n    திரும்பு r\nஅச்சிடு f([[1], [2]])\n", false},
+        {"pointed at a loop's item",
+         "செயல் f(t):\n    s = 0\n    ஒவ்வொன்றாக x இல் t:\n        r = x\n        s = s கூட்டு r[0]\n    திரும்பு s\n"
+         "அச்சிடு f([[1], [2]])\n",
+         false},
+        {"read at the top level too",
+         "செயல் f(t):\n    n = t\n    திரும்பு n\nஅச்சிடு f(1)\nஅச்சிடு n\n", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("KovuraiCursor _kv_cur_") != std::string::npos, row.cursor) << row.what << "\n" << cpp;
+    }
+}
+
+}  // namespace
