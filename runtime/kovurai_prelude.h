@@ -1364,6 +1364,25 @@ inline std::any fn_cursor_given(KovuraiCursor& cursor) {
     return cursor.at == &cursor.own ? std::move(cursor.own) : *cursor.at;
 }
 
+// Two places swapped where they are held, `t = P`, `P = Q`, `Q = t`: each
+// place found by reading the elements it lies in (their faults as the
+// reads report them), or none where a level is not held in a list or map
+// (the three statements then run as written). Emitted as
+//   const std::any* _kv_swap_a = fn_swap_place(&<variable>, <key>, "<path>", <line>);
+//   const std::any* _kv_swap_b = ...;
+//   if (fn_swap_held(_kv_swap_a, _kv_swap_b)) { ... } else { <the statements> }
+template <typename Key>
+const std::any* fn_swap_place(const std::any* container, const Key& key, std::string_view file, int line) {
+    if (!container) return nullptr;
+    KovuraiTemp element = fn_element(*container, key, file, line);
+    return element.kind == KovuraiTemp::Kind::Held ? element.held : nullptr;
+}
+inline bool fn_swap_held(const std::any* a, const std::any* b) {
+    if (!a || !b) return false;
+    if (a != b) const_cast<std::any*>(a)->swap(*const_cast<std::any*>(b));  // places of variables the program holds
+    return true;
+}
+
 // An element of a list or map stored over another of the same container,
 // `x[a] = x[b]`: the element read first (its faults first), then the target
 // found by the key `to` gives, then copied as fn_store_record copies (a

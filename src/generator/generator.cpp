@@ -664,8 +664,12 @@ void Generator::writeInitGlobals() {
 void Generator::writeConsoleMain() {
     out << "int main() {\n";
     indentLevel++;
-    for (const auto& statement : program.statements) {
-        const Statement* s = statement.get();
+    for (size_t i = 0; i < program.statements.size(); ++i) {
+        if (writeSwap(program.statements, i)) {
+            i += 2;
+            continue;
+        }
+        const Statement* s = program.statements[i].get();
         if (!s || dynamic_cast<const StructDefinitionStatement*>(s) ||
             dynamic_cast<const FunctionDefinitionStatement*>(s) ||
             dynamic_cast<const AbstractStructDefinitionStatement*>(s))

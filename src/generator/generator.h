@@ -313,6 +313,16 @@ public:
     std::string cursorName(const std::string& name) const;
     void writeCursorDeclarations();
     void writeCursorStore(const AssignmentExpression* assignment);
+
+    // ----- swaps (generator_swaps.cpp) ------------------------------------
+    // The top-level function being written (nullptr elsewhere, and in a
+    // function written inside another).
+    const FunctionDefinitionStatement* currentDefinition = nullptr;
+    // Writes the statements from `at` on when the three there swap two
+    // places through a variable; false, with nothing written, otherwise.
+    bool writeSwap(const StmtList& statements, size_t at);
+    bool heldOnlyForSwap(const std::string& name) const;
+    bool isValueParameter(const std::string& name) const;
     bool programCatches = false;  // a statement somewhere catches faults
     bool programHasPages = false;  // the program has a web application block
     // Whether running a loop's body can change the variable `name` in no

@@ -114,6 +114,7 @@ static void writeNestedFunction(Generator& g, const FunctionDefinitionStatement*
     g.writeCallTracker();
 
     ScopedValue<int> notInLoop(g.loopDepth, 0);
+    ScopedValue<const FunctionDefinitionStatement*> notTopLevel(g.currentDefinition, nullptr);
     std::string enclosingFunction = g.currentFunction;
     std::map<std::string, bool> enclosingLocals = g.localVars;
     g.currentFunction = name;
@@ -152,6 +153,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     indentLevel++;
     writeCallTracker();
     activeCursors.clear();
+    currentDefinition = currentStruct.empty() ? function : nullptr;
     if (currentStruct.empty())
         findCursors(function);
     writeCursorDeclarations();
@@ -164,6 +166,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     out << "}\n\n";
     activeCursors.clear();
     cursorStores.clear();
+    currentDefinition = nullptr;
     currentFunction.clear();
     localVars.clear();
     countingLoopVars.clear();
@@ -206,9 +209,14 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
 void Generator::visitBlockStatement(const BlockStatement* block) {
     if (!block)
         return;
-    for (const auto& statement : block->statements)
-        if (statement)
-            visitStatement(statement.get());
+    for (size_t i = 0; i < block->statements.size(); ++i) {
+        if (writeSwap(block->statements, i)) {
+            i += 2;
+            continue;
+        }
+        if (block->statements[i])
+            visitStatement(block->statements[i].get());
+    }
 }
 
 // Comparisons and logical expressions are C++ truth values already.

@@ -583,3 +583,48 @@ TEST(CallsCursors, AVariableReadsWhereItsValueIsHeldOnlyWhereNothingCanChangeIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Three statements that swap two places through a variable swap them where
+// they are held; a place whose key the statements may change, places one
+// inside the other, or a value only read (a parameter the caller holds)
+// keep the three statements alone.
+TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChangeNothingElse) {
+    struct Row {
+        const char* what;
+        std::string source;
+        bool swapped;
+        bool keptInTheVariable;
+    };
+    const char* lists = "a = [[1], [2], [3]]\nb = [0]\n";
+    const Row rows[] = {
+        {"two elements of a list, the variable read afterwards",
+         std::string(lists) + "i = 0\nt = a[i]\na[i] = a[i கூட்டு 1]\na[i கூட்டு 1] = t\n", true, true},
+        {"in a function, the variable its own",
+         std::string(lists) + "செயல் f(i):\n    t = a[i]\n    a[i] = a[2]\n    a[2] = t\nf(0)\n", true, false},
+        {"in a function, the variable read afterwards",
+         std::string(lists) + "செயல் f(i):\n    t = a[i]\n    a[i] = a[2]\n    a[2] = t\n    அச்சிடு t\nf(0)\n", true, true},
+        {"two variables", std::string(lists) + "t = a\na = b\nb = t\n", true, true},
+        {"cells of a grid", std::string(lists) + "t = a[0][0]\na[0][0] = a[1][0]\na[1][0] = t\n", true, true},
+        {"a place inside the other", std::string(lists) + "t = a[0]\na[0] = a[1][0]\na[1][0] = t\n", false, false},
+        {"a key that reads the list", std::string(lists) + "t = a[a[0][0]]\na[a[0][0]] = a[2]\na[2] = t\n", false, false},
+        {"a key that calls a function",
+         std::string(lists) + "செயல் k():\n    திரும்பு 1\nt = a[k()]\na[k()] = a[2]\na[2] = t\n", false, false},
+        {"the third statement storing something else", std::string(lists) + "t = a[0]\na[0] = a[1]\na[1] = b\n", false,
+         false},
+        {"a parameter the function only reads",
+         "செயல் f(xs):\n    t = xs[0]\n    அச்சிடு t\n    திரும்பு 0\nசெயல் g(xs):\n    t = xs[0]\n    xs[0] = xs[1]\n"
+         "    xs[1] = t\n    திரும்பு xs\nஅச்சிடு g([1, 2])\n",
+         true, false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        bool swapped = cpp.find("fn_swap_held(") != std::string::npos;
+        EXPECT_EQ(swapped, row.swapped) << row.what << "\n" << cpp;
+        if (swapped)
+            EXPECT_EQ(cpp.find(") = *_kv_swap_b;") != std::string::npos, row.keptInTheVariable) << row.what << "\n" << cpp;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Swaps: three statements that exchange two places through a variable,
+//
+//     t = P
+//     P = Q
+//     Q = t
+//
+// where P and Q are variables or elements of variables (a[i], g[r][c]) by
+// keys that nothing in the three statements changes. Written as they
+// stand, each statement copies a whole value (a record of a list being
+// sorted, three times a swap); the two values are exchanged where they are
+// held instead, and t is given its value (the old P, now in Q) only where
+// some code may read it afterwards. Where either place is not held in a
+// list or a map (a letter of a text) the three statements run as written,
+// with every fault they report.
+#include <functional>
+#include <string>
+
+#include "builtin_table.h"
+#include "generator.h"
+
+namespace {
+
+const Expression* unwrapped(const Expression* e) {
+    while (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        e = grouping->inner.get();
+    return e;
+}
+
+// Whether two expressions are written alike: the same literals, names and
+// operators over parts written alike.
+bool sameExpression(const Expression* a, const Expression* b) {
+    a = unwrapped(a);
+    b = unwrapped(b);
+    if (!a || !b)
+        return a == b;
+    if (auto x = dynamic_cast<const NumberLiteral*>(a)) {
+        auto y = dynamic_cast<const NumberLiteral*>(b);
+        return y && x->value == y->value;
+    }
+    if (auto x = dynamic_cast<const StringLiteral*>(a)) {
+        auto y = dynamic_cast<const StringLiteral*>(b);
+        return y && x->value == y->value;
+    }
+    if (auto x = dynamic_cast<const VariableAccess*>(a)) {
+        auto y = dynamic_cast<const VariableAccess*>(b);
+        return y && x->name == y->name;
+    }
+    if (auto x = dynamic_cast<const BinaryExpression*>(a)) {
+        auto y = dynamic_cast<const BinaryExpression*>(b);
+        return y && x->op.value == y->op.value && sameExpression(x->left.get(), y->left.get()) &&
+               sameExpression(x->right.get(), y->right.get());
+    }
+    if (auto x = dynamic_cast<const IndexExpression*>(a)) {
+        auto y = dynamic_cast<const IndexExpression*>(b);
+        return y && sameExpression(x->object.get(), y->object.get()) && sameExpression(x->index.get(), y->index.get());
+    }
+    return false;
+}
+
+bool mentionsAny(const Expression* e, const std::set<std::string>& names) {
+    e = unwrapped(e);
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return names.count(variable->name) > 0;
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return mentionsAny(binary->left.get(), names) || mentionsAny(binary->right.get(), names);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return mentionsAny(unary->operand.get(), names);
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return mentionsAny(index->object.get(), names) || mentionsAny(index->index.get(), names);
+    return !dynamic_cast<const NumberLiteral*>(e) && !dynamic_cast<const StringLiteral*>(e);
+}
+
+// A store of one statement: the place it writes and the value it stores.
+struct Store {
+    const Expression* place = nullptr;  // a VariableAccess, or an IndexExpression
+    const Expression* value = nullptr;
+    VariableAccess named{""};  // the place of an assignment
+};
+
+// `x = v` or `a[k] = v` as a statement.
+bool storeOf(const Statement* s, Store& store) {
+    auto statement = dynamic_cast<const ExpressionStatement*>(s);
+    if (!statement)
+        return false;
+    const Expression* e = statement->expression.get();
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
+        if (!(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
+            return false;
+        store.named.name = assignment->name;
+        store.place = &store.named;
+        store.value = unwrapped(assignment->value.get());
+        return true;
+    }
+    auto call = dynamic_cast<const CallExpression*>(e);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || callee->name != builtin::SET_ELEMENT || call->arguments.size() != 3)
+        return false;
+    store.place = nullptr;
+    store.value = unwrapped(call->arguments[2].get());
+    return true;
+}
+
+// The element write's place, written as the element read it stores to.
+bool sameElementPlace(const Statement* s, const Expression* read) {
+    auto call = static_cast<const CallExpression*>(static_cast<const ExpressionStatement*>(s)->expression.get());
+    auto index = dynamic_cast<const IndexExpression*>(unwrapped(read));
+    return index && sameExpression(call->arguments[0].get(), index->object.get()) &&
+           sameExpression(call->arguments[1].get(), index->index.get());
+}
+
+bool writes(const Statement* s, const Store& store, const Expression* place) {
+    if (store.place)
+        return sameExpression(store.place, place);
+    return sameElementPlace(s, place);
+}
+
+// The variable a place is, or lies in, and how deep: 0 for the variable.
+const VariableAccess* placeRoot(const Expression* place, int& depth) {
+    depth = 0;
+    place = unwrapped(place);
+    while (auto index = dynamic_cast<const IndexExpression*>(place)) {
+        ++depth;
+        place = unwrapped(index->object.get());
+    }
+    return dynamic_cast<const VariableAccess*>(place);
+}
+
+// Whether every key of a place is read without effects and mentions none
+// of the names.
+bool steadyKeys(const Generator& g, const Expression* place, const std::set<std::string>& names) {
+    place = unwrapped(place);
+    while (auto index = dynamic_cast<const IndexExpression*>(place)) {
+        if (!g.hasNoEffects(index->index.get()) || mentionsAny(index->index.get(), names))
+            return false;
+        place = unwrapped(index->object.get());
+    }
+    return true;
+}
+
+// The number of mentions of a name in a statement, at any depth.
+int mentionsOf(const Statement* s, const std::string& name);
+
+int mentionsIn(const Expression* e, const std::string& name) {
+    if (!e)
+        return 0;
+    int count = 0;
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return variable->name == name ? 1 : 0;
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e))
+        return (assignment->name == name ? 1 : 0) + mentionsIn(assignment->value.get(), name);
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return mentionsIn(grouping->inner.get(), name);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return mentionsIn(unary->operand.get(), name);
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return mentionsIn(binary->left.get(), name) + mentionsIn(binary->right.get(), name);
+    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
+        return mentionsIn(logical->left.get(), name) + mentionsIn(logical->right.get(), name);
+    if (auto ternary = dynamic_cast<const TernaryExpression*>(e))
+        return mentionsIn(ternary->condition.get(), name) + mentionsIn(ternary->thenExpr.get(), name) +
+               mentionsIn(ternary->elseExpr.get(), name);
+    if (auto call = dynamic_cast<const CallExpression*>(e)) {
+        count = mentionsIn(call->callee.get(), name);
+        for (const ExprPtr& argument : call->arguments)
+            count += mentionsIn(argument.get(), name);
+        return count;
+    }
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return mentionsIn(index->object.get(), name) + mentionsIn(index->index.get(), name);
+    if (auto get = dynamic_cast<const GetExpression*>(e))
+        return mentionsIn(get->object.get(), name);
+    if (auto set = dynamic_cast<const SetMemberExpression*>(e))
+        return mentionsIn(set->object.get(), name) + mentionsIn(set->value.get(), name);
+    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& element : list->elements)
+            count += mentionsIn(element.get(), name);
+        return count;
+    }
+    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            count += mentionsIn(entry.second.get(), name);
+        return count;
+    }
+    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e))
+        return 0;
+    return 1000;  // a kind not read here: it may mention anything
+}
+
+int mentionsInBlock(const BlockStatement* block, const std::string& name) {
+    int count = 0;
+    if (block)
+        for (const StmtPtr& statement : block->statements)
+            count += mentionsOf(statement.get(), name);
+    return count;
+}
+
+int mentionsOf(const Statement* s, const std::string& name) {
+    if (!s || dynamic_cast<const PassStatement*>(s) || dynamic_cast<const BreakStatement*>(s) ||
+        dynamic_cast<const ContinueStatement*>(s))
+        return 0;
+    if (auto block = dynamic_cast<const BlockStatement*>(s))
+        return mentionsInBlock(block, name);
+    if (auto statement = dynamic_cast<const ExpressionStatement*>(s))
+        return mentionsIn(statement->expression.get(), name);
+    if (auto print = dynamic_cast<const PrintStatement*>(s)) {
+        int count = 0;
+        for (const ExprPtr& argument : print->arguments)
+            count += mentionsIn(argument.get(), name);
+        return count;
+    }
+    if (auto branch = dynamic_cast<const IfStatement*>(s))
+        return mentionsIn(branch->condition.get(), name) + mentionsInBlock(branch->thenBranch.get(), name) +
+               mentionsOf(branch->elseBranch.get(), name);
+    if (auto loop = dynamic_cast<const WhileStatement*>(s))
+        return mentionsIn(loop->condition.get(), name) + mentionsInBlock(loop->body.get(), name);
+    if (auto loop = dynamic_cast<const ForStatement*>(s))
+        return (loop->variable.value == name ? 1 : 0) + mentionsIn(loop->iterable.get(), name) +
+               mentionsInBlock(loop->body.get(), name);
+    if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
+        int count = mentionsIn(choice->subject.get(), name) + mentionsInBlock(choice->defaultBlock.get(), name);
+        for (const CaseBlock& branch : choice->cases)
+            count += mentionsIn(branch.value.get(), name) + mentionsInBlock(branch.body.get(), name);
+        return count;
+    }
+    if (auto attempt = dynamic_cast<const TryCatchStatement*>(s))
+        return (attempt->errorName == name ? 1 : 0) + mentionsInBlock(attempt->tryBlock.get(), name) +
+               mentionsInBlock(attempt->catchBlock.get(), name);
+    if (auto result = dynamic_cast<const ReturnStatement*>(s))
+        return mentionsIn(result->value.get(), name);
+    if (auto wait = dynamic_cast<const WaitStatement*>(s))
+        return mentionsIn(wait->duration.get(), name);
+    return 1000;
+}
+
+}  // namespace
+
+// Whether the name is a parameter of the function being written that it
+// holds as a value of its own (not மாற்று, not only read).
+bool Generator::isValueParameter(const std::string& name) const {
+    if (!currentDefinition || !currentStruct.empty())
+        return false;
+    const std::vector<Param>& params = currentDefinition->params;
+    for (size_t i = 0; i < params.size(); ++i)
+        if (params[i].name.value == name)
+            return !params[i].isMutable && !isReadOnlyParam(currentDefinition->name.value, i);
+    return false;
+}
+
+// Whether the variable held only for a swap is read by no code afterwards:
+// a temporary of the function being written that the function mentions
+// nowhere but in the swap's first and last statements.
+bool Generator::heldOnlyForSwap(const std::string& name) const {
+    return currentDefinition && isFunctionTemporary(name) &&
+           mentionsInBlock(currentDefinition->body.get(), name) == 2;
+}
+
+bool Generator::writeSwap(const StmtList& statements, size_t at) {
+    if (at + 2 >= statements.size() || programHasPages)
+        return false;
+    const Statement* first = statements[at].get();
+    const Statement* second = statements[at + 1].get();
+    const Statement* third = statements[at + 2].get();
+    Store held, over, back;
+    if (!storeOf(first, held) || !held.place || !storeOf(second, over) || !storeOf(third, back))
+        return false;
+    const std::string& name = static_cast<const VariableAccess*>(held.place)->name;
+    const Expression* p = held.value;  // t = P
+    const Expression* q = over.value;  // P = Q
+    auto backValue = dynamic_cast<const VariableAccess*>(back.value);
+    if (!writes(second, over, p) || !writes(third, back, q) || !backValue || backValue->name != name ||
+        isCursor(name) || (localVars.count(name) && !holdsDynamicValue(name)))
+        return false;
+    int depthP = 0, depthQ = 0;
+    const VariableAccess* rootP = placeRoot(p, depthP);
+    const VariableAccess* rootQ = placeRoot(q, depthQ);
+    if (!rootP || !rootQ || rootP->name == name || rootQ->name == name || isCursor(rootP->name) ||
+        isCursor(rootQ->name) || (rootP->name == rootQ->name && depthP != depthQ))
+        return false;
+    // the places are variables of their own that hold values (not a loop's
+    // item or counter, not a parameter only read, which the caller holds)
+    for (const VariableAccess* root : {rootP, rootQ})
+        if (root->name == "தான்" || root->name == "self" || (localVars.count(root->name) && !isValueParameter(root->name)))
+            return false;
+    std::set<std::string> names = {name, rootP->name, rootQ->name};
+    if (!steadyKeys(*this, p, names) || !steadyKeys(*this, q, names))
+        return false;
+    // each place found as the elements it lies in are read, in the written
+    // order (their faults first); none where a level is not held in a list
+    // or a map
+    std::function<std::string(const Expression*)> heldText = [&](const Expression* place) -> std::string {
+        place = unwrapped(place);
+        if (auto index = dynamic_cast<const IndexExpression*>(place))
+            return "fn_swap_place(" + heldText(index->object.get()) + ", " + keyText(index->index.get()) + ", \"" +
+                   fileLiteral() + "\", " + std::to_string(index->line) + ")";
+        return "&" + expressionText(place);
+    };
+    indent();
+    out << "{\n";
+    ++indentLevel;
+    indent();
+    out << "const std::any* _kv_swap_a = " << heldText(p) << ";\n";
+    indent();
+    out << "const std::any* _kv_swap_b = " << heldText(q) << ";\n";
+    indent();
+    out << "if (fn_swap_held(_kv_swap_a, _kv_swap_b)) {\n";
+    if (!heldOnlyForSwap(name)) {
+        ++indentLevel;
+        indent();
+        out << "fn_place(" << variableText(name) << ") = *_kv_swap_b;\n";
+        --indentLevel;
+    }
+    indent();
+    out << "} else {\n";
+    ++indentLevel;
+    for (const Statement* statement : {first, second, third})
+        visitStatement(statement);
+    --indentLevel;
+    indent();
+    out << "}\n";
+    --indentLevel;
+    indent();
+    out << "}\n";
+    return true;
+}
