@@ -111,6 +111,7 @@ struct FunctionEffects {
     std::set<std::string> reads;  // the variables it reads by name, its own parameters apart
     std::set<std::string> calls;  // the program functions it may run, at any depth
     bool anything = false;
+    bool members = false;  // it may change what an object's member holds
 };
 
 // A value an emitter reads that the program's tree holds no node for: its
@@ -334,6 +335,9 @@ public:
     // nothing that could: no member write, no append, element write or
     // removal in a member, no call of a function, a method or a value.
     bool changesNoMember(const BlockStatement* body) const;
+    // Whether evaluating the expression changes no object's member, nor
+    // does anything it calls.
+    bool changesNoMemberIn(const Expression* e) const;
     // Whether the body of a lambda or of a function written inside another
     // can change no variable but its own parameters (it is then a function
     // value that takes each argument where it is given), and whether it

@@ -275,15 +275,36 @@ bool Generator::orderTells(const std::vector<const Expression*>& operands,
     return orderMatters(told);
 }
 
+// Whether an operand taken in order is a member of a variable's object
+// that the operands after it leave where it is: it is then read where the
+// object holds it (the object's own, which those operands neither change
+// nor let go), not copied first.
+static bool heldAcross(const Generator& g, const std::vector<const Expression*>& operands, size_t at) {
+    auto get = dynamic_cast<const GetExpression*>(operands[at]);
+    auto object = get ? dynamic_cast<const VariableAccess*>(get->object.get()) : nullptr;
+    if (!object)
+        return false;
+    for (size_t later = at + 1; later < operands.size(); ++later)
+        if (!g.leaves(operands[later], object->name) || !g.changesNoMemberIn(operands[later]))
+            return false;
+    return true;
+}
+
 void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation) {
     TakenScope scope{*this, {}};
     out << "[&]() { ";
-    for (const Expression* operand : operands) {
+    for (size_t at = 0; at < operands.size(); ++at) {
+        const Expression* operand = operands[at];
         if (isConstant(operand))
             continue;
         std::string local = "_kv_in" + std::to_string(++takenLocals);
-        out << "auto " << local << " = ";
-        visitExpression(operand);
+        std::string view = heldAcross(*this, operands, at) ? viewText(operand) : "";
+        if (view.rfind("fn_property(", 0) == 0)
+            out << "const std::any& " << local << " = " << view;
+        else {
+            out << "auto " << local << " = ";
+            visitExpression(operand);
+        }
         out << "; ";
         takenOperands[operand] = local;
         scope.taken.push_back(operand);

@@ -488,6 +488,7 @@ Gathered functionValueEffects(const StmtList& program, const std::vector<const F
         all.reads.insert(found.reads.begin(), found.reads.end());
         all.calls.insert(found.calls.begin(), found.calls.end());
         all.anything = all.anything || found.anything;
+        all.members = all.members || found.members;
         all.unread = all.unread || found.unread;
     };
     // what is found here is sought for its function values alone
@@ -559,6 +560,10 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
                     effects.anything = true;
                     grown = true;
                 }
+                if (found->second.members && !effects.members) {
+                    effects.members = true;
+                    grown = true;
+                }
                 for (const std::string& written : found->second.writes)
                     grown = effects.writes.insert(written).second || grown;
                 for (const std::string& read : found->second.reads)
@@ -569,7 +574,7 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
         }
     }
     for (const auto& [name, effects] : own)
-        functionEffects[name] = {effects.writes, effects.reads, effects.calls, effects.anything};
+        functionEffects[name] = {effects.writes, effects.reads, effects.calls, effects.anything, effects.members};
     signatures = nullptr;
 }
 
@@ -1001,6 +1006,18 @@ bool Generator::changesNoMember(const BlockStatement* body) const {
         for (const auto& method : structure->methods)
             appendIsAMethod |= method->name.value == "சேர்";
     return !found.anything && !found.members && found.calls.empty() && !(found.appends && appendIsAMethod);
+}
+
+bool Generator::changesNoMemberIn(const Expression* e) const {
+    Gathered found = gathered(e, functionSignatures, structNames, namesOf(localVars));
+    if (found.anything || found.members)
+        return false;
+    for (const std::string& callee : found.calls) {
+        auto effects = functionEffects.find(callee);
+        if (effects == functionEffects.end() || effects->second.anything || effects->second.members)
+            return false;
+    }
+    return true;
 }
 
 // The variables the body of a loop assigns by name, wherever in it.
