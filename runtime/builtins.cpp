@@ -461,6 +461,29 @@ KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_
     return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
 }
 
+// A key made for this read (a join): found by its text among the entries
+// seen, else searched; its address says nothing of the next key's.
+KovuraiTemp fn_element(const std::any& obj, std::string&& key, std::string_view file, int line) {
+    if (const auto* held = fn_exact<std::map<std::string, std::any>>(obj)) {
+        auto& map = const_cast<std::map<std::string, std::any>&>(*held);  // only read
+#if defined(__GLIBCXX__)
+        auto beside = map.end();
+        bool there = false;
+        if (fn_beside_last(map, key, beside, there) && there) {
+            fn_note_made(map, beside);
+            return KovuraiTemp(&beside->second);
+        }
+#endif
+        auto found = fn_by_seen(map, key);
+        if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
+#if defined(__GLIBCXX__)
+        fn_note_made(map, found);
+#endif
+        return KovuraiTemp(&found->second);
+    }
+    return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
+}
+
 std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view file, int line) {
     return fn_value(fn_element_by(obj, fn_operand(key), file, line));
 }
@@ -617,6 +640,32 @@ std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view f
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
     auto found = fn_by_way<true>(*map, key);
     return found != map->end() ? found->second : fn_entry_for(*map, key);
+}
+
+// A key made for this write (a join): searched once, and moved into the
+// entry made for it, which is kept as the one seen for its text.
+std::any& fn_index_ref(std::any& obj, std::string&& key, std::string_view file, int line) {
+    auto* map = fn_exact<std::map<std::string, std::any>>(obj);
+    if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
+#if defined(__GLIBCXX__)
+    const KovuraiSeen seen = fn_seen_in(*map, key, fn_key_print(key));
+    auto beside = map->end();
+    bool there = false;
+    const bool near = fn_beside_last(*map, key, beside, there);
+    if (near && there) {
+        fn_note_made(*map, beside);
+        return beside->second;
+    }
+    if (!near)
+        if (const std::_Rb_tree_node_base* root = fn_root_of(*map))
+            if (std::_Rb_tree_node_base* entry = fn_seen_entry<std::map<std::string, std::any>>(seen, root, key))
+                return static_cast<KovuraiEntryOf<std::map<std::string, std::any>>*>(entry)->_M_valptr()->second;
+#endif
+    auto found = fn_entry_made(*map, std::move(key));
+#if defined(__GLIBCXX__)
+    if (!near) fn_keep_seen(seen, *map, found._M_node);
+#endif
+    return found->second;
 }
 
 // ----- for-each loops --------------------------------------------------------

@@ -1247,6 +1247,7 @@ std::any fn_எடு(const std::any& obj, const std::any& key, std::string_view
 //   fn_element(<record>, _kv_key_1, "<path>", <line>)
 KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line);
 KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line);
+KovuraiTemp fn_element(const std::any& obj, std::string&& key, std::string_view file, int line);
 
 template <typename Key>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_element(const std::any& obj, const Key& key, std::string_view file, int line) {
@@ -1279,6 +1280,7 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_element(const KovuraiTemp& obj, const Key& 
 //   fn_place(fn_index_ref(fn_index_ref(<grid>, <i>, "<path>", <line>), <j>, "<path>", <line>)) = <value>
 std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& key, std::string_view file, int line);
 std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file = "", int line = 0);
+std::any& fn_index_ref(std::any& obj, std::string&& key, std::string_view file = "", int line = 0);
 
 template <typename Key>
 KOVURAI_ALWAYS_INLINE std::any& fn_index_ref(std::any& obj, const Key& key, std::string_view file = "", int line = 0) {

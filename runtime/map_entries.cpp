@@ -318,13 +318,83 @@ static auto fn_by_seen(Map& map, const std::string& key) -> decltype(map.find(ke
 #endif
 }
 
+// ----- the entry made last -----------------------------------------------------
+// A map is often filled in the order of its keys, or near it (keys made of
+// counted numbers, lines read in order), and read in the same order: the
+// entry made or found last by a key made for the read is kept, as an entry
+// seen is; a key that is its own or the next one's is found there, and a
+// key that comes between the two goes in between, nothing searched.
+#if defined(__GLIBCXX__)
+struct KovuraiLastMade {
+    const void* map = nullptr;
+    const std::_Rb_tree_node_base* root = nullptr;
+    std::_Rb_tree_node_base* entry = nullptr;
+    std::uint32_t root_stamp = 0, entry_stamp = 0, era = 0;
+};
+thread_local KovuraiLastMade kovurai_last_made;
+
+// Where the key goes beside the entry made or found last in this map:
+// true, with the entry that has it (`there`: that one or the next) or the
+// one before which it goes (the map's end past its last entry); false when
+// the map must be searched.
+template <typename Map>
+static bool fn_beside_last(Map& map, const std::string& key, decltype(map.begin())& at, bool& there) {
+    using Entry = KovuraiEntryOf<Map>;
+    const KovuraiLastMade& last = kovurai_last_made;
+    if (last.map != &map || last.root != fn_root_of(map) || last.era != fn_room_era(sizeof(Entry)) ||
+        fn_room_stamp(last.entry) != last.entry_stamp || fn_room_stamp(last.root) != last.root_stamp)
+        return false;
+    at = decltype(map.begin())(last.entry);
+    const int order = fn_order_texts(at->first, key);
+    there = order == 0;
+    if (there) return true;
+    if (order > 0) return false;
+    ++at;
+    if (at == map.end()) return true;
+    const int next = fn_order_texts(at->first, key);
+    there = next == 0;
+    return next >= 0;
+}
+
+template <typename Map>
+static void fn_note_made(Map& map, decltype(map.begin()) made) {
+    using Entry = KovuraiEntryOf<Map>;
+    const std::_Rb_tree_node_base* root = fn_root_of(map);
+    if (!fn_room_keeps(made._M_node, sizeof(Entry)) || !fn_room_keeps(root, sizeof(Entry))) {
+        kovurai_last_made.map = nullptr;
+        return;
+    }
+    kovurai_last_made = {&map, root, made._M_node, fn_room_stamp(root), fn_room_stamp(made._M_node),
+                         fn_room_era(sizeof(Entry))};
+}
+#endif
+
 // The entry of a map for a key, made with an empty value where the map has
-// none.
-static auto fn_entry_made(std::map<std::string, std::any>& map, const std::string& key) {
+// none (the key moved into it when it is a value of its own).
+template <typename Key>
+static auto fn_entry_made(std::map<std::string, std::any>& map, Key&& key) {
+    if (map.size() <= 8) {
+        auto found = fn_walk_entries(map, key);
+        return found != map.end() ? found : map.emplace(std::forward<Key>(key), std::any()).first;
+    }
     auto after = map.end();
+#if defined(__GLIBCXX__)
+    bool there = false;
+    if (fn_beside_last(map, key, after, there)) {
+        if (there) return after;
+        auto made = map.emplace_hint(after, std::forward<Key>(key), std::any());
+        fn_note_made(map, made);
+        return made;
+    }
+    after = map.end();
+#endif
     auto found = fn_find_key(map, key, &after);  // a key that is there is not copied
     if (found != map.end()) return found;
-    return map.size() <= 8 ? map.emplace(key, std::any()).first : map.emplace_hint(after, key, std::any());
+    auto made = map.emplace_hint(after, std::forward<Key>(key), std::any());
+#if defined(__GLIBCXX__)
+    fn_note_made(map, made);
+#endif
+    return made;
 }
 
 // The value of a map's entry for a key, made empty where the map has none.

@@ -454,6 +454,51 @@ TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
         }
 }
 
+// Keys made for one write or read (joins) reach their own entries however
+// the map is filled (in the keys' order, the reverse, two maps in turn) and
+// whatever happened to the entry met last (taken out, the map replaced).
+TEST(Elements, KeysMadeForOneReadOrWriteReachTheirOwnEntries) {
+    auto made = [](const std::string& prefix, int k) { return prefix + std::to_string(k); };
+    std::any a = Map(), b = Map();
+    Map& first = std::any_cast<Map&>(a);
+    Map& second = std::any_cast<Map&>(b);
+    for (int k = 0; k < 500; ++k) {
+        fn_index_ref(a, made("k", k), "p", 1) = static_cast<long long>(k);
+        fn_index_ref(b, made("k", 499 - k), "p", 1) = static_cast<long long>(-k);
+        fn_index_ref(a, made("k", k), "p", 1) = static_cast<long long>(k + 1);  // there already
+    }
+    ASSERT_EQ(first.size(), 500u);
+    ASSERT_EQ(second.size(), 500u);
+    for (int k = 0; k < 500; ++k) {
+        ASSERT_EQ(str(first.at(made("k", k))), std::to_string(k + 1)) << k;
+        ASSERT_EQ(str(second.at(made("k", 499 - k))), std::to_string(-k)) << k;
+        ASSERT_EQ(fn_element(a, made("k", k), "p", 1).held, &first.at(made("k", k))) << k;
+        ASSERT_EQ(fn_element(b, made("k", k), "p", 1).held, &second.at(made("k", k))) << k;
+    }
+    // the entry met last taken out, then its neighbours read and written
+    EXPECT_EQ(str(fn_value(fn_element(a, made("k", 250), "p", 1))), "251");
+    first.erase("k250");
+    EXPECT_EXIT(fn_element(a, made("k", 250), "p", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(str(fn_value(fn_element(a, made("k", 251), "p", 1))), "252");
+    fn_index_ref(a, made("k", 250), "p", 1) = 7LL;
+    EXPECT_EQ(str(first.at("k250")), "7");
+    EXPECT_EQ(first.size(), 500u);
+    // the map replaced by another of other keys: nothing of the old met
+    EXPECT_EQ(str(fn_value(fn_element(a, made("k", 300), "p", 1))), "301");
+    first = second;
+    first.erase("k301");
+    EXPECT_EXIT(fn_element(a, made("k", 301), "p", 1), ::testing::ExitedWithCode(1), "");
+    fn_index_ref(a, made("k", 301), "p", 1) = 1LL;
+    EXPECT_EQ(first.size(), 500u);
+    EXPECT_EQ(str(fn_value(fn_element(a, made("k", 302), "p", 1))), str(second.at("k302")));
+    // a record's few entries, then past them
+    std::any small = Map();
+    for (int k = 9; k >= 0; --k) fn_index_ref(small, made("r", k), "p", 1) = static_cast<long long>(k);
+    for (int k = 0; k < 10; ++k)
+        ASSERT_EQ(str(fn_value(fn_element(small, made("r", k), "p", 1))), std::to_string(k)) << k;
+    EXPECT_EQ(std::any_cast<Map&>(small).size(), 10u);
+}
+
 // A map of more than a record's few keys read and written by the letters of
 // a text and by written texts, whose bytes are copied into one text for
 // each read: each read reaches its own key's entry, again after that entry
