@@ -334,7 +334,7 @@ public:
     // Whether running the body changes no object's member and calls
     // nothing that could: no member write, no append, element write or
     // removal in a member, no call of a function, a method or a value.
-    bool changesNoMember(const BlockStatement* body) const;
+    bool changesNoMember(const BlockStatement* body, const std::set<std::string>& names) const;
     // Whether evaluating the expression changes no object's member, nor
     // does anything it calls.
     bool changesNoMemberIn(const Expression* e) const;

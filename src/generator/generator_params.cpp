@@ -196,6 +196,7 @@ struct Gathered {
     bool unread = false;  // it holds code of a kind not read here
     bool members = false;  // it changes what an object's member holds (a write, an append, a removal)
     bool appends = false;  // it appends to something (which may be an object with a method of that name)
+    std::set<std::string> memberNames;  // the names of the members it changes
 };
 
 // A call through a value (a lambda, a function written inside another,
@@ -247,17 +248,22 @@ std::string placeRoot(const Expression* place) {
     return "";
 }
 
-// Whether a place lies in a member of an object (`o.log`, `o.rows[0]`):
-// another variable may hold that object, so a change there is not a change
-// of the place's variable alone.
-bool throughMember(const Expression* place) {
-    if (dynamic_cast<const GetExpression*>(place))
-        return true;
-    if (auto index = dynamic_cast<const IndexExpression*>(place))
-        return throughMember(index->object.get());
-    if (auto grouping = dynamic_cast<const GroupingExpression*>(place))
-        return throughMember(grouping->inner.get());
-    return false;
+// A change of a place that lies in a member: noted with the member's name
+// (the member nearest the place: `o.rows[0]` changes what `rows` holds).
+void changesMemberAt(const Expression* place, Gathered& into) {
+    for (;;) {
+        if (auto get = dynamic_cast<const GetExpression*>(place)) {
+            into.members = true;
+            into.memberNames.insert(get->name.value);
+            return;
+        }
+        if (auto index = dynamic_cast<const IndexExpression*>(place))
+            place = index->object.get();
+        else if (auto grouping = dynamic_cast<const GroupingExpression*>(place))
+            place = grouping->inner.get();
+        else
+            return;
+    }
 }
 
 // While gathering: the program's structures, whose names make a call a
@@ -274,7 +280,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     if (member && member->name.value == "சேர்") {
         gather(member->object.get(), into);
         into.writes.insert(placeRoot(member->object.get()));
-        into.members |= throughMember(member->object.get());
+        changesMemberAt(member->object.get(), into);
         into.appends = true;
         return;
     }
@@ -293,7 +299,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
         for (size_t i = 0; i < call->arguments.size() && i < signature->second.size(); ++i)
             if (signature->second[i].isMutable) {
                 into.writes.insert(placeRoot(call->arguments[i].get()));
-                into.members |= throughMember(call->arguments[i].get());
+                changesMemberAt(call->arguments[i].get(), into);
             }
         return;
     }
@@ -309,7 +315,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     }
     if (builtin->arguments == BuiltinArguments::PlaceFirst && !call->arguments.empty()) {
         into.writes.insert(placeRoot(call->arguments[0].get()));
-        into.members |= throughMember(call->arguments[0].get());
+        changesMemberAt(call->arguments[0].get(), into);
     }
 }
 
@@ -362,6 +368,7 @@ void gather(const Expression* e, Gathered& into) {
         gather(set->object.get(), into);  // an object's member: no variable's value
         gather(set->value.get(), into);
         into.members = true;
+        into.memberNames.insert(set->name.value);
     } else if (auto list = dynamic_cast<const ListLiteral*>(e)) {
         gatherAll(list->elements, into);
     } else if (auto map = dynamic_cast<const MapLiteral*>(e)) {
@@ -755,7 +762,10 @@ static void mention(const Statement* s, Mentions& into) {
         mentionBlock(function->body.get(), inner);
         mentionLater(inner, into);
     } else if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
-        into.unknown = true;
+        // its methods run wherever an object's are called: code that may
+        // run later, whose names are mentioned elsewhere
+        for (const auto& field : structure->fields)
+            mention(field.get(), into);
         for (const auto& method : structure->methods)
             mention(method.get(), into);
     } else {
@@ -999,13 +1009,16 @@ bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) 
     return !mayChange(functionEffects, gathered(body, functionSignatures, structNames, namesOf(localVars)), name);
 }
 
-bool Generator::changesNoMember(const BlockStatement* body) const {
+bool Generator::changesNoMember(const BlockStatement* body, const std::set<std::string>& names) const {
     Gathered found = gathered(body, functionSignatures, structNames, namesOf(localVars));
+    for (const std::string& name : names)
+        if (found.memberNames.count(name))
+            return false;
     bool appendIsAMethod = false;  // `o.சேர்(x)` calls it where o holds an object
     for (const auto& [name, structure] : structs)
         for (const auto& method : structure->methods)
             appendIsAMethod |= method->name.value == "சேர்";
-    return !found.anything && !found.members && found.calls.empty() && !(found.appends && appendIsAMethod);
+    return !found.anything && found.calls.empty() && !(found.appends && appendIsAMethod);
 }
 
 bool Generator::changesNoMemberIn(const Expression* e) const {

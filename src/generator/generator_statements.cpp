@@ -330,7 +330,8 @@ static void checkConstantsOfForEachBody(Generator& g, const BlockStatement* body
 // `g["x"][0]`, `தான்.log`), each key changing nothing; nullptr for anything
 // else. `member`: the chain reads a member of an object, which another
 // variable may hold too.
-static const VariableAccess* heldIn(const Generator& g, const Expression* container, bool& member) {
+static const VariableAccess* heldIn(const Generator& g, const Expression* container, bool& member,
+                                    std::set<std::string>& members) {
     member = false;
     for (;;) {
         if (auto element = dynamic_cast<const IndexExpression*>(container)) {
@@ -338,6 +339,7 @@ static const VariableAccess* heldIn(const Generator& g, const Expression* contai
             container = element->object.get();
         } else if (auto get = dynamic_cast<const GetExpression*>(container)) {
             member = true;
+            members.insert(get->name.value);
             container = get->object.get();
         } else {
             return dynamic_cast<const VariableAccess*>(container);
@@ -375,7 +377,7 @@ static bool isWrittenList(const Expression* e) {
 // (loopLeaves; for a variable of the function being written, which no other
 // code can reach, the body's own writes are all that count; the keys are
 // worked out once, as they are for the copy; a member of an object, by a
-// body that changes no member of any object and calls nothing). A list or
+// body that changes no member of the names it lies in and calls nothing). A list or
 // map written out of values alone is made once, the first time the loop
 // runs, and walked where it is kept; no code can reach it to change it. Its
 // item is a value of the loop's own when the body writes it, else read
@@ -384,16 +386,18 @@ static void writeForEachLoop(Generator& g, const ForStatement* statement, const 
     checkConstantsOfForEachBody(g, statement->body.get());
     const Expression* iterable = statement->iterable.get();
     bool member = false;
-    const VariableAccess* variable = heldIn(g, iterable, member);
+    std::set<std::string> members;  // the members it lies in
+    const VariableAccess* variable = heldIn(g, iterable, member, members);
     bool inPlace = variable && !member && g.holdsDynamicValue(variable->name) && variable->name != "தான்" &&
                    variable->name != "self" &&
                    (g.isOwnVariable(variable) ? !g.namesAssigned(statement->body.get()).count(variable->name)
                                               : g.loopLeaves(statement->body.get(), variable->name));
     // An object's member may be reached by other names: walked where it is
-    // held only by a body that changes no member and calls nothing.
+    // held only by a body that changes no member of those names (through
+    // any object) and calls nothing.
     if (variable && member)
         inPlace = !g.namesAssigned(statement->body.get()).count(variable->name) &&
-                  g.changesNoMember(statement->body.get());
+                  g.changesNoMember(statement->body.get(), members);
     const bool takesItem = g.loopWritesItem(statement);
     g.indent();
     std::string walked = inPlace ? (iterable == variable ? g.expressionText(iterable) : g.viewText(iterable))

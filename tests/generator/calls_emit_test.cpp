@@ -486,6 +486,20 @@ TEST(CallsTemporaries, ReturnedWithoutACopyOnlyWhereNoOtherCodeSeesThem) {
          "செயல் f(n):\n    அ = [n]\n    ப = () => நீளம்(அ)\n    திரும்பு அ\nஆ = f(1)\nஅச்சிடு ப()\n", false},
         {"read later by a function written inside it",
          "செயல் f(n):\n    அ = [n]\n    செயல் g():\n        திரும்பு நீளம்(அ)\n    திரும்பு அ\nஆ = f(1)\n", false},
+        {"in a program with a structure",
+         "கட்டமைப்பு K:\n    x = 0\n    செயல் m(தான்):\n        திரும்பு தான்.x\n" + std::string(builds) + "ஆ = f(1)\n",
+         true},
+        {"read by a method", "கட்டமைப்பு K:\n    x = 0\n    செயல் m(தான்):\n        திரும்பு நீளம்(அ)\n" +
+                                 std::string(builds) + "ஆ = f(1)\n",
+         false},
+        {"a structure's field of that name",
+         "கட்டமைப்பு K:\n    அ = 0\n" + std::string(builds) + "ஆ = f(1)\n", false},
+        {"given first in a loop, read only there",
+         "செயல் f(n):\n    ஒவ்வொன்றாக இ இல் வரம்பு(n):\n        அ = [இ]\n        எனில் இ சமம் 2:\n            திரும்பு அ\n"
+         "    திரும்பு 0\nஆ = f(3)\n",
+         true},
+        {"given first in a loop, read after it",
+         "செயல் f(n):\n    ஒவ்வொன்றாக இ இல் வரம்பு(n):\n        அ = [இ]\n    திரும்பு அ\nஆ = f(3)\n", false},
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);

@@ -461,8 +461,8 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
 // only when the body changes no value's inside and calls nothing: another
 // name may hold the object, a method or a function may change the member.
 TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
-    const std::string program = "கட்டமைப்பு பு:\n    ப = []\n    செயல் மு(தான்):\n        தான்.ப.சேர்(1)\n"
-                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nக = 0\nம = {}\nபட்டியல் = []\n";
+    const std::string program = "கட்டமைப்பு பு:\n    ப = []\n    வ = 0\n    செயல் மு(தான்):\n        தான்.ப.சேர்(1)\n"
+                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nஇ = ஒ\nக = 0\nம = {}\nபட்டியல் = []\n";
     const struct {
         const char* body;
         bool inPlace;
@@ -480,6 +480,11 @@ TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
         {"ம[\"அ\"] = எ", true},
         {"பட்டியல்.சேர்(எ)", true},
         {"ஒ.ப[0] = 1", false},
+        // a member of another name holds another value
+        {"ஒ.வ = ஒ.வ கூட்டு எ", true},
+        {"இ.வ = எ", true},
+        {"இ.ப = []", false},
+        {"இ.ப.சேர்(எ)", false},
     };
     for (const auto& c : cases) {
         std::string body = mainBody(program + "ஒவ்வொன்றாக எ இல் ஒ.ப:\n    " + c.body + "\n");
