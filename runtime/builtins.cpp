@@ -209,6 +209,42 @@ static inline std::size_t fn_next_occurrence(std::string_view s, std::string_vie
     return std::string_view::npos;
 }
 
+// The occurrences of a byte in a text, eight bytes at a time: each byte of
+// a word equal to it marked by its top bit (the word's bytes in memory
+// order, lowest first), exactly (no mark borrows from a lower byte).
+static inline std::uint64_t fn_byte_marks(const char* at, std::uint64_t spread) {
+    const std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    const std::uint64_t x = word ^ spread;
+    return ~(((x & ~tops) + ~tops) | x) & tops;
+}
+
+static std::size_t fn_count_byte(std::string_view s, char byte) {
+    const std::uint64_t spread = 0x0101010101010101ull * static_cast<unsigned char>(byte);
+    std::size_t i = 0, count = 0;
+    for (; i + 8 <= s.size(); i += 8)
+        count += static_cast<std::size_t>(((fn_byte_marks(s.data() + i, spread) >> 7) * 0x0101010101010101ull) >> 56);
+    for (; i < s.size(); ++i)
+        count += s[i] == byte;
+    return count;
+}
+
+// Calls `found` with the place of each occurrence of the byte, in order.
+template <typename Found>
+static void fn_each_byte(std::string_view s, char byte, Found&& found) {
+    const std::uint64_t spread = 0x0101010101010101ull * static_cast<unsigned char>(byte);
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8)
+        for (std::uint64_t marks = fn_byte_marks(s.data() + i, spread); marks != 0; marks &= marks - 1)
+            found(i + static_cast<std::size_t>(__builtin_ctzll(marks)) / 8);
+    for (; i < s.size(); ++i)
+        if (s[i] == byte) found(i);
+}
+
 // The parts between the occurrences of the delimiter, empty parts kept;
 // an empty delimiter gives the whole text as the one part. The parts are
 // counted first, so the list is made once at its size.
@@ -219,14 +255,13 @@ std::any fn_பிளவு(std::string_view s, std::string_view delim) {
         return parts;
     }
     std::size_t start = 0;
-    if (delim.size() == 1) {  // a byte: counted and found by plain loops, short parts being the rule
+    if (delim.size() == 1) {  // a byte: counted, then found eight bytes at a time
         const char byte = delim[0];
-        parts.reserve(1 + static_cast<std::size_t>(std::count(s.begin(), s.end(), byte)));
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (s[i] == byte) {
-                parts.emplace_back(std::in_place_type<std::string>, s.data() + start, i - start);
-                start = i + 1;
-            }
+        parts.reserve(1 + fn_count_byte(s, byte));
+        fn_each_byte(s, byte, [&](std::size_t i) {
+            parts.emplace_back(std::in_place_type<std::string>, s.data() + start, i - start);
+            start = i + 1;
+        });
     } else {
         std::size_t count = 1;
         for (std::size_t at = fn_next_occurrence(s, delim, 0); at != std::string_view::npos;

@@ -416,6 +416,14 @@ bool writeSiblingStore(Generator& g, const CallExpression* call) {
     return true;
 }
 
+// Whether the built-in's form reads its argument `i` as a text where it is
+// held (fn_text_arg), which an element or member read can give.
+bool readsAsText(const Builtin& builtin, size_t i) {
+    const std::string read = "fn_text_arg(@" + std::to_string(i) + ",";
+    return builtin.arguments == BuiltinArguments::Values && std::string(builtin.form).find(read) != std::string::npos &&
+           (!builtin.shortForm || std::string(builtin.shortForm).find(read) != std::string::npos);
+}
+
 void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& builtin) {
     size_t count = call->arguments.size();
     bool unchecked = builtin.wrongCount == WrongCount::Unchecked;
@@ -443,17 +451,22 @@ void writeBuiltinCall(Generator& g, const CallExpression* call, const Builtin& b
     if (builtin.word == std::string(builtin::SET_ELEMENT) && count == 3)
         g.movedArgument = g.argumentStoredOver(call->arguments[0].get(), call->arguments[1].get(),
                                                call->arguments[2].get());
+    bool allChangeNothing = true;
+    for (const ExprPtr& argument : call->arguments)
+        allChangeNothing = allChangeNothing && g.changesNothing(argument.get());
     auto write = [&] {
         // A built-in of one argument reads it through and lets it go before
         // anything else runs, so an element or member is read where it is
         // held; so does an element write its value, stored before anything
-        // else runs when its keys change nothing.
+        // else runs when its keys change nothing, and an argument read as a
+        // text when no argument changes anything.
         for (size_t i = 0; i < count; ++i) {
             const Expression* argument = call->arguments[i].get();
             if (i == 0 && placeFirst)
                 parts.args.push_back(g.targetText(argument));
             else if (count == 1 || (setElement && i == 2 && g.changesNothing(call->arguments[0].get()) &&
-                                    g.changesNothing(call->arguments[1].get())))
+                                    g.changesNothing(call->arguments[1].get())) ||
+                     (readsAsText(builtin, i) && allChangeNothing))
                 parts.args.push_back(g.viewText(argument));
             else
                 parts.args.push_back(g.expressionText(argument));

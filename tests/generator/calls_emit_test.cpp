@@ -642,3 +642,27 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
 }
 
 }  // namespace
+
+namespace {
+
+// A built-in that reads an argument as a text reads an element or member
+// where it is held, unless another argument may change something first.
+TEST(CallsBuiltins, ATextArgumentIsReadWhereItIsHeldWhenNoArgumentChangesAnything) {
+    const char* lists = "அ = [\"a,b\", \"c\"]\nசெயல் f():\n    அ[0] = \"x\"\n    திரும்பு \",\"\n";
+    struct Row {
+        const char* call;
+        bool held;
+    };
+    const Row rows[] = {
+        {"பிளவு(அ[0], \",\")", true},
+        {"பதில்(அ[0], அ[1], \"-\")", true},
+        {"பெரியஎ(அ[1])", true},
+        {"பிளவு(அ[0], f())", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(std::string(lists) + "அச்சிடு " + row.call + "\n");
+        EXPECT_EQ(cpp.find("fn_text_arg(fn_element(") != std::string::npos, row.held) << row.call << "\n" << cpp;
+    }
+}
+
+}  // namespace

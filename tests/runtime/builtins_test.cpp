@@ -90,6 +90,38 @@ TEST(Text, SplitKeepsEmptyPiecesAndEnds) {
     }
 }
 
+// A delimiter of one byte, wherever it stands in the eight-byte words the
+// text is read by (the first and last byte of a word, runs of it, bytes of
+// Tamil letters beside it, a byte with its top bit set), splits where the
+// text's bytes, read one at a time, say.
+TEST(Text, SplitByOneByteFindsEveryOccurrenceInEveryPlaceOfAWord) {
+    auto byHand = [](const std::string& text, char byte) {
+        std::vector<std::string> parts(1);
+        for (char c : text)
+            if (c == byte)
+                parts.emplace_back();
+            else
+                parts.back() += c;
+        return parts;
+    };
+    const std::string alphabet[] = {"a", ",", "அ", "\x80", "\x7f", "\xff", "  "};
+    unsigned seed = 7;
+    for (char byte : {',', ' ', '\x80', '\xae', 'a'})
+        for (int round = 0; round < 300; ++round) {
+            std::string text;
+            for (int k = round % 40; k > 0; --k) {
+                seed = seed * 1103515245u + 12345u;
+                text += alphabet[(seed >> 16) % 7];
+            }
+            const std::vector<std::string> expected = byHand(text, byte);
+            std::any parts = fn_பிளவு(text, std::string(1, byte));
+            const List& got = std::any_cast<const List&>(parts);
+            ASSERT_EQ(got.size(), expected.size()) << text;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                ASSERT_EQ(std::any_cast<const std::string&>(got[i]), expected[i]) << text << " part " << i;
+        }
+}
+
 struct ReplaceCase {
     const char* text;
     const char* find;
