@@ -755,7 +755,7 @@ const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    return found->second;
+    return fn_bound_member(obj, found->second);
 }
 
 std::any fn_get_property(const std::shared_ptr<_StructBase>& obj, std::string_view prop, std::string_view file,

@@ -338,6 +338,7 @@ struct KovuraiKinds {
     const void* list;     // std::vector<std::any>
     const void* map;      // std::map<std::string, std::any>
     const void* small;    // int (integers of the runtime's own)
+    const void* unbound;  // KovuraiUnbound (a new object's method, given as its site)
     bool trusted;         // false: no word is a value's
 };
 extern const KovuraiKinds kovurai_kinds;
@@ -1550,13 +1551,17 @@ const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string
 
 // The same for a name written in the program (what emitted code gives),
 // found where the object remembers it (fn_written_member).
+// A member read as a value, a method given as its site bound to the object
+// first (defined with the method closures below).
+KOVURAI_ALWAYS_INLINE std::any& fn_bound_member(const std::shared_ptr<_StructBase>& object, std::any& member);
+
 template <std::size_t N>
 const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
                             int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
-    const std::any* value = fn_written_member(*obj, prop, N - 1);
+    std::any* value = fn_written_member(*obj, prop, N - 1);
     if (value == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
-    return *value;
+    return fn_bound_member(obj, *value);
 }
 
 template <std::size_t N>
@@ -1744,6 +1749,59 @@ void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N]
     if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
 }
 
+// A new object's method is given as its method's site, one for each method
+// of the program, which the member holds as a value of its own (nothing
+// made for it): a call of the method calls the site's function with the
+// object it is called on, and the member is made the closure bound to its
+// object (fn_method_closure) when it is first read as a value. Emitted as
+//   fn_init_method<&fn_method_trampoline<&fn_S_M, std::any>>(temp_obj, "<member>", "<path>", <line>)
+struct KovuraiMethodSiteBase {
+    std::any (*bind)(const KovuraiMethodSiteBase& site, const std::shared_ptr<_StructBase>& object);
+};
+template <typename... Args>
+struct KovuraiMethodSite : KovuraiMethodSiteBase {
+    std::any (*call)(std::shared_ptr<_StructBase>, Args...);
+    const char* file;
+    int line;
+};
+struct KovuraiUnbound {
+    const KovuraiMethodSiteBase* site;
+};
+
+template <typename... Args>
+std::any fn_bind_site(const KovuraiMethodSiteBase& base, const std::shared_ptr<_StructBase>& object) {
+    const auto& site = static_cast<const KovuraiMethodSite<Args...>&>(base);
+    return fn_method_closure(object, site.call, site.file, site.line);
+}
+
+template <typename... Args>
+KovuraiMethodSite<Args...> fn_method_site(std::any (*call)(std::shared_ptr<_StructBase>, Args...), const char* file,
+                                          int line) {
+    return {{&fn_bind_site<Args...>}, call, file, line};
+}
+
+template <auto Call, typename Object, std::size_t N>
+void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N], const char* file, int line) {
+    static const auto site = fn_method_site(Call, file, line);
+    std::any* member = fn_new_member(*object, name, std::any(KovuraiUnbound{&site}));
+    if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
+}
+
+// The method's site a member holds, or nullptr: one comparison of its word
+// (where the words can be trusted).
+KOVURAI_ALWAYS_INLINE const KovuraiUnbound* fn_unbound_in(const std::any& member) {
+    if (kovurai_kinds.trusted)
+        return fn_kind_word(member) == kovurai_kinds.unbound ? fn_held_value<KovuraiUnbound>(member) : nullptr;
+    return std::any_cast<KovuraiUnbound>(&member);
+}
+
+// A member read as a value: a method not yet bound is bound to the object
+// first, so that the value read is the closure every method value is.
+KOVURAI_ALWAYS_INLINE std::any& fn_bound_member(const std::shared_ptr<_StructBase>& object, std::any& member) {
+    if (const KovuraiUnbound* unbound = fn_unbound_in(member)) member = unbound->site->bind(*unbound->site, object);
+    return member;
+}
+
 // What a method call calls: a method bound to its object, taken out with
 // its weak reference, or a copy of any other function value. Either way
 // the callee lives for the whole call, even when the call replaces the
@@ -1755,11 +1813,23 @@ template <typename... Args>
 struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
     std::function<std::any(Args...)> other;
+    mutable std::shared_ptr<_StructBase> object;  // a method's site: the object it is called on
 
     // A bound method is called straight from here, each argument moved once.
     std::any operator()(Args... args) const {
+        if (object) return bound.call(std::move(object), std::move(args)...);
         if (bound.call == nullptr) return other(std::move(args)...);
         return bound.call(fn_lock_object(bound.self, bound.file, bound.line), std::move(args)...);
+    }
+
+    // The method a member of the object holds: a method's site of this
+    // arity, called on the object; else as fn_method_in takes it.
+    static bool ofSite(const std::shared_ptr<_StructBase>& obj, const std::any& member, KovuraiMethodCall& call) {
+        const KovuraiUnbound* unbound = fn_unbound_in(member);
+        if (unbound == nullptr || unbound->site->bind != &fn_bind_site<Args...>) return false;
+        call.bound.call = static_cast<const KovuraiMethodSite<Args...>*>(unbound->site)->call;
+        call.object = obj;
+        return true;
     }
 };
 
@@ -1783,6 +1853,8 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    KovuraiMethodCall<Function> call;
+    if (KovuraiMethodCall<Function>::ofSite(obj, found->second, call)) return call;
     return fn_method_in<Function>(found->second, file, line);
 }
 
@@ -1794,6 +1866,8 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     const std::any* member = fn_written_member(*obj, prop, N - 1);
     if (member == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
+    KovuraiMethodCall<Function> call;
+    if (KovuraiMethodCall<Function>::ofSite(obj, *member, call)) return call;
     return fn_method_in<Function>(*member, file, line);
 }
 

@@ -37,15 +37,16 @@ static KovuraiKinds fn_read_kinds() {
                    fn_read_kind(7.5L, kinds.decimal) && fn_read_kind(true, kinds.truth) &&
                    fn_read_kind(std::string("text"), kinds.text) && fn_read_kind(_KovuraiChar{"a"}, kinds.letter) &&
                    fn_read_kind(std::vector<std::any>(), kinds.list) &&
-                   fn_read_kind(std::map<std::string, std::any>(), kinds.map) && fn_read_kind(7, kinds.small);
-    const void* const words[] = {kinds.integer, kinds.text, kinds.decimal, kinds.truth,
-                                 kinds.letter,  kinds.list, kinds.map,     kinds.small};
+                   fn_read_kind(std::map<std::string, std::any>(), kinds.map) && fn_read_kind(7, kinds.small) &&
+                   fn_read_kind(KovuraiUnbound{nullptr}, kinds.unbound);
+    const void* const words[] = {kinds.integer, kinds.text, kinds.decimal, kinds.truth, kinds.letter,
+                                 kinds.list,    kinds.map,  kinds.small,   kinds.unbound};
     for (std::size_t i = 0; i < std::size(words); ++i)
         for (std::size_t j = i + 1; j < std::size(words); ++j)
             trusted = trusted && words[i] != words[j];
     if (!trusted) {
         const void* none = &unknown;
-        kinds = {none, none, none, none, none, none, none, none, false};
+        kinds = {none, none, none, none, none, none, none, none, none, false};
     }
     kinds.trusted = trusted;
     return kinds;

@@ -174,18 +174,21 @@ const char* Generator::memberGiver(const std::string& name, std::set<std::string
     return given.insert(name).second ? "fn_init_member" : "fn_init_member_again";
 }
 
-// A method closure holds its object weakly: an object never keeps itself
-// alive, so it is freed when its last holder lets go.
+// A new object's method is its site (fn_init_method), bound to the object
+// when it is read as a value; a method closure holds its object weakly: an
+// object never keeps itself alive, so it is freed when its last holder
+// lets go.
 void Generator::writeMethodMember(const std::string& structName, const FunctionDefinitionStatement* method,
                                   const std::string& objectName, std::set<std::string>& given) {
     std::string types;
     for (size_t i = 1; i < method->params.size(); ++i) types += ", std::any";
-    std::string closure = "&fn_method_trampoline<&" + methodFunctionName(structName, method->name.value) + types +
-                          ">, \"" + fileLiteral() + "\", " + std::to_string(method->name.line);
+    std::string trampoline = "&fn_method_trampoline<&" + methodFunctionName(structName, method->name.value) + types + ">";
+    std::string site = "\"" + fileLiteral() + "\", " + std::to_string(method->name.line);
+    std::string closure = trampoline + ", " + site;
     std::string name = escape_cpp_string(method->name.value);
     indent();
     if (given.insert(method->name.value).second)
-        out << "fn_init_method(" << objectName << ", \"" << name << "\", " << closure << ");\n";
+        out << "fn_init_method<" << trampoline << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
     else
         out << "fn_init_member_again(" << objectName << ", \"" << name << "\", fn_method_closure(" << objectName
             << ", " << closure << "));\n";
@@ -242,7 +245,7 @@ std::string Generator::memberReferenceText(const GetExpression* get) {
            expressionText(get->object.get()) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
            "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(get->name.value) +
            "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +
-           line + "); return _kv_at->second; })()";
+           line + "); return fn_bound_member(_kv_obj, _kv_at->second); })()";
 }
 
 void Generator::visitSetMemberExpression(const SetMemberExpression* set) { writeMemberWrite(set, true); }

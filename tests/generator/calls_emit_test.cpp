@@ -210,7 +210,7 @@ TEST(CallsStructures, TypesFollowTheParentChain) {
 TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
     size_t root = cpp.find("fn_init_member(temp_obj, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
-    size_t inherited = cpp.find("fn_init_method(temp_obj, \"பரப்பு\", &fn_method_trampoline<&fn_வடிவம்_பரப்பு>, "
+    size_t inherited = cpp.find("fn_init_method<&fn_method_trampoline<&fn_வடிவம்_பரப்பு>>(temp_obj, \"பரப்பு\", "
                                 "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("fn_init_member(temp_obj, \"அகலம்_\", std::any(1LL));");
     size_t overriding = cpp.find("fn_init_member_again(temp_obj, \"பரப்பு\", fn_method_closure(temp_obj, "

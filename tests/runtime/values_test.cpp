@@ -586,6 +586,29 @@ TEST(ValueStores, MembersStoreIntoTheValueTheyHold) {
 }
 
 // A new object's members, given in any order and some names twice, are
+
+// A new object's method is given as its site: called on the object as it
+// is, and bound to the object (a closure, which outlives nothing) when it
+// is first read as a value; reading it again reads that same closure.
+TEST(ValueObjects, AMethodGivenAsItsSiteIsBoundWhenReadAsAValue) {
+    auto made = std::make_shared<_StructBase>();
+    fn_init_member(made, "a", std::any(1LL));
+    fn_init_method<&fn_method_trampoline<&made_member_count>>(made, "c", "p", 1);
+    std::shared_ptr<_StructBase> self = made;
+    EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "c", "", 0)()), 2LL);
+    EXPECT_EQ(made->properties.at("c").type(), typeid(KovuraiUnbound));
+    EXPECT_EXIT(fn_method_of<std::function<std::any(std::any)>>(self, "c", "", 0), ::testing::ExitedWithCode(1), "");
+    const std::any& value = fn_property(self, "c", "", 0);
+    ASSERT_EQ(value.type(), typeid(std::function<std::any()>));
+    EXPECT_EQ(&fn_property(self, "c", "", 0), &value);
+    std::any kept = value;
+    EXPECT_EQ(std::any_cast<long long>(std::any_cast<std::function<std::any()>&>(kept)()), 2LL);
+    EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "c", "", 0)()), 2LL);
+    made.reset();
+    self.reset();
+    EXPECT_EXIT(std::any_cast<std::function<std::any()>&>(kept)(), ::testing::ExitedWithCode(1), "");
+}
+
 // those the plain writes in the same order leave, each found again where
 // the object remembers it.
 TEST(ValueObjects, MembersGivenToANewObject) {
