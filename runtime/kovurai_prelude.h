@@ -1336,11 +1336,14 @@ struct KovuraiCursor {
     KovuraiCursor& operator=(const KovuraiCursor&) = delete;
 };
 inline void fn_cursor_at(KovuraiCursor& cursor, const std::any& place) { cursor.at = &place; }
-inline void fn_cursor_own(KovuraiCursor& cursor, std::any&& value) {
-    cursor.own = std::move(value);  // made in full before the old value goes
+// A value of its own is stored as an assignment stores it (a number into
+// the one its own value holds, nothing made); it is made in full before
+// the old value goes, and never lies in it.
+template <typename Value>
+void fn_cursor_own(KovuraiCursor& cursor, Value&& value) {
+    KovuraiPlace{cursor.own} = std::forward<Value>(value);
     cursor.at = &cursor.own;
 }
-inline void fn_cursor_own(KovuraiCursor& cursor, KovuraiTemp&& value) { fn_cursor_own(cursor, fn_value(std::move(value))); }
 // An element held where its container is held points the cursor there; a
 // letter of a text, or any value an element read makes, is its own.
 template <typename Key>
@@ -1349,7 +1352,7 @@ void fn_cursor_element(KovuraiCursor& cursor, const std::any& container, const K
     if (element.kind == KovuraiTemp::Kind::Held)
         cursor.at = element.held;
     else
-        fn_cursor_own(cursor, fn_value(std::move(element)));
+        fn_cursor_own(cursor, std::move(element));
 }
 // The container itself an element read: held where a steady place holds
 // it, or a value made for the read, whose elements go with it.
@@ -1359,7 +1362,7 @@ void fn_cursor_element(KovuraiCursor& cursor, const KovuraiTemp& container, cons
     if (container.kind == KovuraiTemp::Kind::Held)
         fn_cursor_element(cursor, *container.held, key, file, line);
     else
-        fn_cursor_own(cursor, fn_value(fn_element(container, key, file, line)));
+        fn_cursor_own(cursor, fn_element(container, key, file, line));
 }
 // What a function returns of a cursor: its own value handed over, or a
 // copy of the place it reads.

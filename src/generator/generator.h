@@ -10,6 +10,11 @@
 //   generator_calls.cpp       calls and built-in functions
 //   generator_order.cpp       operands and arguments taken in the written
 //                             order
+//   generator_assignments.cpp assignments and joins
+//   generator_params.cpp      parameters only read, what a function may
+//                             change, function temporaries
+//   generator_cursors.cpp     temporaries that only read what they are given
+//   generator_swaps.cpp       three statements that swap two places
 //   generator_structs.cpp     structures, member reads and writes
 //   generator_database.cpp    realtime-database statements and expressions
 //   widgets/                  the widget code generator: page frame,

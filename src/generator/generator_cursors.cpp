@@ -312,7 +312,9 @@ void Generator::writeCursorStore(const AssignmentExpression* assignment) {
             break;
         }
         case CursorStore::Own:
-            out << "fn_cursor_own(" << cursor << ", " << anyText(value) << ")";
+            out << "fn_cursor_own(" << cursor << ", ";
+            writeView(value);  // a read where it is held: the store copies it from there
+            out << ")";
             break;
     }
 }
