@@ -11,7 +11,9 @@
 // held instead, and t is given its value (the old P, now in Q) only where
 // some code may read it afterwards. Where either place is not held in a
 // list or a map (a letter of a text) the three statements run as written,
-// with every fault they report.
+// with every fault they report. A program that catches faults keeps the
+// three statements: a fault caught between them leaves t as the first
+// left it.
 #include <functional>
 #include <string>
 
@@ -257,7 +259,7 @@ bool Generator::heldOnlyForSwap(const std::string& name) const {
 }
 
 bool Generator::writeSwap(const StmtList& statements, size_t at) {
-    if (at + 2 >= statements.size() || programHasPages)
+    if (at + 2 >= statements.size() || programHasPages || programCatches)
         return false;
     const Statement* first = statements[at].get();
     const Statement* second = statements[at + 1].get();

@@ -627,6 +627,8 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
          std::string(lists) + "செயல் k():\n    திரும்பு 1\nt = a[k()]\na[k()] = a[2]\na[2] = t\n", false, false},
         {"the third statement storing something else", std::string(lists) + "t = a[0]\na[0] = a[1]\na[1] = b\n", false,
          false},
+        {"in a program that catches faults",
+         std::string(lists) + "முயற்சி:\n    t = a[0]\n    a[0] = a[1]\n    a[1] = t\nபிடி:\n    அச்சிடு பிழை\n", false, false},
         {"a parameter the function only reads",
          "செயல் f(xs):\n    t = xs[0]\n    அச்சிடு t\n    திரும்பு 0\nசெயல் g(xs):\n    t = xs[0]\n    xs[0] = xs[1]\n"
          "    xs[1] = t\n    திரும்பு xs\nஅச்சிடு g([1, 2])\n",
