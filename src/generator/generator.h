@@ -328,6 +328,10 @@ public:
     // places through a variable; false, with nothing written, otherwise.
     bool writeSwap(const StmtList& statements, size_t at);
     bool heldOnlyForSwap(const std::string& name) const;
+    // The reads of temporaries that are their last use, each a store of
+    // the value elsewhere: moved out of the variable (generator_swaps.cpp).
+    std::set<const Expression*> lastUses;
+    void findLastUses(const FunctionDefinitionStatement* function);
     bool isValueParameter(const std::string& name) const;
     bool programCatches = false;  // a statement somewhere catches faults
     bool programHasPages = false;  // the program has a web application block

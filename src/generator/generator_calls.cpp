@@ -243,7 +243,8 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
         // it is held, into the list.
         const Expression* item = call->arguments[0].get();
         auto variable = dynamic_cast<const VariableAccess*>(item);
-        bool held = variable ? g.holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self"
+        bool held = variable ? g.holdsDynamicValue(variable->name) && variable->name != "தான்" && variable->name != "self" &&
+                                   !g.lastUses.count(variable)
                              : (dynamic_cast<const IndexExpression*>(item) || dynamic_cast<const GetExpression*>(item)) &&
                                    g.hasNoEffects(item);
         g.writeInOrder({item}, [&] {

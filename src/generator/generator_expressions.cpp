@@ -214,7 +214,10 @@ std::string Generator::variableText(const std::string& name) {
 void Generator::visitVariableAccess(const VariableAccess* access) {
     if ((access->name == "தான்" || access->name == "self") && currentStruct.empty())
         பிழை("ஒவெ-325", access->line, "");
-    out << variableText(access->name);
+    if (lastUses.count(access) && !localVars.count(access->name))
+        out << "fn_moved_out(" << variableText(access->name) << ")";
+    else
+        out << variableText(access->name);
 }
 
 // Whether evaluating the expression leaves every variable as it is and runs

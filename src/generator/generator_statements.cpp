@@ -154,8 +154,11 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     writeCallTracker();
     activeCursors.clear();
     currentDefinition = currentStruct.empty() ? function : nullptr;
-    if (currentStruct.empty())
+    lastUses.clear();
+    if (currentStruct.empty()) {
         findCursors(function);
+        findLastUses(function);
+    }
     writeCursorDeclarations();
     visitBlockStatement(function->body.get());
     out << "\n";
@@ -166,6 +169,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     out << "}\n\n";
     activeCursors.clear();
     cursorStores.clear();
+    lastUses.clear();
     currentDefinition = nullptr;
     currentFunction.clear();
     localVars.clear();

@@ -1,3 +1,5 @@
+// Swaps and last uses.
+//
 // Swaps: three statements that exchange two places through a variable,
 //
 //     t = P
@@ -325,4 +327,86 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
     indent();
     out << "}\n";
     return true;
+}
+
+// ---------------------------------------------------------------- last uses
+
+namespace {
+
+// The variable given to a statement that only stores it elsewhere: an
+// append (`L.சேர்(t)`), an assignment to another variable (`X = t`) or an
+// element write (`a[k] = t`); nullptr for any other statement.
+const VariableAccess* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod) {
+    auto statement = dynamic_cast<const ExpressionStatement*>(s);
+    if (!statement)
+        return nullptr;
+    const Expression* e = statement->expression.get();
+    const Expression* value = nullptr;
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
+        if ((assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN) && assignment->name != name)
+            value = assignment->value.get();
+    } else if (auto call = dynamic_cast<const CallExpression*>(e)) {
+        auto member = dynamic_cast<const GetExpression*>(call->callee.get());
+        auto callee = dynamic_cast<const VariableAccess*>(call->callee.get());
+        if (member && member->name.value == "சேர்" && call->arguments.size() == 1 && !appendIsAMethod)
+            value = call->arguments[0].get();
+        else if (callee && callee->name == builtin::SET_ELEMENT && call->arguments.size() == 3)
+            value = call->arguments[2].get();
+    }
+    auto variable = dynamic_cast<const VariableAccess*>(value);
+    return variable && variable->name == name ? variable : nullptr;
+}
+
+// In the statements, which mention the name somewhere: the block whose
+// statements hold every mention (a loop or branch mentioning it only in
+// one of its bodies is looked into), the first of them giving it a value
+// that does not mention it; then the last one's mention, when it is the
+// value a store takes and the only mention there.
+const VariableAccess* lastStore(const StmtList& statements, const std::string& name, bool appendIsAMethod) {
+    std::vector<size_t> mentioning;
+    for (size_t i = 0; i < statements.size(); ++i)
+        if (mentionsOf(statements[i].get(), name) > 0)
+            mentioning.push_back(i);
+    if (mentioning.empty())
+        return nullptr;
+    if (mentioning.size() == 1) {
+        const Statement* only = statements[mentioning[0]].get();
+        if (auto loop = dynamic_cast<const ForStatement*>(only)) {
+            if (loop->variable.value != name && mentionsIn(loop->iterable.get(), name) == 0 && loop->body)
+                return lastStore(loop->body->statements, name, appendIsAMethod);
+            return nullptr;
+        }
+        if (auto loop = dynamic_cast<const WhileStatement*>(only))
+            return mentionsIn(loop->condition.get(), name) == 0 && loop->body
+                       ? lastStore(loop->body->statements, name, appendIsAMethod)
+                       : nullptr;
+        return nullptr;
+    }
+    auto first = dynamic_cast<const ExpressionStatement*>(statements[mentioning.front()].get());
+    auto given = first ? dynamic_cast<const AssignmentExpression*>(first->expression.get()) : nullptr;
+    if (!given || given->name != name || !(given->op.value == "=" || given->op.type == TokenType::ASSIGN) ||
+        mentionsIn(given->value.get(), name) != 0)
+        return nullptr;
+    const Statement* last = statements[mentioning.back()].get();
+    return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod) : nullptr;
+}
+
+}  // namespace
+
+// The last use of each temporary of the function that no other code
+// mentions, where that use stores it elsewhere: its value is then moved,
+// not copied (nothing reads the variable before it is given a value again).
+void Generator::findLastUses(const FunctionDefinitionStatement* function) {
+    lastUses.clear();
+    auto temporaries = givenFirstTemporaries.find(function->name.value);
+    if (temporaries == givenFirstTemporaries.end() || !function->body || programHasPages)
+        return;
+    bool appendIsAMethod = false;  // `o.சேர்(x)` calls it where o holds an object
+    for (const auto& [name, structure] : structs)
+        for (const auto& method : structure->methods)
+            appendIsAMethod |= method->name.value == "சேர்";
+    for (const std::string& name : temporaries->second)
+        if (!activeCursors.count(name))
+            if (const VariableAccess* use = lastStore(function->body->statements, name, appendIsAMethod))
+                lastUses.insert(use);
 }

@@ -668,3 +668,45 @@ TEST(CallsBuiltins, ATextArgumentIsReadWhereItIsHeldWhenNoArgumentChangesAnythin
 }
 
 }  // namespace
+
+namespace {
+
+// A function's own variable whose last use stores it elsewhere is moved
+// there; a use after the store, a loop storing it again, or an append that
+// may be a method's call keeps the copy.
+TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const char* head = "செயல் f(n):\n    out = []\n";
+    const Row rows[] = {
+        {"appended last in a loop",
+         std::string(head) + "    ஒவ்வொன்றாக i இல் வரம்பு(n):\n        r = [i]\n        out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
+         true},
+        {"appended, then read",
+         std::string(head) + "    r = [n]\n    out.சேர்(r)\n    அச்சிடு r\n    திரும்பு out\nஅச்சிடு f(2)\n", false},
+        {"given outside the loop that appends it",
+         std::string(head) + "    r = [n]\n    ஒவ்வொன்றாக i இல் வரம்பு(n):\n        out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
+         false},
+        {"stored into another variable", std::string(head) + "    r = [n]\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", true},
+        {"stored into an element", std::string(head) + "    r = [n]\n    out = [0]\n    out[0] = r\n    திரும்பு out\nஅச்சிடு f(2)\n",
+         true},
+        {"appended where an append may be a method",
+         "கட்டமைப்பு K:\n    x = []\n    செயல் சேர்(தான், v):\n        தான்.x = v\n" + std::string(head) +
+             "    r = [n]\n    out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
+         false},
+        {"read at the top level", std::string(head) + "    r = [n]\n    out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\nஅச்சிடு r\n",
+         false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_moved_out(fn_global(_kv_g_r") != std::string::npos ||
+                      cpp.find("fn_moved_out(fn_loop_global(_kv_g_r") != std::string::npos,
+                  row.moved)
+            << row.what << "\n" << cpp;
+    }
+}
+
+}  // namespace
