@@ -333,25 +333,20 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
 
 namespace {
 
-// The variable given to a statement that only stores it elsewhere: an
-// append (`L.சேர்(t)`), an assignment to another variable (`X = t`) or an
-// element write (`a[k] = t`); nullptr for any other statement.
+// The variable given to a statement that only appends it to a list
+// (`L.சேர்(t)`); nullptr for any other statement. An assignment or an
+// element write keeps its copy: a record copied over one of the same keys
+// goes into the target's room, which a move would let go of (and the
+// variable, given its next value, would make again).
 const VariableAccess* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod) {
     auto statement = dynamic_cast<const ExpressionStatement*>(s);
     if (!statement)
         return nullptr;
-    const Expression* e = statement->expression.get();
     const Expression* value = nullptr;
-    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
-        if ((assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN) && assignment->name != name)
-            value = assignment->value.get();
-    } else if (auto call = dynamic_cast<const CallExpression*>(e)) {
+    if (auto call = dynamic_cast<const CallExpression*>(statement->expression.get())) {
         auto member = dynamic_cast<const GetExpression*>(call->callee.get());
-        auto callee = dynamic_cast<const VariableAccess*>(call->callee.get());
         if (member && member->name.value == "சேர்" && call->arguments.size() == 1 && !appendIsAMethod)
             value = call->arguments[0].get();
-        else if (callee && callee->name == builtin::SET_ELEMENT && call->arguments.size() == 3)
-            value = call->arguments[2].get();
     }
     auto variable = dynamic_cast<const VariableAccess*>(value);
     return variable && variable->name == name ? variable : nullptr;
@@ -394,7 +389,7 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
 }  // namespace
 
 // The last use of each temporary of the function that no other code
-// mentions, where that use stores it elsewhere: its value is then moved,
+// mentions, where that use appends it to a list: its value is then moved,
 // not copied (nothing reads the variable before it is given a value again).
 void Generator::findLastUses(const FunctionDefinitionStatement* function) {
     lastUses.clear();

@@ -671,9 +671,9 @@ TEST(CallsBuiltins, ATextArgumentIsReadWhereItIsHeldWhenNoArgumentChangesAnythin
 
 namespace {
 
-// A function's own variable whose last use stores it elsewhere is moved
-// there; a use after the store, a loop storing it again, or an append that
-// may be a method's call keeps the copy.
+// A function's own variable whose last use appends it to a list is moved
+// there; a use after the append, a loop appending it again, an append that
+// may be a method's call, or a store over another value keeps the copy.
 TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
     struct Row {
         const char* what;
@@ -690,9 +690,10 @@ TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
         {"given outside the loop that appends it",
          std::string(head) + "    r = [n]\n    ஒவ்வொன்றாக i இல் வரம்பு(n):\n        out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
          false},
-        {"stored into another variable", std::string(head) + "    r = [n]\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", true},
+        // a store over a value keeps its copy, which goes into the target's room
+        {"stored into another variable", std::string(head) + "    r = [n]\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", false},
         {"stored into an element", std::string(head) + "    r = [n]\n    out = [0]\n    out[0] = r\n    திரும்பு out\nஅச்சிடு f(2)\n",
-         true},
+         false},
         {"appended where an append may be a method",
          "கட்டமைப்பு K:\n    x = []\n    செயல் சேர்(தான், v):\n        தான்.x = v\n" + std::string(head) +
              "    r = [n]\n    out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
