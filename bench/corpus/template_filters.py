@@ -65,10 +65,10 @@ def render(template, fields):
     result = pieces[0]
     for i in range(1, len(pieces)):
         inner = pieces[i].split("}")
-        spec = inner[0].split("|")
-        value = fields[spec[0]]
-        for f in range(1, len(spec)):
-            value = apply_filter(value, spec[f])
+        chain = inner[0].split("|")
+        value = fields[chain[0]]
+        for f in range(1, len(chain)):
+            value = apply_filter(value, chain[f])
         result = result + value + inner[1]
     return result
 

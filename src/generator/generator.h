@@ -75,6 +75,13 @@ std::string escape_cpp_string(const std::string& text);
 // the closing quote) stands for itself.
 std::string escape_text_literal(const std::string& text);
 
+// The expression inside any brackets around it.
+const Expression* withoutGrouping(const Expression* e);
+
+// How many times the expression mentions the name as a variable, at any
+// depth; a great many for a kind of expression the count does not read.
+int mentionsOfName(const Expression* e, const std::string& name);
+
 // Whether the expression reads an element or a member, which a view can
 // read where its container holds it (Generator::writeView).
 bool isHeldRead(const Expression* expression);

@@ -18,14 +18,8 @@
 
 namespace {
 
-const Expression* unwrapped(const Expression* e) {
-    while (auto grouping = dynamic_cast<const GroupingExpression*>(e))
-        e = grouping->inner.get();
-    return e;
-}
-
 bool isVariable(const Expression* e, const std::string& name) {
-    auto variable = dynamic_cast<const VariableAccess*>(unwrapped(e));
+    auto variable = dynamic_cast<const VariableAccess*>(withoutGrouping(e));
     return variable && variable->name == name;
 }
 
@@ -78,9 +72,7 @@ bool anyPart(const Expression* e, const std::function<bool(const Expression*)>& 
     return true;
 }
 
-bool mentions(const Expression* e, const std::string& name) {
-    return anyPart(e, [&](const Expression* part) { return isVariable(part, name); });
-}
+bool mentions(const Expression* e, const std::string& name) { return mentionsOfName(e, name) > 0; }
 
 // Whether the expression reads a member of the variable, calls a method of
 // it (an append among them) or calls it as a function value.
@@ -98,19 +90,19 @@ bool usesAsObject(const Expression* e, const std::string& name) {
 
 // The variable an element read's chain starts from, or nullptr.
 const VariableAccess* chainRoot(const Expression* e) {
-    e = unwrapped(e);
+    e = withoutGrouping(e);
     while (auto index = dynamic_cast<const IndexExpression*>(e))
-        e = unwrapped(index->object.get());
+        e = withoutGrouping(index->object.get());
     return dynamic_cast<const VariableAccess*>(e);
 }
 
 // Whether every key of an element read's chain is read without effects.
 bool keysHaveNoEffects(const Generator& g, const Expression* e) {
-    e = unwrapped(e);
+    e = withoutGrouping(e);
     while (auto index = dynamic_cast<const IndexExpression*>(e)) {
         if (!g.hasNoEffects(index->index.get()))
             return false;
-        e = unwrapped(index->object.get());
+        e = withoutGrouping(index->object.get());
     }
     return true;
 }
@@ -176,7 +168,7 @@ struct CursorCheck {
             ok = false;
             return;
         }
-        const Expression* value = unwrapped(assignment->value.get());
+        const Expression* value = withoutGrouping(assignment->value.get());
         if (g.mayWriteVariable(value, name) || usesAsObject(value, name)) {
             ok = false;
             return;
@@ -295,7 +287,7 @@ void Generator::writeCursorDeclarations() {
 
 void Generator::writeCursorStore(const AssignmentExpression* assignment) {
     std::string cursor = cursorName(assignment->name);
-    const Expression* value = unwrapped(assignment->value.get());
+    const Expression* value = withoutGrouping(assignment->value.get());
     auto kind = cursorStores.find(assignment);
     switch (kind == cursorStores.end() ? CursorStore::Own : kind->second) {
         case CursorStore::Same:

@@ -22,19 +22,71 @@
 #include "builtin_table.h"
 #include "generator.h"
 
-namespace {
-
-const Expression* unwrapped(const Expression* e) {
+const Expression* withoutGrouping(const Expression* e) {
     while (auto grouping = dynamic_cast<const GroupingExpression*>(e))
         e = grouping->inner.get();
     return e;
 }
 
+// How many times the expression mentions the name as a variable, at any
+// depth (an assignment's name among them); a great many for a kind of
+// expression not read here, which may mention anything.
+int mentionsOfName(const Expression* e, const std::string& name) {
+    if (!e)
+        return 0;
+    int count = 0;
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return variable->name == name ? 1 : 0;
+    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e))
+        return (assignment->name == name ? 1 : 0) + mentionsOfName(assignment->value.get(), name);
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return mentionsOfName(grouping->inner.get(), name);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return mentionsOfName(unary->operand.get(), name);
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return mentionsOfName(binary->left.get(), name) + mentionsOfName(binary->right.get(), name);
+    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
+        return mentionsOfName(logical->left.get(), name) + mentionsOfName(logical->right.get(), name);
+    if (auto ternary = dynamic_cast<const TernaryExpression*>(e))
+        return mentionsOfName(ternary->condition.get(), name) + mentionsOfName(ternary->thenExpr.get(), name) +
+               mentionsOfName(ternary->elseExpr.get(), name);
+    if (auto call = dynamic_cast<const CallExpression*>(e)) {
+        count = mentionsOfName(call->callee.get(), name);
+        for (const ExprPtr& argument : call->arguments)
+            count += mentionsOfName(argument.get(), name);
+        return count;
+    }
+    if (auto index = dynamic_cast<const IndexExpression*>(e))
+        return mentionsOfName(index->object.get(), name) + mentionsOfName(index->index.get(), name);
+    if (auto get = dynamic_cast<const GetExpression*>(e))
+        return mentionsOfName(get->object.get(), name);
+    if (auto set = dynamic_cast<const SetMemberExpression*>(e))
+        return mentionsOfName(set->object.get(), name) + mentionsOfName(set->value.get(), name);
+    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExprPtr& element : list->elements)
+            count += mentionsOfName(element.get(), name);
+        return count;
+    }
+    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries)
+            count += mentionsOfName(entry.second.get(), name);
+        return count;
+    }
+    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e))
+        return 0;
+    return 1000;  // a kind not read here: it may mention anything
+}
+
+
+namespace {
+
 // Whether two expressions are written alike: the same literals, names and
 // operators over parts written alike.
 bool sameExpression(const Expression* a, const Expression* b) {
-    a = unwrapped(a);
-    b = unwrapped(b);
+    a = withoutGrouping(a);
+    b = withoutGrouping(b);
     if (!a || !b)
         return a == b;
     if (auto x = dynamic_cast<const NumberLiteral*>(a)) {
@@ -62,7 +114,7 @@ bool sameExpression(const Expression* a, const Expression* b) {
 }
 
 bool mentionsAny(const Expression* e, const std::set<std::string>& names) {
-    e = unwrapped(e);
+    e = withoutGrouping(e);
     if (auto variable = dynamic_cast<const VariableAccess*>(e))
         return names.count(variable->name) > 0;
     if (auto binary = dynamic_cast<const BinaryExpression*>(e))
@@ -92,7 +144,7 @@ bool storeOf(const Statement* s, Store& store) {
             return false;
         store.named.name = assignment->name;
         store.place = &store.named;
-        store.value = unwrapped(assignment->value.get());
+        store.value = withoutGrouping(assignment->value.get());
         return true;
     }
     auto call = dynamic_cast<const CallExpression*>(e);
@@ -100,14 +152,14 @@ bool storeOf(const Statement* s, Store& store) {
     if (!callee || callee->name != builtin::SET_ELEMENT || call->arguments.size() != 3)
         return false;
     store.place = nullptr;
-    store.value = unwrapped(call->arguments[2].get());
+    store.value = withoutGrouping(call->arguments[2].get());
     return true;
 }
 
 // The element write's place, written as the element read it stores to.
 bool sameElementPlace(const Statement* s, const Expression* read) {
     auto call = static_cast<const CallExpression*>(static_cast<const ExpressionStatement*>(s)->expression.get());
-    auto index = dynamic_cast<const IndexExpression*>(unwrapped(read));
+    auto index = dynamic_cast<const IndexExpression*>(withoutGrouping(read));
     return index && sameExpression(call->arguments[0].get(), index->object.get()) &&
            sameExpression(call->arguments[1].get(), index->index.get());
 }
@@ -121,10 +173,10 @@ bool writes(const Statement* s, const Store& store, const Expression* place) {
 // The variable a place is, or lies in, and how deep: 0 for the variable.
 const VariableAccess* placeRoot(const Expression* place, int& depth) {
     depth = 0;
-    place = unwrapped(place);
+    place = withoutGrouping(place);
     while (auto index = dynamic_cast<const IndexExpression*>(place)) {
         ++depth;
-        place = unwrapped(index->object.get());
+        place = withoutGrouping(index->object.get());
     }
     return dynamic_cast<const VariableAccess*>(place);
 }
@@ -132,65 +184,17 @@ const VariableAccess* placeRoot(const Expression* place, int& depth) {
 // Whether every key of a place is read without effects and mentions none
 // of the names.
 bool steadyKeys(const Generator& g, const Expression* place, const std::set<std::string>& names) {
-    place = unwrapped(place);
+    place = withoutGrouping(place);
     while (auto index = dynamic_cast<const IndexExpression*>(place)) {
         if (!g.hasNoEffects(index->index.get()) || mentionsAny(index->index.get(), names))
             return false;
-        place = unwrapped(index->object.get());
+        place = withoutGrouping(index->object.get());
     }
     return true;
 }
 
 // The number of mentions of a name in a statement, at any depth.
 int mentionsOf(const Statement* s, const std::string& name);
-
-int mentionsIn(const Expression* e, const std::string& name) {
-    if (!e)
-        return 0;
-    int count = 0;
-    if (auto variable = dynamic_cast<const VariableAccess*>(e))
-        return variable->name == name ? 1 : 0;
-    if (auto assignment = dynamic_cast<const AssignmentExpression*>(e))
-        return (assignment->name == name ? 1 : 0) + mentionsIn(assignment->value.get(), name);
-    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
-        return mentionsIn(grouping->inner.get(), name);
-    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
-        return mentionsIn(unary->operand.get(), name);
-    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
-        return mentionsIn(binary->left.get(), name) + mentionsIn(binary->right.get(), name);
-    if (auto logical = dynamic_cast<const LogicalExpression*>(e))
-        return mentionsIn(logical->left.get(), name) + mentionsIn(logical->right.get(), name);
-    if (auto ternary = dynamic_cast<const TernaryExpression*>(e))
-        return mentionsIn(ternary->condition.get(), name) + mentionsIn(ternary->thenExpr.get(), name) +
-               mentionsIn(ternary->elseExpr.get(), name);
-    if (auto call = dynamic_cast<const CallExpression*>(e)) {
-        count = mentionsIn(call->callee.get(), name);
-        for (const ExprPtr& argument : call->arguments)
-            count += mentionsIn(argument.get(), name);
-        return count;
-    }
-    if (auto index = dynamic_cast<const IndexExpression*>(e))
-        return mentionsIn(index->object.get(), name) + mentionsIn(index->index.get(), name);
-    if (auto get = dynamic_cast<const GetExpression*>(e))
-        return mentionsIn(get->object.get(), name);
-    if (auto set = dynamic_cast<const SetMemberExpression*>(e))
-        return mentionsIn(set->object.get(), name) + mentionsIn(set->value.get(), name);
-    if (auto list = dynamic_cast<const ListLiteral*>(e)) {
-        for (const ExprPtr& element : list->elements)
-            count += mentionsIn(element.get(), name);
-        return count;
-    }
-    if (auto map = dynamic_cast<const MapLiteral*>(e)) {
-        for (const auto& entry : map->entries)
-            count += mentionsIn(entry.second.get(), name);
-        return count;
-    }
-    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e))
-        return 0;
-    return 1000;  // a kind not read here: it may mention anything
-}
 
 int mentionsInBlock(const BlockStatement* block, const std::string& name) {
     int count = 0;
@@ -207,34 +211,34 @@ int mentionsOf(const Statement* s, const std::string& name) {
     if (auto block = dynamic_cast<const BlockStatement*>(s))
         return mentionsInBlock(block, name);
     if (auto statement = dynamic_cast<const ExpressionStatement*>(s))
-        return mentionsIn(statement->expression.get(), name);
+        return mentionsOfName(statement->expression.get(), name);
     if (auto print = dynamic_cast<const PrintStatement*>(s)) {
         int count = 0;
         for (const ExprPtr& argument : print->arguments)
-            count += mentionsIn(argument.get(), name);
+            count += mentionsOfName(argument.get(), name);
         return count;
     }
     if (auto branch = dynamic_cast<const IfStatement*>(s))
-        return mentionsIn(branch->condition.get(), name) + mentionsInBlock(branch->thenBranch.get(), name) +
+        return mentionsOfName(branch->condition.get(), name) + mentionsInBlock(branch->thenBranch.get(), name) +
                mentionsOf(branch->elseBranch.get(), name);
     if (auto loop = dynamic_cast<const WhileStatement*>(s))
-        return mentionsIn(loop->condition.get(), name) + mentionsInBlock(loop->body.get(), name);
+        return mentionsOfName(loop->condition.get(), name) + mentionsInBlock(loop->body.get(), name);
     if (auto loop = dynamic_cast<const ForStatement*>(s))
-        return (loop->variable.value == name ? 1 : 0) + mentionsIn(loop->iterable.get(), name) +
+        return (loop->variable.value == name ? 1 : 0) + mentionsOfName(loop->iterable.get(), name) +
                mentionsInBlock(loop->body.get(), name);
     if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
-        int count = mentionsIn(choice->subject.get(), name) + mentionsInBlock(choice->defaultBlock.get(), name);
+        int count = mentionsOfName(choice->subject.get(), name) + mentionsInBlock(choice->defaultBlock.get(), name);
         for (const CaseBlock& branch : choice->cases)
-            count += mentionsIn(branch.value.get(), name) + mentionsInBlock(branch.body.get(), name);
+            count += mentionsOfName(branch.value.get(), name) + mentionsInBlock(branch.body.get(), name);
         return count;
     }
     if (auto attempt = dynamic_cast<const TryCatchStatement*>(s))
         return (attempt->errorName == name ? 1 : 0) + mentionsInBlock(attempt->tryBlock.get(), name) +
                mentionsInBlock(attempt->catchBlock.get(), name);
     if (auto result = dynamic_cast<const ReturnStatement*>(s))
-        return mentionsIn(result->value.get(), name);
+        return mentionsOfName(result->value.get(), name);
     if (auto wait = dynamic_cast<const WaitStatement*>(s))
-        return mentionsIn(wait->duration.get(), name);
+        return mentionsOfName(wait->duration.get(), name);
     return 1000;
 }
 
@@ -294,7 +298,7 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
     // order (their faults first); none where a level is not held in a list
     // or a map
     std::function<std::string(const Expression*)> heldText = [&](const Expression* place) -> std::string {
-        place = unwrapped(place);
+        place = withoutGrouping(place);
         if (auto index = dynamic_cast<const IndexExpression*>(place))
             return "fn_swap_place(" + heldText(index->object.get()) + ", " + keyText(index->index.get()) + ", \"" +
                    fileLiteral() + "\", " + std::to_string(index->line) + ")";
@@ -367,12 +371,12 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
     if (mentioning.size() == 1) {
         const Statement* only = statements[mentioning[0]].get();
         if (auto loop = dynamic_cast<const ForStatement*>(only)) {
-            if (loop->variable.value != name && mentionsIn(loop->iterable.get(), name) == 0 && loop->body)
+            if (loop->variable.value != name && mentionsOfName(loop->iterable.get(), name) == 0 && loop->body)
                 return lastStore(loop->body->statements, name, appendIsAMethod);
             return nullptr;
         }
         if (auto loop = dynamic_cast<const WhileStatement*>(only))
-            return mentionsIn(loop->condition.get(), name) == 0 && loop->body
+            return mentionsOfName(loop->condition.get(), name) == 0 && loop->body
                        ? lastStore(loop->body->statements, name, appendIsAMethod)
                        : nullptr;
         return nullptr;
@@ -380,7 +384,7 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
     auto first = dynamic_cast<const ExpressionStatement*>(statements[mentioning.front()].get());
     auto given = first ? dynamic_cast<const AssignmentExpression*>(first->expression.get()) : nullptr;
     if (!given || given->name != name || !(given->op.value == "=" || given->op.type == TokenType::ASSIGN) ||
-        mentionsIn(given->value.get(), name) != 0)
+        mentionsOfName(given->value.get(), name) != 0)
         return nullptr;
     const Statement* last = statements[mentioning.back()].get();
     return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod) : nullptr;
