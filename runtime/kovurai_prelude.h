@@ -186,35 +186,67 @@ struct _KovuraiChar {
 // object remembers nothing.
 struct _StructBase {
     std::map<std::string, std::any, std::less<>> properties;
+    // The members met by a written name, each remembered by the name's
+    // address at the slot its address picks (or the next free one after
+    // it): a name the program writes is found by comparing one address,
+    // seldom more.
     struct FoundMember {
         const char* name = nullptr;
         std::any* value = nullptr;
     };
-    FoundMember found[8];
-    unsigned char nextFound = 0;  // the one to give the next name not among them
+    static constexpr unsigned kFound = 16;
+    FoundMember found[kFound];
 
     _StructBase() = default;
     _StructBase(const _StructBase& other) : properties(other.properties) {}
     _StructBase& operator=(const _StructBase& other) {
         properties = other.properties;
         for (FoundMember& member : found) member = FoundMember();
-        nextFound = 0;
         return *this;
     }
     virtual ~_StructBase() = default;
 };
 
+// The slot a written name's address picks.
+inline unsigned fn_found_home(const char* name) {
+    return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> 60);
+}
+
+// The slot that remembers `name`, else the free one it would take, else
+// nullptr (every slot taken by other names).
+inline _StructBase::FoundMember* fn_found_slot(_StructBase& object, const char* name) {
+    const unsigned home = fn_found_home(name);
+    for (unsigned i = 0; i < _StructBase::kFound; ++i) {
+        _StructBase::FoundMember& member = object.found[(home + i) % _StructBase::kFound];
+        if (member.name == name || member.name == nullptr) return &member;
+    }
+    return nullptr;
+}
+
+// Remembers `member` as the one `name` names; with every slot taken, it
+// replaces the name at its own slot when `evict` says so.
+inline void fn_remember_member(_StructBase& object, const char* name, std::any* member, bool evict = true) {
+    _StructBase::FoundMember* slot = fn_found_slot(object, name);
+    if (slot == nullptr && evict) slot = &object.found[fn_found_home(name)];
+    if (slot != nullptr) *slot = {name, member};
+}
+
 // The member of `object` a written name (`size` bytes at `name`) names,
-// remembered by the name's address (the eight names met last, each
-// replacing the oldest); nullptr when it has none.
-inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
-    for (const _StructBase::FoundMember& member : object.found)
-        if (member.name == name) return member.value;
+// remembered by the name's address; nullptr when it has none. The name at
+// its own slot is found inline, any other way out of line.
+__attribute__((noinline)) inline std::any* fn_find_written_member(_StructBase& object, const char* name, std::size_t size) {
+    _StructBase::FoundMember* slot = fn_found_slot(object, name);
+    if (slot != nullptr && slot->name == name) return slot->value;
     auto at = object.properties.find(std::string_view(name, size));
     if (at == object.properties.end()) return nullptr;
-    object.found[object.nextFound] = {name, &at->second};
-    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
+    fn_remember_member(object, name, &at->second);
     return &at->second;
+}
+
+__attribute__((always_inline)) inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
+    const _StructBase::FoundMember& home = object.found[fn_found_home(name)];
+    if (__builtin_expect(home.name == name, 1)) return home.value;
+    return fn_find_written_member(object, name, size);
 }
 
 // A time value owns its broken-down time, so making a new one never changes
@@ -1640,10 +1672,6 @@ std::any* fn_new_member(_StructBase& object, const char (&name)[N], std::any&& v
     return &properties.emplace_hint(properties.end(), std::string_view(name, N - 1), std::move(value))->second;
 }
 
-inline void fn_remember_member(_StructBase& object, const char* name, std::any* member) {
-    object.found[object.nextFound] = {name, member};
-    object.nextFound = static_cast<unsigned char>((object.nextFound + 1) % 8);
-}
 
 template <typename Object, std::size_t N>
 void fn_init_member(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {
@@ -1749,7 +1777,7 @@ template <typename Object, std::size_t N, typename... Args>
 void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N],
                     std::any (*call)(std::shared_ptr<_StructBase>, Args...), const char* file, int line) {
     std::any* member = fn_new_member(*object, name, fn_method_closure(object, call, file, line));
-    if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
+    fn_remember_member(*object, name, member, false);
 }
 
 // A new object's method is given as its method's site, one for each method
@@ -1787,7 +1815,74 @@ template <auto Call, typename Object, std::size_t N>
 void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N], const char* file, int line) {
     static const auto site = fn_method_site(Call, file, line);
     std::any* member = fn_new_member(*object, name, std::any(KovuraiUnbound{&site}));
-    if (object->found[object->nextFound].name == nullptr) fn_remember_member(*object, name, member);
+    fn_remember_member(*object, name, member, false);
+}
+
+// The members every object of a structure starts with, when each field's
+// value is written out as a constant: made once, at the first object,
+// and copied whole into each new one (no name compared, nothing
+// rebalanced), which then remembers its members as found: the fields
+// first, then methods where there is room. Emitted as
+//   static const KovuraiShape _kv_shape = [] {
+//       KovuraiShape _kv_made;
+//       fn_init_method<...>(_kv_made, "<method>", "<path>", <line>);
+//       fn_init_member(_kv_made, "<field>", std::any(<constant>));
+//       fn_init_method_again<...>(_kv_made, "<name given before>", "<path>", <line>);
+//       return _kv_made.finished();
+//   }();
+//   fn_init_shape(*temp_obj, _kv_shape);
+struct KovuraiShape {
+    struct Name {
+        const char* name;
+        bool method;
+    };
+    std::map<std::string, std::any, std::less<>> members;
+    std::map<std::string_view, Name> names;  // by member, the name as written
+    std::vector<Name> order;                 // the names in the members' order
+    KovuraiShape&& finished() {
+        for (const auto& member : members) order.push_back(names.at(member.first));
+        return std::move(*this);
+    }
+};
+
+template <std::size_t N>
+void fn_init_member(KovuraiShape& shape, const char (&name)[N], std::any&& value) {
+    auto at = shape.members.emplace(std::string(name, N - 1), std::move(value)).first;
+    shape.names[at->first] = {name, false};
+}
+
+template <std::size_t N>
+void fn_init_member_again(KovuraiShape& shape, const char (&name)[N], std::any&& value) {
+    auto at = shape.members.find(std::string_view(name, N - 1));
+    at->second = std::move(value);
+    shape.names[at->first] = {name, false};
+}
+
+template <auto Call, std::size_t N>
+void fn_init_method(KovuraiShape& shape, const char (&name)[N], const char* file, int line) {
+    static const auto site = fn_method_site(Call, file, line);
+    auto at = shape.members.emplace(std::string(name, N - 1), std::any(KovuraiUnbound{&site})).first;
+    shape.names[at->first] = {name, true};
+}
+
+// A method of a name given before (a parent's method or field), over it.
+template <auto Call, std::size_t N>
+void fn_init_method_again(KovuraiShape& shape, const char (&name)[N], const char* file, int line) {
+    static const auto site = fn_method_site(Call, file, line);
+    auto at = shape.members.find(std::string_view(name, N - 1));
+    at->second = std::any(KovuraiUnbound{&site});
+    shape.names[at->first] = {name, true};
+}
+
+inline void fn_init_shape(_StructBase& object, const KovuraiShape& shape) {
+    object.properties = shape.members;
+    for (bool methods : {false, true}) {
+        auto member = object.properties.begin();
+        for (const KovuraiShape::Name& name : shape.order) {
+            if (name.method == methods) fn_remember_member(object, name.name, &member->second, !methods);
+            ++member;
+        }
+    }
 }
 
 // The method's site a member holds, or nullptr: one comparison of its word

@@ -431,6 +431,7 @@ public:
     void visitStructDefinitionStatement(const StructDefinitionStatement* structure);
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void bindMembers(const std::string& structName, const std::string& objectName, std::set<std::string>& given);
+    bool startsAlike(const std::string& structName) const;
     static const char* memberGiver(const std::string& name, std::set<std::string>& given);
     void writeMethodMember(const std::string& structName, const FunctionDefinitionStatement* method,
                            const std::string& objectName, std::set<std::string>& given);

@@ -123,9 +123,57 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     currentStruct.clear();
 }
 
+// The shape a structure's objects are copied from, while it is made.
+static const char* const SHAPE_NAME = "_kv_made";
+
+// A new object's members: copied from the structure's shape when every
+// object starts alike, else given one by one.
 void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
     std::set<std::string> given;
-    bindMembers(structName, objectName, given);
+    if (!startsAlike(structName)) {
+        bindMembers(structName, objectName, given);
+        return;
+    }
+    indent();
+    out << "static const KovuraiShape _kv_shape = [] {\n";
+    ++indentLevel;
+    indent();
+    out << "KovuraiShape " << SHAPE_NAME << ";\n";
+    bindMembers(structName, SHAPE_NAME, given);
+    indent();
+    out << "return " << SHAPE_NAME << ".finished();\n";
+    --indentLevel;
+    indent();
+    out << "}();\n";
+    indent();
+    out << "fn_init_shape(*" << objectName << ", _kv_shape);\n";
+}
+
+// Whether a field's value is written as a constant: a literal, or a list
+// or map of them.
+static bool isConstantValue(const Expression* e) {
+    if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e))
+        return true;
+    if (auto list = dynamic_cast<const ListLiteral*>(e))
+        return std::all_of(list->elements.begin(), list->elements.end(),
+                           [](const ExprPtr& element) { return isConstantValue(element.get()); });
+    if (auto map = dynamic_cast<const MapLiteral*>(e))
+        return std::all_of(map->entries.begin(), map->entries.end(),
+                           [](const auto& entry) { return isConstantValue(entry.second.get()); });
+    return false;
+}
+
+// Whether every new object of the structure starts with the same members:
+// each field's value, its parents' too, a constant.
+bool Generator::startsAlike(const std::string& structName) const {
+    auto found = structs.find(structName);
+    if (found == structs.end() || !found->second) return abstractStructs.count(structName) > 0;
+    const StructDefinitionStatement* structure = found->second;
+    if (structure->hasParent && !startsAlike(structure->parent.value)) return false;
+    return std::all_of(structure->fields.begin(), structure->fields.end(),
+                       [](const auto& field) { return isConstantValue(field->initializer.get()); });
 }
 
 // The members of one structure, its parent's first; `given` holds the
@@ -189,6 +237,8 @@ void Generator::writeMethodMember(const std::string& structName, const FunctionD
     indent();
     if (given.insert(method->name.value).second)
         out << "fn_init_method<" << trampoline << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
+    else if (objectName == SHAPE_NAME)
+        out << "fn_init_method_again<" << trampoline << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
     else
         out << "fn_init_member_again(" << objectName << ", \"" << name << "\", fn_method_closure(" << objectName
             << ", " << closure << "));\n";

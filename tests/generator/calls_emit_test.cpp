@@ -207,26 +207,58 @@ TEST(CallsStructures, TypesFollowTheParentChain) {
         << cpp;
 }
 
+// Fields written as constants: the members are made once, as the
+// structure's shape, which each new object copies before its constructor
+// runs.
 TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
-    size_t root = cpp.find("fn_init_member(temp_obj, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
-    size_t inherited = cpp.find("fn_init_method<&fn_method_trampoline<&fn_வடிவம்_பரப்பு>>(temp_obj, \"பரப்பு\", "
+    size_t shape = cpp.find("static const KovuraiShape _kv_shape = [] {\n");
+    size_t root = cpp.find("fn_init_member(_kv_made, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
+    size_t inherited = cpp.find("fn_init_method<&fn_method_trampoline<&fn_வடிவம்_பரப்பு>>(_kv_made, \"பரப்பு\", "
                                 "\"சோதனை.கொவுரை\", ");
-    size_t own = cpp.find("fn_init_member(temp_obj, \"அகலம்_\", std::any(1LL));");
-    size_t overriding = cpp.find("fn_init_member_again(temp_obj, \"பரப்பு\", fn_method_closure(temp_obj, "
-                                 "&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>, ");
+    size_t own = cpp.find("fn_init_member(_kv_made, \"அகலம்_\", std::any(1LL));");
+    size_t overriding = cpp.find("fn_init_method_again<&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>>(_kv_made, "
+                                 "\"பரப்பு\", ");
+    size_t copied = cpp.find("fn_init_shape(*temp_obj, _kv_shape);");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
+    ASSERT_NE(shape, std::string::npos) << cpp;
     ASSERT_NE(root, std::string::npos) << cpp;
     ASSERT_NE(inherited, std::string::npos) << cpp;
     ASSERT_NE(own, std::string::npos) << cpp;
     ASSERT_NE(overriding, std::string::npos) << cpp;
+    ASSERT_NE(copied, std::string::npos) << cpp;
     ASSERT_NE(constructor, std::string::npos) << cpp;
     // within a structure a method goes before the fields whose names sort
     // after its own (பரப்பு before பெயர்), the parent's members before its own
+    EXPECT_LT(shape, inherited);
     EXPECT_LT(inherited, root);
     EXPECT_LT(root, own);
     EXPECT_LT(own, overriding);
-    EXPECT_LT(overriding, constructor);
+    EXPECT_LT(overriding, copied);
+    EXPECT_LT(copied, constructor);
+}
+
+// A field whose value is worked out (a call, a variable, an operation),
+// its parent's too, gives each new object its members one by one, the
+// values worked out in the written order.
+TEST(CallsStructures, FieldsWorkedOutAreGivenToEachObject) {
+    const char* head = "மூ = 1\nசெயல் எடு():\n    திரும்பு 2\n";
+    const struct {
+        const char* fields;
+        bool shape;
+    } cases[] = {
+        {"    அ = 1\n    ஆ = [1, \"இ\", [மெய்]]\n    ஈ = {\"க\": 1.5}\n    உ = 'எ'\n", true},
+        {"    அ = எடு()\n", false},
+        {"    அ = மூ\n", false},
+        {"    அ = 1 கூட்டு 2\n", false},
+        {"    அ = [மூ]\n", false},
+    };
+    for (const auto& c : cases) {
+        std::string cpp = generateCpp(std::string(head) + "கட்டமைப்பு பெ:\n" + c.fields +
+                                      "கட்டமைப்பு கி(பெ):\n    ஒ = 0\nபொ = கி()\nஅச்சிடு பொ.அ\n");
+        EXPECT_EQ(cpp.find("fn_init_shape(*temp_obj, _kv_shape);") != std::string::npos, c.shape) << c.fields << cpp;
+        EXPECT_EQ(cpp.find("fn_init_member(temp_obj, \"அ\", ") != std::string::npos, !c.shape) << c.fields << cpp;
+    }
 }
 
 TEST(CallsStructures, MethodCallHoldsItsObject) {
