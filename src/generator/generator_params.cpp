@@ -206,6 +206,12 @@ struct Gathered {
 // value's body together.
 const std::string VALUE_CALLS = "(function values)";
 
+// A method's call (`o.m(...)`) may run the method of that name of any
+// structure: it counts as a call of one name for them all, which no
+// program function can have, whose effects are those of every such
+// method's body together.
+std::string methodCalls(const std::string& method) { return "(method) " + method; }
+
 // While the function values are sought: each lambda and each function
 // written inside another that gathering meets, with the names that are
 // locals where it is written and its parameters (a top-level function,
@@ -282,10 +288,12 @@ void gatherCall(const CallExpression* call, Gathered& into) {
         into.writes.insert(placeRoot(member->object.get()));
         changesMemberAt(member->object.get(), into);
         into.appends = true;
+        into.calls.insert(methodCalls("சேர்"));  // where the value is an object with a method of that name
         return;
     }
     if (member) {
-        into.anything = true;  // a method
+        gather(member->object.get(), into);
+        into.calls.insert(methodCalls(member->name.value));
         return;
     }
     if (!named || localNames.count(named->name)) {
@@ -522,6 +530,43 @@ Gathered functionValueEffects(const StmtList& program, const std::vector<const F
 
 }  // namespace
 
+// What a call of each method name may change: what the bodies of the
+// methods of that name may, in every structure. A name that is also a
+// field's (which may hold a function value) or has a மாற்று parameter
+// somewhere (which changes the caller's place) may change anything; a call
+// of `சேர்` with no method of that name is a list's append alone.
+static void gatherMethods(const std::map<std::string, StructDefinitionStatement*>& structs,
+                          const Signatures& functionSignatures, const std::map<std::string, bool>& structNames,
+                          std::map<std::string, Gathered>& own) {
+    own[methodCalls("சேர்")];
+    std::set<std::string> fields;
+    for (const auto& [name, structure] : structs)
+        if (structure)
+            for (const auto& field : structure->fields)
+                fields.insert(field->name);
+    for (const auto& [name, structure] : structs) {
+        if (!structure)
+            continue;
+        for (const auto& method : structure->methods) {
+            Gathered& effects = own[methodCalls(method->name.value)];
+            std::set<std::string> params;
+            for (const Param& param : method->params) {
+                params.insert(param.name.value);
+                effects.anything = effects.anything || param.isMutable;
+            }
+            Gathered body = gathered(method->body.get(), functionSignatures, structNames, params);
+            for (const std::string& param : params)
+                body.writes.erase(param);
+            effects.writes.insert(body.writes.begin(), body.writes.end());
+            effects.reads.insert(body.reads.begin(), body.reads.end());
+            effects.calls.insert(body.calls.begin(), body.calls.end());
+            effects.anything = effects.anything || body.anything || fields.count(method->name.value) > 0;
+            effects.members = effects.members || body.members;
+            signatures = &functionSignatures;
+        }
+    }
+}
+
 // Notes, for each program function defined once, which of its parameters
 // it only reads (never assigned, written into, appended to or removed from,
 // and not passed as மாற்று, which is never a parameter's own value), and
@@ -552,6 +597,7 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
         signatures = &functionSignatures;
     }
     own[VALUE_CALLS] = functionValueEffects(program.statements, functions, functionSignatures, structNames);
+    gatherMethods(structs, functionSignatures, structNames, own);
     signatures = &functionSignatures;
     for (bool grown = true; grown;) {
         grown = false;
@@ -1018,7 +1064,12 @@ bool Generator::changesNoMember(const BlockStatement* body, const std::set<std::
     for (const auto& [name, structure] : structs)
         for (const auto& method : structure->methods)
             appendIsAMethod |= method->name.value == "சேர்";
-    return !found.anything && found.calls.empty() && !(found.appends && appendIsAMethod);
+    for (const std::string& callee : found.calls) {
+        auto effects = functionEffects.find(callee);
+        if (effects == functionEffects.end() || effects->second.anything || effects->second.members)
+            return false;
+    }
+    return !found.anything && !(found.appends && appendIsAMethod);
 }
 
 bool Generator::changesNoMemberIn(const Expression* e) const {

@@ -458,11 +458,14 @@ TEST(Conditions, ElseChainsStayOnTheClosingBraceLine) {
 }
 
 // A for-each over an object's member walks it where the object holds it
-// only when the body changes no value's inside and calls nothing: another
-// name may hold the object, a method or a function may change the member.
+// only when the body changes no value's inside and calls nothing that
+// could: another name may hold the object, a method or a function may
+// change the member.
 TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
     const std::string program = "கட்டமைப்பு பு:\n    ப = []\n    வ = 0\n    செயல் மு(தான்):\n        தான்.ப.சேர்(1)\n"
-                                "செயல் செ():\n    திரும்பு 1\nஒ = பு()\nஇ = ஒ\nக = 0\nம = {}\nபட்டியல் = []\n";
+                                "    செயல் நி(தான்):\n        திரும்பு தான்.வ\n"
+                                "செயல் செ():\n    திரும்பு 1\n"
+                                "ஒ = பு()\nஇ = ஒ\nக = 0\nம = {}\nபட்டியல் = []\n";
     const struct {
         const char* body;
         bool inPlace;
@@ -475,7 +478,9 @@ TEST(Loops, AMemberIsWalkedWhereItIsHeldOnlyByABodyThatChangesNothing) {
         {"ஒ.ப = []", false},
         {"ஒ = பு()", false},
         {"ஒ.மு()", false},
-        {"க = செ()", false},
+        // a function or method that changes no member leaves it
+        {"க = செ()", true},
+        {"க = ஒ.நி()", true},
         // a list or map of a variable is no object's: no other name holds it
         {"ம[\"அ\"] = எ", true},
         {"பட்டியல்.சேர்(எ)", true},
