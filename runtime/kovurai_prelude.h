@@ -194,7 +194,7 @@ struct _StructBase {
         const char* name = nullptr;
         std::any* value = nullptr;
     };
-    static constexpr unsigned kFound = 16;
+    static constexpr unsigned kFound = 32;
     FoundMember found[kFound];
 
     _StructBase() = default;
@@ -209,7 +209,7 @@ struct _StructBase {
 
 // The slot a written name's address picks.
 inline unsigned fn_found_home(const char* name) {
-    return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> 60);
+    return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> 59);
 }
 
 // The slot that remembers `name`, else the free one it would take, else
