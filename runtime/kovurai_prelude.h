@@ -54,6 +54,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <tuple>
 
 // ----- web_head.cpp ----------------------------------------------------------
 #ifdef __EMSCRIPTEN__
@@ -1785,16 +1786,42 @@ void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N]
 // made for it): a call of the method calls the site's function with the
 // object it is called on, and the member is made the closure bound to its
 // object (fn_method_closure) when it is first read as a value. Emitted as
-//   fn_init_method<&fn_method_trampoline<&fn_S_M, std::any>>(temp_obj, "<member>", "<path>", <line>)
+//   fn_init_method<&fn_S_M, std::any>(temp_obj, "<member>", "<path>", <line>)
+// A call whose arguments are read where they are held (viewed) reaches
+// the method through `viewed`, which gives a parameter the method only
+// reads the argument itself and copies it into any other.
 struct KovuraiMethodSiteBase {
     std::any (*bind)(const KovuraiMethodSiteBase& site, const std::shared_ptr<_StructBase>& object);
 };
 template <typename... Args>
 struct KovuraiMethodSite : KovuraiMethodSiteBase {
     std::any (*call)(std::shared_ptr<_StructBase>, Args...);
+    std::any (*viewed)(std::shared_ptr<_StructBase>, const Args&...);
     const char* file;
     int line;
 };
+
+// The arguments as the method's parameters take them: a parameter it only
+// reads the argument itself, any other its own copy (a மாற்று one, which
+// no call gives a view, a copy it may change).
+template <typename... Params, typename... Args>
+std::any fn_pass_viewed(std::any (*method)(std::shared_ptr<_StructBase>, Params...), std::shared_ptr<_StructBase>&& self,
+                        const Args&... args) {
+    if constexpr ((... || (std::is_lvalue_reference_v<Params> && !std::is_const_v<std::remove_reference_t<Params>>))) {
+        std::tuple<Args...> own(args...);
+        return std::apply([&](auto&... held) { return method(std::move(self), static_cast<Params&&>(held)...); }, own);
+    } else {
+        return method(std::move(self), args...);
+    }
+}
+
+template <auto Method, typename... Args>
+std::any fn_method_viewed(std::shared_ptr<_StructBase> self, const Args&... args) {
+    return fn_pass_viewed(Method, std::move(self), args...);
+}
+
+template <auto Method, typename... Args>
+KovuraiMethodSite<Args...> fn_method_site(const char* file, int line);
 struct KovuraiUnbound {
     const KovuraiMethodSiteBase* site;
 };
@@ -1805,15 +1832,14 @@ std::any fn_bind_site(const KovuraiMethodSiteBase& base, const std::shared_ptr<_
     return fn_method_closure(object, site.call, site.file, site.line);
 }
 
-template <typename... Args>
-KovuraiMethodSite<Args...> fn_method_site(std::any (*call)(std::shared_ptr<_StructBase>, Args...), const char* file,
-                                          int line) {
-    return {{&fn_bind_site<Args...>}, call, file, line};
+template <auto Method, typename... Args>
+KovuraiMethodSite<Args...> fn_method_site(const char* file, int line) {
+    return {{&fn_bind_site<Args...>}, &fn_method_trampoline<Method, Args...>, &fn_method_viewed<Method, Args...>, file, line};
 }
 
-template <auto Call, typename Object, std::size_t N>
+template <auto Method, typename... Args, typename Object, std::size_t N>
 void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N], const char* file, int line) {
-    static const auto site = fn_method_site(Call, file, line);
+    static const auto site = fn_method_site<Method, Args...>(file, line);
     std::any* member = fn_new_member(*object, name, std::any(KovuraiUnbound{&site}));
     fn_remember_member(*object, name, member, false);
 }
@@ -1858,17 +1884,17 @@ void fn_init_member_again(KovuraiShape& shape, const char (&name)[N], std::any&&
     shape.names[at->first] = {name, false};
 }
 
-template <auto Call, std::size_t N>
+template <auto Method, typename... Args, std::size_t N>
 void fn_init_method(KovuraiShape& shape, const char (&name)[N], const char* file, int line) {
-    static const auto site = fn_method_site(Call, file, line);
+    static const auto site = fn_method_site<Method, Args...>(file, line);
     auto at = shape.members.emplace(std::string(name, N - 1), std::any(KovuraiUnbound{&site})).first;
     shape.names[at->first] = {name, true};
 }
 
 // A method of a name given before (a parent's method or field), over it.
-template <auto Call, std::size_t N>
+template <auto Method, typename... Args, std::size_t N>
 void fn_init_method_again(KovuraiShape& shape, const char (&name)[N], const char* file, int line) {
-    static const auto site = fn_method_site(Call, file, line);
+    static const auto site = fn_method_site<Method, Args...>(file, line);
     auto at = shape.members.find(std::string_view(name, N - 1));
     at->second = std::any(KovuraiUnbound{&site});
     shape.names[at->first] = {name, true};
@@ -1912,6 +1938,7 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
     KovuraiMethod<std::any(Args...)> bound;  // call is nullptr for another function value
     std::function<std::any(Args...)> other;
     mutable std::shared_ptr<_StructBase> object;  // a method's site: the object it is called on
+    std::any (*viewedCall)(std::shared_ptr<_StructBase>, const Args&...) = nullptr;  // the site's
 
     // A bound method is called straight from here, each argument moved once.
     std::any operator()(Args... args) const {
@@ -1920,12 +1947,21 @@ struct KovuraiMethodCall<std::function<std::any(Args...)>> {
         return bound.call(fn_lock_object(bound.self, bound.file, bound.line), std::move(args)...);
     }
 
+    // Arguments read where they are held: a method's site takes them as
+    // they are, anything else its own copies.
+    std::any viewed(const Args&... args) const {
+        if (object) return viewedCall(std::move(object), args...);
+        return (*this)(args...);
+    }
+
     // The method a member of the object holds: a method's site of this
     // arity, called on the object; else as fn_method_in takes it.
     static bool ofSite(const std::shared_ptr<_StructBase>& obj, const std::any& member, KovuraiMethodCall& call) {
         const KovuraiUnbound* unbound = fn_unbound_in(member);
         if (unbound == nullptr || unbound->site->bind != &fn_bind_site<Args...>) return false;
-        call.bound.call = static_cast<const KovuraiMethodSite<Args...>*>(unbound->site)->call;
+        const auto* site = static_cast<const KovuraiMethodSite<Args...>*>(unbound->site);
+        call.bound.call = site->call;
+        call.viewedCall = site->viewed;
         call.object = obj;
         return true;
     }

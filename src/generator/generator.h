@@ -294,6 +294,8 @@ public:
     std::map<std::string, FunctionEffects> functionEffects;
     void findReadOnlyParams(const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isReadOnlyParam(const std::string& function, size_t index) const;
+    bool methodOnlyReads(const FunctionDefinitionStatement* method, size_t index) const;
+    const FunctionEffects* methodEffects(const std::string& method) const;
     bool isOwnVariable(const Expression* expression) const;
     // Whether `call` is a call of a program function that can change no
     // variable of its caller named `name`.

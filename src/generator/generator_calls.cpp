@@ -140,6 +140,11 @@ const char* const METHOD_CALL =
     "([&]() -> std::any { g_current_call_line = @L; "
     "std::shared_ptr<_StructBase> _kv_self = fn_object_of(@O); "
     "return fn_method_of<std::function<std::any(@T)>>(_kv_self, \"@M\", \"@F\", @L)(@A); })()";
+// The same with arguments read where they are held ("@V", each as it is).
+const char* const METHOD_CALL_VIEWED =
+    "([&]() -> std::any { g_current_call_line = @L; "
+    "std::shared_ptr<_StructBase> _kv_self = fn_object_of(@O); "
+    "return fn_method_of<std::function<std::any(@T)>>(_kv_self, \"@M\", \"@F\", @L).viewed(@V); })()";
 
 std::string countDetail(const std::string& name, size_t expected, size_t given) {
     return "'" + name + "' " + std::to_string(expected) + " உள்ளீடுகளை ஏற்கும், ஆனால் " +
@@ -206,6 +211,49 @@ void writeLambdaCall(Generator& g, const CallExpression* call, const LambdaExpre
     writeValueCall(g, call, lambda);
 }
 
+// The variable a place (a variable, an element or member of one) lies in,
+// or nullptr; `inMember` tells whether a member holds it.
+const VariableAccess* placeIn(const Expression* place, bool& inMember) {
+    for (;;) {
+        if (auto variable = dynamic_cast<const VariableAccess*>(place)) return variable;
+        if (auto index = dynamic_cast<const IndexExpression*>(place))
+            place = index->object.get();
+        else if (auto get = dynamic_cast<const GetExpression*>(place)) {
+            inMember = true;
+            place = get->object.get();
+        } else if (auto grouping = dynamic_cast<const GroupingExpression*>(place))
+            place = grouping->inner.get();
+        else
+            return nullptr;
+    }
+}
+
+// The arguments of a method's call given where they are held, when every
+// argument is read without effects: each one that is a place no method of
+// that name can change while it runs (a member, when none changes any; a
+// variable of the caller's own, or one none writes). Empty where the call
+// gives values of their own.
+std::vector<std::string> viewedArguments(Generator& g, const CallExpression* call, const std::string& method) {
+    const FunctionEffects* effects = g.methodEffects(method);
+    if (!effects || call->arguments.empty() || g.programHasPages) return {};
+    for (const auto& argument : call->arguments)
+        if (!g.hasNoEffects(argument.get())) return {};
+    std::vector<std::string> args;
+    bool any = false;
+    for (const auto& argument : call->arguments) {
+        bool inMember = false;
+        const VariableAccess* root = placeIn(argument.get(), inMember);
+        bool self = root && (root->name == "தான்" || root->name == "self");
+        bool steady = root && !(inMember && effects->members) &&
+                      (root != argument.get() || (!self && g.holdsDynamicValue(root->name))) &&
+                      (g.localVars.count(root->name) ? !g.isMutableParameter(root->name)
+                                                     : !effects->writes.count(root->name));
+        any = any || steady;
+        args.push_back(steady ? g.viewText(argument.get()) : g.expressionText(argument.get()));
+    }
+    return any ? args : std::vector<std::string>{};
+}
+
 void writeMemberCall(Generator& g, const CallExpression* call, const GetExpression* get) {
     const std::string& member = get->name.value;
     const Expression* object = get->object.get();
@@ -215,9 +263,13 @@ void writeMemberCall(Generator& g, const CallExpression* call, const GetExpressi
         g.checkPrivateMember(object, member, get->line);
         g.writeInOrder(operandsOf(call, object), [&] {
             std::string objectText = g.expressionText(object);
-            parts.args = argumentTexts(g, call);
+            std::vector<std::string> viewed = viewedArguments(g, call, member);
+            parts.args = viewed.empty() ? argumentTexts(g, call) : viewed;
             parts.named = {{'M', escape_cpp_string(member)}, {'O', objectText}};
-            g.out << fill(METHOD_CALL, parts);
+            std::string joined;
+            for (const std::string& argument : viewed) joined += (joined.empty() ? "" : ", ") + argument;
+            parts.named['V'] = joined;
+            g.out << fill(viewed.empty() ? METHOD_CALL : METHOD_CALL_VIEWED, parts);
         });
         return;
     }

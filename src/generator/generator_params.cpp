@@ -631,6 +631,25 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
     signatures = nullptr;
 }
 
+// What a call of a method of this name may change, or nullptr where it is
+// not known.
+const FunctionEffects* Generator::methodEffects(const std::string& method) const {
+    auto found = functionEffects.find(methodCalls(method));
+    return found == functionEffects.end() || found->second.anything ? nullptr : &found->second;
+}
+
+// Whether a method only reads its parameter `index` (the object apart):
+// it then takes the argument where the call gives it.
+bool Generator::methodOnlyReads(const FunctionDefinitionStatement* method, size_t index) const {
+    const Param& param = method->params[index];
+    if (index == 0 || param.isMutable)
+        return false;
+    signatures = &functionSignatures;
+    bool writes = mayWriteBlock(method->body.get(), param.name.value);
+    signatures = nullptr;
+    return !writes;
+}
+
 // Whether `e` is a call of a program function that can change no variable
 // of its caller named `name`: neither it (nor any function it calls) nor
 // its arguments.

@@ -88,7 +88,7 @@ void Generator::writeFunctionSignature(const FunctionDefinitionStatement* functi
             out << "std::shared_ptr<_StructBase> ";
         else if (param.isMutable)
             out << "std::any& ";
-        else if (!isMethod && isReadOnlyParam(name, i))
+        else if (isMethod ? methodOnlyReads(function, i) : isReadOnlyParam(name, i))
             out << "const std::any& ";  // read where the caller holds it, or a temporary
         else
             out << "std::any ";

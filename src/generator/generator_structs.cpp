@@ -235,10 +235,11 @@ void Generator::writeMethodMember(const std::string& structName, const FunctionD
     std::string closure = trampoline + ", " + site;
     std::string name = escape_cpp_string(method->name.value);
     indent();
+    std::string called = "&" + methodFunctionName(structName, method->name.value) + types;
     if (given.insert(method->name.value).second)
-        out << "fn_init_method<" << trampoline << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
+        out << "fn_init_method<" << called << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
     else if (objectName == SHAPE_NAME)
-        out << "fn_init_method_again<" << trampoline << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
+        out << "fn_init_method_again<" << called << ">(" << objectName << ", \"" << name << "\", " << site << ");\n";
     else
         out << "fn_init_member_again(" << objectName << ", \"" << name << "\", fn_method_closure(" << objectName
             << ", " << closure << "));\n";

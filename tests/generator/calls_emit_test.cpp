@@ -214,10 +214,10 @@ TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
     size_t shape = cpp.find("static const KovuraiShape _kv_shape = [] {\n");
     size_t root = cpp.find("fn_init_member(_kv_made, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
-    size_t inherited = cpp.find("fn_init_method<&fn_method_trampoline<&fn_வடிவம்_பரப்பு>>(_kv_made, \"பரப்பு\", "
+    size_t inherited = cpp.find("fn_init_method<&fn_வடிவம்_பரப்பு>(_kv_made, \"பரப்பு\", "
                                 "\"சோதனை.கொவுரை\", ");
     size_t own = cpp.find("fn_init_member(_kv_made, \"அகலம்_\", std::any(1LL));");
-    size_t overriding = cpp.find("fn_init_method_again<&fn_method_trampoline<&fn_செவ்வகம்_பரப்பு>>(_kv_made, "
+    size_t overriding = cpp.find("fn_init_method_again<&fn_செவ்வகம்_பரப்பு>(_kv_made, "
                                  "\"பரப்பு\", ");
     size_t copied = cpp.find("fn_init_shape(*temp_obj, _kv_shape);");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
@@ -258,6 +258,35 @@ TEST(CallsStructures, FieldsWorkedOutAreGivenToEachObject) {
                                       "கட்டமைப்பு கி(பெ):\n    ஒ = 0\nபொ = கி()\nஅச்சிடு பொ.அ\n");
         EXPECT_EQ(cpp.find("fn_init_shape(*temp_obj, _kv_shape);") != std::string::npos, c.shape) << c.fields << cpp;
         EXPECT_EQ(cpp.find("fn_init_member(temp_obj, \"அ\", ") != std::string::npos, !c.shape) << c.fields << cpp;
+    }
+}
+
+// A method's call gives its arguments where they are held when each is
+// read without effects and no method of its name can change what one
+// reads while it runs; else each is a value of its own.
+TEST(CallsStructures, AMethodTakesArgumentsWhereTheyAreHeldOnlyWhereNothingCanChangeThem) {
+    const std::string head =
+        "g = [[1], [2]]\nகட்டமைப்பு கூ:\n    ப = [[1], [2]]\n    செயல் ப_படி(தான், அ):\n        திரும்பு அ[0]\n"
+        "    செயல் மாற்றி(தான், அ):\n        தான்.ப = []\n        திரும்பு அ[0]\n"
+        "    செயல் எழுதி(தான், அ):\n        g = []\n        திரும்பு அ[0]\n"
+        "செயல் எண்():\n    திரும்பு 0\nபொ = கூ()\n";
+    const struct {
+        const char* call;
+        bool viewed;
+    } cases[] = {
+        {"பொ.ப_படி(பொ.ப[1])", true},
+        {"பொ.ப_படி(g[0])", true},
+        {"பொ.ப_படி(g)", true},
+        {"பொ.மாற்றி(பொ.ப[1])", false},   // it changes a member
+        {"பொ.மாற்றி(g[0])", true},       // but not the variable
+        {"பொ.எழுதி(g[0])", false},       // it writes the variable
+        {"பொ.எழுதி(பொ.ப[0])", true},
+        {"பொ.ப_படி(g[எண்()])", false},   // a key worked out by a call
+        {"பொ.ப_படி(5)", false},
+    };
+    for (const auto& c : cases) {
+        std::string cpp = generateCpp(head + "அச்சிடு " + c.call + "\n");
+        EXPECT_EQ(cpp.find(").viewed(") != std::string::npos, c.viewed) << c.call << "\n" << cpp;
     }
 }
 

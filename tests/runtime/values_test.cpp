@@ -587,13 +587,46 @@ TEST(ValueStores, MembersStoreIntoTheValueTheyHold) {
 
 // A new object's members, given in any order and some names twice, are
 
+// A call that gives its arguments where they are held (viewed): a
+// parameter the method only reads is the argument itself, any other the
+// method's own copy; a member holding another function value takes copies.
+const std::any* seen_argument = nullptr;
+std::any method_reading(std::shared_ptr<_StructBase>, const std::any& a) {
+    seen_argument = &a;
+    return a;
+}
+std::any method_changing(std::shared_ptr<_StructBase>, std::any a) {
+    seen_argument = &a;
+    a = std::any(0LL);
+    return a;
+}
+TEST(ValueObjects, AViewedCallGivesAParameterItOnlyReadsTheArgumentItself) {
+    auto made = std::make_shared<_StructBase>();
+    fn_init_method<&method_reading, std::any>(made, "read", "p", 1);
+    fn_init_method<&method_changing, std::any>(made, "change", "p", 2);
+    fn_init_member(made, "value", std::any(std::function<std::any(std::any)>([](std::any a) {
+                       seen_argument = &a;
+                       return a;
+                   })));
+    std::shared_ptr<_StructBase> self = made;
+    const std::any held = std::vector<std::any>{std::any(1LL), std::any(2LL)};
+    using Call = std::function<std::any(std::any)>;
+    EXPECT_EQ(fn_method_of<Call>(self, "read", "", 0).viewed(held).type(), typeid(std::vector<std::any>));
+    EXPECT_EQ(seen_argument, &held);
+    EXPECT_EQ(std::any_cast<long long>(fn_method_of<Call>(self, "change", "", 0).viewed(held)), 0LL);
+    EXPECT_NE(seen_argument, &held);
+    EXPECT_EQ(std::any_cast<const std::vector<std::any>&>(held).size(), 2u);
+    EXPECT_EQ(fn_method_of<Call>(self, "value", "", 0).viewed(held).type(), typeid(std::vector<std::any>));
+    EXPECT_NE(seen_argument, &held);
+}
+
 // A new object's method is given as its site: called on the object as it
 // is, and bound to the object (a closure, which outlives nothing) when it
 // is first read as a value; reading it again reads that same closure.
 TEST(ValueObjects, AMethodGivenAsItsSiteIsBoundWhenReadAsAValue) {
     auto made = std::make_shared<_StructBase>();
     fn_init_member(made, "a", std::any(1LL));
-    fn_init_method<&fn_method_trampoline<&made_member_count>>(made, "c", "p", 1);
+    fn_init_method<&made_member_count>(made, "c", "p", 1);
     std::shared_ptr<_StructBase> self = made;
     EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "c", "", 0)()), 2LL);
     EXPECT_EQ(made->properties.at("c").type(), typeid(KovuraiUnbound));
