@@ -1847,8 +1847,8 @@ void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N]
 // The members every object of a structure starts with, when each field's
 // value is written out as a constant: made once, at the first object,
 // and copied whole into each new one (no name compared, nothing
-// rebalanced), which then remembers its members as found: the fields
-// first, then methods where there is room. Emitted as
+// rebalanced), which then remembers its members as found (a method where
+// there is room). Emitted as
 //   static const KovuraiShape _kv_shape = [] {
 //       KovuraiShape _kv_made;
 //       fn_init_method<...>(_kv_made, "<method>", "<path>", <line>);
@@ -1902,12 +1902,10 @@ void fn_init_method_again(KovuraiShape& shape, const char (&name)[N], const char
 
 inline void fn_init_shape(_StructBase& object, const KovuraiShape& shape) {
     object.properties = shape.members;
-    for (bool methods : {false, true}) {
-        auto member = object.properties.begin();
-        for (const KovuraiShape::Name& name : shape.order) {
-            if (name.method == methods) fn_remember_member(object, name.name, &member->second, !methods);
-            ++member;
-        }
+    auto member = object.properties.begin();
+    for (const KovuraiShape::Name& name : shape.order) {
+        fn_remember_member(object, name.name, &member->second, !name.method);
+        ++member;
     }
 }
 
