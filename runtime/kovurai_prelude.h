@@ -1849,14 +1849,18 @@ void fn_init_method(const std::shared_ptr<Object>& object, const char (&name)[N]
 // and copied whole into each new one (no name compared, nothing
 // rebalanced), which then remembers its members as found (a method where
 // there is room). Emitted as
-//   static const KovuraiShape _kv_shape = [] {
-//       KovuraiShape _kv_made;
-//       fn_init_method<...>(_kv_made, "<method>", "<path>", <line>);
-//       fn_init_member(_kv_made, "<field>", std::any(<constant>));
-//       fn_init_method_again<...>(_kv_made, "<name given before>", "<path>", <line>);
-//       return _kv_made.finished();
-//   }();
-//   fn_init_shape(*temp_obj, _kv_shape);
+//   const KovuraiShape& _kv_shape_<type>() {
+//       static const KovuraiShape shape = [] {
+//           KovuraiShape _kv_made;
+//           fn_init_method<...>(_kv_made, "<method>", "<path>", <line>);
+//           fn_init_member(_kv_made, "<field>", std::any(<constant>));
+//           fn_init_method_again<...>(_kv_made, "<name given before>", "<path>", <line>);
+//           return _kv_made.finished();
+//       }();
+//       return shape;
+//   }
+// once for each such structure, and for each new object
+//   fn_init_shape(*temp_obj, _kv_shape_<type>());
 struct KovuraiShape {
     struct Name {
         const char* name;

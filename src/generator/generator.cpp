@@ -607,6 +607,8 @@ void Generator::writePrototypes() {
             any = true;
         }
         currentStruct.clear();
+        if (startsAlike(structure->name.value))
+            out << "const KovuraiShape& " << shapeName(structure->name.value) << "();\n";
     }
     std::vector<const FunctionDefinitionStatement*> functions = topLevelFunctions(program);
     findReadOnlyParams(functions);

@@ -434,6 +434,8 @@ public:
     void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void bindMembers(const std::string& structName, const std::string& objectName, std::set<std::string>& given);
     bool startsAlike(const std::string& structName) const;
+    std::string shapeName(const std::string& structName);
+    void writeShape(const std::string& structName);
     static const char* memberGiver(const std::string& name, std::set<std::string>& given);
     void writeMethodMember(const std::string& structName, const FunctionDefinitionStatement* method,
                            const std::string& objectName, std::set<std::string>& given);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "generator.h"
+#include "scoped_value.h"
 #include "template_fill.h"
 
 namespace {
@@ -116,6 +117,7 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     out << "};\n";
     out << "using T_" << type << " = std::shared_ptr<" << type << ">;\n";
     varTypes[name] = VarType::OBJECT;
+    if (startsAlike(name)) writeShape(name);
 
     currentStruct = name;
     for (const FunctionDefinitionStatement* method : emittedMethods(structure))
@@ -126,16 +128,16 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
 // The shape a structure's objects are copied from, while it is made.
 static const char* const SHAPE_NAME = "_kv_made";
 
-// A new object's members: copied from the structure's shape when every
-// object starts alike, else given one by one.
-void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+std::string Generator::shapeName(const std::string& structName) { return "_kv_shape_" + structTypeName(structName); }
+
+// The members every object of a structure starts with, made at its first
+// object: one function for each structure whose objects start alike.
+void Generator::writeShape(const std::string& structName) {
+    ScopedValue<int> level(indentLevel, 1);
     std::set<std::string> given;
-    if (!startsAlike(structName)) {
-        bindMembers(structName, objectName, given);
-        return;
-    }
+    out << "const KovuraiShape& " << shapeName(structName) << "() {\n";
     indent();
-    out << "static const KovuraiShape _kv_shape = [] {\n";
+    out << "static const KovuraiShape shape = [] {\n";
     ++indentLevel;
     indent();
     out << "KovuraiShape " << SHAPE_NAME << ";\n";
@@ -146,7 +148,19 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
     indent();
     out << "}();\n";
     indent();
-    out << "fn_init_shape(*" << objectName << ", _kv_shape);\n";
+    out << "return shape;\n}\n";
+}
+
+// A new object's members: copied from the structure's shape when every
+// object starts alike, else given one by one.
+void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+    std::set<std::string> given;
+    if (!startsAlike(structName)) {
+        bindMembers(structName, objectName, given);
+        return;
+    }
+    indent();
+    out << "fn_init_shape(*" << objectName << ", " << shapeName(structName) << "());\n";
 }
 
 // Whether a field's value is written as a constant: a literal, or a list

@@ -208,18 +208,21 @@ TEST(CallsStructures, TypesFollowTheParentChain) {
 }
 
 // Fields written as constants: the members are made once, as the
-// structure's shape, which each new object copies before its constructor
-// runs.
+// structure's shape (one function for the structure), which each new
+// object copies before its constructor runs.
 TEST(CallsStructures, ConstructorBindsRootFirstAndCallsTheConstructor) {
     std::string cpp = generateCpp(SHAPES);
-    size_t shape = cpp.find("static const KovuraiShape _kv_shape = [] {\n");
-    size_t root = cpp.find("fn_init_member(_kv_made, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));");
+    size_t shape = cpp.find("const KovuraiShape& _kv_shape_செவ்வகம்() {\n    static const KovuraiShape shape = [] {\n");
+    // the child's shape (the parent has one of its own, before it)
+    size_t root = cpp.find("fn_init_member(_kv_made, \"பெயர்\", std::any(std::string(u8\"வடிவம்\")));", shape);
     size_t inherited = cpp.find("fn_init_method<&fn_வடிவம்_பரப்பு>(_kv_made, \"பரப்பு\", "
-                                "\"சோதனை.கொவுரை\", ");
-    size_t own = cpp.find("fn_init_member(_kv_made, \"அகலம்_\", std::any(1LL));");
+                                "\"சோதனை.கொவுரை\", ",
+                                shape);
+    size_t own = cpp.find("fn_init_member(_kv_made, \"அகலம்_\", std::any(1LL));", shape);
     size_t overriding = cpp.find("fn_init_method_again<&fn_செவ்வகம்_பரப்பு>(_kv_made, "
-                                 "\"பரப்பு\", ");
-    size_t copied = cpp.find("fn_init_shape(*temp_obj, _kv_shape);");
+                                 "\"பரப்பு\", ",
+                                 shape);
+    size_t copied = cpp.find("fn_init_shape(*temp_obj, _kv_shape_செவ்வகம்());");
     size_t constructor = cpp.find("fn_செவ்வகம்_துவக்கம்(std::static_pointer_cast<_StructBase>(temp_obj), 4LL);");
     ASSERT_NE(shape, std::string::npos) << cpp;
     ASSERT_NE(root, std::string::npos) << cpp;
@@ -256,7 +259,7 @@ TEST(CallsStructures, FieldsWorkedOutAreGivenToEachObject) {
     for (const auto& c : cases) {
         std::string cpp = generateCpp(std::string(head) + "கட்டமைப்பு பெ:\n" + c.fields +
                                       "கட்டமைப்பு கி(பெ):\n    ஒ = 0\nபொ = கி()\nஅச்சிடு பொ.அ\n");
-        EXPECT_EQ(cpp.find("fn_init_shape(*temp_obj, _kv_shape);") != std::string::npos, c.shape) << c.fields << cpp;
+        EXPECT_EQ(cpp.find("fn_init_shape(*temp_obj, _kv_shape_கி());") != std::string::npos, c.shape) << c.fields << cpp;
         EXPECT_EQ(cpp.find("fn_init_member(temp_obj, \"அ\", ") != std::string::npos, !c.shape) << c.fields << cpp;
     }
 }
