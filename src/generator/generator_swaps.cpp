@@ -110,6 +110,10 @@ bool sameExpression(const Expression* a, const Expression* b) {
         auto y = dynamic_cast<const IndexExpression*>(b);
         return y && sameExpression(x->object.get(), y->object.get()) && sameExpression(x->index.get(), y->index.get());
     }
+    if (auto x = dynamic_cast<const GetExpression*>(a)) {
+        auto y = dynamic_cast<const GetExpression*>(b);
+        return y && x->name.value == y->name.value && sameExpression(x->object.get(), y->object.get());
+    }
     return false;
 }
 
@@ -170,13 +174,20 @@ bool writes(const Statement* s, const Store& store, const Expression* place) {
     return sameElementPlace(s, place);
 }
 
-// The variable a place is, or lies in, and how deep: 0 for the variable.
-const VariableAccess* placeRoot(const Expression* place, int& depth) {
+// The variable a place is, or lies in, and how deep: 0 for the variable,
+// or for the member `member` of the variable's object where the place lies
+// in one (`o.m[i]`: o, the member m, 1).
+const VariableAccess* placeRoot(const Expression* place, int& depth, const GetExpression*& member) {
     depth = 0;
+    member = nullptr;
     place = withoutGrouping(place);
     while (auto index = dynamic_cast<const IndexExpression*>(place)) {
         ++depth;
         place = withoutGrouping(index->object.get());
+    }
+    if (auto get = dynamic_cast<const GetExpression*>(place)) {
+        member = get;
+        place = withoutGrouping(get->object.get());
     }
     return dynamic_cast<const VariableAccess*>(place);
 }
@@ -281,16 +292,28 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
         isCursor(name) || (localVars.count(name) && !holdsDynamicValue(name)))
         return false;
     int depthP = 0, depthQ = 0;
-    const VariableAccess* rootP = placeRoot(p, depthP);
-    const VariableAccess* rootQ = placeRoot(q, depthQ);
+    const GetExpression* memberP = nullptr;
+    const GetExpression* memberQ = nullptr;
+    const VariableAccess* rootP = placeRoot(p, depthP, memberP);
+    const VariableAccess* rootQ = placeRoot(q, depthQ, memberQ);
     if (!rootP || !rootQ || rootP->name == name || rootQ->name == name || isCursor(rootP->name) ||
         isCursor(rootQ->name) || (rootP->name == rootQ->name && depthP != depthQ))
         return false;
-    // the places are variables of their own that hold values (not a loop's
-    // item or counter, not a parameter only read, which the caller holds)
-    for (const VariableAccess* root : {rootP, rootQ})
-        if (root->name == "தான்" || root->name == "self" || (localVars.count(root->name) && !isValueParameter(root->name)))
+    if (memberP || memberQ) {
+        // elements of one member of one object's variable, as deep (another
+        // name may hold the object, so two objects' members could be one)
+        if (!memberP || !memberQ || rootP->name != rootQ->name || memberP->name.value != memberQ->name.value ||
+            depthP == 0 || inferExpressionType(rootP) != VarType::OBJECT)
             return false;
+    } else {
+        // the places are variables of their own that hold values (not a
+        // loop's item or counter, not a parameter only read, which the
+        // caller holds)
+        for (const VariableAccess* root : {rootP, rootQ})
+            if (root->name == "தான்" || root->name == "self" ||
+                (localVars.count(root->name) && !isValueParameter(root->name)))
+                return false;
+    }
     std::set<std::string> names = {name, rootP->name, rootQ->name};
     if (!steadyKeys(*this, p, names) || !steadyKeys(*this, q, names))
         return false;
@@ -302,6 +325,8 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
         if (auto index = dynamic_cast<const IndexExpression*>(place))
             return "fn_swap_place(" + heldText(index->object.get()) + ", " + keyText(index->index.get()) + ", \"" +
                    fileLiteral() + "\", " + std::to_string(index->line) + ")";
+        if (dynamic_cast<const GetExpression*>(place))
+            return "&" + viewText(place);
         return "&" + expressionText(place);
     };
     indent();

@@ -676,6 +676,7 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
         bool keptInTheVariable;
     };
     const char* lists = "a = [[1], [2], [3]]\nb = [0]\n";
+    const char* heap = "கட்டமைப்பு H:\n    h = [[1], [2]]\n    g = [[3], [4]]\n";
     const Row rows[] = {
         {"two elements of a list, the variable read afterwards",
          std::string(lists) + "i = 0\nt = a[i]\na[i] = a[i கூட்டு 1]\na[i கூட்டு 1] = t\n", true, true},
@@ -697,6 +698,20 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
          "செயல் f(xs):\n    t = xs[0]\n    அச்சிடு t\n    திரும்பு 0\nசெயல் g(xs):\n    t = xs[0]\n    xs[0] = xs[1]\n"
          "    xs[1] = t\n    திரும்பு xs\nஅச்சிடு g([1, 2])\n",
          true, false},
+        // elements of one member of one object's variable, as deep
+        {"elements of an object's member in its method",
+         std::string(heap) + "    செயல் s(தான், i, j):\n        t = தான்.h[i]\n        தான்.h[i] = தான்.h[j]\n"
+                             "        தான்.h[j] = t\no = H()\no.s(0, 1)\n",
+         true, true},
+        {"elements of an object's member by its variable",
+         std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.h[1]\no.h[1] = t\n", true, true},
+        {"elements of two members",
+         std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.g[1]\no.g[1] = t\n", false, false},
+        {"the same member of two variables, which may hold one object",
+         std::string(heap) + "o = H()\np = o\nt = o.h[0]\no.h[0] = p.h[1]\np.h[1] = t\n", false, false},
+        {"a member's element and a cell inside another",
+         std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.h[1][0]\no.h[1][0] = t\n", false, false},
+        {"two members themselves", std::string(heap) + "o = H()\nt = o.h\no.h = o.g\no.g = t\n", false, false},
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
