@@ -180,8 +180,8 @@ struct _KovuraiChar {
 // are found by a view of their name, so a read or a write makes no text.
 //
 // A member named by a text written in the program is also remembered where
-// the object found it last (`found`, by the address of that text, which
-// stands for one name for the whole run): a member read, write or method
+// the object found it (`found`, by the address of that text, which stands
+// for one name for the whole run): a member read, write or method
 // call in a loop finds it again without comparing names. Members are added
 // and never taken away, so a member found stays where it is; a copy of an
 // object remembers nothing.
@@ -1672,7 +1672,6 @@ std::any* fn_new_member(_StructBase& object, const char (&name)[N], std::any&& v
     auto& properties = object.properties;
     return &properties.emplace_hint(properties.end(), std::string_view(name, N - 1), std::move(value))->second;
 }
-
 
 template <typename Object, std::size_t N>
 void fn_init_member(const std::shared_ptr<Object>& object, const char (&name)[N], std::any&& value) {

@@ -103,6 +103,8 @@ const char* compoundOperation(const std::string& word);
 
 // Whether the name is a constant's, which may be assigned once.
 bool isConstantName(const std::string& name);
+// A value that is the same wherever it is evaluated (generator_order.cpp).
+bool isConstant(const Expression* e);
 
 // True for the six comparison words ("சமம்", "சமமில்லை", "பெரிது", "சிறிது",
 // "பெரிதுசமம்", "சிறிதுசமம்").

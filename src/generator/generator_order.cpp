@@ -42,6 +42,33 @@
 
 namespace {
 
+// The variable an operand reads and nothing else, or empty.
+std::string variableRead(const Expression* e) {
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return variable->name;
+    if (auto read = dynamic_cast<const WrittenRead*>(e))
+        return read->variable;
+    return "";
+}
+
+bool isJoinOf(const Expression* e) {
+    auto binary = dynamic_cast<const BinaryExpression*>(e);
+    return binary && binary->op.value == "இணை";
+}
+
+// Takes the operands out of the map again when the operation is written
+// (or the translation ends in a fault while it is).
+struct TakenScope {
+    Generator& g;
+    std::vector<const Expression*> taken;
+    ~TakenScope() {
+        for (const Expression* e : taken)
+            g.takenOperands.erase(e);
+    }
+};
+
+}  // namespace
+
 // A value that is the same wherever it is evaluated: a literal (a colour
 // too), a value of the generated code's own, a sign or brackets around
 // such, a list or map of such.
@@ -71,33 +98,6 @@ bool isConstant(const Expression* e) {
     return sign && (dynamic_cast<const NumberLiteral*>(unary->operand.get()) ||
                     dynamic_cast<const DoubleLiteral*>(unary->operand.get()));
 }
-
-// The variable an operand reads and nothing else, or empty.
-std::string variableRead(const Expression* e) {
-    if (auto variable = dynamic_cast<const VariableAccess*>(e))
-        return variable->name;
-    if (auto read = dynamic_cast<const WrittenRead*>(e))
-        return read->variable;
-    return "";
-}
-
-bool isJoinOf(const Expression* e) {
-    auto binary = dynamic_cast<const BinaryExpression*>(e);
-    return binary && binary->op.value == "இணை";
-}
-
-// Takes the operands out of the map again when the operation is written
-// (or the translation ends in a fault while it is).
-struct TakenScope {
-    Generator& g;
-    std::vector<const Expression*> taken;
-    ~TakenScope() {
-        for (const Expression* e : taken)
-            g.takenOperands.erase(e);
-    }
-};
-
-}  // namespace
 
 // Whether evaluating `e` changes nothing: what hasNoEffects says, and
 // besides a read that the emitter writes itself, a colour, lists, maps and

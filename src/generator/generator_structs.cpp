@@ -163,31 +163,15 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
     out << "fn_init_shape(*" << objectName << ", " << shapeName(structName) << "());\n";
 }
 
-// Whether a field's value is written as a constant: a literal, or a list
-// or map of them.
-static bool isConstantValue(const Expression* e) {
-    if (!e || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e))
-        return true;
-    if (auto list = dynamic_cast<const ListLiteral*>(e))
-        return std::all_of(list->elements.begin(), list->elements.end(),
-                           [](const ExprPtr& element) { return isConstantValue(element.get()); });
-    if (auto map = dynamic_cast<const MapLiteral*>(e))
-        return std::all_of(map->entries.begin(), map->entries.end(),
-                           [](const auto& entry) { return isConstantValue(entry.second.get()); });
-    return false;
-}
-
 // Whether every new object of the structure starts with the same members:
-// each field's value, its parents' too, a constant.
+// each field's value, its parents' too, a constant (or none).
 bool Generator::startsAlike(const std::string& structName) const {
     auto found = structs.find(structName);
     if (found == structs.end() || !found->second) return abstractStructs.count(structName) > 0;
     const StructDefinitionStatement* structure = found->second;
     if (structure->hasParent && !startsAlike(structure->parent.value)) return false;
     return std::all_of(structure->fields.begin(), structure->fields.end(),
-                       [](const auto& field) { return isConstantValue(field->initializer.get()); });
+                       [](const auto& field) { return !field->initializer || isConstant(field->initializer.get()); });
 }
 
 // The members of one structure, its parent's first; `given` holds the
