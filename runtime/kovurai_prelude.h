@@ -1221,6 +1221,8 @@ KovuraiTemp fn_absolute(const A& a, std::string_view file, int line) {
         return KovuraiTemp(std::fabs(a));
     } else if constexpr (std::is_same_v<A, std::any> || std::is_same_v<A, KovuraiTemp>) {
         if (const long long* integer = fn_integer_in(a)) return KovuraiTemp(fn_absolute_integer(*integer));
+        long double decimal;
+        if (fn_decimal_in(a, decimal)) return KovuraiTemp(std::fabs(decimal));
         const std::any& value = a;
         if (fn_is_integer(value)) return KovuraiTemp(fn_absolute_integer(fn_integer_of(value)));
         return KovuraiTemp(std::fabs(fn_number_arg(value, file, line)));
