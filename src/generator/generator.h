@@ -310,13 +310,15 @@ public:
     const Expression* argumentStoredOver(const Expression* container, const Expression* key,
                                          const Expression* value) const;
     const Expression* movedArgument = nullptr;
-    // by function: the program variables only it uses, given a value before
-    // they are read (its temporaries), whose value it returns without a copy
+    // by function (a method by temporariesKey's key): the program variables
+    // only it uses, given a value before they are read (its temporaries),
+    // whose value it returns without a copy
     std::map<std::string, std::set<std::string>> functionTemporaries;
     void findFunctionTemporaries(const StmtList& statements,
                                  const std::vector<const FunctionDefinitionStatement*>& functions);
     bool isFunctionTemporary(const std::string& name) const;
-    // by function: its temporaries that no other code mentions at all
+    std::string temporariesKey() const;
+    // by the same key: its temporaries that no other code mentions at all
     std::map<std::string, std::set<std::string>> givenFirstTemporaries;
 
     // ----- cursors (generator_cursors.cpp) --------------------------------

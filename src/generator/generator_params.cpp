@@ -895,11 +895,25 @@ static std::set<std::string> givenFirst(const StmtList& statements) {
     return given;
 }
 
-// The program variables that functions use as their own temporaries: no
-// code but functions mentions such a variable, and each function that
-// does gives it a value before reading it, mentions it in no lambda or
-// function written inside it (which may run after it returns), and runs no
-// function that mentions it (itself included) before it returns. What the
+// A function or a method, as the temporaries are sought: the key its
+// temporaries are found by, the name a call of it counts as (a method's
+// call runs the method of its name of any structure), and its definition.
+struct TemporaryUser {
+    std::string key;
+    std::string calledAs;
+    const FunctionDefinitionStatement* definition;
+};
+
+// The key of a method's temporaries, which no function's name can be.
+std::string methodTemporariesKey(const std::string& structure, const std::string& method) {
+    return structure + "." + method;
+}
+
+// The program variables that functions and methods use as their own
+// temporaries: no other code mentions such a variable, and each function or
+// method that does gives it a value before reading it, mentions it in no
+// lambda or function written inside it (which may run after it returns),
+// and runs none of them (itself included) before it returns. What the
 // variable holds when one of them returns is then read by no code before
 // one of them gives it a new value; so `திரும்பு <variable>` hands its
 // value over instead of copying it.
@@ -909,60 +923,79 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
     givenFirstTemporaries.clear();
     if (programHasPages)
         return;
-    std::map<const FunctionDefinitionStatement*, Mentions> byFunction;
+    std::vector<TemporaryUser> users;
+    for (const FunctionDefinitionStatement* function : functions)
+        users.push_back({function->name.value, function->name.value, function});
+    std::set<const Statement*> userNodes(functions.begin(), functions.end());
     Mentions elsewhere;
-    std::set<const Statement*> functionNodes(functions.begin(), functions.end());
-    // a function's parameter is a variable of its own, whatever its name
-    for (const FunctionDefinitionStatement* function : functions) {
-        Mentions& found = byFunction[function];
-        mentionBlock(function->body.get(), found);
-        for (const Param& param : function->params) {
+    for (const StmtPtr& statement : statements) {
+        auto structure = dynamic_cast<const StructDefinitionStatement*>(statement.get());
+        if (!structure)
+            continue;
+        userNodes.insert(statement.get());
+        for (const auto& field : structure->fields)
+            mention(field.get(), elsewhere);  // its fields are given wherever an object is made
+        for (const auto& method : structure->methods)
+            users.push_back({methodTemporariesKey(structure->name.value, method->name.value),
+                             methodCalls(method->name.value), method.get()});
+    }
+    // a parameter is a variable of its own, whatever its name
+    std::map<const FunctionDefinitionStatement*, Mentions> byUser;
+    for (const TemporaryUser& user : users) {
+        Mentions& found = byUser[user.definition];
+        mentionBlock(user.definition->body.get(), found);
+        for (const Param& param : user.definition->params) {
             found.names.erase(param.name.value);
             found.later.erase(param.name.value);
             found.bound.insert(param.name.value);
         }
     }
     for (const StmtPtr& statement : statements)
-        if (!functionNodes.count(statement.get()))
+        if (!userNodes.count(statement.get()))
             mention(statement.get(), elsewhere);
-    // the functions that mention each name; any function whose code is not
-    // all read here might mention every one
+    // the users of each name; any whose code is not all read here might
+    // mention every one
     if (elsewhere.unknown)
         return;
-    std::map<std::string, std::vector<const FunctionDefinitionStatement*>> mentionedBy;
-    for (const auto& [function, found] : byFunction) {
+    std::map<std::string, std::vector<const TemporaryUser*>> mentionedBy;
+    for (const TemporaryUser& user : users) {
+        const Mentions& found = byUser[user.definition];
         if (found.unknown)
             return;
         for (const std::string& name : found.names)
-            mentionedBy[name].push_back(function);
+            mentionedBy[name].push_back(&user);
     }
-    std::map<const FunctionDefinitionStatement*, std::set<std::string>> given;
-    std::map<const FunctionDefinitionStatement*, const FunctionEffects*> effectsOf;
-    for (const FunctionDefinitionStatement* function : functions) {
-        auto effects = functionEffects.find(function->name.value);
-        if (effects == functionEffects.end() || effects->second.anything || !function->body)
+    std::map<const TemporaryUser*, std::set<std::string>> given;
+    std::map<const TemporaryUser*, const FunctionEffects*> effectsOf;
+    for (const TemporaryUser& user : users) {
+        auto effects = functionEffects.find(user.calledAs);
+        if (effects == functionEffects.end() || effects->second.anything || !user.definition->body)
             continue;
-        effectsOf[function] = &effects->second;
-        given[function] = givenFirst(function->body->statements);
+        effectsOf[&user] = &effects->second;
+        given[&user] = givenFirst(user.definition->body->statements);
     }
-    for (const auto& [variable, users] : mentionedBy) {
+    for (const auto& [variable, mentioning] : mentionedBy) {
         if (elsewhere.names.count(variable))
             continue;
         bool settled = true;
-        std::set<std::string> userNames;
-        for (const FunctionDefinitionStatement* function : users) {
-            settled = settled && effectsOf.count(function) && given[function].count(variable) &&
-                      !byFunction[function].later.count(variable);
-            userNames.insert(function->name.value);
+        std::set<std::string> calledAs;
+        for (const TemporaryUser* user : mentioning) {
+            settled = settled && effectsOf.count(user) && given[user].count(variable) &&
+                      !byUser[user->definition].later.count(variable);
+            calledAs.insert(user->calledAs);
         }
-        // none of them runs one of them before it returns
-        for (size_t i = 0; settled && i < users.size(); ++i)
-            for (const std::string& callee : effectsOf[users[i]]->calls)
-                settled = settled && !userNames.count(callee);
+        // none of them runs one of them before it returns (a method may
+        // also run as a function value: `h = o.m`, then `h()`)
+        for (const TemporaryUser* user : mentioning)
+            if (user->calledAs != user->key)
+                calledAs.insert(VALUE_CALLS);
+        for (size_t i = 0; settled && i < mentioning.size(); ++i)
+            for (const std::string& callee : effectsOf[mentioning[i]]->calls)
+                settled = settled && !calledAs.count(callee);
         if (settled)
-            for (const FunctionDefinitionStatement* function : users) {
-                functionTemporaries[function->name.value].insert(variable);
-                givenFirstTemporaries[function->name.value].insert(variable);
+            for (const TemporaryUser* user : mentioning) {
+                functionTemporaries[user->key].insert(variable);
+                givenFirstTemporaries[user->key].insert(variable);
             }
     }
     // A function whose every call is a statement `X = f(...)` storing into
@@ -971,9 +1004,10 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
     // emptied variable is never read. X must be mentioned by no code that
     // may run later, and be no code's own parameter or loop variable.
     Mentions all = elsewhere;
-    for (const auto& [function, found] : byFunction)
+    for (const auto& [definition, found] : byUser)
         mentionAlso(found, all);
-    for (const auto& [function, found] : byFunction) {
+    for (const FunctionDefinitionStatement* function : functions) {
+        const Mentions& found = byUser[function];
         const std::vector<std::string>& stored = all.storedCalls[function->name.value];
         if (stored.empty() || all.uses[function->name.value] != static_cast<int>(stored.size()))
             continue;
@@ -984,10 +1018,15 @@ void Generator::findFunctionTemporaries(const StmtList& statements,
     }
 }
 
+// The key of the temporaries of the function or method being written.
+std::string Generator::temporariesKey() const {
+    return currentStruct.empty() ? currentFunction : methodTemporariesKey(currentStruct, currentFunction);
+}
+
 bool Generator::isFunctionTemporary(const std::string& name) const {
-    if (currentFunction.empty() || !currentStruct.empty() || localVars.count(name) || isCursor(name))
+    if (currentFunction.empty() || localVars.count(name) || isCursor(name))
         return false;
-    auto found = functionTemporaries.find(currentFunction);
+    auto found = functionTemporaries.find(temporariesKey());
     return found != functionTemporaries.end() && found->second.count(name);
 }
 

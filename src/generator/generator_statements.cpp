@@ -155,10 +155,9 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     activeCursors.clear();
     currentDefinition = currentStruct.empty() ? function : nullptr;
     lastUses.clear();
-    if (currentStruct.empty()) {
+    if (currentStruct.empty())
         findCursors(function);
-        findLastUses(function);
-    }
+    findLastUses(function);
     writeCursorDeclarations();
     visitBlockStatement(function->body.get());
     out << "\n";

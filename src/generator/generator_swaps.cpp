@@ -363,19 +363,32 @@ bool Generator::writeSwap(const StmtList& statements, size_t at) {
 namespace {
 
 // The variable given to a statement that only appends it to a list
-// (`L.சேர்(t)`); nullptr for any other statement. An assignment or an
-// element write keeps its copy: a record copied over one of the same keys
-// goes into the target's room, which a move would let go of (and the
-// variable, given its next value, would make again).
-const VariableAccess* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod) {
+// (`L.சேர்(t)`), or only stores it (`x = t`, `o.m = t`, `a[i] = t`) when
+// its value was made afresh as a list or a map (`t = []`, then filled);
+// nullptr for any other statement. A store of any other value keeps its
+// copy: a number or a record copied over one of its kind goes into the
+// target's room, which a move would let go of (and the variable, given its
+// next value, would make again); a list or map made afresh is made again
+// either way, and its move saves copying every element.
+const VariableAccess* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod,
+                                  bool madeAfresh) {
     auto statement = dynamic_cast<const ExpressionStatement*>(s);
     if (!statement)
         return nullptr;
+    const Expression* done = statement->expression.get();
     const Expression* value = nullptr;
-    if (auto call = dynamic_cast<const CallExpression*>(statement->expression.get())) {
+    if (auto call = dynamic_cast<const CallExpression*>(done)) {
         auto member = dynamic_cast<const GetExpression*>(call->callee.get());
+        auto named = dynamic_cast<const VariableAccess*>(call->callee.get());
         if (member && member->name.value == "சேர்" && call->arguments.size() == 1 && !appendIsAMethod)
             value = call->arguments[0].get();
+        else if (named && named->name == builtin::SET_ELEMENT && call->arguments.size() == 3 && madeAfresh)
+            value = call->arguments[2].get();
+    } else if (auto member = dynamic_cast<const SetMemberExpression*>(done); member && madeAfresh) {
+        value = member->value.get();
+    } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(done); assignment && madeAfresh) {
+        if (assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN)
+            value = assignment->value.get();
     }
     auto variable = dynamic_cast<const VariableAccess*>(value);
     return variable && variable->name == name ? variable : nullptr;
@@ -411,8 +424,10 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
     if (!given || given->name != name || !(given->op.value == "=" || given->op.type == TokenType::ASSIGN) ||
         mentionsOfName(given->value.get(), name) != 0)
         return nullptr;
+    const Expression* made = withoutGrouping(given->value.get());
+    bool madeAfresh = dynamic_cast<const ListLiteral*>(made) || dynamic_cast<const MapLiteral*>(made);
     const Statement* last = statements[mentioning.back()].get();
-    return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod) : nullptr;
+    return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod, madeAfresh) : nullptr;
 }
 
 }  // namespace
@@ -422,7 +437,7 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
 // not copied (nothing reads the variable before it is given a value again).
 void Generator::findLastUses(const FunctionDefinitionStatement* function) {
     lastUses.clear();
-    auto temporaries = givenFirstTemporaries.find(function->name.value);
+    auto temporaries = givenFirstTemporaries.find(temporariesKey());
     if (temporaries == givenFirstTemporaries.end() || !function->body || programHasPages)
         return;
     bool appendIsAMethod = false;  // `o.சேர்(x)` calls it where o holds an object

@@ -750,9 +750,16 @@ TEST(CallsBuiltins, ATextArgumentIsReadWhereItIsHeldWhenNoArgumentChangesAnythin
 
 namespace {
 
-// A function's own variable whose last use appends it to a list is moved
-// there; a use after the append, a loop appending it again, an append that
-// may be a method's call, or a store over another value keeps the copy.
+// Whether the generated program moves the variable r out somewhere.
+bool movesR(const std::string& cpp) {
+    return cpp.find("fn_moved_out(fn_global(_kv_g_r") != std::string::npos ||
+           cpp.find("fn_moved_out(fn_loop_global(_kv_g_r") != std::string::npos;
+}
+
+// A function's own variable whose last use appends it to a list, or stores
+// a list or map it made afresh, is moved there; a use after that, a loop
+// appending it again, an append that may be a method's call, or a store of
+// another value keeps the copy.
 TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
     struct Row {
         const char* what;
@@ -769,10 +776,17 @@ TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
         {"given outside the loop that appends it",
          std::string(head) + "    r = [n]\n    ஒவ்வொன்றாக i இல் வரம்பு(n):\n        out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
          false},
-        // a store over a value keeps its copy, which goes into the target's room
-        {"stored into another variable", std::string(head) + "    r = [n]\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", false},
-        {"stored into an element", std::string(head) + "    r = [n]\n    out = [0]\n    out[0] = r\n    திரும்பு out\nஅச்சிடு f(2)\n",
+        // a list or map made afresh is made again either way: stored, it is moved
+        {"a list made afresh stored into another variable",
+         std::string(head) + "    r = [n]\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", true},
+        {"a map made afresh stored into an element",
+         std::string(head) + "    r = {\"a\": n}\n    out = [0]\n    out[0] = r\n    திரும்பு out\nஅச்சிடு f(2)\n", true},
+        // any other value keeps its copy, which goes into the target's room
+        {"a copy of another value stored", "g = [1, 2]\n" + std::string(head) + "    r = g\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n",
          false},
+        {"a number stored", std::string(head) + "    r = n கூட்டு 1\n    out = r\n    திரும்பு out\nஅச்சிடு f(2)\n", false},
+        {"a list made afresh, stored, then read",
+         std::string(head) + "    r = [n]\n    out = r\n    அச்சிடு r\n    திரும்பு out\nஅச்சிடு f(2)\n", false},
         {"appended where an append may be a method",
          "கட்டமைப்பு K:\n    x = []\n    செயல் சேர்(தான், v):\n        தான்.x = v\n" + std::string(head) +
              "    r = [n]\n    out.சேர்(r)\n    திரும்பு out\nஅச்சிடு f(2)\n",
@@ -782,10 +796,37 @@ TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
-        EXPECT_EQ(cpp.find("fn_moved_out(fn_global(_kv_g_r") != std::string::npos ||
-                      cpp.find("fn_moved_out(fn_loop_global(_kv_g_r") != std::string::npos,
-                  row.moved)
-            << row.what << "\n" << cpp;
+        EXPECT_EQ(movesR(cpp), row.moved) << row.what << "\n" << cpp;
+    }
+}
+
+// A method's own variable is a temporary as a function's is: its last use
+// storing it into a member is moved, unless other code may read it or run
+// between its value and that use.
+TEST(CallsLastUses, AMethodsTemporaryStoredByItsLastUseIsMoved) {
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const std::string structure = "கட்டமைப்பு K:\n    x = []\n    செயல் fill(தான், n):\n        r = []\n";
+    const std::string store = "        தான்.x = r\n";
+    const std::string use = "k = K()\nk.fill(2)\nஅச்சிடு k.x\n";
+    const Row rows[] = {
+        {"filled, then stored into a member", structure + "        r.சேர்(n)\n" + store + use, true},
+        {"read by the program", structure + "        r.சேர்(n)\n" + store + use + "அச்சிடு r\n", false},
+        {"mentioned by another method it runs",
+         structure + "        தான்.other()\n        r.சேர்(n)\n" + store + "    செயல் other(தான்):\n        r = [1]\n" + use, false},
+        {"mentioned by a function the method runs",
+         "செயல் g():\n    r = [1]\n    திரும்பு r\n" + structure + "        r.சேர்(g())\n" + store + use, false},
+        {"mentioned by a function that runs a function value",
+         "செயல் g(h):\n    r = [1]\n    h()\n    திரும்பு r\n" + structure + "        r.சேர்(n)\n" + store + use +
+             "அச்சிடு g(k.fill)\n",
+         false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(movesR(cpp), row.moved) << row.what << "\n" << cpp;
     }
 }
 
