@@ -309,6 +309,12 @@ public:
     // (movedArgument) instead of copied.
     const Expression* argumentStoredOver(const Expression* container, const Expression* key,
                                          const Expression* value) const;
+    // The same for an item of a list or map literal stored over the
+    // variable or member it names (`top = {"value": v, "next": top}`); and
+    // whether a member is given an element of its own value.
+    const Expression* itemStoredOver(const std::string& variable, const std::string& member,
+                                     const Expression* value) const;
+    bool isPartOfMember(const std::string& variable, const std::string& member, const Expression* value) const;
     const Expression* movedArgument = nullptr;
     // by function (a method by temporariesKey's key): the program variables
     // only it uses, given a value before they are read (its temporaries),
@@ -452,6 +458,7 @@ public:
     // An assignable place (std::any&) for the member read `get` of an
     // object, reporting ஒவெ-324 when the object lacks the member.
     std::string memberReferenceText(const GetExpression* get);
+    std::string memberReferenceText(const Expression* object, const std::string& member, int line);
     // Ends the build with ஒவெ-321 when `member` is read or written through
     // a variable other than தான்/self and some structure declares a private
     // field of that name.

@@ -267,6 +267,8 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
     if (plain && variableText(name) == target) {
         VariableAccess variable(name);
         movedArgument = argumentStoredOver(&variable, nullptr, assignment->value.get());
+        if (!movedArgument)
+            movedArgument = itemStoredOver(name, "", assignment->value.get());
     }
     out << "(fn_place(" << target << ") = ";
     writeAssignedValue(assignment, target);

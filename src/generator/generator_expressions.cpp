@@ -352,8 +352,13 @@ std::string Generator::returnedText(const Expression* e) {
     return isTempValue(e) ? "fn_value(" + expressionText(e) + ")" : expressionText(e);
 }
 
-// An expression as a std::any of its own.
+// An expression as a std::any of its own (the variable a statement stores
+// over moved out of its place).
 std::string Generator::anyText(const Expression* e) {
+    if (e == movedArgument) {
+        auto member = dynamic_cast<const GetExpression*>(e);
+        return "fn_moved_out(" + (member ? memberReferenceText(member) : viewText(e)) + ")";
+    }
     return (isTempValue(e) ? "fn_value(" : "std::any(") + expressionText(e) + ")";
 }
 

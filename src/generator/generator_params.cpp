@@ -1107,6 +1107,85 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
     return moved;
 }
 
+// Whether the expression reads nothing but written values and variables
+// other than `name`, and runs nothing: no call, member or element read.
+static bool readsOnlyOtherVariables(const Expression* e, const std::string& name) {
+    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e))
+        return true;
+    if (auto variable = dynamic_cast<const VariableAccess*>(e))
+        return variable->name != name;
+    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
+        return readsOnlyOtherVariables(grouping->inner.get(), name);
+    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
+        return readsOnlyOtherVariables(unary->operand.get(), name);
+    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
+        return readsOnlyOtherVariables(binary->left.get(), name) && readsOnlyOtherVariables(binary->right.get(), name);
+    return false;
+}
+
+// Whether the item is the place a statement stores into: the variable
+// named (`member` empty), or that member of the object the variable holds
+// (`தான்.head`).
+static bool isStoredPlace(const Expression* item, const std::string& variable, const std::string& member) {
+    if (member.empty()) {
+        auto named = dynamic_cast<const VariableAccess*>(item);
+        return named && named->name == variable;
+    }
+    auto get = dynamic_cast<const GetExpression*>(item);
+    auto object = get ? dynamic_cast<const VariableAccess*>(get->object.get()) : nullptr;
+    return object && object->name == variable && get->name.value == member;
+}
+
+// The item of a list or map literal that is the place the statement stores
+// the literal into (`top = {"value": v, "next": top}`, `xs = [x, xs]`,
+// `தான்.head = {"value": v, "next": தான்.head}`): its old value, which the
+// store lets go of, is moved into the new one instead of copied. Every
+// other item reads only other variables and written values, so nothing
+// can look at the emptied place before the store, and no fault can stop
+// the statement between the two.
+const Expression* Generator::itemStoredOver(const std::string& variable, const std::string& member,
+                                            const Expression* value) const {
+    if (programCatches || programHasPages ||
+        (member.empty() && (isMutableParameter(variable) || isCursor(variable))))
+        return nullptr;
+    std::vector<const Expression*> items;
+    if (auto list = dynamic_cast<const ListLiteral*>(value))
+        for (const ExprPtr& element : list->elements)
+            items.push_back(element.get());
+    else if (auto map = dynamic_cast<const MapLiteral*>(value))
+        for (const auto& entry : map->entries)
+            items.push_back(entry.second.get());
+    const Expression* moved = nullptr;
+    for (const Expression* item : items) {
+        if (!moved && isStoredPlace(item, variable, member))
+            moved = item;
+        else if (!readsOnlyOtherVariables(item, member.empty() ? variable : ""))
+            return nullptr;
+    }
+    return moved;
+}
+
+// Whether a member's new value is an element of its old one
+// (`தான்.head = தான்.head["next"]`), by keys that read only variables and
+// written values: the element is then moved out of the old value, which
+// goes with the store.
+bool Generator::isPartOfMember(const std::string& variable, const std::string& member, const Expression* value) const {
+    auto index = dynamic_cast<const IndexExpression*>(value);
+    if (!index || programCatches || programHasPages)
+        return false;
+    for (;;) {
+        if (!readsOnlyOtherVariables(index->index.get(), ""))
+            return false;
+        auto inner = dynamic_cast<const IndexExpression*>(index->object.get());
+        if (!inner)
+            break;
+        index = inner;
+    }
+    return isStoredPlace(index->object.get(), variable, member);
+}
+
 // Whether running the body of a loop can change the variable `name`
 // in no way: the loop may then walk the value it holds where it is held.
 bool Generator::loopLeaves(const BlockStatement* body, const std::string& name) const {

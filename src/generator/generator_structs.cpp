@@ -287,12 +287,16 @@ void Generator::writeMemberRead(const GetExpression* get, bool view) {
 }
 
 std::string Generator::memberReferenceText(const GetExpression* get) {
-    checkPrivateMember(get->object.get(), get->name.value, get->line);
+    return memberReferenceText(get->object.get(), get->name.value, get->line);
+}
+
+std::string Generator::memberReferenceText(const Expression* object, const std::string& member, int at) {
+    checkPrivateMember(object, member, at);
     std::string file = fileLiteral();
-    std::string line = std::to_string(get->line);
+    std::string line = std::to_string(at);
     return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = fn_object_of(" +
-           expressionText(get->object.get()) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
-           "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(get->name.value) +
+           expressionText(object) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
+           "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(member) +
            "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +
            line + "); return fn_bound_member(_kv_obj, _kv_at->second); })()";
 }
@@ -312,6 +316,17 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
     if (type != VarType::OBJECT) பிழை("ஒவெ-304", set->line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
     checkPrivateMember(object, member, set->line);
     int line = set->line > 0 ? set->line : set->name.line;
+    const std::string objectName = view ? view->name : "";
+    if (view && !valueUsed && isPartOfMember(objectName, member, set->value.get())) {
+        // the element moved out of the member's old value, found as the
+        // member is (the same object and name: the same faults)
+        out << "fn_take_part(" << memberReferenceText(object, member, line) << ", ";
+        writeView(set->value.get());
+        out << ")";
+        return;
+    }
+    ScopedValue<const Expression*> moved(movedArgument,
+                                         view ? itemStoredOver(objectName, member, set->value.get()) : nullptr);
     // The value is worked out before the object it goes to is found, as
     // every assignment has it.
     writeInOrder({set->value.get()}, [&] {

@@ -518,6 +518,41 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
     }
 }
 
+// A list or map literal stored over a place it holds as an item (a chain's
+// new link) takes the place's old value out, and an element of a member
+// stored over the member is taken out of it, only where no other item can
+// look at the place or fault.
+TEST(CallsStoredOver, ALiteralTakesTheOldValueOfThePlaceItIsStoredInto) {
+    const std::string stack =
+        "கட்டமைப்பு S:\n    head = {}\n    செயல் push(தான், v):\n        தான்.head = ";
+    struct Row {
+        const char* what;
+        std::string source;
+        const char* form;  // nullptr: neither taken out
+    };
+    const Row rows[] = {
+        {"a map holding the variable", "t = {}\nv = 1\nt = {\"value\": v, \"next\": t}\n", "fn_moved_out("},
+        {"a list holding the variable", "t = []\nt = [1 கூட்டு 2, t]\n", "fn_moved_out("},
+        {"the variable twice", "t = []\nt = [t, t]\n", nullptr},
+        {"another item calls a function", "செயல் f():\n    திரும்பு 1\nt = []\nt = [f(), t]\n", nullptr},
+        {"another item reads an element", "a = [1]\nt = []\nt = [a[0], t]\n", nullptr},
+        {"a fault may be caught",
+         "t = []\nமுயற்சி:\n    t = [1, t]\nபிடி:\n    அச்சிடு பிழை\n", nullptr},
+        {"a member's new link", stack + "{\"value\": v, \"next\": தான்.head}\n", "fn_moved_out(([&]() -> std::any&"},
+        {"another member of the object", stack + "{\"value\": v, \"next\": தான்.tail}\n", nullptr},
+        {"another item reads a member", stack + "[தான்.head, தான்.head]\n", nullptr},
+        {"a member given an element of its own", stack + "தான்.head[\"next\"]\n", "fn_take_part(([&]() -> std::any&"},
+        {"by a key worked out by a call", "செயல் k():\n    திரும்பு \"next\"\n" + stack + "தான்.head[k()]\n",
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        bool moved = cpp.find("fn_moved_out(") != std::string::npos || cpp.find("fn_take_part(") != std::string::npos;
+        EXPECT_EQ(moved, row.form != nullptr) << row.what << "\n" << cpp;
+        if (row.form) EXPECT_NE(cpp.find(row.form), std::string::npos) << row.what << "\n" << cpp;
+    }
+}
+
 // A function returns a program variable it alone uses, and gives a value
 // before reading it, without a copy; any other returned variable is copied.
 TEST(CallsTemporaries, ReturnedWithoutACopyOnlyWhereNoOtherCodeSeesThem) {
