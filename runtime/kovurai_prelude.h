@@ -596,6 +596,27 @@ KOVURAI_ALWAYS_INLINE const std::string* fn_text_in(const KovuraiTemp& t) {
     return t.kind == KovuraiTemp::Kind::Owned ? fn_text_in(t.value) : nullptr;
 }
 
+// The bytes of a text or a letter a value holds, or a letter of a text on
+// its way; false for anything else, which the general form decides.
+KOVURAI_ALWAYS_INLINE bool fn_text_bytes_in(const std::any& v, std::string_view& bytes) {
+    if (const std::string* text = fn_held<std::string>(v)) {
+        bytes = *text;
+        return true;
+    }
+    const _KovuraiChar* letter = fn_held<_KovuraiChar>(v);
+    if (letter == nullptr) return false;
+    bytes = letter->val;
+    return true;
+}
+KOVURAI_ALWAYS_INLINE bool fn_text_bytes_in(const KovuraiTemp& t, std::string_view& bytes) {
+    if (t.kind == KovuraiTemp::Kind::Letter) {
+        bytes = std::string_view(t.letter, 1);
+        return true;
+    }
+    if (t.kind == KovuraiTemp::Kind::Held) return fn_text_bytes_in(*t.held, bytes);
+    return t.kind == KovuraiTemp::Kind::Owned && fn_text_bytes_in(t.value, bytes);
+}
+
 // A number as a decimal, for the other side of a decimal (two integers are
 // told first): a decimal, or an integer widened; false for anything else.
 KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const std::any& v, long double& out) {
@@ -925,6 +946,21 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
         } else if constexpr (std::is_same_v<A, long double>) {
             long double y;
             if (fn_decimal_in(b, y)) return fn_compared(a, y, kind);
+        } else if constexpr (std::is_same_v<B, std::string_view> &&
+                             (std::is_same_v<A, std::any> || std::is_same_v<A, KovuraiTemp>)) {
+            // a text or letter beside a text written in the program, only (un)equal
+            std::string_view s;
+            if (fn_text_bytes_in(a, s)) {
+                if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
+                return fn_same_text(s, b) == (kind == KovuraiCompare::Equal);
+            }
+        } else if constexpr (std::is_same_v<A, std::string_view> &&
+                             (std::is_same_v<B, std::any> || std::is_same_v<B, KovuraiTemp>)) {
+            std::string_view t;
+            if (fn_text_bytes_in(b, t)) {
+                if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
+                return fn_same_text(a, t) == (kind == KovuraiCompare::Equal);
+            }
         } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
             long long i, j;
             if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
