@@ -929,6 +929,18 @@ template <typename A, typename B>
 bool fn_compare_general(const A& a, const B& b, KovuraiCompare kind);
 bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, KovuraiCompare kind);
 
+// A text or letter beside a text written in the program, only (un)equal,
+// either way round: told (the result in `result`) where the value holds one.
+template <typename Value>
+KOVURAI_ALWAYS_INLINE bool fn_told_beside_text(const Value& value, std::string_view written, KovuraiCompare kind,
+                                               bool& result) {
+    std::string_view bytes;
+    if (!fn_text_bytes_in(value, bytes)) return false;
+    result = (kind == KovuraiCompare::Equal || kind == KovuraiCompare::NotEqual) &&
+             fn_same_text(bytes, written) == (kind == KovuraiCompare::Equal);
+    return true;
+}
+
 template <typename A, typename B>
 KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kind) {
     if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
@@ -948,19 +960,12 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
             if (fn_decimal_in(b, y)) return fn_compared(a, y, kind);
         } else if constexpr (std::is_same_v<B, std::string_view> &&
                              (std::is_same_v<A, std::any> || std::is_same_v<A, KovuraiTemp>)) {
-            // a text or letter beside a text written in the program, only (un)equal
-            std::string_view s;
-            if (fn_text_bytes_in(a, s)) {
-                if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
-                return fn_same_text(s, b) == (kind == KovuraiCompare::Equal);
-            }
+            bool result;
+            if (fn_told_beside_text(a, b, kind, result)) return result;
         } else if constexpr (std::is_same_v<A, std::string_view> &&
                              (std::is_same_v<B, std::any> || std::is_same_v<B, KovuraiTemp>)) {
-            std::string_view t;
-            if (fn_text_bytes_in(b, t)) {
-                if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
-                return fn_same_text(a, t) == (kind == KovuraiCompare::Equal);
-            }
+            bool result;
+            if (fn_told_beside_text(b, a, kind, result)) return result;
         } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
             long long i, j;
             if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);

@@ -258,28 +258,10 @@ bool fn_compare_operands(const KovuraiOperand& a, const KovuraiOperand& b, Kovur
 }
 
 // The bytes of a text or a letter where a value or a value on its way holds
-// them, told by the kinds' words; false for anything else (a number the
-// C++ holds is none).
-static bool fn_bytes_in(const std::any& value, std::string_view& text) {
-    if (!kovurai_kinds.trusted) return false;
-    const void* word = fn_kind_word(value);
-    if (word == kovurai_kinds.text) {
-        text = *fn_held_value<std::string>(value);
-        return true;
-    }
-    if (word != kovurai_kinds.letter) return false;
-    text = fn_held_value<_KovuraiChar>(value)->val;
-    return true;
-}
-
-static bool fn_bytes_in(const KovuraiTemp& value, std::string_view& text) {
-    if (value.kind == KovuraiTemp::Kind::Letter) {
-        text = std::string_view(value.letter, 1);
-        return true;
-    }
-    if (value.kind == KovuraiTemp::Kind::Held) return fn_bytes_in(*value.held, text);
-    return value.kind == KovuraiTemp::Kind::Owned && fn_bytes_in(value.value, text);
-}
+// them (fn_text_bytes_in); false for anything else (a number the C++ holds
+// is none).
+static bool fn_bytes_in(const std::any& value, std::string_view& text) { return fn_text_bytes_in(value, text); }
+static bool fn_bytes_in(const KovuraiTemp& value, std::string_view& text) { return fn_text_bytes_in(value, text); }
 
 template <typename Number>
 static bool fn_bytes_in(const Number&, std::string_view&) {
