@@ -814,22 +814,45 @@ static bool fn_plain_decimal(const std::string& text, long double& out) {
     return true;
 }
 
+// A text of an integer written plainly, [+-]digits, of at most 18 digits
+// (which no long long overflows): its value, as std::stoll reads it. False
+// for any other text (blanks, more digits, a point), which stoll reads.
+static bool fn_plain_integer(const std::string& text, long long& out) {
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t first = i;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (i == first || i - first > 18) return false;
+    out = negative ? -value : value;
+    return true;
+}
+
 // A whole text or letter that reads as an integer gives a long long, else
 // one that reads as a decimal a long double; numbers come back unchanged;
 // anything else is report ஒவெ-302 at the program's source path
-// (kovurai_program_file, which the generated file defines).
+// (kovurai_program_file, which the generated file defines). A text written
+// plainly is read once, by hand; any other as the library reads it.
 std::any fn_cast_to_number(const std::any& val, int line_num) {
-    if (val.type() == typeid(std::string) || val.type() == typeid(_KovuraiChar)) {
-        const std::string& text = val.type() == typeid(std::string) ? std::any_cast<const std::string&>(val)
-                                                                     : std::any_cast<const _KovuraiChar&>(val).val;
+    const std::string* held = fn_exact<std::string>(val);
+    const _KovuraiChar* letter = held ? nullptr : fn_exact<_KovuraiChar>(val);
+    if (held || letter) {
+        const std::string& text = held ? *held : letter->val;
+        long long whole;
+        if (fn_plain_integer(text, whole)) return whole;
+        long double plain;
+        if (fn_plain_decimal(text, plain)) return plain;
         try {
             std::size_t used = 0;
             long long number = std::stoll(text, &used, 10);
             if (used == text.size()) return number;
         } catch (const std::exception&) {
         }
-        long double plain;
-        if (fn_plain_decimal(text, plain)) return plain;
         try {
             std::size_t used = 0;
             long double number = std::stold(text, &used);

@@ -694,6 +694,46 @@ TEST(ValueConversion, TextsReadAsIntegersOrDecimals) {
     EXPECT_EQ(fn_cast_to_number(5, 1).type(), typeid(int)) << "a number keeps its kind";
 }
 
+// A text of a whole number reads as std::stoll reads it, however it is
+// written (a sign, zeros in front, nineteen digits, blanks the library
+// takes or refuses), and a text stoll cannot read whole falls to strtold.
+TEST(ValueConversion, WholeNumbersReadAsStollReadsThem) {
+    std::vector<std::string> texts = {"0", "-0", "+7", "-17", "000123", "999999999999999999", "-999999999999999999",
+                                      "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                                      "00000000000000000000042", " 42", "\t-3", "42 ", "4 2", "+", "-", "", "1a",
+                                      "١٢", "12e", "0x10"};
+    std::uint64_t seed = 11;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005ull + 1442695040888963407ull) >> 11; };
+    for (int k = 0; k < 100000; ++k) {
+        std::string digits = std::to_string(next() % 1000000000000000000ull);
+        texts.push_back((k % 4 == 0 ? "-" : k % 7 == 0 ? "+" : "") + digits.substr(0, 1 + next() % digits.size()));
+    }
+    for (const std::string& t : texts) {
+        std::string want = "ஒவெ-302";
+        try {
+            std::size_t used = 0;
+            long long number = std::stoll(t, &used, 10);
+            if (used == t.size()) want = "integer " + std::to_string(number);
+        } catch (const std::exception&) {
+        }
+        if (want == "ஒவெ-302") try {
+                std::size_t used = 0;
+                long double number = std::stold(t, &used);
+                if (used == t.size()) want = "decimal " + fn_decimal_text(number);
+            } catch (const std::exception&) {
+            }
+        if (want == "ஒவெ-302") {  // the report ends the program
+            EXPECT_EXIT(fn_cast_to_number(std::any(t), 1), ::testing::ExitedWithCode(1), "") << "'" << t << "'";
+            continue;
+        }
+        const std::any value = fn_cast_to_number(std::any(t), 1);
+        const std::string got = value.type() == typeid(long long)
+                                    ? "integer " + std::to_string(std::any_cast<long long>(value))
+                                    : "decimal " + fn_decimal_text(std::any_cast<long double>(value));
+        ASSERT_EQ(got, want) << "'" << t << "'";
+    }
+}
+
 // A decimal written plainly reads as the very value strtold reads, bit for
 // bit, however many digits it has and wherever its point stands; a text
 // that is not one (two points, a lone point or sign) is still ஒவெ-302.
