@@ -312,6 +312,8 @@ public:
     // The same for an item of a list or map literal stored over the
     // variable or member it names (`top = {"value": v, "next": top}`); and
     // whether a member is given an element of its own value.
+    // The same for a parameter given to a call the function returns.
+    const Expression* argumentReturnedWith(const Expression* value) const;
     const Expression* itemStoredOver(const std::string& variable, const std::string& member,
                                      const Expression* value) const;
     bool isPartOfMember(const std::string& variable, const std::string& member, const Expression* value) const;

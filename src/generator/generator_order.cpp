@@ -301,6 +301,8 @@ void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands
         std::string view = heldAcross(*this, operands, at) ? viewText(operand) : "";
         if (view.rfind("fn_property(", 0) == 0)
             out << "const std::any& " << local << " = " << view;
+        else if (operand == movedArgument)  // the place the statement stores over
+            out << "auto " << local << " = fn_moved_out(" << viewText(operand) << ")";
         else {
             out << "auto " << local << " = ";
             visitExpression(operand);

@@ -1107,6 +1107,30 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
     return moved;
 }
 
+// The argument of a program function's call returned at once (`திரும்பு
+// f(n கழி 1, acc)`) that is a parameter the function being written holds as
+// a value of its own, mentioned nowhere else in the call: the parameter goes
+// with the return, so it is moved into the call instead of copied. Not
+// where a statement of the program catches faults (a fault in the call
+// could leave the parameter to code of the function that catches it).
+const Expression* Generator::argumentReturnedWith(const Expression* value) const {
+    auto call = dynamic_cast<const CallExpression*>(value);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
+        structNames.count(callee->name))
+        return nullptr;
+    auto signature = functionSignatures.find(callee->name);
+    if (signature == functionSignatures.end() || signature->second.size() != call->arguments.size())
+        return nullptr;
+    for (size_t i = 0; i < call->arguments.size(); ++i) {
+        auto variable = dynamic_cast<const VariableAccess*>(call->arguments[i].get());
+        if (variable && !signature->second[i].isMutable && isValueParameter(variable->name) &&
+            mentionsOfName(call, variable->name) == 1)
+            return variable;
+    }
+    return nullptr;
+}
+
 // Whether the expression reads nothing but written values and variables
 // other than `name`, and runs nothing: no call, member or element read.
 static bool readsOnlyOtherVariables(const Expression* e, const std::string& name) {

@@ -204,6 +204,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         return;
     }
     checkReturnKind(*this, currentFunction, inferExpressionType(statement->value.get()), statement->value->line);
+    ScopedValue<const Expression*> moved(movedArgument, argumentReturnedWith(statement->value.get()));
     out << "return " << returnedText(statement->value.get());
 }
 

@@ -518,6 +518,43 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
     }
 }
 
+// A parameter the function holds as its own, given to the call it returns,
+// goes with the return: it is moved into the call, unless the call
+// mentions it again, the callee changes it in the caller's place, or a
+// fault may be caught. A call stored over its own argument takes the
+// argument out even where the other arguments are taken in the written
+// order.
+TEST(CallsStoredOver, AParameterGoesIntoTheCallItsFunctionReturns) {
+    const std::string fill = "செயல் fill(n, acc):\n    எனில் n சமம் 0:\n        திரும்பு acc\n    acc.சேர்(n)\n";
+    const std::string use = "அச்சிடு fill(3, [])\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"the accumulator returned through the call", fill + "    திரும்பு fill(n கழி 1, acc)\n" + use, true},
+        {"the accumulator given twice", fill + "    திரும்பு fill(நீளம்(acc) கழி 1, acc)\n" + use, false},
+        {"a parameter only read", "செயல் f(n, xs):\n    எனில் n சமம் 0:\n        திரும்பு நீளம்(xs)\n"
+                                  "    திரும்பு f(n கழி 1, xs)\nஅச்சிடு f(3, [1])\n", false},
+        {"a fault may be caught",
+         fill + "    திரும்பு fill(n கழி 1, acc)\nமுயற்சி:\n    " + use + "பிடி:\n    அச்சிடு பிழை\n", false},
+        {"a program variable", "g = []\nசெயல் f(n):\n    எனில் n சமம் 0:\n        திரும்பு g\n    திரும்பு h(n, g)\n"
+                               "செயல் h(n, xs):\n    xs.சேர்(n)\n    திரும்பு f(n கழி 1)\nஅச்சிடு f(2)\n", false},
+        {"stored over, beside two calls taken in order",
+         "செயல் add(x, y, acc):\n    acc.சேர்(x கூட்டு y)\n    திரும்பு acc\nசெயல் twice(x):\n    திரும்பு x கூட்டு x\n"
+         "xs = []\nஒவ்வொன்றாக i இல் வரம்பு(3):\n    xs = add(twice(i), twice(i), xs)\nஅச்சிடு xs\n", true},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_moved_out(acc)") != std::string::npos ||
+                      cpp.find("fn_moved_out(fn_global(_kv_g_xs") != std::string::npos ||
+                      cpp.find("fn_moved_out(fn_loop_global(_kv_g_xs") != std::string::npos,
+                  row.moved)
+            << row.what << "\n" << cpp;
+    }
+}
+
 // A list or map literal stored over a place it holds as an item (a chain's
 // new link) takes the place's old value out, and an element of a member
 // stored over the member is taken out of it, only where no other item can
