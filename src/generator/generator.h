@@ -126,6 +126,7 @@ struct FunctionEffects {
     std::set<std::string> calls;  // the program functions it may run, at any depth
     bool anything = false;
     bool members = false;  // it may change what an object's member holds
+    bool readsMembers = false;  // it may read an object's member
 };
 
 // A value an emitter reads that the program's tree holds no node for: its
@@ -317,6 +318,11 @@ public:
     const Expression* itemStoredOver(const std::string& variable, const std::string& member,
                                      const Expression* value) const;
     bool isPartOfMember(const std::string& variable, const std::string& member, const Expression* value) const;
+    const Expression* memberStoredOver(const std::string& variable, const std::string& member,
+                                       const Expression* value) const;
+    // The place a moved argument or item is taken out of: its variable, or
+    // the member where the object holds it.
+    std::string movedOutText(const Expression* e);
     const Expression* movedArgument = nullptr;
     // by function (a method by temporariesKey's key): the program variables
     // only it uses, given a value before they are read (its temporaries),

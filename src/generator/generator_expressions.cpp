@@ -352,13 +352,15 @@ std::string Generator::returnedText(const Expression* e) {
     return isTempValue(e) ? "fn_value(" + expressionText(e) + ")" : expressionText(e);
 }
 
-// An expression as a std::any of its own (the variable a statement stores
-// over moved out of its place).
+std::string Generator::movedOutText(const Expression* e) {
+    auto member = dynamic_cast<const GetExpression*>(e);
+    return "fn_moved_out(" + (member ? memberReferenceText(member) : viewText(e)) + ")";
+}
+
+// An expression as a std::any of its own (the place a statement stores
+// over moved out of it).
 std::string Generator::anyText(const Expression* e) {
-    if (e == movedArgument) {
-        auto member = dynamic_cast<const GetExpression*>(e);
-        return "fn_moved_out(" + (member ? memberReferenceText(member) : viewText(e)) + ")";
-    }
+    if (e == movedArgument) return movedOutText(e);
     return (isTempValue(e) ? "fn_value(" : "std::any(") + expressionText(e) + ")";
 }
 

@@ -302,7 +302,7 @@ void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands
         if (view.rfind("fn_property(", 0) == 0)
             out << "const std::any& " << local << " = " << view;
         else if (operand == movedArgument)  // the place the statement stores over
-            out << "auto " << local << " = fn_moved_out(" << viewText(operand) << ")";
+            out << "auto " << local << " = " << movedOutText(operand);
         else {
             out << "auto " << local << " = ";
             visitExpression(operand);

@@ -195,6 +195,7 @@ struct Gathered {
     bool anything = false;
     bool unread = false;  // it holds code of a kind not read here
     bool members = false;  // it changes what an object's member holds (a write, an append, a removal)
+    bool readsMembers = false;  // it reads an object's member, or calls a method
     bool appends = false;  // it appends to something (which may be an object with a method of that name)
     std::set<std::string> memberNames;  // the names of the members it changes
 };
@@ -294,6 +295,7 @@ void gatherCall(const CallExpression* call, Gathered& into) {
     if (member) {
         gather(member->object.get(), into);
         into.calls.insert(methodCalls(member->name.value));
+        into.readsMembers = true;  // the method is one of the object's members
         return;
     }
     if (!named || localNames.count(named->name)) {
@@ -372,6 +374,7 @@ void gather(const Expression* e, Gathered& into) {
         gather(index->index.get(), into);
     } else if (auto get = dynamic_cast<const GetExpression*>(e)) {
         gather(get->object.get(), into);
+        into.readsMembers = true;
     } else if (auto set = dynamic_cast<const SetMemberExpression*>(e)) {
         gather(set->object.get(), into);  // an object's member: no variable's value
         gather(set->value.get(), into);
@@ -504,6 +507,7 @@ Gathered functionValueEffects(const StmtList& program, const std::vector<const F
         all.calls.insert(found.calls.begin(), found.calls.end());
         all.anything = all.anything || found.anything;
         all.members = all.members || found.members;
+        all.readsMembers = all.readsMembers || found.readsMembers;
         all.unread = all.unread || found.unread;
     };
     // what is found here is sought for its function values alone
@@ -562,6 +566,7 @@ static void gatherMethods(const std::map<std::string, StructDefinitionStatement*
             effects.calls.insert(body.calls.begin(), body.calls.end());
             effects.anything = effects.anything || body.anything || fields.count(method->name.value) > 0;
             effects.members = effects.members || body.members;
+            effects.readsMembers = true;  // a method reads its object's members
             signatures = &functionSignatures;
         }
     }
@@ -617,6 +622,10 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
                     effects.members = true;
                     grown = true;
                 }
+                if (found->second.readsMembers && !effects.readsMembers) {
+                    effects.readsMembers = true;
+                    grown = true;
+                }
                 for (const std::string& written : found->second.writes)
                     grown = effects.writes.insert(written).second || grown;
                 for (const std::string& read : found->second.reads)
@@ -627,7 +636,8 @@ void Generator::findReadOnlyParams(const std::vector<const FunctionDefinitionSta
         }
     }
     for (const auto& [name, effects] : own)
-        functionEffects[name] = {effects.writes, effects.reads, effects.calls, effects.anything, effects.members};
+        functionEffects[name] = {effects.writes,   effects.reads,   effects.calls,
+                                 effects.anything, effects.members, effects.readsMembers};
     signatures = nullptr;
 }
 
@@ -1186,6 +1196,38 @@ const Expression* Generator::itemStoredOver(const std::string& variable, const s
         if (!moved && isStoredPlace(item, variable, member))
             moved = item;
         else if (!readsOnlyOtherVariables(item, member.empty() ? variable : ""))
+            return nullptr;
+    }
+    return moved;
+}
+
+// The argument of `value`, a call of a program function, that is the
+// member the statement stores the call's value into (`தான்.items =
+// with(தான்.items, v)`, the object in a variable): taken out of the object
+// instead of copied, where nothing can look at the member while the call
+// runs: the function (and what it calls) reads and changes no member and
+// does not write the object's variable, and every other argument reads
+// only variables and written values.
+const Expression* Generator::memberStoredOver(const std::string& variable, const std::string& member,
+                                              const Expression* value) const {
+    auto call = dynamic_cast<const CallExpression*>(value);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
+        structNames.count(callee->name) || isMutableParameter(variable))
+        return nullptr;
+    auto effects = functionEffects.find(callee->name);
+    auto signature = functionSignatures.find(callee->name);
+    if (effects == functionEffects.end() || effects->second.anything || effects->second.members ||
+        effects->second.readsMembers || effects->second.writes.count(variable) ||
+        signature == functionSignatures.end() || signature->second.size() != call->arguments.size())
+        return nullptr;
+    const Expression* moved = nullptr;
+    for (size_t i = 0; i < call->arguments.size(); ++i) {
+        const Expression* argument = call->arguments[i].get();
+        if (!moved && isStoredPlace(argument, variable, member) && !signature->second[i].isMutable &&
+            !isReadOnlyParam(callee->name, i))
+            moved = argument;
+        else if (!readsOnlyOtherVariables(argument, ""))
             return nullptr;
     }
     return moved;

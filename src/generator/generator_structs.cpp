@@ -325,8 +325,13 @@ void Generator::writeMemberWrite(const SetMemberExpression* set, bool valueUsed)
         out << ")";
         return;
     }
-    ScopedValue<const Expression*> moved(movedArgument,
-                                         view ? itemStoredOver(objectName, member, set->value.get()) : nullptr);
+    const Expression* storedOver = nullptr;
+    if (view) {
+        storedOver = itemStoredOver(objectName, member, set->value.get());
+        if (!storedOver)
+            storedOver = memberStoredOver(objectName, member, set->value.get());
+    }
+    ScopedValue<const Expression*> moved(movedArgument, storedOver);
     // The value is worked out before the object it goes to is found, as
     // every assignment has it.
     writeInOrder({set->value.get()}, [&] {

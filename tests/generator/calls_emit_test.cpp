@@ -518,6 +518,45 @@ TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
     }
 }
 
+// A member stored over by a call given that member takes it out of the
+// object only where the function reads and changes no member and every
+// other argument reads only variables.
+TEST(CallsStoredOver, AMemberGivenToTheCallStoredOverItIsTakenOut) {
+    const std::string with = "செயல் with(xs, v):\n    xs.சேர்(v)\n    திரும்பு xs\n";
+    auto program = [](const std::string& store, const std::string& functions, const std::string& methods = "") {
+        return "கட்டமைப்பு Bag:\n    items = []\n    other = []\n    செயல் add(தான், v):\n        தான்.items = " + store +
+               "\n" + methods + "b = Bag()\n" + functions + "b.add(1)\nஅச்சிடு b.items\n";
+    };
+    const std::string size = "    செயல் size(தான்):\n        திரும்பு 1\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"the member given and stored over", program("with(தான்.items, v)", with), true},
+        {"another member given", program("with(தான்.other, v)", with), false},
+        {"the function reads a member",
+         program("with(தான்.items, v, peek)",
+                 "peek = () => நீளம்(b.items)\nசெயல் with(xs, v, f):\n    xs.சேர்(f())\n    திரும்பு xs\n"),
+         false},
+        {"the function makes an object",
+         program("with(தான்.items, v)", "செயல் with(xs, v):\n    o = Bag()\n    xs.சேர்(நீளம்(o.items))\n    திரும்பு xs\n"),
+         false},
+        {"the function calls a method",
+         program("with(தான்.items, v)", "செயல் with(xs, v):\n    o = Bag()\n    xs.சேர்(o.size())\n    திரும்பு xs\n", size),
+         false},
+        {"another argument calls a function",
+         program("with(தான்.items, one())", with + "செயல் one():\n    திரும்பு 1\n"), false},
+        {"a function that only reads", program("with(தான்.items, v)", "செயல் with(xs, v):\n    திரும்பு [நீளம்(xs), v]\n"),
+         false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_moved_out(") != std::string::npos, row.moved) << row.what << "\n" << cpp;
+    }
+}
+
 // A parameter the function holds as its own, given to the call it returns,
 // goes with the return: it is moved into the call, unless the call
 // mentions it again, the callee changes it in the caller's place, or a
