@@ -324,6 +324,10 @@ public:
     // the member where the object holds it.
     std::string movedOutText(const Expression* e);
     const Expression* movedArgument = nullptr;
+    // The items of a list or map literal a function returns that are its
+    // own values, mentioned nowhere else in it: moved into the literal.
+    std::set<const Expression*> itemsReturnedWith(const Expression* value) const;
+    std::set<const Expression*> movedItems;
     // by function (a method by temporariesKey's key): the program variables
     // only it uses, given a value before they are read (its temporaries),
     // whose value it returns without a copy

@@ -360,7 +360,7 @@ std::string Generator::movedOutText(const Expression* e) {
 // An expression as a std::any of its own (the place a statement stores
 // over moved out of it).
 std::string Generator::anyText(const Expression* e) {
-    if (e == movedArgument) return movedOutText(e);
+    if (e == movedArgument || movedItems.count(e)) return movedOutText(e);
     return (isTempValue(e) ? "fn_value(" : "std::any(") + expressionText(e) + ")";
 }
 

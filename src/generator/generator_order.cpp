@@ -290,6 +290,22 @@ static bool heldAcross(const Generator& g, const std::vector<const Expression*>&
     return true;
 }
 
+// Whether an operand taken in order is a variable of the function's own (a
+// parameter, a loop's item; not மாற்று) that the operands after it leave as
+// it is: it is then read where the variable holds it (a parameter's list is
+// not copied for a call beside it). No code the operation runs can reach
+// such a variable; a program variable may be changed by the call itself.
+static bool variableAcross(const Generator& g, const std::vector<const Expression*>& operands, size_t at) {
+    auto variable = dynamic_cast<const VariableAccess*>(operands[at]);
+    if (!variable || !g.localVars.count(variable->name) || !g.holdsDynamicValue(variable->name) ||
+        g.isMutableParameter(variable->name))
+        return false;
+    for (size_t later = at + 1; later < operands.size(); ++later)
+        if (!g.leaves(operands[later], variable->name))
+            return false;
+    return true;
+}
+
 void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands, const std::function<void()>& operation) {
     TakenScope scope{*this, {}};
     out << "[&]() { ";
@@ -301,8 +317,10 @@ void Generator::writeTakenInOrder(const std::vector<const Expression*>& operands
         std::string view = heldAcross(*this, operands, at) ? viewText(operand) : "";
         if (view.rfind("fn_property(", 0) == 0)
             out << "const std::any& " << local << " = " << view;
-        else if (operand == movedArgument)  // the place the statement stores over
+        else if (operand == movedArgument || movedItems.count(operand))  // the place a statement stores over
             out << "auto " << local << " = " << movedOutText(operand);
+        else if (variableAcross(*this, operands, at))
+            out << "const std::any& " << local << " = " << viewText(operand);
         else {
             out << "auto " << local << " = ";
             visitExpression(operand);

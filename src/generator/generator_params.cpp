@@ -1141,6 +1141,45 @@ const Expression* Generator::argumentReturnedWith(const Expression* value) const
     return nullptr;
 }
 
+// The items of a list or map literal, in the written order; none for any
+// other expression.
+static std::vector<const Expression*> literalItems(const Expression* value) {
+    std::vector<const Expression*> items;
+    if (auto list = dynamic_cast<const ListLiteral*>(value))
+        for (const ExprPtr& element : list->elements)
+            items.push_back(element.get());
+    else if (auto map = dynamic_cast<const MapLiteral*>(value))
+        for (const auto& entry : map->entries)
+            items.push_back(entry.second.get());
+    return items;
+}
+
+// The items of a list or map literal a function returns (`திரும்பு [taken,
+// rest]`) that are its own values: a parameter it holds as a value of its
+// own, or a temporary no other code mentions, each mentioned once in the
+// literal. What they hold goes with the return, so each is moved into the
+// literal instead of copied. Not where a statement of the program catches
+// faults (a fault in a later item could leave the emptied value to code
+// that catches it).
+std::set<const Expression*> Generator::itemsReturnedWith(const Expression* value) const {
+    const std::vector<const Expression*> items = literalItems(value);
+    std::set<const Expression*> moved;
+    if (programCatches || programHasPages || currentFunction.empty())
+        return moved;
+    auto temporaries = givenFirstTemporaries.find(temporariesKey());
+    for (const Expression* item : items) {
+        auto variable = dynamic_cast<const VariableAccess*>(item);
+        if (!variable || mentionsOfName(value, variable->name) != 1 || isCursor(variable->name))
+            continue;
+        bool own = isValueParameter(variable->name) ||
+                   (!localVars.count(variable->name) && temporaries != givenFirstTemporaries.end() &&
+                    temporaries->second.count(variable->name));
+        if (own)
+            moved.insert(item);
+    }
+    return moved;
+}
+
 // Whether the expression reads nothing but written values and variables
 // other than `name`, and runs nothing: no call, member or element read.
 static bool readsOnlyOtherVariables(const Expression* e, const std::string& name) {
@@ -1184,13 +1223,7 @@ const Expression* Generator::itemStoredOver(const std::string& variable, const s
     if (programCatches || programHasPages ||
         (member.empty() && (isMutableParameter(variable) || isCursor(variable))))
         return nullptr;
-    std::vector<const Expression*> items;
-    if (auto list = dynamic_cast<const ListLiteral*>(value))
-        for (const ExprPtr& element : list->elements)
-            items.push_back(element.get());
-    else if (auto map = dynamic_cast<const MapLiteral*>(value))
-        for (const auto& entry : map->entries)
-            items.push_back(entry.second.get());
+    const std::vector<const Expression*> items = literalItems(value);
     const Expression* moved = nullptr;
     for (const Expression* item : items) {
         if (!moved && isStoredPlace(item, variable, member))

@@ -205,6 +205,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
     }
     checkReturnKind(*this, currentFunction, inferExpressionType(statement->value.get()), statement->value->line);
     ScopedValue<const Expression*> moved(movedArgument, argumentReturnedWith(statement->value.get()));
+    ScopedValue<std::set<const Expression*>> items(movedItems, itemsReturnedWith(statement->value.get()));
     out << "return " << returnedText(statement->value.get());
 }
 

@@ -594,6 +594,36 @@ TEST(CallsStoredOver, AParameterGoesIntoTheCallItsFunctionReturns) {
     }
 }
 
+// A list or map a function returns takes the function's own values as its
+// items, moved: its temporaries and the parameters it holds as its own;
+// not a value read twice, a parameter only read, a program variable other
+// code mentions, or anything where a fault may be caught.
+TEST(CallsStoredOver, AReturnedLiteralTakesTheFunctionsOwnValues) {
+    const std::string split = "செயல் split(xs):\n    left = []\n    right = []\n    ஒவ்வொன்றாக x இல் xs:\n"
+                              "        left.சேர்(x)\n        right.சேர்(x)\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"two temporaries", split + "    திரும்பு [left, right]\nஅச்சிடு split([1])\n", true},
+        {"a temporary twice", split + "    திரும்பு [left, left]\nஅச்சிடு split([1])\n", false},
+        {"a parameter changed", "செயல் f(xs):\n    xs.சேர்(1)\n    திரும்பு {\"all\": xs}\nஅச்சிடு f([])\n", true},
+        {"a parameter only read", "செயல் f(xs):\n    திரும்பு [xs]\nஅச்சிடு f([])\n", false},
+        {"a program variable", "g = [1]\nசெயல் f():\n    g.சேர்(2)\n    திரும்பு [g]\nஅச்சிடு f()\nஅச்சிடு g\n", false},
+        {"a fault may be caught",
+         split + "    திரும்பு [left, right]\nமுயற்சி:\n    அச்சிடு split([1])\nபிடி:\n    அச்சிடு பிழை\n", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_list_of({fn_moved_out(") != std::string::npos ||
+                      cpp.find("fn_map_of({\"all\", fn_moved_out(") != std::string::npos,
+                  row.moved)
+            << row.what << "\n" << cpp;
+    }
+}
+
 // A list or map literal stored over a place it holds as an item (a chain's
 // new link) takes the place's old value out, and an element of a member
 // stored over the member is taken out of it, only where no other item can

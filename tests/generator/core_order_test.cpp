@@ -143,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
               "செயல் இ(அ, ஆ, இ_):\n    திரும்பு அ\nஅச்சிடு இ(அடு(), 5, n)\n",
               {"auto _kv_in1 = (g_current_call_line = 9, fn_அடு()); auto _kv_in2 = fn_global(_kv_g_n, \"n\"); ",
                "return (g_current_call_line = 9, fn_இ(std::move(_kv_in1), 5LL, std::move(_kv_in2))); }()"}},
+        // a parameter no call can reach is read where it is held, not copied
+        Taken{"AParameterBesideCallsIsReadWhereItIsHeld",
+              "செயல் இ(அ, ஆ, இ_):\n    திரும்பு அ\nசெயல் ஈ(ப):\n    திரும்பு இ(ப, n கூட்டு 1, அடு())\nஅச்சிடு ஈ([1])\n",
+              {"const std::any& _kv_in1 = ப; auto _kv_in2 = fn_add(fn_global(_kv_g_n, \"n\"), 1LL); auto _kv_in3 = ",
+               "fn_இ(std::move(_kv_in1), std::move(_kv_in2), std::move(_kv_in3))"}},
         Taken{"ABuiltinsArguments", "ப = [0, 0]\nவை(ப, அடு(), அடு())\n",
               {"auto _kv_in1 = (g_current_call_line = 8, fn_அடு()); auto _kv_in2 = (g_current_call_line = 8, fn_அடு()); ",
                "return (fn_place(fn_index_ref(fn_global(_kv_g_ப, \"ப\"), _kv_in1, " + F + ", 8)) = _kv_in2); }()"}},
