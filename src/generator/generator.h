@@ -313,6 +313,8 @@ public:
     // The same for an item of a list or map literal stored over the
     // variable or member it names (`top = {"value": v, "next": top}`); and
     // whether a member is given an element of its own value.
+    bool besidePlace(const Expression* argument, const std::string& root, const VariableAccess* keyVariable) const;
+    std::set<const Expression*> partsStoredOver(const std::string& name, const Expression* value) const;
     // The same for a parameter given to a call the function returns.
     const Expression* argumentReturnedWith(const Expression* value) const;
     const Expression* itemStoredOver(const std::string& variable, const std::string& member,

@@ -264,14 +264,20 @@ void Generator::writeAssignment(const AssignmentExpression* assignment, bool val
         return;
     }
     ScopedValue<const Expression*> moved(movedArgument, nullptr);
+    ScopedValue<std::set<const Expression*>> parts(movedItems, {});
     if (plain && variableText(name) == target) {
         VariableAccess variable(name);
         movedArgument = argumentStoredOver(&variable, nullptr, assignment->value.get());
         if (!movedArgument)
             movedArgument = itemStoredOver(name, "", assignment->value.get());
+        if (!movedArgument)
+            movedItems = partsStoredOver(name, assignment->value.get());
     }
     out << "(fn_place(" << target << ") = ";
-    writeAssignedValue(assignment, target);
+    if (plain && dynamic_cast<const IndexExpression*>(assignment->value.get()) && lastUses.count(assignment->value.get()))
+        out << movedOutText(assignment->value.get());  // an element of a temporary, at its last use
+    else
+        writeAssignedValue(assignment, target);
     out << ")";
 }
 

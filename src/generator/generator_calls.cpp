@@ -340,7 +340,8 @@ std::string parameterArgument(Generator& g, const CallExpression* call, size_t i
     if (!param.isMutable && g.isTaken(argument)) return g.expressionText(argument);
     // The place the statement stores this call's value into is taken out,
     // not copied: nothing looks at it before the store.
-    if (!param.isMutable && argument == g.movedArgument) return g.movedOutText(argument);
+    if (!param.isMutable && (argument == g.movedArgument || g.movedItems.count(argument)))
+        return g.movedOutText(argument);
     // A parameter the function only reads is given a variable, or an
     // element of one, that nothing can change while it runs, where the
     // caller holds it.

@@ -354,7 +354,9 @@ std::string Generator::returnedText(const Expression* e) {
 
 std::string Generator::movedOutText(const Expression* e) {
     auto member = dynamic_cast<const GetExpression*>(e);
-    return "fn_moved_out(" + (member ? memberReferenceText(member) : viewText(e)) + ")";
+    std::string place = member ? memberReferenceText(member) : viewText(e);
+    // an element read is a value on its way, taken out of where it is held
+    return "fn_moved_out(" + place + ")";
 }
 
 // An expression as a std::any of its own (the place a statement stores

@@ -1101,18 +1101,61 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
             moved = argument;
             continue;
         }
-        // Any other argument neither changes nor reads the place's variable
-        // or its key, nor does what it calls.
-        Gathered other = gathered(argument, functionSignatures, structNames, {});
-        if (other.anything || other.reads.count(root) || !leaves(argument, root) ||
-            (keyVariable && !leaves(argument, keyVariable->name)))
+        if (!besidePlace(argument, root, keyVariable))
             return nullptr;
-        for (const std::string& called : other.calls) {
-            auto calledEffects = functionEffects.find(called);
-            if (calledEffects == functionEffects.end() || calledEffects->second.anything ||
-                calledEffects->second.reads.count(root) || calledEffects->second.writes.count(root))
-                return nullptr;
-        }
+    }
+    return moved;
+}
+
+// Whether an argument beside a place taken out neither changes nor reads
+// the place's variable or its key, nor does what it calls.
+bool Generator::besidePlace(const Expression* argument, const std::string& root,
+                            const VariableAccess* keyVariable) const {
+    Gathered other = gathered(argument, functionSignatures, structNames, {});
+    if (other.anything || other.reads.count(root) || !leaves(argument, root) ||
+        (keyVariable && !leaves(argument, keyVariable->name)))
+        return false;
+    for (const std::string& called : other.calls) {
+        auto calledEffects = functionEffects.find(called);
+        if (calledEffects == functionEffects.end() || calledEffects->second.anything ||
+            calledEffects->second.reads.count(root) || calledEffects->second.writes.count(root))
+            return false;
+    }
+    return true;
+}
+
+// The arguments of `value`, a call of a program function, that are
+// elements of the variable the statement stores the call's value into, by
+// keys written as numbers or texts, each its own (`hands = play(hands[0],
+// hands[1])`): taken out of the old value, which the store lets go of,
+// where nothing can look at the variable while the call runs (as for
+// argumentStoredOver).
+std::set<const Expression*> Generator::partsStoredOver(const std::string& name, const Expression* value) const {
+    std::set<const Expression*> moved;
+    auto call = dynamic_cast<const CallExpression*>(value);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
+        structNames.count(callee->name) || isMutableParameter(name) || isCursor(name))
+        return moved;
+    auto effects = functionEffects.find(callee->name);
+    auto signature = functionSignatures.find(callee->name);
+    if (effects == functionEffects.end() || effects->second.anything || effects->second.writes.count(name) ||
+        effects->second.reads.count(name) || signature == functionSignatures.end() ||
+        signature->second.size() != call->arguments.size())
+        return moved;
+    std::set<std::string> keys;
+    for (size_t i = 0; i < call->arguments.size(); ++i) {
+        const Expression* argument = call->arguments[i].get();
+        auto index = dynamic_cast<const IndexExpression*>(argument);
+        auto root = index ? dynamic_cast<const VariableAccess*>(index->object.get()) : nullptr;
+        auto number = index ? dynamic_cast<const NumberLiteral*>(index->index.get()) : nullptr;
+        auto text = index ? dynamic_cast<const StringLiteral*>(index->index.get()) : nullptr;
+        std::string key = number ? "n" + number->value : text ? "t" + text->value : "";
+        if (root && root->name == name && !key.empty() && keys.insert(key).second &&
+            !signature->second[i].isMutable && !isReadOnlyParam(callee->name, i))
+            moved.insert(argument);
+        else if (!besidePlace(argument, name, nullptr))
+            return {};
     }
     return moved;
 }

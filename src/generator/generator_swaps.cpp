@@ -370,8 +370,8 @@ namespace {
 // target's room, which a move would let go of (and the variable, given its
 // next value, would make again); a list or map made afresh is made again
 // either way, and its move saves copying every element.
-const VariableAccess* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod,
-                                  bool madeAfresh) {
+const Expression* storedValue(const Statement* s, const std::string& name, bool appendIsAMethod, bool madeAfresh,
+                              bool madeByCall) {
     auto statement = dynamic_cast<const ExpressionStatement*>(s);
     if (!statement)
         return nullptr;
@@ -386,8 +386,15 @@ const VariableAccess* storedValue(const Statement* s, const std::string& name, b
             value = call->arguments[2].get();
     } else if (auto member = dynamic_cast<const SetMemberExpression*>(done); member && madeAfresh) {
         value = member->value.get();
-    } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(done); assignment && madeAfresh) {
-        if (assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN)
+    } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(done)) {
+        const bool plain = assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN;
+        // an element of a value made afresh or by a call, given to another
+        // variable (`a = pair[1]`): moved out of the value nothing reads again
+        auto index = plain ? dynamic_cast<const IndexExpression*>(assignment->value.get()) : nullptr;
+        auto root = index ? dynamic_cast<const VariableAccess*>(index->object.get()) : nullptr;
+        if (root && root->name == name && (madeAfresh || madeByCall) && assignment->name != name)
+            return index;
+        if (plain && madeAfresh)
             value = assignment->value.get();
     }
     auto variable = dynamic_cast<const VariableAccess*>(value);
@@ -399,7 +406,7 @@ const VariableAccess* storedValue(const Statement* s, const std::string& name, b
 // one of its bodies is looked into), the first of them giving it a value
 // that does not mention it; then the last one's mention, when it is the
 // value a store takes and the only mention there.
-const VariableAccess* lastStore(const StmtList& statements, const std::string& name, bool appendIsAMethod) {
+const Expression* lastStore(const StmtList& statements, const std::string& name, bool appendIsAMethod) {
     std::vector<size_t> mentioning;
     for (size_t i = 0; i < statements.size(); ++i)
         if (mentionsOf(statements[i].get(), name) > 0)
@@ -426,8 +433,9 @@ const VariableAccess* lastStore(const StmtList& statements, const std::string& n
         return nullptr;
     const Expression* made = withoutGrouping(given->value.get());
     bool madeAfresh = dynamic_cast<const ListLiteral*>(made) || dynamic_cast<const MapLiteral*>(made);
+    bool madeByCall = dynamic_cast<const CallExpression*>(made) != nullptr;
     const Statement* last = statements[mentioning.back()].get();
-    return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod, madeAfresh) : nullptr;
+    return mentionsOf(last, name) == 1 ? storedValue(last, name, appendIsAMethod, madeAfresh, madeByCall) : nullptr;
 }
 
 }  // namespace
@@ -446,6 +454,6 @@ void Generator::findLastUses(const FunctionDefinitionStatement* function) {
             appendIsAMethod |= method->name.value == "சேர்";
     for (const std::string& name : temporaries->second)
         if (!activeCursors.count(name))
-            if (const VariableAccess* use = lastStore(function->body->statements, name, appendIsAMethod))
+            if (const Expression* use = lastStore(function->body->statements, name, appendIsAMethod))
                 lastUses.insert(use);
 }

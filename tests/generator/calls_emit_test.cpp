@@ -941,6 +941,62 @@ TEST(CallsLastUses, ATemporaryStoredElsewhereByItsLastUseIsMoved) {
     }
 }
 
+// An element of a temporary given by a call or made afresh, stored into
+// another variable by the temporary's last use, is moved out of it; a read
+// after it, or a temporary copied from another variable, keeps the copy.
+TEST(CallsLastUses, AnElementOfATemporaryStoredByItsLastUseIsMoved) {
+    const std::string pair = "செயல் pair(n):\n    திரும்பு [[n], [n, n]]\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"given by a call", pair + "செயல் f(n):\n    r = pair(n)\n    x = r[1]\n    திரும்பு x\nஅச்சிடு f(2)\n", true},
+        {"made afresh", "செயல் f(n):\n    r = [[n], [n]]\n    x = r[0]\n    திரும்பு x\nஅச்சிடு f(2)\n", true},
+        {"read again after", pair + "செயல் f(n):\n    r = pair(n)\n    x = r[1]\n    அச்சிடு r\n    திரும்பு x\nஅச்சிடு f(2)\n",
+         false},
+        {"two elements, the first not its last use",
+         pair + "செயல் f(n):\n    r = pair(n)\n    x = r[0]\n    அச்சிடு x\n    x = r[1]\n    திரும்பு x\nஅச்சிடு f(2)\n", true},
+        {"a copy of another variable",
+         "g = [[1], [2]]\nசெயல் f(n):\n    r = g\n    x = r[1]\n    திரும்பு x\nஅச்சிடு f(2)\nஅச்சிடு g\n", false},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_EQ(cpp.find("fn_moved_out(fn_element(fn_global(_kv_g_r") != std::string::npos ||
+                      cpp.find("fn_moved_out(fn_element(fn_loop_global(_kv_g_r") != std::string::npos,
+                  row.moved)
+            << row.what << "\n" << cpp;
+    }
+}
+
+// Elements of the variable a call is stored over, given to it by keys
+// written as numbers or texts, each once, are taken out of the old value.
+TEST(CallsStoredOver, ElementsOfTheVariableStoredOverAreTakenOut) {
+    const std::string play = "செயல் play(a, b):\n    a.சேர்(1)\n    b.சேர்(2)\n    திரும்பு [b, a]\n";
+    struct Row {
+        const char* what;
+        std::string source;
+        int moved;
+    };
+    const Row rows[] = {
+        {"both halves", play + "h = [[], []]\nh = play(h[0], h[1])\nஅச்சிடு h\n", 2},
+        {"one half twice", play + "h = [[], []]\nh = play(h[0], h[0])\nஅச்சிடு h\n", 0},
+        {"a key worked out", play + "h = [[], []]\ni = 1\nh = play(h[0], h[i])\nஅச்சிடு h\n", 0},
+        {"the function reads the variable", "செயல் play(a, b):\n    a.சேர்(நீளம்(h))\n    b.சேர்(2)\n    திரும்பு [b, a]\n"
+                                            "h = [[], []]\nh = play(h[0], h[1])\nஅச்சிடு h\n", 0},
+        {"another variable stored", play + "h = [[], []]\nk = play(h[0], h[1])\nஅச்சிடு k\n", 0},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        int moved = 0;
+        for (size_t at = cpp.find("fn_moved_out(fn_element(fn_global(_kv_g_h"); at != std::string::npos;
+             at = cpp.find("fn_moved_out(fn_element(fn_global(_kv_g_h", at + 1))
+            ++moved;
+        EXPECT_EQ(moved, row.moved) << row.what << "\n" << cpp;
+    }
+}
+
 // A method's own variable is a temporary as a function's is: its last use
 // storing it into a member is moved, unless other code may read it or run
 // between its value and that use.
