@@ -12,7 +12,10 @@
 //                             order
 //   generator_assignments.cpp assignments and joins
 //   generator_params.cpp      parameters only read, what a function may
-//                             change, function temporaries
+//                             change
+//   generator_temporaries.cpp the variables functions and methods use as
+//                             their own temporaries
+//   generator_moves.cpp       values taken out of places a statement lets go
 //   generator_cursors.cpp     temporaries that only read what they are given
 //   generator_swaps.cpp       three statements that swap two places
 //   generator_structs.cpp     structures, member reads and writes
@@ -119,6 +122,11 @@ std::string comparison_kind(const std::string& word);
 // the analysis cannot see (a function value, a method, a constructor).
 // Whether any of the statements, at any depth, catches faults.
 bool anyStatementCatches(const StmtList& statements);
+
+// The names a call through a value and a call of a method count as, among
+// the program functions a function may run (generator_params.cpp).
+extern const std::string VALUE_CALLS;
+std::string methodCalls(const std::string& method);
 
 struct FunctionEffects {
     std::set<std::string> writes;
