@@ -82,8 +82,8 @@ def queue_round(ops):
     return total
 
 all = 0
-all = all + stack_round(100000, 20)
-all = all + stack_round(100000, 60)
-all = all + queue_round(100000)
+all = all + stack_round(140000, 20)
+all = all + stack_round(140000, 60)
+all = all + queue_round(140000)
 all = all + queue_round(60000)
 print("all: " + str(all))
