@@ -85,6 +85,10 @@ const Expression* withoutGrouping(const Expression* e);
 // depth; a great many for a kind of expression the count does not read.
 int mentionsOfName(const Expression* e, const std::string& name);
 
+// The variables a key or a value reads, when it is a literal, a variable or
+// arithmetic over such; false for anything else (generator_assignments.cpp).
+bool keyVariables(const Expression* key, std::vector<std::string>& names);
+
 // Whether the expression reads an element or a member, which a view can
 // read where its container holds it (Generator::writeView).
 bool isHeldRead(const Expression* expression);
@@ -321,6 +325,8 @@ public:
     // The same for an item of a list or map literal stored over the
     // variable or member it names (`top = {"value": v, "next": top}`); and
     // whether a member is given an element of its own value.
+    const CallExpression* callForMoves(const Expression* value, const std::vector<Param>*& params,
+                                       const FunctionEffects*& effects) const;
     bool besidePlace(const Expression* argument, const std::string& root, const VariableAccess* keyVariable) const;
     std::set<const Expression*> partsStoredOver(const std::string& name, const Expression* value) const;
     // The same for a parameter given to a call the function returns.

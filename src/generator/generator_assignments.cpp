@@ -152,11 +152,9 @@ bool Generator::writeAppendInPlace(const std::string& name, const std::string& t
     return true;
 }
 
-namespace {
-
-// The variables a key reads, when it is a literal, a variable or arithmetic
-// over such, which gives the same whenever those variables hold the same;
-// false for any other key.
+// The variables a key or a value reads, when it is a literal, a variable or
+// arithmetic over such, which gives the same whenever those variables hold
+// the same and runs nothing; false for anything else.
 bool keyVariables(const Expression* key, std::vector<std::string>& names) {
     if (dynamic_cast<const NumberLiteral*>(key) || dynamic_cast<const DoubleLiteral*>(key) ||
         dynamic_cast<const StringLiteral*>(key) || dynamic_cast<const CharLiteral*>(key))
@@ -173,8 +171,6 @@ bool keyVariables(const Expression* key, std::vector<std::string>& names) {
         return keyVariables(binary->left.get(), names) && keyVariables(binary->right.get(), names);
     return false;
 }
-
-}  // namespace
 
 // `x[k] = x[k] இணை a இணை b ...` where x is a variable, k a key written the
 // same both times and no later part can change x or what k reads: the

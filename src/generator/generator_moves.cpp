@@ -3,11 +3,32 @@
 // over, a parameter or temporary a function returns, the place a literal
 // is stored over, a member a call is stored over. Each is told only where
 // nothing can look at the emptied place before the statement ends.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "generator.h"
+
+// The call `value` is of a program function whose parameters match its
+// arguments, where a value may be taken out of its place for a call (no
+// statement of the program catches faults, the program has no page); with
+// what running it may change, or nullptr where that is not known.
+const CallExpression* Generator::callForMoves(const Expression* value, const std::vector<Param>*& params,
+                                             const FunctionEffects*& effects) const {
+    auto call = dynamic_cast<const CallExpression*>(value);
+    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
+        structNames.count(callee->name))
+        return nullptr;
+    auto signature = functionSignatures.find(callee->name);
+    if (signature == functionSignatures.end() || signature->second.size() != call->arguments.size())
+        return nullptr;
+    auto found = functionEffects.find(callee->name);
+    params = &signature->second;
+    effects = found == functionEffects.end() || found->second.anything ? nullptr : &found->second;
+    return call;
+}
 
 // The arguments of `value`, a call of a program function, that are
 // elements of the variable the statement stores the call's value into, by
@@ -17,17 +38,13 @@
 // argumentStoredOver).
 std::set<const Expression*> Generator::partsStoredOver(const std::string& name, const Expression* value) const {
     std::set<const Expression*> moved;
-    auto call = dynamic_cast<const CallExpression*>(value);
-    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
-        structNames.count(callee->name) || isMutableParameter(name) || isCursor(name))
+    const std::vector<Param>* params = nullptr;
+    const FunctionEffects* effects = nullptr;
+    const CallExpression* call = callForMoves(value, params, effects);
+    if (!call || !effects || effects->writes.count(name) || effects->reads.count(name) || isMutableParameter(name) ||
+        isCursor(name))
         return moved;
-    auto effects = functionEffects.find(callee->name);
-    auto signature = functionSignatures.find(callee->name);
-    if (effects == functionEffects.end() || effects->second.anything || effects->second.writes.count(name) ||
-        effects->second.reads.count(name) || signature == functionSignatures.end() ||
-        signature->second.size() != call->arguments.size())
-        return moved;
+    const std::string& callee = static_cast<const VariableAccess*>(call->callee.get())->name;
     std::set<std::string> keys;
     for (size_t i = 0; i < call->arguments.size(); ++i) {
         const Expression* argument = call->arguments[i].get();
@@ -37,7 +54,7 @@ std::set<const Expression*> Generator::partsStoredOver(const std::string& name, 
         auto text = index ? dynamic_cast<const StringLiteral*>(index->index.get()) : nullptr;
         std::string key = number ? "n" + number->value : text ? "t" + text->value : "";
         if (root && root->name == name && !key.empty() && keys.insert(key).second &&
-            !signature->second[i].isMutable && !isReadOnlyParam(callee->name, i))
+            !(*params)[i].isMutable && !isReadOnlyParam(callee, i))
             moved.insert(argument);
         else if (!besidePlace(argument, name, nullptr))
             return {};
@@ -52,17 +69,14 @@ std::set<const Expression*> Generator::partsStoredOver(const std::string& name, 
 // where a statement of the program catches faults (a fault in the call
 // could leave the parameter to code of the function that catches it).
 const Expression* Generator::argumentReturnedWith(const Expression* value) const {
-    auto call = dynamic_cast<const CallExpression*>(value);
-    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
-        structNames.count(callee->name))
-        return nullptr;
-    auto signature = functionSignatures.find(callee->name);
-    if (signature == functionSignatures.end() || signature->second.size() != call->arguments.size())
+    const std::vector<Param>* params = nullptr;
+    const FunctionEffects* effects = nullptr;
+    const CallExpression* call = callForMoves(value, params, effects);
+    if (!call)
         return nullptr;
     for (size_t i = 0; i < call->arguments.size(); ++i) {
         auto variable = dynamic_cast<const VariableAccess*>(call->arguments[i].get());
-        if (variable && !signature->second[i].isMutable && isValueParameter(variable->name) &&
+        if (variable && !(*params)[i].isMutable && isValueParameter(variable->name) &&
             mentionsOfName(call, variable->name) == 1)
             return variable;
     }
@@ -111,19 +125,10 @@ std::set<const Expression*> Generator::itemsReturnedWith(const Expression* value
 // Whether the expression reads nothing but written values and variables
 // other than `name`, and runs nothing: no call, member or element read.
 static bool readsOnlyOtherVariables(const Expression* e, const std::string& name) {
-    if (dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e))
+    if (dynamic_cast<const BooleanLiteral*>(e))
         return true;
-    if (auto variable = dynamic_cast<const VariableAccess*>(e))
-        return variable->name != name;
-    if (auto grouping = dynamic_cast<const GroupingExpression*>(e))
-        return readsOnlyOtherVariables(grouping->inner.get(), name);
-    if (auto unary = dynamic_cast<const UnaryExpression*>(e))
-        return readsOnlyOtherVariables(unary->operand.get(), name);
-    if (auto binary = dynamic_cast<const BinaryExpression*>(e))
-        return readsOnlyOtherVariables(binary->left.get(), name) && readsOnlyOtherVariables(binary->right.get(), name);
-    return false;
+    std::vector<std::string> names;
+    return keyVariables(e, names) && std::find(names.begin(), names.end(), name) == names.end();
 }
 
 // Whether the item is the place a statement stores into: the variable
@@ -171,22 +176,18 @@ const Expression* Generator::itemStoredOver(const std::string& variable, const s
 // only variables and written values.
 const Expression* Generator::memberStoredOver(const std::string& variable, const std::string& member,
                                               const Expression* value) const {
-    auto call = dynamic_cast<const CallExpression*>(value);
-    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || programCatches || programHasPages || localVars.count(callee->name) ||
-        structNames.count(callee->name) || isMutableParameter(variable))
+    const std::vector<Param>* params = nullptr;
+    const FunctionEffects* effects = nullptr;
+    const CallExpression* call = callForMoves(value, params, effects);
+    if (!call || !effects || effects->members || effects->readsMembers || effects->writes.count(variable) ||
+        isMutableParameter(variable))
         return nullptr;
-    auto effects = functionEffects.find(callee->name);
-    auto signature = functionSignatures.find(callee->name);
-    if (effects == functionEffects.end() || effects->second.anything || effects->second.members ||
-        effects->second.readsMembers || effects->second.writes.count(variable) ||
-        signature == functionSignatures.end() || signature->second.size() != call->arguments.size())
-        return nullptr;
+    const std::string& callee = static_cast<const VariableAccess*>(call->callee.get())->name;
     const Expression* moved = nullptr;
     for (size_t i = 0; i < call->arguments.size(); ++i) {
         const Expression* argument = call->arguments[i].get();
-        if (!moved && isStoredPlace(argument, variable, member) && !signature->second[i].isMutable &&
-            !isReadOnlyParam(callee->name, i))
+        if (!moved && isStoredPlace(argument, variable, member) && !(*params)[i].isMutable &&
+            !isReadOnlyParam(callee, i))
             moved = argument;
         else if (!readsOnlyOtherVariables(argument, ""))
             return nullptr;

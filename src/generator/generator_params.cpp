@@ -701,18 +701,15 @@ static bool samePlace(const Expression* argument, const Expression* container, c
 
 const Expression* Generator::argumentStoredOver(const Expression* container, const Expression* key,
                                                 const Expression* value) const {
-    auto call = dynamic_cast<const CallExpression*>(value);
-    auto callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
-    if (!callee || programCatches || programHasPages || localVars.count(callee->name) || structNames.count(callee->name))
+    const std::vector<Param>* params = nullptr;
+    const FunctionEffects* effects = nullptr;
+    const CallExpression* call = callForMoves(value, params, effects);
+    if (!call || !effects)
         return nullptr;
-    auto effects = functionEffects.find(callee->name);
-    auto signature = functionSignatures.find(callee->name);
-    if (effects == functionEffects.end() || effects->second.anything || signature == functionSignatures.end() ||
-        signature->second.size() != call->arguments.size())
-        return nullptr;
+    const std::string& callee = static_cast<const VariableAccess*>(call->callee.get())->name;
     std::string root = placeRoot(container);
     auto keyVariable = dynamic_cast<const VariableAccess*>(key);
-    const FunctionEffects& runs = effects->second;
+    const FunctionEffects& runs = *effects;
     // A மாற்று parameter is another's variable, which the function may
     // reach by that variable's own name.
     if (root.empty() || isMutableParameter(root) || runs.writes.count(root) || runs.reads.count(root) ||
@@ -721,8 +718,8 @@ const Expression* Generator::argumentStoredOver(const Expression* container, con
     const Expression* moved = nullptr;
     for (size_t i = 0; i < call->arguments.size(); ++i) {
         const Expression* argument = call->arguments[i].get();
-        if (!moved && samePlace(argument, container, key) && !signature->second[i].isMutable &&
-            !isReadOnlyParam(callee->name, i)) {
+        if (!moved && samePlace(argument, container, key) && !(*params)[i].isMutable &&
+            !isReadOnlyParam(callee, i)) {
             moved = argument;
             continue;
         }

@@ -476,6 +476,14 @@ const FatalCase FATAL_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Table, CallsFatal, ::testing::ValuesIn(FATAL_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether the generated program holds any of the fragments.
+bool containsAny(const std::string& cpp, std::initializer_list<const char*> fragments) {
+    for (const char* fragment : fragments)
+        if (cpp.find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
 // A call whose value is stored over its own argument takes the argument out
 // of its place only where nothing can look at the place while it runs.
 TEST(CallsStoredOver, TakenOutOnlyWhereNothingLooksAtThePlace) {
@@ -586,9 +594,8 @@ TEST(CallsStoredOver, AParameterGoesIntoTheCallItsFunctionReturns) {
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
-        EXPECT_EQ(cpp.find("fn_moved_out(acc)") != std::string::npos ||
-                      cpp.find("fn_moved_out(fn_global(_kv_g_xs") != std::string::npos ||
-                      cpp.find("fn_moved_out(fn_loop_global(_kv_g_xs") != std::string::npos,
+        EXPECT_EQ(containsAny(cpp, {"fn_moved_out(acc)", "fn_moved_out(fn_global(_kv_g_xs",
+                                    "fn_moved_out(fn_loop_global(_kv_g_xs"}),
                   row.moved)
             << row.what << "\n" << cpp;
     }
@@ -617,9 +624,7 @@ TEST(CallsStoredOver, AReturnedLiteralTakesTheFunctionsOwnValues) {
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
-        EXPECT_EQ(cpp.find("fn_list_of({fn_moved_out(") != std::string::npos ||
-                      cpp.find("fn_map_of({\"all\", fn_moved_out(") != std::string::npos,
-                  row.moved)
+        EXPECT_EQ(containsAny(cpp, {"fn_list_of({fn_moved_out(", "fn_map_of({\"all\", fn_moved_out("}), row.moved)
             << row.what << "\n" << cpp;
     }
 }
@@ -653,7 +658,7 @@ TEST(CallsStoredOver, ALiteralTakesTheOldValueOfThePlaceItIsStoredInto) {
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
-        bool moved = cpp.find("fn_moved_out(") != std::string::npos || cpp.find("fn_take_part(") != std::string::npos;
+        bool moved = containsAny(cpp, {"fn_moved_out(", "fn_take_part("});
         EXPECT_EQ(moved, row.form != nullptr) << row.what << "\n" << cpp;
         if (row.form) EXPECT_NE(cpp.find(row.form), std::string::npos) << row.what << "\n" << cpp;
     }
@@ -893,8 +898,7 @@ namespace {
 
 // Whether the generated program moves the variable r out somewhere.
 bool movesR(const std::string& cpp) {
-    return cpp.find("fn_moved_out(fn_global(_kv_g_r") != std::string::npos ||
-           cpp.find("fn_moved_out(fn_loop_global(_kv_g_r") != std::string::npos;
+    return containsAny(cpp, {"fn_moved_out(fn_global(_kv_g_r", "fn_moved_out(fn_loop_global(_kv_g_r"});
 }
 
 // A function's own variable whose last use appends it to a list, or stores
@@ -963,8 +967,7 @@ TEST(CallsLastUses, AnElementOfATemporaryStoredByItsLastUseIsMoved) {
     };
     for (const Row& row : rows) {
         std::string cpp = generateCpp(row.source);
-        EXPECT_EQ(cpp.find("fn_moved_out(fn_element(fn_global(_kv_g_r") != std::string::npos ||
-                      cpp.find("fn_moved_out(fn_element(fn_loop_global(_kv_g_r") != std::string::npos,
+        EXPECT_EQ(containsAny(cpp, {"fn_moved_out(fn_element(fn_global(_kv_g_r", "fn_moved_out(fn_element(fn_loop_global(_kv_g_r"}),
                   row.moved)
             << row.what << "\n" << cpp;
     }
