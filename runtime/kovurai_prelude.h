@@ -969,12 +969,12 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
         } else if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>) {
             long long i, j;
             if (fn_integers_in(a, b, i, j)) return fn_compared(i, j, kind);
-            // two texts, only (un)equal
-            if (const std::string* s = fn_text_in(a))
-                if (const std::string* t = fn_text_in(b)) {
-                    if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
-                    return fn_same_text(*s, *t) == (kind == KovuraiCompare::Equal);
-                }
+            // two texts or letters (a letter of a text on its way among them), only (un)equal
+            std::string_view s, t;
+            if (fn_text_bytes_in(a, s) && fn_text_bytes_in(b, t)) {
+                if (kind != KovuraiCompare::Equal && kind != KovuraiCompare::NotEqual) return false;
+                return fn_same_text(s, t) == (kind == KovuraiCompare::Equal);
+            }
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
             return fn_compare_general(a, b, kind);
