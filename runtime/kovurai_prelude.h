@@ -653,6 +653,18 @@ KOVURAI_ALWAYS_INLINE bool fn_decimal_in(const Other&, long double&) {
     return false;
 }
 
+// The decimal a value holds, or a value on its way: nullptr for anything
+// else (an integer among them, whose arithmetic stays whole).
+KOVURAI_ALWAYS_INLINE const long double* fn_decimal_only(const std::any& v) { return fn_held<long double>(v); }
+KOVURAI_ALWAYS_INLINE const long double* fn_decimal_only(const KovuraiTemp& t) {
+    if (t.kind == KovuraiTemp::Kind::Decimal) return &t.decimal;
+    return t.kind == KovuraiTemp::Kind::Held ? fn_held<long double>(*t.held) : nullptr;
+}
+template <typename Other>
+KOVURAI_ALWAYS_INLINE const long double* fn_decimal_only(const Other&) {
+    return nullptr;
+}
+
 struct KovuraiOperand {
     enum class Kind : unsigned char { Integer, Decimal, Truth, Text, Value };
     Kind kind;
@@ -907,6 +919,19 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_div(const A& a, const B& b) {
 template <typename A, typename B>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_mod(const A& a, const B& b) {
     return fn_arithmetic<KovuraiMod>(a, b);
+}
+
+// The same operation where the program's earlier stores say an operand is
+// a decimal (`x பெருக்கு x` after `x = 0.0`): two decimals are worked out
+// inline, any other pair as the helper above takes it. Emitted only there,
+// so a program's integer arithmetic keeps its shorter code.
+//   fn_decimals_first<KovuraiMul>(<a>, <b>)
+template <typename Operation, typename A, typename B>
+KOVURAI_ALWAYS_INLINE KovuraiTemp fn_decimals_first(const A& a, const B& b) {
+    const long double* x = fn_decimal_only(a);
+    const long double* y = x ? fn_decimal_only(b) : nullptr;
+    if (y != nullptr) return KovuraiTemp(Operation::decimals(*x, *y));
+    return fn_arithmetic<Operation>(a, b);
 }
 
 KovuraiTemp fn_neg_general(const KovuraiOperand& a);

@@ -290,6 +290,7 @@ public:
     void visitBinaryExpression(const BinaryExpression* binary);
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
+    bool decimalsLikely(const BinaryExpression* binary);
     void writeLongChain(const BinaryExpression* top);
     // An operand of a runtime operation: a text written as it is as a view
     // of its bytes, an element where it is held, anything else as it

@@ -288,13 +288,27 @@ static bool isZeroLiteral(const Expression* e) {
     return false;
 }
 
-// The runtime operation of each arithmetic word.
-static const char* arithmeticOperation(const std::string& word) {
-    static const std::map<std::string, const char*> OPERATIONS = {
-        {"கூட்டு", "fn_add"}, {"கழி", "fn_sub"}, {"பெருக்கு", "fn_mul"}, {"வகு", "fn_div"}, {"மீதி", "fn_mod"},
+// The runtime operation of each arithmetic word, and its form where an
+// operand is known to be a decimal.
+struct ArithmeticOperation {
+    const char* helper;
+    const char* decimalsFirst;
+};
+static const ArithmeticOperation* arithmeticOf(const std::string& word) {
+    static const std::map<std::string, ArithmeticOperation> OPERATIONS = {
+        {"கூட்டு", {"fn_add", "fn_decimals_first<KovuraiAdd>"}},
+        {"கழி", {"fn_sub", "fn_decimals_first<KovuraiSub>"}},
+        {"பெருக்கு", {"fn_mul", "fn_decimals_first<KovuraiMul>"}},
+        {"வகு", {"fn_div", "fn_decimals_first<KovuraiDiv>"}},
+        {"மீதி", {"fn_mod", "fn_decimals_first<KovuraiMod>"}},
     };
     auto found = OPERATIONS.find(word);
-    return found == OPERATIONS.end() ? nullptr : found->second;
+    return found == OPERATIONS.end() ? nullptr : &found->second;
+}
+
+static const char* arithmeticOperation(const std::string& word) {
+    const ArithmeticOperation* operation = arithmeticOf(word);
+    return operation ? operation->helper : nullptr;
 }
 
 static bool isNumberLiteral(const Expression* e) {
@@ -464,6 +478,21 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
         பிழை("ஒவெ-304", binary->line, "");
 }
 
+// Whether arithmetic is over values of which the stores before it make one
+// a decimal, and neither is a number the C++ holds as itself (which the
+// helper already tells inline).
+bool Generator::decimalsLikely(const BinaryExpression* binary) {
+    auto heldAsNumber = [&](const Expression* e) {
+        const UnaryExpression* sign = signOf(e);
+        if (isNumberLiteral(sign ? sign->operand.get() : e)) return true;
+        auto variable = dynamic_cast<const VariableAccess*>(e);
+        return variable && !holdsDynamicValue(variable->name);
+    };
+    if (heldAsNumber(binary->left.get()) || heldAsNumber(binary->right.get())) return false;
+    return inferExpressionType(binary->left.get()) == VarType::DOUBLE ||
+           inferExpressionType(binary->right.get()) == VarType::DOUBLE;
+}
+
 // One call of the runtime's helper for the operator: fn_add and the other
 // arithmetic, fn_compare with the comparison's kind, fn_joined for a join
 // (of every part of a chain of joins at once); the bitwise words as C++.
@@ -474,8 +503,9 @@ void Generator::writeBinaryExpression(const BinaryExpression* binary) {
         return;
     }
     checkBinaryOperands(binary);
-    if (const char* operation = arithmeticOperation(word))
-        writeOperation(operation, binary->left.get(), binary->right.get());
+    if (const ArithmeticOperation* operation = arithmeticOf(word))
+        writeOperation(decimalsLikely(binary) ? operation->decimalsFirst : operation->helper, binary->left.get(),
+                       binary->right.get());
     else if (is_comparison_word(word))
         writeOperation("fn_compare", binary->left.get(), binary->right.get(), ", " + comparison_kind(word));
     else

@@ -204,14 +204,23 @@ TEST(Operators, InLoopsEachOperationIsOneHelperCallOnTheSlots) {
     const std::string C = "fn_loop_global(_kv_g_இ, \"இ\")";
     const std::string LOOP = "சுற்று மெய்:\n    ";
     const std::vector<TextCase> cases = {
-        // variables the program never gave a number, and ones given a
-        // decimal or an integer: the same calls
+        // variables the program never gave a number, and ones given an
+        // integer: the same calls; beside a number written as it is, too
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
          "(fn_place(" + A + ") = fn_add(fn_mul(" + A + ", " + A + "), " + B + "));"},
         {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
          "(fn_place(" + C + ") = fn_add(fn_neg(" + A + "), (fn_mod(" + B + ", 3LL))));"},
+        // where an operand was last given a decimal, two decimals are told
+        // first; a number written as it is is told by the helper already
         {"அ = 0.5\n" + LOOP + "அ = அ வகு 2 கூட்டு அ மீதி 2\n",
-         "(fn_place(" + A + ") = fn_add(fn_div(" + A + ", 2LL), fn_mod(" + A + ", 2LL)));"},
+         "(fn_place(" + A + ") = fn_decimals_first<KovuraiAdd>(fn_div(" + A + ", 2LL), fn_mod(" + A + ", 2LL)));"},
+        {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = அ பெருக்கு அ கழி ஆ\n",
+         "(fn_place(" + C + ") = fn_decimals_first<KovuraiSub>(fn_decimals_first<KovuraiMul>(" + A + ", " + A + "), " +
+             B + "));"},
+        {"அ = 1\nஆ = 1\n" + LOOP + "இ = அ பெருக்கு ஆ\n",
+         "(fn_place(" + C + ") = fn_mul(" + A + ", " + B + "));"},
+        {"அ = 0.5\n" + LOOP + "இ = அ பெருக்கு 2.0 கூட்டு அ வகு 3\n",
+         "(fn_place(" + C + ") = fn_decimals_first<KovuraiAdd>(fn_mul(" + A + ", 2.0L), fn_div(" + A + ", 3LL)));"},
         {"அ = 1\n" + LOOP + "அ கூட்டிசேர் 2\n",
          "(fn_place(" + A + ") = fn_add(" + A + ", 2LL));"},
         {"ஆ = 1\n" + LOOP + "அ = ஆ\n",

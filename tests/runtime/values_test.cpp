@@ -952,6 +952,12 @@ TEST(ValueFastPaths, ArithmeticOfEveryKindPairIsTheGeneralForms) {
                     EXPECT_EQ(outcome([&] { return fn_value(fn_mul(x, y)); }), mul) << "mul " << pair;
                     EXPECT_EQ(outcome([&] { return fn_value(fn_div(x, y)); }), div) << "div " << pair;
                     EXPECT_EQ(outcome([&] { return fn_value(fn_mod(x, y)); }), mod) << "mod " << pair;
+                    // the form told decimals first, where an operand is likely one
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_decimals_first<KovuraiAdd>(x, y)); }), add) << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_decimals_first<KovuraiSub>(x, y)); }), sub) << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_decimals_first<KovuraiMul>(x, y)); }), mul) << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_decimals_first<KovuraiDiv>(x, y)); }), div) << pair;
+                    EXPECT_EQ(outcome([&] { return fn_value(fn_decimals_first<KovuraiMod>(x, y)); }), mod) << pair;
                 });
             });
         }
