@@ -1008,6 +1008,17 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
     }
 }
 
+// The same comparison where the stores before it say an operand is a
+// decimal: two decimals are compared inline, any other pair as above.
+//   fn_compare_decimals_first(<a>, <b>, KovuraiCompare::Less)
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE bool fn_compare_decimals_first(const A& a, const B& b, KovuraiCompare kind) {
+    const long double* x = fn_decimal_only(a);
+    const long double* y = x ? fn_decimal_only(b) : nullptr;
+    if (y != nullptr) return fn_compared(*x, *y, kind);
+    return fn_compare(a, b, kind);
+}
+
 // The truth of a condition of any kind (the opposite of the not operator):
 // a truth value's own, told inline; any other value's is fn_truth_of's.
 bool fn_truth_of(const std::any& condition);

@@ -478,8 +478,8 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
         பிழை("ஒவெ-304", binary->line, "");
 }
 
-// Whether arithmetic is over values of which the stores before it make one
-// a decimal, and neither is a number the C++ holds as itself (which the
+// Whether arithmetic or a comparison is over values of which the stores
+// before it make one a decimal, and neither is a number the C++ holds as itself (which the
 // helper already tells inline).
 bool Generator::decimalsLikely(const BinaryExpression* binary) {
     auto heldAsNumber = [&](const Expression* e) {
@@ -507,7 +507,8 @@ void Generator::writeBinaryExpression(const BinaryExpression* binary) {
         writeOperation(decimalsLikely(binary) ? operation->decimalsFirst : operation->helper, binary->left.get(),
                        binary->right.get());
     else if (is_comparison_word(word))
-        writeOperation("fn_compare", binary->left.get(), binary->right.get(), ", " + comparison_kind(word));
+        writeOperation(decimalsLikely(binary) ? "fn_compare_decimals_first" : "fn_compare", binary->left.get(),
+                       binary->right.get(), ", " + comparison_kind(word));
     else
         writeBitwise(*this, binary, inferExpressionType(binary->left.get()), inferExpressionType(binary->right.get()));
 }

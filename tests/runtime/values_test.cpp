@@ -972,10 +972,15 @@ TEST(ValueFastPaths, ComparisonOfEveryKindPairIsTheGeneralForm) {
         for (const KindValue& b : values)
             eachOperand(a.value, [&](const char* left, const auto& x) {
                 eachOperand(b.value, [&](const char* right, const auto& y) {
-                    for (KovuraiCompare kind : kinds)
-                        EXPECT_EQ(fn_compare(x, y, kind), fn_compare_values(a.value, b.value, kind))
+                    for (KovuraiCompare kind : kinds) {
+                        const bool general = fn_compare_values(a.value, b.value, kind);
+                        EXPECT_EQ(fn_compare(x, y, kind), general)
                             << a.name << " (" << left << ") against " << b.name << " (" << right << ") by operator "
                             << static_cast<int>(kind);
+                        EXPECT_EQ(fn_compare_decimals_first(x, y, kind), general)
+                            << a.name << " (" << left << ") against " << b.name << " (" << right
+                            << ") by operator " << static_cast<int>(kind) << ", decimals first";
+                    }
                 });
             });
 }
