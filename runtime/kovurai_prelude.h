@@ -2062,7 +2062,9 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
 // body each argument where the caller holds it, nothing it could change;
 // any other function value is called on a copy of itself, with a copy of
 // each argument. Either way the function lives through its call, even a
-// call that replaces the value it was called from. Emitted as
+// call that replaces the value it was called from. A body that captures
+// nothing is a KovuraiPlainLambda, the function alone, held inside the
+// std::function itself (no block of its own to find it through). Emitted as
 //   (g_current_call_line = <line>, fn_call(<value>, "<path>", <line>, <arguments>))
 template <typename... Params>
 struct KovuraiLambda {
@@ -2074,10 +2076,32 @@ struct KovuraiLambda {
     std::any operator()(Params... args) const { return body->call(args...); }
 };
 
+template <typename... Params>
+struct KovuraiPlainLambda {
+    std::any (*call)(const Params&...);
+
+    std::any operator()(Params... args) const { return call(args...); }
+};
+
+// The body of every function value of an empty closure type: all of them
+// are alike, so the first one made is kept for the program's run and called.
+template <typename Function, typename... Params>
+struct KovuraiEmptyBody {
+    static inline const Function* kept = nullptr;
+
+    static std::any call(const Params&... args) { return (*kept)(args...); }
+};
+
 template <typename... Params, typename Function>
 std::function<std::any(Params...)> fn_lambda(Function function) {
-    using Lambda = KovuraiLambda<Params...>;
-    return Lambda{std::make_shared<const typename Lambda::Body>(typename Lambda::Body{std::move(function)})};
+    if constexpr (std::is_empty_v<Function> && std::is_trivially_copyable_v<Function>) {
+        using Body = KovuraiEmptyBody<Function, Params...>;
+        if (Body::kept == nullptr) Body::kept = new Function(function);
+        return KovuraiPlainLambda<Params...>{&Body::call};
+    } else {
+        using Lambda = KovuraiLambda<Params...>;
+        return Lambda{std::make_shared<const typename Lambda::Body>(typename Lambda::Body{std::move(function)})};
+    }
 }
 
 // An argument as a value of its own, for a function given copies.
@@ -2093,7 +2117,9 @@ using KovuraiAnyOf = std::any;
 
 template <typename... Args>
 std::any fn_call_function(const std::function<std::any(KovuraiAnyOf<Args>...)>& function, const Args&... args) {
+    using Plain = KovuraiPlainLambda<KovuraiAnyOf<Args>...>;
     using Lambda = KovuraiLambda<KovuraiAnyOf<Args>...>;
+    if (const Plain* plain = function.template target<Plain>()) return plain->call(args...);
     if (const Lambda* lambda = function.template target<Lambda>()) {
         std::shared_ptr<const typename Lambda::Body> body = lambda->body;
         return body->call(args...);
