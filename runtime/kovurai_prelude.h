@@ -1064,12 +1064,14 @@ inline std::map<std::string, std::any> fn_map_of(KovuraiMapEntries&& entries) { 
 // of numbers, truth values and texts over one of the same keys and kinds
 // value by value (fn_store_flat_record), a list of such records, numbers,
 // truth values and texts over another item by item (fn_store_flat_list);
-// anything else is moved or copied in whole. A value read out of the place
+// a number or truth value a call gives into the one the target holds
+// (fn_store_moved); anything else is moved or copied in whole. A value read out of the place
 // itself is made whole before the place lets go of what it held.
 void fn_store_copy(std::any& target, const std::any& value);
 bool fn_store_flat_record(std::any& target, const std::any& value);
 bool fn_store_flat_list(std::any& target, const std::any& value);
 void fn_store_other(std::any& target, KovuraiTemp&& value);
+void fn_store_moved(std::any& target, std::any&& value);
 
 // A text stored into a value, moved into the text it holds when it holds one.
 __attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
@@ -1112,7 +1114,7 @@ struct KovuraiPlace {
         return at;
     }
     std::any& operator=(std::any&& value) {
-        at = std::move(value);
+        fn_store_moved(at, std::move(value));
         return at;
     }
     KOVURAI_ALWAYS_INLINE std::any& operator=(long long value) {
