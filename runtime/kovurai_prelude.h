@@ -1100,12 +1100,14 @@ inline std::map<std::string, std::any> fn_map_of(KovuraiMapEntries&& entries) { 
 // of numbers, truth values and texts over one of the same keys and kinds
 // value by value (fn_store_flat_record), a list of such records, numbers,
 // truth values and texts over another item by item (fn_store_flat_list);
-// anything else is moved or copied in whole. A value read out of the place
+// a number or truth value a call gives into the one the target holds
+// (fn_store_moved); anything else is moved or copied in whole. A value read out of the place
 // itself is made whole before the place lets go of what it held.
 void fn_store_copy(std::any& target, const std::any& value);
 bool fn_store_flat_record(std::any& target, const std::any& value);
 bool fn_store_flat_list(std::any& target, const std::any& value);
 void fn_store_other(std::any& target, KovuraiTemp&& value);
+void fn_store_moved(std::any& target, std::any&& value);
 
 // A text stored into a value, moved into the text it holds when it holds one.
 __attribute__((flatten)) inline void fn_store_text(std::any& target, std::string&& text) {
@@ -1148,7 +1150,7 @@ struct KovuraiPlace {
         return at;
     }
     std::any& operator=(std::any&& value) {
-        at = std::move(value);
+        fn_store_moved(at, std::move(value));
         return at;
     }
     KOVURAI_ALWAYS_INLINE std::any& operator=(long long value) {
@@ -2098,7 +2100,9 @@ KovuraiMethodCall<Function> fn_method_of(const std::shared_ptr<_StructBase>& obj
 // body each argument where the caller holds it, nothing it could change;
 // any other function value is called on a copy of itself, with a copy of
 // each argument. Either way the function lives through its call, even a
-// call that replaces the value it was called from. Emitted as
+// call that replaces the value it was called from. A body that captures
+// nothing is a KovuraiPlainLambda, the function alone, held inside the
+// std::function itself (no block of its own to find it through). Emitted as
 //   (g_current_call_line = <line>, fn_call(<value>, "<path>", <line>, <arguments>))
 template <typename... Params>
 struct KovuraiLambda {
@@ -2110,10 +2114,32 @@ struct KovuraiLambda {
     std::any operator()(Params... args) const { return body->call(args...); }
 };
 
+template <typename... Params>
+struct KovuraiPlainLambda {
+    std::any (*call)(const Params&...);
+
+    std::any operator()(Params... args) const { return call(args...); }
+};
+
+// The body of every function value of an empty closure type: all of them
+// are alike, so the first one made is kept for the program's run and called.
+template <typename Function, typename... Params>
+struct KovuraiEmptyBody {
+    static inline const Function* kept = nullptr;
+
+    static std::any call(const Params&... args) { return (*kept)(args...); }
+};
+
 template <typename... Params, typename Function>
 std::function<std::any(Params...)> fn_lambda(Function function) {
-    using Lambda = KovuraiLambda<Params...>;
-    return Lambda{std::make_shared<const typename Lambda::Body>(typename Lambda::Body{std::move(function)})};
+    if constexpr (std::is_empty_v<Function> && std::is_trivially_copyable_v<Function>) {
+        using Body = KovuraiEmptyBody<Function, Params...>;
+        if (Body::kept == nullptr) Body::kept = new Function(function);
+        return KovuraiPlainLambda<Params...>{&Body::call};
+    } else {
+        using Lambda = KovuraiLambda<Params...>;
+        return Lambda{std::make_shared<const typename Lambda::Body>(typename Lambda::Body{std::move(function)})};
+    }
 }
 
 // An argument as a value of its own, for a function given copies.
@@ -2129,7 +2155,9 @@ using KovuraiAnyOf = std::any;
 
 template <typename... Args>
 std::any fn_call_function(const std::function<std::any(KovuraiAnyOf<Args>...)>& function, const Args&... args) {
+    using Plain = KovuraiPlainLambda<KovuraiAnyOf<Args>...>;
     using Lambda = KovuraiLambda<KovuraiAnyOf<Args>...>;
+    if (const Plain* plain = function.template target<Plain>()) return plain->call(args...);
     if (const Lambda* lambda = function.template target<Lambda>()) {
         std::shared_ptr<const typename Lambda::Body> body = lambda->body;
         return body->call(args...);

@@ -355,6 +355,20 @@ void fn_store_copy(std::any& target, const std::any& value) {
     target = value;
 }
 
+// A value a call or an operation gave, stored: a number or truth value into
+// the one the target holds of its kind, nothing let go of; anything else
+// moved in whole.
+void fn_store_moved(std::any& target, std::any&& value) {
+    if (kovurai_kinds.trusted) {
+        const void* word = fn_kind_word(value);
+        if (word == fn_kind_word(target) &&
+            (fn_copy_same<long long>(target, value, word) || fn_copy_same<bool>(target, value, word) ||
+             fn_copy_same<long double>(target, value, word)))
+            return;
+    }
+    target = std::move(value);
+}
+
 // An element copied from where it is held, a letter of a text made from its
 // byte (in the letter the target holds, when it holds one), any other value
 // moved in.

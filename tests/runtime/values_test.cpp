@@ -549,7 +549,22 @@ TEST(ValueStores, IntoTheValueTheTargetHoldsWhenOfTheSameKind) {
             std::any kept = before;
             fn_place(kept) = fn_temp_of(std::any(from));
             EXPECT_EQ(kept.type(), from.type()) << "a result " << fn_any_to_string(from);
+            std::any given = before;
+            fn_place(given) = std::any(from);  // what a call gives
+            EXPECT_EQ(given.type(), from.type()) << "a call's " << fn_any_to_string(from);
+            EXPECT_EQ(fn_any_to_string(given), fn_any_to_string(from));
         }
+
+    // a call's number or truth value goes into the one the target holds
+    std::any count = 1LL;
+    std::any seen = count;
+    const long long* counted = std::any_cast<long long>(&count);
+    fn_place(count) = std::any(2LL);
+    EXPECT_EQ(std::any_cast<long long>(&count), counted);
+    EXPECT_EQ(outcome([&] { return count; }), "எண் |2");
+    EXPECT_EQ(outcome([&] { return seen; }), "எண் |1") << "another variable's copy keeps its value";
+    fn_place(count) = std::any(List{7LL});
+    EXPECT_EQ(fn_any_to_string(count), "[7]");
 }
 
 // A member write stores as an assignment does: a decimal into the decimal
