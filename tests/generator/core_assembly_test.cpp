@@ -85,8 +85,8 @@ TEST(Assembly, LoopsNeedNoPlacesOfNumbersOfTheirOwn) {
                             "std::any fn_f(std::any ப);\n",
                             "    while (fn_compare(ப, 3LL, KovuraiCompare::Less)) {\n"
                             "        (fn_place(ப) = fn_add(ப, 1LL));\n",
-                            "    while (fn_compare(fn_loop_global(_kv_g_அ, \"அ\"), fn_loop_global(_kv_g_ஆ, \"ஆ\"), "
-                            "KovuraiCompare::Less)) {\n",
+                            "    while (fn_compare_decimals_first(fn_loop_global(_kv_g_அ, \"அ\"), "
+                            "fn_loop_global(_kv_g_ஆ, \"ஆ\"), KovuraiCompare::Less)) {\n",
                         });
     for (const char* place : {"_kv_int", "_kv_dec", "_kv_num", "fn_take("})
         EXPECT_EQ(text.find(place), std::string::npos) << place;
