@@ -856,6 +856,17 @@ KOVURAI_ALWAYS_INLINE bool fn_integers_in(const A& a, const B& b, long long& i, 
     return true;
 }
 
+// An operand as the general form is given it: a number the C++ holds as
+// itself is copied, so that its own place is never seen by the call and a
+// number written in the program stays a constant on the inline side (a
+// remainder by 2147483648 a mask, not a division).
+template <typename T>
+KOVURAI_ALWAYS_INLINE const T& fn_general_operand(const T& v) {
+    return v;
+}
+KOVURAI_ALWAYS_INLINE long long fn_general_operand(const long long& v) { return v; }
+KOVURAI_ALWAYS_INLINE long double fn_general_operand(const long double& v) { return v; }
+
 template <typename Operation, typename A, typename B>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
     if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
@@ -878,7 +889,7 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
             if (fn_integers_in(a, b, i, j)) return KovuraiTemp(Operation::integers(i, j));
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
-            return Operation::general(a, b);
+            return Operation::general(fn_general_operand(a), fn_general_operand(b));
         else
             return Operation::operands(fn_operand(a), fn_operand(b));
     }
@@ -977,7 +988,7 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
                 }
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
-            return fn_compare_general(a, b, kind);
+            return fn_compare_general(fn_general_operand(a), fn_general_operand(b), kind);
         else
             return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
     }
