@@ -1645,13 +1645,24 @@ const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string
 // first (defined with the method closures below).
 KOVURAI_ALWAYS_INLINE std::any& fn_bound_member(const std::shared_ptr<_StructBase>& object, std::any& member);
 
+// The member as a place written through (an element of it stored, an
+// item appended to it, a part taken out of it), found as a read finds it:
+// a null object is report ஒவெ-313 and a missing member ஒவெ-324, at the
+// line. Emitted as
+//   fn_member_place(fn_object_of(<object>), "<member>", "<path>", <line>)
 template <std::size_t N>
-const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
-                            int line) {
+std::any& fn_member_place(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                          int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     std::any* value = fn_written_member(*obj, prop, N - 1);
     if (value == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return fn_bound_member(obj, *value);
+}
+
+template <std::size_t N>
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                            int line) {
+    return fn_member_place(obj, prop, file, line);
 }
 
 template <std::size_t N>
