@@ -868,6 +868,17 @@ KOVURAI_ALWAYS_INLINE bool fn_integers_in(const A& a, const B& b, long long& i, 
     return true;
 }
 
+// An operand as the general form is given it: a number the C++ holds as
+// itself is copied, so that its own place is never seen by the call and a
+// number written in the program stays a constant on the inline side (a
+// remainder by 2147483648 a mask, not a division).
+template <typename T>
+KOVURAI_ALWAYS_INLINE const T& fn_general_operand(const T& v) {
+    return v;
+}
+KOVURAI_ALWAYS_INLINE long long fn_general_operand(const long long& v) { return v; }
+KOVURAI_ALWAYS_INLINE long double fn_general_operand(const long double& v) { return v; }
+
 template <typename Operation, typename A, typename B>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
     if constexpr (std::is_same_v<A, long long> && std::is_same_v<B, long long>) {
@@ -890,7 +901,7 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_arithmetic(const A& a, const B& b) {
             if (fn_integers_in(a, b, i, j)) return KovuraiTemp(Operation::integers(i, j));
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
-            return Operation::general(a, b);
+            return Operation::general(fn_general_operand(a), fn_general_operand(b));
         else
             return Operation::operands(fn_operand(a), fn_operand(b));
     }
@@ -1002,7 +1013,7 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
             }
         }
         if constexpr (kovurai_general_operand<A> && kovurai_general_operand<B>)
-            return fn_compare_general(a, b, kind);
+            return fn_compare_general(fn_general_operand(a), fn_general_operand(b), kind);
         else
             return fn_compare_operands(fn_operand(a), fn_operand(b), kind);
     }
@@ -1672,13 +1683,24 @@ const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, std::string
 // first (defined with the method closures below).
 KOVURAI_ALWAYS_INLINE std::any& fn_bound_member(const std::shared_ptr<_StructBase>& object, std::any& member);
 
+// The member as a place written through (an element of it stored, an
+// item appended to it, a part taken out of it), found as a read finds it:
+// a null object is report ஒவெ-313 and a missing member ஒவெ-324, at the
+// line. Emitted as
+//   fn_member_place(fn_object_of(<object>), "<member>", "<path>", <line>)
 template <std::size_t N>
-const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
-                            int line) {
+std::any& fn_member_place(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                          int line) {
     if (!obj) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     std::any* value = fn_written_member(*obj, prop, N - 1);
     if (value == nullptr) kovurai_runtime_error("ஒவெ-324", std::string(file), line);
     return fn_bound_member(obj, *value);
+}
+
+template <std::size_t N>
+const std::any& fn_property(const std::shared_ptr<_StructBase>& obj, const char (&prop)[N], std::string_view file,
+                            int line) {
+    return fn_member_place(obj, prop, file, line);
 }
 
 template <std::size_t N>

@@ -1,6 +1,8 @@
 // Statements and function definitions.
 #include "generator.h"
 
+#include <algorithm>
+
 #include "builtins.h"
 #include "scoped_value.h"
 
@@ -448,12 +450,18 @@ void Generator::visitForStatement(const ForStatement* statement) {
     out << "}\n";
 }
 
+// The subject is compared with each case's value in turn before any body
+// runs: where no case's value can change anything, it is read where it is
+// held; otherwise it is a copy of its own, the value it had when the
+// statement began.
 void Generator::visitSwitchStatement(const SwitchStatement* statement) {
+    bool steady = std::all_of(statement->cases.begin(), statement->cases.end(),
+                              [&](const CaseBlock& branch) { return hasNoEffects(branch.value.get()); });
     indent();
     out << "{\n";
     indentLevel++;
     indent();
-    out << "auto _switch_val = ";
+    out << (steady ? "const auto& _switch_val = " : "auto _switch_val = ");
     visitExpression(statement->subject.get());
     out << ";\n";
     bool first = true;

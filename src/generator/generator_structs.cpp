@@ -292,13 +292,8 @@ std::string Generator::memberReferenceText(const GetExpression* get) {
 
 std::string Generator::memberReferenceText(const Expression* object, const std::string& member, int at) {
     checkPrivateMember(object, member, at);
-    std::string file = fileLiteral();
-    std::string line = std::to_string(at);
-    return "([&]() -> std::any& { std::shared_ptr<_StructBase> _kv_obj = fn_object_of(" +
-           expressionText(object) + "); if (!_kv_obj) kovurai_runtime_error(\"ஒவெ-313\", \"" + file +
-           "\", " + line + "); auto _kv_at = _kv_obj->properties.find(\"" + escape_cpp_string(member) +
-           "\"); if (_kv_at == _kv_obj->properties.end()) kovurai_runtime_error(\"ஒவெ-324\", \"" + file + "\", " +
-           line + "); return fn_bound_member(_kv_obj, _kv_at->second); })()";
+    return "fn_member_place(fn_object_of(" + expressionText(object) + "), \"" + escape_cpp_string(member) +
+           "\", \"" + fileLiteral() + "\", " + std::to_string(at) + ")";
 }
 
 void Generator::visitSetMemberExpression(const SetMemberExpression* set) { writeMemberWrite(set, true); }

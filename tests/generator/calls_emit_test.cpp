@@ -336,6 +336,34 @@ TEST(CallsStructures, MemberReadsAndWritesGoThroughTheRuntime) {
         << cpp;
 }
 
+// A member written through (an element stored into it, an item appended
+// to it, through the object of a method or a variable) is found as a read
+// finds it, where the object remembers the name, with its line for the
+// faults; no search of the object's members by the name's text.
+TEST(CallsStructures, AMemberWrittenThroughIsFoundAsAReadFindsIt) {
+    const std::string stack = "கட்டமைப்பு S:\n    items = [0]\n    செயல் put(தான், v):\n        ";
+    struct Row {
+        const char* what;
+        std::string source;
+        const char* form;
+    };
+    const Row rows[] = {
+        {"an element written in a method", stack + "தான்.items[0] = v\n",
+         "fn_index_ref(fn_member_place(fn_object_of(தான்), \"items\", \"சோதனை.கொவுரை\", 4), 0LL"},
+        {"an item appended in a method", stack + "தான்.items.சேர்(v)\n",
+         "fn_list_append_copy(fn_member_place(fn_object_of(தான்), \"items\", \"சோதனை.கொவுரை\", 4), v"},
+        {"an element written through a variable", stack + "விடு\ns = S()\ns.items[0] = 2\n",
+         "fn_index_ref(fn_member_place(fn_object_of(fn_global(_kv_g_s, \"s\")), \"items\", \"சோதனை.கொவுரை\", 6), 0LL"},
+        {"an element of an element", stack + "விடு\ns = S()\ns.items[0][1] = 2\n",
+         "fn_index_ref(fn_index_ref(fn_member_place(fn_object_of(fn_global(_kv_g_s, \"s\")), \"items\", "},
+    };
+    for (const Row& row : rows) {
+        std::string cpp = generateCpp(row.source);
+        EXPECT_NE(cpp.find(row.form), std::string::npos) << row.what << "\n" << cpp;
+        EXPECT_EQ(cpp.find("properties.find"), std::string::npos) << row.what << "\n" << cpp;
+    }
+}
+
 TEST(CallsStructures, AMethodWrittenTwiceIsDefinedOnce) {
     std::string cpp = generateCpp(
         "கட்டமைப்பு அ:\n    செயல் ம(தான்):\n        திரும்பு 1\n    செயல் ம(தான்):\n        திரும்பு 2\n"
@@ -649,10 +677,10 @@ TEST(CallsStoredOver, ALiteralTakesTheOldValueOfThePlaceItIsStoredInto) {
         {"another item reads an element", "a = [1]\nt = []\nt = [a[0], t]\n", nullptr},
         {"a fault may be caught",
          "t = []\nமுயற்சி:\n    t = [1, t]\nபிடி:\n    அச்சிடு பிழை\n", nullptr},
-        {"a member's new link", stack + "{\"value\": v, \"next\": தான்.head}\n", "fn_moved_out(([&]() -> std::any&"},
+        {"a member's new link", stack + "{\"value\": v, \"next\": தான்.head}\n", "fn_moved_out(fn_member_place(fn_object_of(தான்), \"head\""},
         {"another member of the object", stack + "{\"value\": v, \"next\": தான்.tail}\n", nullptr},
         {"another item reads a member", stack + "[தான்.head, தான்.head]\n", nullptr},
-        {"a member given an element of its own", stack + "தான்.head[\"next\"]\n", "fn_take_part(([&]() -> std::any&"},
+        {"a member given an element of its own", stack + "தான்.head[\"next\"]\n", "fn_take_part(fn_member_place(fn_object_of(தான்), \"head\""},
         {"by a key worked out by a call", "செயல் k():\n    திரும்பு \"next\"\n" + stack + "தான்.head[k()]\n",
          nullptr},
     };

@@ -554,7 +554,7 @@ TEST(Statements, SwitchTryWaitReturn) {
     const Case cases[] = {
         {"தேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை 2:\n        அச்சிடு 2\n    மற்றவை:\n        அச்சிடு 0\n",
          "    {\n"
-         "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n"
+         "        const auto& _switch_val = fn_global(_kv_g_அ, \"அ\");\n"
          "        if (fn_compare(_switch_val, 1LL, KovuraiCompare::Equal)) {\n"
          "        (fn_print(1LL), fn_print_line());\n"
          "        }\n"
@@ -565,7 +565,11 @@ TEST(Statements, SwitchTryWaitReturn) {
          "        (fn_print(0LL), fn_print_line());\n"
          "        }\n"
          "    }\n"},
-        {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n        {\n"},
+        {"தேர்வு அ:\n    மற்றவை:\n        விடு\n", "        const auto& _switch_val = fn_global(_kv_g_அ, \"அ\");\n        {\n"},
+        // A case's value that may change the subject (a call) compares it
+        // as it was when the statement began: a copy of its own.
+        {"செயல் f():\n    அ = 2\n    திரும்பு 2\nதேர்வு அ:\n    நிலை 1:\n        அச்சிடு 1\n    நிலை f():\n        அச்சிடு 2\n",
+         "        auto _switch_val = fn_global(_kv_g_அ, \"அ\");\n"},
         {"முயற்சி:\n    விடு\nபிடி (பி):\n    அச்சிடு பி\n",
          "    try {\n"
          "        (void)0;\n"
