@@ -148,13 +148,21 @@ __attribute__((noinline)) void* fn_carved(std::size_t list) {
 }
 
 // A larger block given back: to the list of its room. Its blocks are not
-// counted: no map entry is so large.
+// counted: no map entry is so large. The memory of a block of a huge page
+// or more, but for the page that keeps its place in the list, goes back to
+// the system at once (the block made again takes it anew), so a list grown
+// to many MB does not keep every room it outgrew.
 __attribute__((noinline)) void fn_let_go_large(void* value, std::size_t offset) noexcept {
     SmallValues& values = small_values;
     FreeBlock* freed = static_cast<FreeBlock*>(value);
     const std::size_t list = offset / kRoom;
     freed->next = values.free[list];
     values.free[list] = freed;
+#if defined(__linux__)
+    constexpr std::size_t kPage = 4096;
+    if (fn_block_size(list) >= kHugeChunk)
+        madvise(static_cast<char*>(value) + kPage, fn_block_size(list) - kPage, MADV_DONTNEED);
+#endif
 }
 
 // A block given back: to the list of the room it is in, or to free. Both
