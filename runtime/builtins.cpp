@@ -57,37 +57,115 @@ std::any& fn_global_ref(const std::string& name, std::string_view file, int line
 // would ask each item's manager to move it. A list holding anything else
 // grows as std::vector grows it.
 #if defined(__GLIBCXX__)
-static bool fn_moves_by_bytes(const std::any* first, const std::any* last) {
+// Whether a value of this kind's word moves by its bytes: one of the
+// runtime's kinds, or nothing.
+static inline bool fn_kind_moves_by_bytes(const void* word) {
     const KovuraiKinds& k = kovurai_kinds;
-    for (const std::any* item = first; item != last; ++item) {
-        const void* word = fn_kind_word(*item);
-        if (word != k.integer && word != k.text && word != k.decimal && word != k.truth && word != k.list &&
-            word != k.map && word != k.letter && word != k.small && word != nullptr)
-            return false;
-    }
+    return word == k.integer || word == k.text || word == k.list || word == k.truth || word == k.decimal ||
+           word == k.map || word == k.letter || word == k.small || word == nullptr;
+}
+
+static bool fn_moves_by_bytes(const std::any* first, const std::any* last) {
+    for (const std::any* item = first; item != last; ++item)
+        if (!fn_kind_moves_by_bytes(fn_kind_word(*item))) return false;
     return true;
+}
+
+// Whether a list is, as libstdc++ lays it out, three words: where its items
+// start, where they end and where its room ends. Read once from a list.
+static bool fn_list_words_known() {
+    static const bool known = [] {
+        std::vector<std::any> list;
+        list.reserve(4);
+        list.emplace_back();
+        std::any* words[3];
+        if (sizeof list != sizeof words) return false;
+        std::memcpy(static_cast<void*>(words), static_cast<const void*>(&list), sizeof words);
+        return words[0] == list.data() && words[1] == list.data() + 1 && words[2] == list.data() + 4;
+    }();
+    return known;
+}
+
+// The list's three words, read and written as they lie.
+struct KovuraiListWords {
+    std::any* start;
+    std::any* end;
+    std::any* room;
+};
+
+static inline KovuraiListWords fn_list_words(const std::vector<std::any>& list) {
+    KovuraiListWords words;
+    std::memcpy(static_cast<void*>(&words), static_cast<const void*>(&list), sizeof words);
+    return words;
+}
+
+static inline void fn_set_list_words(std::vector<std::any>& list, const KovuraiListWords& words) {
+    std::memcpy(static_cast<void*>(&list), static_cast<const void*>(&words), sizeof words);
+}
+
+// A value's bytes put after the last item of a list with room for it: only
+// the word of the items' end is written again.
+static inline void fn_put_bytes_at_end(std::vector<std::any>& list, const std::any& item) {
+    std::any* end = list.data() + list.size();
+    std::memcpy(static_cast<void*>(end), static_cast<const void*>(&item), sizeof(std::any));
+    ++end;
+    std::memcpy(reinterpret_cast<char*>(&list) + offsetof(KovuraiListWords, end), static_cast<const void*>(&end),
+                sizeof end);
 }
 #endif
 
 // An item that is one of the list's own is left to std::vector, which
-// copies it before the list moves.
+// copies it before the list moves. The items' bytes go to a room of twice
+// the size, which the list then takes as its own by its three words: no
+// item is made in the new room, nor let go of in the old.
 static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
 #if defined(__GLIBCXX__)
     std::less<const std::any*> before;
     bool own = !before(&item, list.data()) && before(&item, list.data() + list.size());
-    if (own || !kovurai_kinds.trusted || list.size() < 8 ||
+    if (own || !kovurai_kinds.trusted || list.size() < 8 || !fn_list_words_known() ||
         !fn_moves_by_bytes(list.data(), list.data() + list.size()))
         return;
-    std::vector<std::any> grown;
-    grown.reserve(2 * list.size());
-    grown.resize(list.size());  // empty values, which own nothing
-    std::memcpy(static_cast<void*>(grown.data()), static_cast<const void*>(list.data()), list.size() * sizeof(std::any));
-    std::memset(static_cast<void*>(list.data()), 0, list.size() * sizeof(std::any));  // now empty, as moved from
-    list.swap(grown);
+    std::allocator<std::any> rooms;
+    const KovuraiListWords old = fn_list_words(list);
+    const std::size_t size = static_cast<std::size_t>(old.end - old.start);
+    std::any* grown = rooms.allocate(2 * size);
+    std::memcpy(static_cast<void*>(grown), static_cast<const void*>(old.start), size * sizeof(std::any));
+    fn_set_list_words(list, KovuraiListWords{grown, grown + size, grown + 2 * size});
+    rooms.deallocate(old.start, static_cast<std::size_t>(old.room - old.start));
 #else
     (void)list;
     (void)item;
 #endif
+}
+
+// An item of the runtime's kinds given to a list with room for it goes in
+// by its bytes, its own value left empty; a copy goes in so for a whole
+// number or a truth value, which hold nothing else (a copy may be one of
+// the list's own items: the room is there before it is read). Anything
+// else is pushed as std::vector pushes it.
+static void fn_push_item(std::vector<std::any>& list, std::any&& item) {
+#if defined(__GLIBCXX__)
+    if (kovurai_kinds.trusted && list.size() < list.capacity() && fn_list_words_known() &&
+        fn_kind_moves_by_bytes(fn_kind_word(item))) {
+        fn_put_bytes_at_end(list, item);
+        std::memset(static_cast<void*>(&item), 0, sizeof(std::any));  // empty: its bytes are the list's
+        return;
+    }
+#endif
+    list.push_back(std::move(item));
+}
+
+static void fn_push_item(std::vector<std::any>& list, const std::any& item) {
+#if defined(__GLIBCXX__)
+    const KovuraiKinds& k = kovurai_kinds;
+    const void* word = fn_kind_word(item);
+    if (k.trusted && (word == k.integer || word == k.truth) && list.size() < list.capacity() &&
+        fn_list_words_known()) {
+        fn_put_bytes_at_end(list, item);
+        return;
+    }
+#endif
+    list.push_back(item);
 }
 
 template <typename Item>
@@ -96,7 +174,7 @@ static std::any fn_append_to(std::any& target, Item&& item, std::string_view fil
     if (list == nullptr) fn_throw_coded("ஒவெ-303", file, line);
     try {
         if (list->size() == list->capacity()) fn_make_room(*list, item);
-        list->push_back(std::forward<Item>(item));
+        fn_push_item(*list, std::forward<Item>(item));
     } catch (const std::bad_alloc&) {
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }

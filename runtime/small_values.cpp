@@ -3,7 +3,11 @@
 // decimal or text a std::any holds, a letter, a node of a map, a short
 // list's room. Native builds make every block of up to 256 bytes from free
 // lists of their own, one for each size in steps of 16, instead of through
-// malloc and free for each; a larger block is malloc's.
+// malloc and free for each. A larger block, up to 16 MB, is made the same
+// way in sizes that double (512 bytes, 1 KB, ... 16 MB), as a growing list's
+// or text's room doubles: a list of a million items fills huge pages, one
+// page fault for each 2 MB, where malloc's heap takes one for each 4 KB.
+// A block larger still is malloc's.
 //
 // The blocks of each size are carved, one after another and with nothing
 // between them, from a room of address space of their own: the rooms of all
@@ -38,15 +42,21 @@ constexpr std::size_t kChunk = 256 * 1024;           // made usable at a time
 // never gets that far.
 constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
 constexpr std::size_t kSmallRoom = 4 * 1024 * 1024;
+// The larger blocks: sizes 512 << 0 ... 512 << 15, a room of their own for
+// each, kept after the small ones.
+constexpr std::size_t kFirstLarge = 512;
+constexpr std::size_t kLargeSizes = 16;
+constexpr std::size_t kLargestLarge = kFirstLarge << (kLargeSizes - 1);
+constexpr std::size_t kLists = kSizes + kLargeSizes;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
 struct SmallValues {
-    FreeBlock* free[kSizes];
-    char* next[kSizes];  // the rest of each size's chunk being carved
-    char* end[kSizes];
+    FreeBlock* free[kLists];
+    char* next[kLists];  // the rest of each size's chunk being carved
+    char* end[kLists];
 };
 
 thread_local SmallValues small_values;  // all zero until a first block is made
@@ -54,7 +64,7 @@ thread_local SmallValues small_values;  // all zero until a first block is made
 // The rooms of every size, one after another (null until reserved, or when
 // they cannot be), and how much of each room has been handed out.
 std::atomic<char*> small_rooms{nullptr};
-std::atomic<std::size_t> room_used[kSizes];
+std::atomic<std::size_t> room_used[kLists];
 
 // How many blocks have been given back to the rooms: of each size, and of
 // each grain of a room (16 KB of it, one size's blocks). A program runs on
@@ -63,12 +73,11 @@ constexpr std::size_t kGrain = 16 * 1024;
 std::atomic<std::uint64_t> room_let_go[kSizes];
 std::atomic<std::uint32_t> grain_let_go[kSizes * (kRoom / kGrain)];
 
-// The rooms, reserved without memory behind them.
 // The rooms, reserved without memory behind them, from a huge page's
 // boundary.
 char* fn_reserve_rooms() {
 #if defined(__linux__)
-    void* rooms = mmap(nullptr, kRoom * kSizes + kHugeChunk, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+    void* rooms = mmap(nullptr, kRoom * kLists + kHugeChunk, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                        -1, 0);
     if (rooms != MAP_FAILED) {
         const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(rooms);
@@ -78,20 +87,33 @@ char* fn_reserve_rooms() {
     return nullptr;
 }
 
+// The size of the blocks of a list.
+constexpr std::size_t fn_block_size(std::size_t list) {
+    return list < kSizes ? (list + 1) * kStep : kFirstLarge << (list - kSizes);
+}
+
+// The list of a larger block's size: the first size that holds it.
+inline std::size_t fn_large_list(std::size_t size) {
+    std::size_t list = kSizes;
+    for (std::size_t room = kFirstLarge; room < size; room <<= 1) ++list;
+    return list;
+}
+
 // The next chunk of a size's room made usable, or null; `size` is how
-// large it is.
+// large it is (a larger block's chunk is at least that block).
 char* fn_next_chunk(std::size_t list, std::size_t& size) {
     static char* const rooms = fn_reserve_rooms();  // once, whichever thread asks first
     if (rooms == nullptr) return nullptr;
     small_rooms.store(rooms, std::memory_order_relaxed);
     size = room_used[list].load(std::memory_order_relaxed) < kSmallRoom ? kChunk : kHugeChunk;
+    if (size < fn_block_size(list)) size = fn_block_size(list);
     const std::size_t at = room_used[list].fetch_add(size, std::memory_order_relaxed);
     if (at + size > kRoom) return nullptr;
     char* chunk = rooms + list * kRoom + at;
 #if defined(__linux__)
     if (mprotect(chunk, size, PROT_READ | PROT_WRITE) != 0) return nullptr;
 #if defined(MADV_HUGEPAGE)
-    if (size == kHugeChunk) madvise(chunk, size, MADV_HUGEPAGE);  // a wish: without it, 4 KB pages
+    if (size >= kHugeChunk) madvise(chunk, size, MADV_HUGEPAGE);  // a wish: without it, 4 KB pages
 #endif
 #endif
     return chunk;
@@ -111,7 +133,7 @@ void* fn_block_from_malloc(std::size_t size) {
 // A block of the list's size carved from the chunk being carved, from a
 // new chunk once that one is used up, or malloc's when no chunk can be had.
 __attribute__((noinline)) void* fn_carved(std::size_t list) {
-    const std::size_t size = (list + 1) * kStep;
+    const std::size_t size = fn_block_size(list);
     SmallValues& values = small_values;
     if (values.next[list] == nullptr || static_cast<std::size_t>(values.end[list] - values.next[list]) < size) {
         std::size_t made = 0;
@@ -125,13 +147,34 @@ __attribute__((noinline)) void* fn_carved(std::size_t list) {
     return block;
 }
 
+// A larger block given back: to the list of its room. Its blocks are not
+// counted: no map entry is so large. The memory of a block of a huge page
+// or more, but for the page that keeps its place in the list, goes back to
+// the system at once (the block made again takes it anew), so a list grown
+// to many MB does not keep every room it outgrew.
+__attribute__((noinline)) void fn_let_go_large(void* value, std::size_t offset) noexcept {
+    SmallValues& values = small_values;
+    FreeBlock* freed = static_cast<FreeBlock*>(value);
+    const std::size_t list = offset / kRoom;
+    freed->next = values.free[list];
+    values.free[list] = freed;
+#if defined(__linux__)
+    constexpr std::size_t kPage = 4096;
+    if (fn_block_size(list) >= kHugeChunk)
+        madvise(static_cast<char*>(value) + kPage, fn_block_size(list) - kPage, MADV_DONTNEED);
+#endif
+}
+
 // A block given back: to the list of the room it is in, or to free. Both
 // forms of operator delete come here, so neither calls the other.
 void fn_let_go(void* value) noexcept {
     const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(value) -
                                   reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
     if (offset >= kRoom * kSizes || small_rooms.load(std::memory_order_relaxed) == nullptr) {
-        std::free(value);
+        if (offset < kRoom * kLists && small_rooms.load(std::memory_order_relaxed) != nullptr)
+            fn_let_go_large(value, offset);
+        else
+            std::free(value);
         return;
     }
     SmallValues& values = small_values;
@@ -145,10 +188,23 @@ void fn_let_go(void* value) noexcept {
     values.free[list] = freed;
 }
 
+// A larger block from its size's list, carved, or malloc's past the
+// largest size.
+__attribute__((noinline)) void* fn_large_block(std::size_t size) {
+    if (size > kLargestLarge) return fn_block_from_malloc(size);
+    const std::size_t list = fn_large_list(size);
+    SmallValues& values = small_values;
+    if (FreeBlock* block = values.free[list]) {
+        values.free[list] = block->next;
+        return block;
+    }
+    return fn_carved(list);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (size > kLargest) return fn_block_from_malloc(size);
+    if (size > kLargest) return fn_large_block(size);
     const std::size_t list = size == 0 ? 0 : (size - 1) / kStep;
     SmallValues& values = small_values;
     if (FreeBlock* block = values.free[list]) {

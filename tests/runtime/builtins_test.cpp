@@ -697,6 +697,65 @@ TEST(Elements, ListsKeepTheirItemsAsTheyGrow) {
     EXPECT_EQ(str(items[8]), "உரை 4");
 }
 
+// An item appended by its bytes (a value given to the list, or a copy of a
+// whole number or a truth value) is the list's own: changing it changes no
+// other value, and a copy of one of the list's own items, appended to a
+// list without room or with room, is the item's value.
+TEST(Elements, ItemsAppendedByTheirBytesAreTheListsOwn) {
+    struct Row {
+        const char* what;
+        std::any value;
+        std::function<void(std::any&)> change;
+    };
+    const std::vector<Row> rows = {
+        {"a whole number", 7LL, [](std::any& v) { std::any_cast<long long&>(v) = 99; }},
+        {"a truth value", true, [](std::any& v) { std::any_cast<bool&>(v) = false; }},
+        {"a text", std::string("செந்தில்"), [](std::any& v) { std::any_cast<std::string&>(v) += "!"; }},
+        {"a list", List{1LL, 2LL}, [](std::any& v) { std::any_cast<List&>(v).push_back(3LL); }},
+        {"a decimal", 2.5L, [](std::any& v) { std::any_cast<long double&>(v) = 1; }},
+    };
+    for (const Row& row : rows) {
+        const std::string shown = str(row.value);
+        std::any held = row.value;
+        std::any copied = List{};
+        std::any given = List{};
+        for (int i = 0; i < 20; ++i) {
+            fn_list_append_copy(copied, held, "p", 1);
+            fn_list_append(given, std::any(row.value), "p", 1);
+        }
+        List& copies = std::any_cast<List&>(copied);
+        List& gifts = std::any_cast<List&>(given);
+        ASSERT_EQ(copies.size(), 20u) << row.what;
+        ASSERT_EQ(gifts.size(), 20u) << row.what;
+        row.change(copies[3]);
+        row.change(gifts[5]);
+        EXPECT_EQ(str(held), shown) << row.what << ": the variable copied from is as it was";
+        EXPECT_EQ(str(row.value), shown) << row.what;
+        for (int i = 0; i < 20; ++i) {
+            if (i != 3) EXPECT_EQ(str(copies[static_cast<std::size_t>(i)]), shown) << row.what << " copy " << i;
+            if (i != 5) EXPECT_EQ(str(gifts[static_cast<std::size_t>(i)]), shown) << row.what << " item " << i;
+        }
+    }
+    for (std::size_t size : {std::size_t{3}, std::size_t{8}, std::size_t{9}}) {
+        std::any own = List{};
+        std::any_cast<List&>(own).reserve(size);
+        for (std::size_t i = 0; i < size; ++i) fn_list_append(own, static_cast<long long>(10 * i), "p", 1);
+        for (int round = 0; round < 30; ++round) {
+            List& items = std::any_cast<List&>(own);
+            fn_list_append_copy(own, items[items.size() / 2], "p", 1);
+            fn_list_append_copy(own, std::any_cast<List&>(own)[0], "p", 1);
+        }
+        std::any expected = List{};
+        for (std::size_t i = 0; i < size; ++i) std::any_cast<List&>(expected).push_back(static_cast<long long>(10 * i));
+        for (int round = 0; round < 30; ++round) {
+            List& items = std::any_cast<List&>(expected);
+            items.push_back(std::any(items[items.size() / 2]));
+            items.push_back(std::any(items[0]));
+        }
+        EXPECT_EQ(str(own), str(expected)) << "own items copied into a list of room " << size;
+    }
+}
+
 // A for-each loop walks a list's items and a map's keys in order, in a copy
 // of its own or in the container where it is held; anything else is report
 // ஒவெ-313 at the loop's line.

@@ -92,6 +92,45 @@ TEST(SmallValues, BlocksLetGoAreMadeAgainWithoutTouchingTheLiveOnes) {
     }
 }
 
+// Larger blocks, up to 16 MB, come from rooms of sizes that double, and a
+// larger one still from malloc: each whole, aligned and apart from the
+// others, and one let go is made again without touching those still live,
+// past the first few MB of its room too.
+TEST(SmallValues, LargerBlocksAreWholeApartAndMadeAgain) {
+    struct Row {
+        std::size_t size;
+        std::size_t count;
+    };
+    const Row rows[] = {
+        {257, 40},
+        {512, 40},
+        {513, 40},
+        {4096, 40},
+        {65536 + 1, 100},  // past the first 4 MB of its room
+        {std::size_t{1} << 21, 6},
+        {std::size_t{16} << 20, 3},
+        {(std::size_t{16} << 20) + 1, 2},  // malloc's
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("size " + std::to_string(row.size));
+        std::vector<Block> blocks;
+        for (std::size_t i = 0; i < row.count; ++i) blocks.push_back(made(row.size, i));
+        std::vector<const unsigned char*> starts;
+        for (const Block& block : blocks) {
+            ASSERT_TRUE(aligned(block.bytes));
+            ASSERT_TRUE(intact(block));
+            starts.push_back(block.bytes);
+        }
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            ASSERT_GE(starts[i] - starts[i - 1], static_cast<long>(row.size));
+        for (std::size_t i = 0; i < blocks.size(); i += 2) ::operator delete(blocks[i].bytes, blocks[i].size);
+        for (std::size_t i = 0; i < blocks.size(); i += 2) blocks[i] = made(row.size, i + 3);
+        for (const Block& block : blocks) ASSERT_TRUE(intact(block));
+        for (const Block& block : blocks) ::operator delete(block.bytes);
+    }
+}
+
 TEST(SmallValues, ThreadsMakeBlocksApartAndLetGoOfEachOthers) {
     constexpr int kThreads = 4;
     std::vector<std::vector<Block>> made_by(kThreads);
