@@ -520,18 +520,29 @@ static bool fn_key_bytes(const KovuraiOperand& key, const std::map<std::string, 
     return true;
 }
 
+static KovuraiTemp fn_element_of(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line);
+
 KovuraiTemp fn_element_by(const std::any& obj, const KovuraiOperand& key, std::string_view file, int line) {
     // A map read by the text a value holds, the commonest read by a key
     // the program does not write: told by the kinds' words, straight to
-    // the map's entry.
+    // the map's entry, the entry its key's slot keeps read here and
+    // anything more out of line.
     const KovuraiKinds& kinds = kovurai_kinds;
     if (key.kind == KovuraiOperand::Kind::Value && kinds.trusted && fn_kind_word(obj) == kinds.map &&
         fn_kind_word(*key.value) == kinds.text) {
         const auto& map = *fn_held_value<std::map<std::string, std::any>>(obj);
-        auto found = fn_by_way(map, *fn_held_value<std::string>(*key.value));
+        const std::string& text = *fn_held_value<std::string>(*key.value);
+        if (const std::any* value = fn_near_value(map, text)) return KovuraiTemp(value);
+        auto found = fn_by_way_searched<false>(map, text);
         if (found == map.end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
         return KovuraiTemp(&found->second);
     }
+    return fn_element_of(obj, key, file, line);
+}
+
+// The general element read, of any container by any key.
+__attribute__((noinline)) static KovuraiTemp fn_element_of(const std::any& obj, const KovuraiOperand& key,
+                                                           std::string_view file, int line) {
     long long index = 0;
     if (const auto* list = fn_exact<std::vector<std::any>>(obj)) {
         if (fn_index_in(key, index)) {

@@ -172,7 +172,7 @@ static inline KovuraiSeen fn_seen_in(Map& map, const std::string& key, std::uint
 }
 
 // Whether an entry kept in a line is still what it was kept as.
-static inline bool fn_kept_stands(const KovuraiSeenLine& line, unsigned i) {
+KOVURAI_ALWAYS_INLINE bool fn_kept_stands(const KovuraiSeenLine& line, unsigned i) {
     return line.kept[i].entry != nullptr && fn_room_stamp(line.kept[i].entry) == line.kept[i].entry_stamp &&
            fn_room_stamp(line.kept[i].root) == line.kept[i].root_stamp;
 }
@@ -210,7 +210,7 @@ KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, c
     for (unsigned i = 0; i < 2; ++i)
         if (line.tag[i] == seen.tag && line.kept[i].root == root && fn_kept_stands(line, i) &&
             fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key)) {
-            line.last = static_cast<std::uint8_t>(i);
+            if (line.last != i) line.last = static_cast<std::uint8_t>(i);  // a line read again stays clean
             return line.kept[i].entry;
         }
     return nullptr;
@@ -240,6 +240,64 @@ KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_way_end(Map& map, const std::s
     return x;
 }
 
+// ----- the entry last found by a key held at an address ------------------------
+// A loop reads a map by the same few texts held in one place again and
+// again (a list's items scanned for the least, the best so far read beside
+// each): the entry found by a key a value holds is kept also by the key's
+// address and the map's, one to a slot, so that the next read by the same
+// text in the same place reads that slot, its text not hashed. The entry
+// counts as an entry seen does: the map's root and the stamps of both
+// blocks stand, in the era the slots were kept in, and its key is the key
+// (another text held later at the address finds no entry).
+struct KovuraiNear {
+    const std::string* key = nullptr;  // null: none kept here
+    const std::_Rb_tree_node_base* root = nullptr;
+    std::_Rb_tree_node_base* entry = nullptr;
+    std::uint32_t root_stamp = 0, entry_stamp = 0;
+};
+constexpr unsigned KOVURAI_NEAR_BITS = 10;
+thread_local KovuraiNear kovurai_near[std::size_t{1} << KOVURAI_NEAR_BITS];
+thread_local std::uint32_t kovurai_near_era = 0;  // the era of the map nodes' size the slots' entries are of
+
+// The slot of the entry found by a key held at this address in this map.
+KOVURAI_ALWAYS_INLINE KovuraiNear& fn_near_for(const void* map, const std::string& key) {
+    const std::uint32_t at = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&key) / sizeof(std::string)) ^
+                             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(map) / 16) * 0x9E3779B1u;
+    return kovurai_near[at & ((1u << KOVURAI_NEAR_BITS) - 1)];
+}
+
+// The entry kept in the slot when it is still the map's entry for the key
+// (the map's root is the one given), or null.
+template <typename Map>
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_near_entry(const KovuraiNear& near,
+                                                             const std::_Rb_tree_node_base* root,
+                                                             const std::string& key) {
+    using Entry = KovuraiEntryOf<Map>;
+    if (near.key != &key || near.root != root || fn_room_stamp(near.entry) != near.entry_stamp ||
+        fn_room_stamp(root) != near.root_stamp || fn_room_era(sizeof(Entry)) != kovurai_near_era)
+        return nullptr;
+    return fn_same_text(static_cast<Entry*>(near.entry)->_M_valptr()->first, key) ? near.entry : nullptr;
+}
+
+// Every slot emptied for an era of the map nodes' size that has begun.
+__attribute__((noinline, cold)) static void fn_near_era_begun(std::uint32_t era) {
+    for (KovuraiNear& each : kovurai_near) each = KovuraiNear{};
+    kovurai_near_era = era;
+}
+
+// The entry found for a key kept in its slot, when the room keeps both it
+// and the map's root. Slots of an era before are emptied first.
+template <typename Map>
+static inline void fn_keep_near(KovuraiNear& near, Map& map, const std::string& key,
+                                std::_Rb_tree_node_base* entry) {
+    constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
+    static_assert(size == sizeof(KovuraiEntryOf<std::map<std::string, std::any>>), "one era for every slot");
+    const std::_Rb_tree_node_base* root = fn_root_of(map);
+    if (!fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
+    if (fn_room_era(size) != kovurai_near_era) fn_near_era_begun(fn_room_era(size));
+    near = {&key, root, entry, fn_room_stamp(root), fn_room_stamp(entry)};
+}
+
 // The entry for the key where it was seen or its way reaches it, else the
 // map's end, nothing searched.
 template <typename Map>
@@ -250,19 +308,27 @@ static auto fn_on_way(Map& map, const std::string& key) -> decltype(map.find(key
     return x != nullptr ? Iterator(x) : map.end();
 }
 
-// A key the generated file holds (`Fixed`) never holds another text: its
-// way is kept without its first bytes.
-template <bool Fixed = false, typename Map>
-static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+// The entry for the key where it was seen or its way reaches it, else
+// searched for (fn_by_way's, past the key's slot). A key the generated
+// file holds (`Fixed`) never holds another text: its way is kept without
+// its first bytes.
+template <bool Fixed, typename Map>
+__attribute__((noinline)) static auto fn_by_way_searched(Map& map, const std::string& key)
+    -> decltype(map.find(key)) {
     using Iterator = decltype(map.find(key));
     using Node = std::_Rb_tree_node_base;
     using Entry = KovuraiEntryOf<Map>;
+    Node* const root = fn_root_of(map);
+    KovuraiNear* const near = !Fixed && map.size() > 8 ? &fn_near_for(&map, key) : nullptr;
     KovuraiWay& way = fn_way_for(key);
     const std::uint64_t print = fn_key_print(key);
     const std::uint64_t way_print = Fixed ? 0 : print;
     const KovuraiSeen seen = Fixed ? KovuraiSeen{nullptr, 0} : fn_seen_in(map, key, print);
-    if (Node* x = fn_way_end<Fixed>(map, key, way, way_print, seen)) return Iterator(x);
-    Node* const root = fn_root_of(map);
+    if (Node* x = fn_way_end<Fixed>(map, key, way, way_print, seen)) {
+        if constexpr (!Fixed)
+            if (near != nullptr) fn_keep_near(*near, map, key, x);
+        return Iterator(x);
+    }
     if (map.size() <= 8) {
         Iterator found = fn_walk_entries(map, key);
         if (found == map.end()) return found;
@@ -280,7 +346,10 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
         const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
         if (order == 0) {
             if (depth <= 32) way = {&key, way_print, turns, depth};
-            if constexpr (!Fixed) fn_keep_seen(seen, map, x);
+            if constexpr (!Fixed) {
+                fn_keep_seen(seen, map, x);
+                if (near != nullptr) fn_keep_near(*near, map, key, x);
+            }
             return Iterator(x);
         }
         if (order < 0 && depth < 32) turns |= std::uint32_t{1} << depth;
@@ -288,10 +357,35 @@ static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key
     }
     return map.end();
 }
+// A map's entry for a key, or its end: the entry its slot keeps for a key
+// a value holds, else fn_by_way_searched's. The slot's read is inline in
+// each read's own function, nothing else is.
+template <bool Fixed = false, typename Map>
+KOVURAI_ALWAYS_INLINE auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    if constexpr (!Fixed)
+        if (std::_Rb_tree_node_base* x = fn_near_entry<Map>(fn_near_for(&map, key), fn_root_of(map), key))
+            return decltype(map.find(key))(x);
+    return fn_by_way_searched<Fixed>(map, key);
+}
+
+// The value its slot keeps for a key a value holds, or null.
+KOVURAI_ALWAYS_INLINE const std::any* fn_near_value(const std::map<std::string, std::any>& map,
+                                                    const std::string& key) {
+    using Map = const std::map<std::string, std::any>;
+    std::_Rb_tree_node_base* x = fn_near_entry<Map>(fn_near_for(&map, key), fn_root_of(map), key);
+    return x != nullptr ? &static_cast<KovuraiEntryOf<Map>*>(x)->_M_valptr()->second : nullptr;
+}
 #else
 template <bool Fixed = false, typename Map>
 static auto fn_by_way(Map& map, const std::string& key) -> decltype(map.find(key)) {
     return fn_find_key(map, key);
+}
+template <bool Fixed, typename Map>
+static auto fn_by_way_searched(Map& map, const std::string& key) -> decltype(map.find(key)) {
+    return fn_find_key(map, key);
+}
+static inline const std::any* fn_near_value(const std::map<std::string, std::any>&, const std::string&) {
+    return nullptr;
 }
 template <typename Map>
 static auto fn_on_way(Map& map, const std::string&) -> decltype(map.find(std::string())) {

@@ -231,13 +231,13 @@ static inline bool fn_room_keeps(const void* block, std::size_t size) {
 // many blocks of its grain have been given back, modulo 2^32; the era, the
 // count for its size over 2^32: a grain's count cannot come round to the
 // same stamp without its size's count passing a multiple of 2^32.
-static inline std::uint32_t fn_room_stamp(const void* block) {
+KOVURAI_ALWAYS_INLINE std::uint32_t fn_room_stamp(const void* block) {
     const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(block) -
                                   reinterpret_cast<std::uintptr_t>(small_rooms.load(std::memory_order_relaxed));
     return grain_let_go[offset / kGrain].load(std::memory_order_relaxed);
 }
 
-static inline std::uint32_t fn_room_era(std::size_t size) {
+KOVURAI_ALWAYS_INLINE std::uint32_t fn_room_era(std::size_t size) {
     return static_cast<std::uint32_t>(room_let_go[(size - 1) / kStep].load(std::memory_order_relaxed) >> 32);
 }
 #else

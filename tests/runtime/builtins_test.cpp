@@ -4,6 +4,7 @@
 #include "prelude_all.h"
 
 #include <climits>
+#include <functional>
 #include <regex>
 
 #include "test_support.h"
@@ -484,6 +485,103 @@ TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
             ASSERT_EQ(fn_element(alike[0], item, "p", 1).held, &wide.at(text)) << text;
             ASSERT_EQ(fn_element(alike[0], text, "p", 1).held, &wide.at(text)) << text;
         }
+}
+
+// A key held in one place and read again in the same map takes the entry
+// its address found last only while that entry is still the map's for the
+// text the key holds: after each change below, with the key read twice
+// before it, the read reaches the map's own entry now, or reports the key
+// missing (ஒவெ-312).
+TEST(Elements, AKeyReadAgainWhereItIsHeldReachesTheMapsEntryNow) {
+    auto filled = [](const std::string& prefix, int count, long long base) {
+        Map map;
+        for (int k = 0; k < count; ++k) map[prefix + std::to_string(k)] = base + k;
+        return map;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(std::any& held, std::any& key)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](std::any&, std::any&) {}},
+        {"the value stored over",
+         [](std::any& held, std::any&) { std::any_cast<Map&>(held)["k7"] = std::string("new"); }},
+        {"the entry taken out", [](std::any& held, std::any&) { std::any_cast<Map&>(held).erase("k7"); }},
+        {"taken out and put back",
+         [](std::any& held, std::any&) {
+             Map& map = std::any_cast<Map&>(held);
+             map.erase("k7");
+             map["k7"] = 77LL;
+         }},
+        {"taken out, its block another key's",
+         [](std::any& held, std::any&) {
+             Map& map = std::any_cast<Map&>(held);
+             map.erase("k7");
+             map["k77"] = 77LL;
+         }},
+        {"cleared and filled again",
+         [&](std::any& held, std::any&) {
+             Map& map = std::any_cast<Map&>(held);
+             map.clear();
+             map = filled("k", 40, 500);
+         }},
+        {"another map copied over it",
+         [&](std::any& held, std::any&) { std::any_cast<Map&>(held) = filled("k", 40, 1000); }},
+        {"another map copied over it, its nodes used again",
+         [&](std::any& held, std::any&) {
+             const Map other = filled("k", 40, 1500);
+             std::any_cast<Map&>(held) = other;
+         }},
+        {"another map moved over it",
+         [&](std::any& held, std::any&) {
+             Map other = filled("k", 40, 2000);
+             std::any_cast<Map&>(held) = std::move(other);
+         }},
+        {"swapped with another map",
+         [&](std::any& held, std::any&) {
+             static Map other;
+             other = filled("k", 40, 3000);
+             std::swap(std::any_cast<Map&>(held), other);
+         }},
+        {"destroyed and another made at its address",
+         [&](std::any& held, std::any&) {
+             Map& map = std::any_cast<Map&>(held);
+             map.~Map();
+             new (&map) Map(filled("k", 20, 4000));
+         }},
+        {"another map at its address without the key",
+         [&](std::any& held, std::any&) {
+             Map& map = std::any_cast<Map&>(held);
+             map.~Map();
+             new (&map) Map(filled("j", 40, 0));
+         }},
+        {"the key's text changed where it is held",
+         [](std::any&, std::any& key) { std::any_cast<std::string&>(key) = "k8"; }},
+        {"the key let go and another text made in its block",
+         [](std::any&, std::any& key) {
+             const void* block = &std::any_cast<std::string&>(key);
+             key = std::any();
+             key = std::string("k9");
+             EXPECT_EQ(&std::any_cast<std::string&>(key), block) << "the block is not used again";
+         }},
+    };
+    for (const Change& change : changes) {
+        std::any held = filled("k", 40, 0);
+        std::any key = std::string("k7");
+        for (int round = 0; round < 2; ++round)
+            ASSERT_EQ(str(fn_value(fn_element(held, key, "p", 1))), "7") << change.what;
+        change.apply(held, key);
+        const Map& map = std::any_cast<const Map&>(held);
+        const std::string& text = std::any_cast<const std::string&>(key);
+        for (int round = 0; round < 2; ++round) {
+            if (map.count(text)) {
+                ASSERT_EQ(fn_element(held, key, "p", 1).held, &map.at(text)) << change.what;
+                ASSERT_EQ(str(fn_value(fn_element(held, key, "p", 1))), str(map.at(text))) << change.what;
+            } else {
+                EXPECT_EXIT(fn_element(held, key, "p", 1), ::testing::ExitedWithCode(1), "") << change.what;
+            }
+        }
+    }
 }
 
 // Keys made for one write or read (joins) reach their own entries however
