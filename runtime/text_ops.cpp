@@ -79,6 +79,35 @@ void fn_append(std::any& target, std::initializer_list<std::string_view> parts, 
     }
 }
 
+// One part appended as the general form appends it, a letter pushed onto
+// a text that has to grow for it.
+static __attribute__((noinline)) void fn_append_grown(std::any& target, const KovuraiTemp& part,
+                                                      std::string_view file, int line) {
+    std::string* held = fn_held<std::string>(target);
+    if (held == nullptr || part.kind != KovuraiTemp::Kind::Letter) {
+        std::string made;
+        fn_append(target, {fn_text_part(part, std::move(made))}, file, line);
+        return;
+    }
+    try {
+        held->push_back(*part.letter);
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
+// A letter pushed where the target holds a text with room for it (it is
+// read before it is written, so a letter of the target itself is pushed
+// as it was); anything else by fn_append_grown, out of line, so that the
+// common case keeps no registers for the rest.
+void fn_append(std::any& target, const KovuraiTemp& part, std::string_view file, int line) {
+    std::string* held = fn_held<std::string>(target);
+    if (held != nullptr && part.kind == KovuraiTemp::Kind::Letter && held->size() < held->capacity())
+        held->push_back(*part.letter);
+    else
+        fn_append_grown(target, part, file, line);
+}
+
 // ----- printing --------------------------------------------------------------
 // A native program writes its parts straight into the C library's standard
 // output, where std::cout writes too (it is kept in step with stdio). On a
