@@ -20,13 +20,28 @@ std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made) {
     }
 }
 
+// The parts written one after another from `at`, where there is room for
+// them all: a part of a few bytes (a tab, a separator) byte by byte, which
+// is quicker than a call, a longer one by memcpy.
+static char* fn_copy_parts(char* at, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (part.size() <= 4) {
+            for (char byte : part) *at++ = byte;
+        } else {
+            std::memcpy(at, part.data(), part.size());
+            at += part.size();
+        }
+    }
+    return at;
+}
+
+// The text is made at its whole size at once and the parts copied into it.
 std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
     try {
         std::size_t size = 0;
         for (std::string_view part : parts) size += part.size();
-        std::string text;
-        text.reserve(size);
-        for (std::string_view part : parts) text += part;
+        std::string text(size, '\0');
+        fn_copy_parts(text.data(), parts);
         return text;
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
