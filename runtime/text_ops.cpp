@@ -3,11 +3,22 @@
 // when the join is `t = t இணை a இணை b ...` (or `x[k] = x[k] இணை a ...`) and
 // no part can change t (or x and k).
 
+// The text form of a value that holds no text, in `made`: a number, the
+// kind joined most after a text, written without asking the value its kind.
+static __attribute__((noinline)) std::string_view fn_text_form_part(const std::any& value, std::string& made) {
+    if (const long long* integer = fn_held<long long>(value))
+        made = std::to_string(*integer);
+    else if (const long double* decimal = fn_held<long double>(value))
+        made = fn_decimal_text(*decimal);
+    else
+        made = fn_any_to_string(value);
+    return made;
+}
+
 std::string_view fn_text_part(const std::any& value, std::string&& made) {
     if (const std::string* text = fn_held<std::string>(value)) return *text;
     if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(value)) return letter->val;
-    made = fn_any_to_string(value);
-    return made;
+    return fn_text_form_part(value, made);
 }
 
 std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made) {
