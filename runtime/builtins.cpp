@@ -444,26 +444,34 @@ static bool fn_line_waiting() {
 #endif
 }
 
+// How much of a line read is the line: its end ("\n", then a "\r" before
+// it or at the end of the input) left out.
+static std::size_t fn_line_length(const char* line, std::size_t size) {
+    if (size > 0 && line[size - 1] == '\n') --size;
+    if (size > 0 && line[size - 1] == '\r') --size;
+    return size;
+}
+
 // The prompt and everything printed before it are flushed before a read
 // that may wait (for a person, or for a program that answers what this
 // one printed); a line already read in waits for nothing, so a program
-// that prints a line for each line it reads makes one write for many.
+// that prints a line for each line it reads makes one write for many. The
+// line is made a text once, where the value holds it.
 std::any fn_உள்ளீடு(std::string prompt) {
-    std::cout << prompt;
+    if (!prompt.empty()) std::cout << prompt;
     if (!fn_line_waiting()) std::cout << std::flush;
-    std::string line;
 #ifdef __EMSCRIPTEN__
+    std::string line;
     if (!std::getline(std::cin, line)) return std::string();
+    line.resize(fn_line_length(line.data(), line.size()));
+    return line;
 #else
     static char* read = nullptr;
     static std::size_t room = 0;
     const ssize_t size = ::getline(&read, &room, stdin);
     if (size <= 0) return std::string();
-    line.assign(read, static_cast<std::size_t>(size));
-    if (line.back() == '\n') line.pop_back();
+    return std::any(std::in_place_type<std::string>, read, fn_line_length(read, static_cast<std::size_t>(size)));
 #endif
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
 }
 
 // The length as an integer like every other integer of the language: bytes

@@ -1225,6 +1225,16 @@ std::string fn_joined(std::initializer_list<std::string_view> parts, std::string
 // first, since t's room may move. Emitted as
 //   fn_append(<variable>, {fn_text_part(<a>), ...}, "<path>", <line>)
 void fn_append(std::any& target, std::initializer_list<std::string_view> parts, std::string_view file, int line);
+// `t = t இணை x` of one part that is not a text written in the program:
+// the part given as it is, so a letter (`t = t இணை s[i]`) is pushed onto
+// the text t holds with nothing made for it; any other part is appended
+// as the braced form appends it. Emitted as
+//   fn_append(<variable>, <x>, "<path>", <line>)
+void fn_append(std::any& target, const KovuraiTemp& part, std::string_view file, int line);
+template <typename Part>
+KOVURAI_ALWAYS_INLINE void fn_append(std::any& target, const Part& part, std::string_view file, int line) {
+    fn_append(target, {fn_text_part(part)}, file, line);
+}
 // The text of `first` joined with the parts after it.
 std::string fn_joined_after(const KovuraiTemp& first, std::initializer_list<std::string_view> parts,
                             std::string_view file, int line);

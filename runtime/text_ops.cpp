@@ -3,11 +3,22 @@
 // when the join is `t = t இணை a இணை b ...` (or `x[k] = x[k] இணை a ...`) and
 // no part can change t (or x and k).
 
+// The text form of a value that holds no text, in `made`: a number, the
+// kind joined most after a text, written without asking the value its kind.
+static __attribute__((noinline)) std::string_view fn_text_form_part(const std::any& value, std::string& made) {
+    if (const long long* integer = fn_held<long long>(value))
+        made = std::to_string(*integer);
+    else if (const long double* decimal = fn_held<long double>(value))
+        made = fn_decimal_text(*decimal);
+    else
+        made = fn_any_to_string(value);
+    return made;
+}
+
 std::string_view fn_text_part(const std::any& value, std::string&& made) {
     if (const std::string* text = fn_held<std::string>(value)) return *text;
     if (const _KovuraiChar* letter = fn_exact<_KovuraiChar>(value)) return letter->val;
-    made = fn_any_to_string(value);
-    return made;
+    return fn_text_form_part(value, made);
 }
 
 std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made) {
@@ -20,13 +31,28 @@ std::string_view fn_text_part(const KovuraiTemp& value, std::string&& made) {
     }
 }
 
+// The parts written one after another from `at`, where there is room for
+// them all: a part of a few bytes (a tab, a separator) byte by byte, which
+// is quicker than a call, a longer one by memcpy.
+static char* fn_copy_parts(char* at, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (part.size() <= 4) {
+            for (char byte : part) *at++ = byte;
+        } else {
+            std::memcpy(at, part.data(), part.size());
+            at += part.size();
+        }
+    }
+    return at;
+}
+
+// The text is made at its whole size at once and the parts copied into it.
 std::string fn_joined(std::initializer_list<std::string_view> parts, std::string_view file, int line) {
     try {
         std::size_t size = 0;
         for (std::string_view part : parts) size += part.size();
-        std::string text;
-        text.reserve(size);
-        for (std::string_view part : parts) text += part;
+        std::string text(size, '\0');
+        fn_copy_parts(text.data(), parts);
         return text;
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
@@ -77,6 +103,35 @@ void fn_append(std::any& target, std::initializer_list<std::string_view> parts, 
     } catch (const std::exception&) {  // std::bad_alloc or std::length_error
         kovurai_runtime_error("ஒவெ-382", std::string(file), line);
     }
+}
+
+// One part appended as the general form appends it, a letter pushed onto
+// a text that has to grow for it.
+static __attribute__((noinline)) void fn_append_grown(std::any& target, const KovuraiTemp& part,
+                                                      std::string_view file, int line) {
+    std::string* held = fn_held<std::string>(target);
+    if (held == nullptr || part.kind != KovuraiTemp::Kind::Letter) {
+        std::string made;
+        fn_append(target, {fn_text_part(part, std::move(made))}, file, line);
+        return;
+    }
+    try {
+        held->push_back(*part.letter);
+    } catch (const std::exception&) {  // std::bad_alloc or std::length_error
+        kovurai_runtime_error("ஒவெ-382", std::string(file), line);
+    }
+}
+
+// A letter pushed where the target holds a text with room for it (it is
+// read before it is written, so a letter of the target itself is pushed
+// as it was); anything else by fn_append_grown, out of line, so that the
+// common case keeps no registers for the rest.
+void fn_append(std::any& target, const KovuraiTemp& part, std::string_view file, int line) {
+    std::string* held = fn_held<std::string>(target);
+    if (held != nullptr && part.kind == KovuraiTemp::Kind::Letter && held->size() < held->capacity())
+        held->push_back(*part.letter);
+    else
+        fn_append_grown(target, part, file, line);
 }
 
 // ----- printing --------------------------------------------------------------

@@ -478,34 +478,34 @@ static char* fn_write_whole(std::uint64_t n, char* end) {
     return end;
 }
 
-// v as printf's %Lf writes it, into `text`; false where printf must say:
-// infinities, nans, odd encodings and magnitudes from 2^64 on.
-static bool fn_decimal_text_fast(long double v, std::string& text) {
+// v as printf's %Lf writes it, ending at `end` (of a room of at least 32
+// bytes); where it starts, or null where printf must say: infinities,
+// nans, odd encodings and magnitudes from 2^64 on.
+static char* fn_decimal_text_fast(long double v, char* end) {
     KovuraiDecimalBits bits = fn_decimal_bits(v);
     std::uint64_t whole;
     std::uint32_t six;
-    if (!bits.plain || !fn_split_six(bits.significand, bits.exponent, whole, six)) return false;
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
+    if (!bits.plain || !fn_split_six(bits.significand, bits.exponent, whole, six)) return nullptr;
     char* first = end - 6;
     for (char* place = end; place != first; six /= 10) *--place = static_cast<char>('0' + six % 10);
     *--first = '.';
     first = fn_write_whole(whole, first);
     if (bits.negative) *--first = '-';
-    text.assign(first, end);
-    return true;
+    return first;
 }
 #else
 // A long double of another form (a quad on the web): printf writes it.
-static bool fn_decimal_text_fast(long double, std::string&) {
-    return false;
+static char* fn_decimal_text_fast(long double, char*) {
+    return nullptr;
 }
 #endif
 
+// The text made once from the digits written.
 std::string fn_decimal_text(long double v) {
-    std::string text;
-    if (!fn_decimal_text_fast(v, text)) text = std::to_string(v);
-    return text;
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    if (char* first = fn_decimal_text_fast(v, end)) return std::string(first, end);
+    return std::to_string(v);
 }
 
 // A list as "[" and its items joined by ", " and "]", a map as "{" and its

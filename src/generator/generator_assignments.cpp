@@ -98,6 +98,12 @@ bool Generator::partMayMove(const std::vector<const Expression*>& parts, size_t 
     return false;
 }
 
+// Whether a part is a text or a letter written in the program, which a
+// join takes as it is written.
+static bool isTextWritten(const Expression* part) {
+    return dynamic_cast<const StringLiteral*>(part) || dynamic_cast<const CharLiteral*>(part);
+}
+
 // The parts of a join from `first` on, as the braced list fn_joined and
 // fn_append take, which evaluates them left to right on every compiler: a
 // text written as it is stands as itself, anything else as the text it
@@ -146,9 +152,15 @@ bool Generator::writeAppendInPlace(const std::string& name, const std::string& t
             return false;
     for (const Expression* link = value; isJoin(link); link = static_cast<const BinaryExpression*>(link)->left.get())
         checkBinaryOperands(static_cast<const BinaryExpression*>(link));
-    out << "fn_append(" << target << ", {";
-    writeJoinParts(parts, 1);
-    out << "}, \"" << fileLiteral() << "\", " << value->line << ")";
+    out << "fn_append(" << target << ", ";
+    if (parts.size() == 2 && !isTextWritten(parts[1])) {
+        writeView(parts[1]);  // one part, given as it is: a letter is pushed
+    } else {
+        out << "{";
+        writeJoinParts(parts, 1);
+        out << "}";
+    }
+    out << ", \"" << fileLiteral() << "\", " << value->line << ")";
     return true;
 }
 

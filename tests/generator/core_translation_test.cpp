@@ -305,19 +305,19 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
     const Case cases[] = {
         {"அ = அ இணை \"x\"\n",
          "fn_append(fn_global(_kv_g_அ, \"அ\"), {u8\"x\"_kv}, \"சோதனை.கொவுரை\", 1);"},
-        {"அ = அ இணை 2\n", "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(2LL)}, \"சோதனை.கொவுரை\", 1);"},
+        {"அ = அ இணை 2\n", "fn_append(fn_global(_kv_g_அ, \"அ\"), 2LL, \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\"))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_ஆ, \"ஆ\"), \"சோதனை.கொவுரை\", 1);"},
         // the target itself appended: the runtime joins a part read out of
         // the target apart before it appends
         {"அ = அ இணை அ\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_அ, \"அ\"))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_global(_kv_g_அ, \"அ\"), \"சோதனை.கொவுரை\", 1);"},
         {"அ = ஆ இணை \"x\"\n",
          "(fn_place(fn_global(_kv_g_அ, \"அ\")) = fn_joined({fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), u8\"x\"_kv}, "
          "\"சோதனை.கொவுரை\", 1));"},
         // a call that can change no variable the join reads is appended in place
         {"செயல் செ():\n    திரும்பு 1\nஅ = அ இணை செ()\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 3, fn_செ()))}, \"சோதனை.கொவுரை\", 3);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), (g_current_call_line = 3, fn_செ()), \"சோதனை.கொவுரை\", 3);"},
         {"செயல் செ(ம):\n    ஒவ்வொன்றாக இ இல் வரம்பு(3):\n        ம = ம கூட்டு இ\n    திரும்பு ம\nஅ = அ இணை ஆ இணை "
          "செ(1)\n",
          "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), "
@@ -329,7 +329,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "fn_text_part((g_current_call_line = 4, fn_செ()))}, "},
         // a call of functions that change nothing is appended in place
         {"செயல் உ():\n    திரும்பு 1\nசெயல் செ():\n    திரும்பு உ()\nஅ = அ இணை செ()\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part((g_current_call_line = 5, fn_செ()))}, "},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), (g_current_call_line = 5, fn_செ()), "},
         // and so is one that writes another part, that part copied before
         // the call, and two calls
         {"செயல் செ():\n    ஆ = \"\"\n    திரும்பு 1\nஅ = அ இணை ஆ இணை செ()\n",
@@ -340,7 +340,7 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
          "fn_text_part((g_current_call_line = 3, fn_செ()))}, "},
         // a length only looks at its value
         {"அ = அ இணை நீளம்(அ)\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_நீளம்(fn_global(_kv_g_அ, \"அ\")))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_நீளம்(fn_global(_kv_g_அ, \"அ\")), \"சோதனை.கொவுரை\", 1);"},
         // more parts: all appended by one call, which joins them apart first
         // when one is read out of the target, so it reads it as it was
         {"அ = அ இணை அ இணை \"x\"\n",
@@ -348,14 +348,15 @@ TEST(Operators, JoinsIntoTheirOwnVariableAppendInPlace) {
         {"அ = அ இணை ஆ இணை 1 இணை ஆ[0]\n",
          "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_global(_kv_g_ஆ, \"ஆ\")), fn_text_part(1LL), "
          "fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
-        // a lone element is appended from where it is held
+        // a lone part is given as it is: a letter is pushed, an element
+        // appended from where it is held
         {"அ = அ இணை ஆ[0]\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), 0LL, \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை ஆ[இ]\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
-         "\"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_element(fn_global(_kv_g_ஆ, \"ஆ\"), fn_global(_kv_g_இ, \"இ\"), "
+         "\"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1);"},
         {"அ = அ இணை அ[0]\n",
-         "fn_append(fn_global(_kv_g_அ, \"அ\"), {fn_text_part(fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1))}, \"சோதனை.கொவுரை\", 1);"},
+         "fn_append(fn_global(_kv_g_அ, \"அ\"), fn_element(fn_global(_kv_g_அ, \"அ\"), 0LL, \"சோதனை.கொவுரை\", 1), \"சோதனை.கொவுரை\", 1);"},
         // a later part that may change the target: joined as written, the
         // target copied before it
         {"செயல் செ():\n    அ = 0\n    திரும்பு 1\nஅ = அ இணை செ() இணை \"x\"\n",
