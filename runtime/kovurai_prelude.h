@@ -934,14 +934,24 @@ KOVURAI_ALWAYS_INLINE KovuraiTemp fn_mod(const A& a, const B& b) {
 
 // The same operation where the program's earlier stores say an operand is
 // a decimal (`x பெருக்கு x` after `x = 0.0`): two decimals are worked out
-// inline, any other pair as the helper above takes it. Emitted only there,
-// so a program's integer arithmetic keeps its shorter code.
+// inline (fn_decimals_in, two decimals held, as fn_integers_in tells two
+// integers), any other pair as the helper above takes it. Emitted only
+// there, so a program's integer arithmetic keeps its shorter code.
 //   fn_decimals_first<KovuraiMul>(<a>, <b>)
+template <typename A, typename B>
+KOVURAI_ALWAYS_INLINE bool fn_decimals_in(const A& a, const B& b, long double& x, long double& y) {
+    const long double* i = fn_decimal_only(a);
+    const long double* j = i ? fn_decimal_only(b) : nullptr;
+    if (j == nullptr) return false;
+    x = *i;
+    y = *j;
+    return true;
+}
+
 template <typename Operation, typename A, typename B>
 KOVURAI_ALWAYS_INLINE KovuraiTemp fn_decimals_first(const A& a, const B& b) {
-    const long double* x = fn_decimal_only(a);
-    const long double* y = x ? fn_decimal_only(b) : nullptr;
-    if (y != nullptr) return KovuraiTemp(Operation::decimals(*x, *y));
+    long double x, y;
+    if (fn_decimals_in(a, b, x, y)) return KovuraiTemp(Operation::decimals(x, y));
     return fn_arithmetic<Operation>(a, b);
 }
 
@@ -1024,9 +1034,8 @@ KOVURAI_ALWAYS_INLINE bool fn_compare(const A& a, const B& b, KovuraiCompare kin
 //   fn_compare_decimals_first(<a>, <b>, KovuraiCompare::Less)
 template <typename A, typename B>
 KOVURAI_ALWAYS_INLINE bool fn_compare_decimals_first(const A& a, const B& b, KovuraiCompare kind) {
-    const long double* x = fn_decimal_only(a);
-    const long double* y = x ? fn_decimal_only(b) : nullptr;
-    if (y != nullptr) return fn_compared(*x, *y, kind);
+    long double x, y;
+    if (fn_decimals_in(a, b, x, y)) return fn_compared(x, y, kind);
     return fn_compare(a, b, kind);
 }
 
