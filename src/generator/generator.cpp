@@ -733,6 +733,7 @@ std::string Generator::generateFile() {
     // are known only once everything is translated; they stand before the
     // prototypes.
     std::streampos slotsAt = out.tellp();
+    findDecimalHints();
     writePrototypes();
     writeStructures();
     writeFunctions();

@@ -153,6 +153,18 @@ public:
         : text(std::move(text)), variable(std::move(variable)) {}
 };
 
+// The places the whole program's stores say hold decimals
+// (generator_decimals.cpp): variables and parameters by name, members by
+// name, elements by a key written as a text, the results of functions by
+// name and of methods as methodCalls names them.
+struct DecimalHints {
+    std::set<std::string> variables, members, keys, results;
+    bool operator==(const DecimalHints& other) const {
+        return variables == other.variables && members == other.members && keys == other.keys &&
+               results == other.results;
+    }
+};
+
 // How a store into a cursor (generator_cursors.cpp) is written: the
 // variable over itself, pointed at a steady variable, at an element, or
 // given a value of its own.
@@ -291,6 +303,13 @@ public:
     void checkBinaryOperands(const BinaryExpression* binary);
     void writeBinaryExpression(const BinaryExpression* binary);
     bool decimalsLikely(const BinaryExpression* binary);
+    // ----- decimals the whole program hints at (generator_decimals.cpp) ----
+    // Read before anything is written; whether an expression of a kind not
+    // inferred reads a place they name (or is arithmetic over one).
+    DecimalHints decimalHints;
+    static constexpr int kDecimalReadings = 8;
+    void findDecimalHints();
+    bool hintsDecimal(const Expression* e) const;
     void writeLongChain(const BinaryExpression* top);
     // An operand of a runtime operation: a text written as it is as a view
     // of its bytes, an element where it is held, anything else as it

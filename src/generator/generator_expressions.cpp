@@ -479,7 +479,8 @@ void Generator::checkBinaryOperands(const BinaryExpression* binary) {
 }
 
 // Whether arithmetic or a comparison is over values of which the stores
-// before it make one a decimal, and neither is a number the C++ holds as itself (which the
+// before it (or, for a kind they do not tell, the whole program's) make
+// one a decimal, and neither is a number the C++ holds as itself (which the
 // helper already tells inline).
 bool Generator::decimalsLikely(const BinaryExpression* binary) {
     auto heldAsNumber = [&](const Expression* e) {
@@ -489,8 +490,12 @@ bool Generator::decimalsLikely(const BinaryExpression* binary) {
         return variable && !holdsDynamicValue(variable->name);
     };
     if (heldAsNumber(binary->left.get()) || heldAsNumber(binary->right.get())) return false;
-    return inferExpressionType(binary->left.get()) == VarType::DOUBLE ||
-           inferExpressionType(binary->right.get()) == VarType::DOUBLE;
+    // a kind not inferred is what the whole program's stores hint at
+    auto decimal = [&](const Expression* e) {
+        VarType type = inferExpressionType(e);
+        return type == VarType::DOUBLE || (type == VarType::ANY && hintsDecimal(e));
+    };
+    return decimal(binary->left.get()) || decimal(binary->right.get());
 }
 
 // One call of the runtime's helper for the operator: fn_add and the other

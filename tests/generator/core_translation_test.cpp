@@ -208,10 +208,13 @@ TEST(Operators, InLoopsEachOperationIsOneHelperCallOnTheSlots) {
         // integer: the same calls; beside a number written as it is, too
         {LOOP + "அ = அ பெருக்கு அ கூட்டு ஆ\n",
          "(fn_place(" + A + ") = fn_add(fn_mul(" + A + ", " + A + "), " + B + "));"},
-        {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+        {"அ = 1\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
          "(fn_place(" + C + ") = fn_add(fn_neg(" + A + "), (fn_mod(" + B + ", 3LL))));"},
         // where an operand was last given a decimal, two decimals are told
-        // first; a number written as it is is told by the helper already
+        // first (a negated one too, which the program's stores tell); a
+        // number written as it is is told by the helper already
+        {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = குறை அ கூட்டு (ஆ மீதி 3)\n",
+         "(fn_place(" + C + ") = fn_decimals_first<KovuraiAdd>(fn_neg(" + A + "), (fn_mod(" + B + ", 3LL))));"},
         {"அ = 0.5\n" + LOOP + "அ = அ வகு 2 கூட்டு அ மீதி 2\n",
          "(fn_place(" + A + ") = fn_decimals_first<KovuraiAdd>(fn_div(" + A + ", 2LL), fn_mod(" + A + ", 2LL)));"},
         {"அ = 0.5\nஆ = 1\n" + LOOP + "இ = அ பெருக்கு அ கழி ஆ\n",
@@ -297,6 +300,60 @@ TEST(Operators, InLoopsEachOperationIsOneHelperCallOnTheSlots) {
          "(fn_place(fn_index_ref(" + A + ", 0LL, \"சோதனை.கொவுரை\", 2)) = fn_div(" + B + ", 2LL));"},
     };
     expectInMain(cases);
+}
+
+// Members, parameters, elements by a written key and results have no kind
+// where a function or method is written: the whole program's stores into
+// each tell it. A place some of whose stores are decimals and none of
+// another kind known is read as a decimal (the decimals-first forms); a
+// place also given a whole number or a text, or given only values of
+// kinds not told, keeps the plain forms.
+TEST(Operators, DecimalsTheWholeProgramStoresAreToldFirst) {
+    const std::string BALL = "கட்டமைப்பு B:\n    x = 0.0\n    n = 0\n    t = 0.5\n"
+                             "    செயல் f(தான், d):\n        திரும்பு ";
+    struct HintCase {
+        std::string source;
+        std::string fragment;  // of the whole text
+        bool written;          // whether the fragment is there
+    };
+    const std::vector<HintCase> cases = {
+        // a member given a decimal as its field's value
+        {BALL + "தான்.x கூட்டு தான்.x\n",
+         "fn_decimals_first<KovuraiAdd>(fn_property(fn_object_of(தான்), \"x\"", true},
+        {BALL + "தான்.x சிறிது தான்.x\n", "fn_compare_decimals_first(fn_property(", true},
+        // a member given a whole number; one given a text elsewhere too
+        {BALL + "தான்.n கூட்டு தான்.n\n", "fn_add(fn_property(fn_object_of(தான்), \"n\"", true},
+        {BALL + "தான்.t கூட்டு தான்.t\nb = B()\nb.t = \"அ\"\n", "fn_add(fn_property(fn_object_of(தான்), \"t\"", true},
+        // a member given a decimal by a write somewhere, or by the
+        // constructor's parameter; not where its field is a whole number
+        {"கட்டமைப்பு P:\n    v = 0\n    செயல் g(தான்):\n        திரும்பு தான்.v பெருக்கு தான்.v\n"
+         "p = P()\np.v = 2.5\n",
+         "fn_mul(fn_property(", true},
+        {"கட்டமைப்பு P:\n    செயல் துவக்கம்(தான், v0):\n        தான்.v = v0\n"
+         "    செயல் g(தான்):\n        திரும்பு தான்.v பெருக்கு தான்.v\np = P(1.5)\np.v = p.v கூட்டு 1\n",
+         "fn_decimals_first<KovuraiMul>(fn_property(", true},
+        // a parameter every call gives a decimal, through another function's parameter too
+        {"செயல் f(a, b):\n    திரும்பு a பெருக்கு b\nசெயல் g(c):\n    திரும்பு f(c, c)\nஅச்சிடு g(0.5)\n",
+         "fn_decimals_first<KovuraiMul>(a, b)", true},
+        {"செயல் f(a, b):\n    திரும்பு a பெருக்கு b\nஅச்சிடு f(1, 2)\n", "fn_mul(a, b)", true},
+        {"செயல் f(a, b):\n    திரும்பு a பெருக்கு b\nஅச்சிடு f(1.5, 2.5)\nஅச்சிடு f(\"அ\", 2)\n", "fn_mul(a, b)", true},
+        // a method's parameter, given a decimal by a call of the method
+        {BALL + "d கழி d\nb = B()\nஅச்சிடு b.f(0.25)\n", "fn_decimals_first<KovuraiSub>(d, d)", true},
+        {BALL + "d கழி d\nb = B()\nஅச்சிடு b.f(1)\n", "fn_sub(d, d)", true},
+        // an element by a key a literal gave a decimal
+        {"செயல் f(p):\n    திரும்பு p[\"x\"] கழி p[\"x\"]\nஅச்சிடு f({\"x\": 1.5})\n",
+         "fn_decimals_first<KovuraiSub>(fn_element(p", true},
+        {"செயல் f(p):\n    திரும்பு p[\"x\"] கழி p[\"x\"]\nஅச்சிடு f({\"x\": 1})\n", "fn_sub(fn_element(p", true},
+        // a function's result, stored in a variable
+        {"செயல் u():\n    திரும்பு 1 வகு 2.0\nசெயல் f():\n    d = u()\n    திரும்பு d பெருக்கு d\nஅச்சிடு f()\n",
+         "fn_decimals_first<KovuraiMul>(fn_global(_kv_g_d, \"d\"), fn_global(_kv_g_d, \"d\"))", true},
+        // nothing of it where the program has no decimal
+        {"செயல் f(a, b):\n    திரும்பு a பெருக்கு b\nஅச்சிடு f(1, 2)\n", "decimals_first", false},
+    };
+    for (const HintCase& c : cases) {
+        std::string text = generateCpp(c.source);
+        EXPECT_EQ(text.find(c.fragment) != std::string::npos, c.written) << c.source << "\n--- expected ---\n" << c.fragment;
+    }
 }
 
 // A join written back to its own variable appends in place unless a part
