@@ -245,8 +245,11 @@ __attribute__((noinline)) inline std::any* fn_find_written_member(_StructBase& o
 }
 
 __attribute__((always_inline)) inline std::any* fn_written_member(_StructBase& object, const char* name, std::size_t size) {
-    const _StructBase::FoundMember& home = object.found[fn_found_home(name)];
+    const unsigned at = fn_found_home(name);
+    const _StructBase::FoundMember& home = object.found[at];
     if (__builtin_expect(home.name == name, 1)) return home.value;
+    const _StructBase::FoundMember& next = object.found[(at + 1) % _StructBase::kFound];
+    if (next.name == name) return next.value;
     return fn_find_written_member(object, name, size);
 }
 
@@ -1150,6 +1153,16 @@ KOVURAI_ALWAYS_INLINE void fn_store_scalar(std::any& target, T value) {
         fn_store_new(target, value);
 }
 
+// A decimal on its way stored where the target holds a decimal: put into
+// it, told here (true), where a member store tells it once for every
+// member; any other pair is left to the store.
+KOVURAI_ALWAYS_INLINE bool fn_stored_decimal(std::any& target, const KovuraiTemp& value) {
+    long double* held = value.kind == KovuraiTemp::Kind::Decimal ? fn_held<long double>(target) : nullptr;
+    if (held == nullptr) return false;
+    *held = value.decimal;
+    return true;
+}
+
 struct KovuraiPlace {
     std::any& at;
 
@@ -1829,6 +1842,8 @@ void fn_store_property(const std::shared_ptr<_StructBase>& object, const char (&
                        std::string_view file, int line) {
     if (!object) kovurai_runtime_error("ஒவெ-313", std::string(file), line);
     std::any* member = fn_written_member(*object, prop, N - 1);
+    if constexpr (std::is_same_v<std::decay_t<Value>, KovuraiTemp>)
+        if (member != nullptr && fn_stored_decimal(*member, val)) return;
     try {
         if (member == nullptr) member = &object->properties.emplace(std::string(prop, N - 1), std::any()).first->second;
         fn_place(*member) = std::forward<Value>(val);
