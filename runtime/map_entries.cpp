@@ -86,13 +86,14 @@ static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key)
 // holds, a variable's text, a list's item, a loop's key). Two things are
 // kept of each entry found, so that most reads walk no tree:
 //  - for a key a value holds and a map of more than a record's few
-//    entries, the entry itself, by the key's text and the map, two to a
+//    entries, the entry itself, by the key's text and the map, four to a
 //    line of a table, with the map's root and the stamps of both blocks
 //    (small_values.cpp). While both stamps stand, neither block has been
 //    given back; an entry leaves a tree only when it is given back, or
 //    with the whole tree, which takes the root with it, so a map whose
-//    root that is holds the entry, and the entry counts when its key is
-//    the key;
+//    root that is, or whose root is a few parents above it (the tree
+//    turned over new entries since), holds the entry, and the entry counts
+//    when its key is the key;
 //  - the turns down from the root that reached it, by the key's address,
 //    tried down the tree of any map (another map made alike reaches its
 //    entry for the key by the same turns); the entry found there counts
@@ -107,26 +108,28 @@ struct KovuraiWay {
     std::uint32_t turns = 0;  // bit i: the right child at depth i
     unsigned depth = 0;
 };
-// Two entries seen, each with its map's root, the stamps of both and a tag
-// of its key, in one line of the table, all of one era of the room.
+// Four entries seen, each with its map's root, the stamps of both and a tag
+// of its key, in one line of the table, all of the era of the room the
+// table is of. A block is kept as its number in the room
+// (fn_room_code), the key's tag in the bits above it: half in the root's,
+// half in the entry's. The latest kept comes first.
+constexpr unsigned KOVURAI_SEEN_WAYS = 4;
+constexpr std::uint32_t KOVURAI_CODE_MASK = (std::uint32_t{1} << KOVURAI_ROOM_CODE_BITS) - 1;
 struct alignas(64) KovuraiSeenLine {
-    std::uint32_t era = 0;
-    std::uint16_t tag[2] = {};
-    std::uint8_t last = 0;  // the place found or kept last
-    struct {
-        const std::_Rb_tree_node_base* root;
-        std::_Rb_tree_node_base* entry;  // null: none kept here
-        std::uint32_t root_stamp, entry_stamp;
-    } kept[2] = {};
+    std::uint32_t root[KOVURAI_SEEN_WAYS];   // 0: none kept here
+    std::uint32_t entry[KOVURAI_SEEN_WAYS];
+    std::uint32_t root_stamp[KOVURAI_SEEN_WAYS], entry_stamp[KOVURAI_SEEN_WAYS];
 };
+static_assert(sizeof(KovuraiSeenLine) == 64, "a line of the table is a line of the cache");
 struct KovuraiSeen {
     KovuraiSeenLine* line;  // null: a read that keeps no entry
-    std::uint16_t tag;
+    std::uint32_t root_tag, entry_tag;  // the key's tag, as it stands above each code
 };
 constexpr std::size_t KOVURAI_WAYS = 1024;
 constexpr unsigned KOVURAI_SEEN_BITS = 13;
 thread_local KovuraiWay kovurai_ways[KOVURAI_WAYS];
 thread_local KovuraiSeenLine kovurai_seen[std::size_t{1} << KOVURAI_SEEN_BITS];
+thread_local std::uint32_t kovurai_seen_era = 0;  // the era of the map nodes' size the table's entries are of
 
 // The key's first eight bytes (libstdc++ keeps sixteen bytes of room behind
 // a text's first byte) with those past its end masked off, and its length.
@@ -152,7 +155,9 @@ static inline KovuraiSeen fn_seen_for(const void* map, const std::string& key, s
         mix ^= (tail * 0x165667B19E3779F9ull) >> 7;
     }
     const std::uint64_t hash = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull;
-    return {&kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], static_cast<std::uint16_t>((hash >> 24) | 1)};
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 24);
+    return {&kovurai_seen[hash >> (64 - KOVURAI_SEEN_BITS)], (tag >> 6) << KOVURAI_ROOM_CODE_BITS,
+            (tag & 63) << KOVURAI_ROOM_CODE_BITS};
 }
 
 template <typename Map>
@@ -168,51 +173,100 @@ static inline std::_Rb_tree_node_base* fn_root_of(Map& map) {
 // their ways).
 template <typename Map>
 static inline KovuraiSeen fn_seen_in(Map& map, const std::string& key, std::uint64_t print) {
-    return map.size() > 8 ? fn_seen_for(&map, key, print) : KovuraiSeen{nullptr, 0};
+    return map.size() > 8 ? fn_seen_for(&map, key, print) : KovuraiSeen{nullptr, 0, 0};
+}
+
+// The entry kept in a line's place i, or null.
+template <typename Map>
+KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_kept_entry(const KovuraiSeenLine& line, unsigned i) {
+    const std::uint32_t code = line.entry[i] & KOVURAI_CODE_MASK;
+    return code == 0 ? nullptr
+                     : static_cast<std::_Rb_tree_node_base*>(fn_room_block(code, sizeof(KovuraiEntryOf<Map>)));
 }
 
 // Whether an entry kept in a line is still what it was kept as.
+template <typename Map>
 KOVURAI_ALWAYS_INLINE bool fn_kept_stands(const KovuraiSeenLine& line, unsigned i) {
-    return line.kept[i].entry != nullptr && fn_room_stamp(line.kept[i].entry) == line.kept[i].entry_stamp &&
-           fn_room_stamp(line.kept[i].root) == line.kept[i].root_stamp;
+    constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
+    const std::uint32_t root = line.root[i] & KOVURAI_CODE_MASK;
+    return root != 0 && fn_room_stamp(fn_kept_entry<Map>(line, i)) == line.entry_stamp[i] &&
+           fn_room_stamp(fn_room_block(root, size)) == line.root_stamp[i];
 }
 
-// The entry found for a key kept where its room keeps it: in the place it
-// had in the line, else one whose entry no longer stands, else in turn. A
-// line of an era before is emptied first.
+// Every line emptied for an era of the map nodes' size that has begun.
+__attribute__((noinline, cold)) static void fn_seen_era_begun(std::uint32_t era) {
+    for (KovuraiSeenLine& line : kovurai_seen) line = KovuraiSeenLine{};
+    kovurai_seen_era = era;
+}
+
+// The entry found for a key kept first in its line, in place of the one
+// kept for it before, else of one that no longer stands, else of the one
+// kept longest ago; those before it move down a place. The table is
+// emptied first for an era that has begun.
 template <typename Map>
 static inline void fn_keep_seen(KovuraiSeen seen, Map& map, std::_Rb_tree_node_base* entry) {
     constexpr std::size_t size = sizeof(KovuraiEntryOf<Map>);
     const std::_Rb_tree_node_base* root = fn_root_of(map);
-    if (seen.line == nullptr || !fn_room_keeps(entry, size) || !fn_room_keeps(root, size)) return;
+    const std::uint32_t root_code = fn_room_code(root, size), entry_code = fn_room_code(entry, size);
+    if (seen.line == nullptr || root_code == 0 || entry_code == 0) return;
+    if (fn_room_era(size) != kovurai_seen_era) fn_seen_era_begun(fn_room_era(size));
     KovuraiSeenLine& line = *seen.line;
-    const std::uint32_t era = fn_room_era(size);
-    if (line.era != era) line = KovuraiSeenLine{era};
-    unsigned at = 2;
-    for (unsigned i = 0; i < 2 && at == 2; ++i)
-        if (line.tag[i] == seen.tag && line.kept[i].root == root) at = i;
-    for (unsigned i = 0; i < 2 && at == 2; ++i)
-        if (!fn_kept_stands(line, i)) at = i;
-    if (at == 2) at = 1 - line.last;  // a full line gives up the entry found longer ago
-    line.last = static_cast<std::uint8_t>(at);
-    line.tag[at] = seen.tag;
-    line.kept[at] = {root, entry, fn_room_stamp(root), fn_room_stamp(entry)};
+    const std::uint32_t root_word = root_code | seen.root_tag;
+    unsigned at = KOVURAI_SEEN_WAYS;
+    for (unsigned i = 0; i < KOVURAI_SEEN_WAYS && at == KOVURAI_SEEN_WAYS; ++i)
+        if ((line.root[i] & ~KOVURAI_CODE_MASK) == seen.root_tag &&
+            (line.entry[i] & ~KOVURAI_CODE_MASK) == seen.entry_tag)
+            at = i;
+    for (unsigned i = 0; i < KOVURAI_SEEN_WAYS && at == KOVURAI_SEEN_WAYS; ++i)
+        if (!fn_kept_stands<Map>(line, i)) at = i;
+    if (at == KOVURAI_SEEN_WAYS) at = KOVURAI_SEEN_WAYS - 1;
+    for (unsigned i = at; i > 0; --i) {
+        line.root[i] = line.root[i - 1];
+        line.entry[i] = line.entry[i - 1];
+        line.root_stamp[i] = line.root_stamp[i - 1];
+        line.entry_stamp[i] = line.entry_stamp[i - 1];
+    }
+    line.root[0] = root_word;
+    line.entry[0] = entry_code | seen.entry_tag;
+    line.root_stamp[0] = fn_room_stamp(root);
+    line.entry_stamp[0] = fn_room_stamp(entry);
 }
 
-// The entry seen for the key in the map whose root this is, or null.
+// Whether a root kept, which stands, is a node of the tree whose root this
+// is now: a tree's root is taken down a level at a time as the tree is
+// turned over new entries, so one kept a few turns ago is reached from it
+// up a few parents.
+KOVURAI_ALWAYS_INLINE bool fn_root_below(const std::_Rb_tree_node_base* kept, const std::_Rb_tree_node_base* root) {
+    for (unsigned up = 0; up < 6 && kept != nullptr; ++up, kept = kept->_M_parent)
+        if (kept == root) return true;
+    return false;
+}
+
+// The entry seen for the key in the map whose root this is, or null. An
+// entry kept under a root since turned down the tree is still the map's:
+// the line is given the root as it is now.
 template <typename Map>
 KOVURAI_ALWAYS_INLINE std::_Rb_tree_node_base* fn_seen_entry(KovuraiSeen seen, const std::_Rb_tree_node_base* root,
                                                      const std::string& key) {
     using Entry = KovuraiEntryOf<Map>;
-    if (seen.line == nullptr) return nullptr;
+    constexpr std::size_t size = sizeof(Entry);
+    if (seen.line == nullptr || kovurai_seen_era != fn_room_era(size)) return nullptr;
     KovuraiSeenLine& line = *seen.line;
-    if (line.era != fn_room_era(sizeof(Entry))) return nullptr;
-    for (unsigned i = 0; i < 2; ++i)
-        if (line.tag[i] == seen.tag && line.kept[i].root == root && fn_kept_stands(line, i) &&
-            fn_same_text(static_cast<Entry*>(line.kept[i].entry)->_M_valptr()->first, key)) {
-            if (line.last != i) line.last = static_cast<std::uint8_t>(i);  // a line read again stays clean
-            return line.kept[i].entry;
+    const std::uint32_t root_code = fn_room_code(root, size);
+    for (unsigned i = 0; i < KOVURAI_SEEN_WAYS; ++i) {
+        if ((line.root[i] & ~KOVURAI_CODE_MASK) != seen.root_tag ||
+            (line.entry[i] & ~KOVURAI_CODE_MASK) != seen.entry_tag || !fn_kept_stands<Map>(line, i))
+            continue;
+        if ((line.root[i] & KOVURAI_CODE_MASK) != root_code) {
+            const auto* kept = static_cast<const std::_Rb_tree_node_base*>(
+                fn_room_block(line.root[i] & KOVURAI_CODE_MASK, size));
+            if (root_code == 0 || !fn_root_below(kept, root)) continue;
+            line.root[i] = root_code | seen.root_tag;
+            line.root_stamp[i] = fn_room_stamp(root);
         }
+        std::_Rb_tree_node_base* entry = fn_kept_entry<Map>(line, i);
+        if (fn_same_text(static_cast<Entry*>(entry)->_M_valptr()->first, key)) return entry;
+    }
     return nullptr;
 }
 
@@ -323,7 +377,7 @@ __attribute__((noinline)) static auto fn_by_way_searched(Map& map, const std::st
     KovuraiWay& way = fn_way_for(key);
     const std::uint64_t print = fn_key_print(key);
     const std::uint64_t way_print = Fixed ? 0 : print;
-    const KovuraiSeen seen = Fixed ? KovuraiSeen{nullptr, 0} : fn_seen_in(map, key, print);
+    const KovuraiSeen seen = Fixed ? KovuraiSeen{nullptr, 0, 0} : fn_seen_in(map, key, print);
     if (Node* x = fn_way_end<Fixed>(map, key, way, way_print, seen)) {
         if constexpr (!Fixed)
             if (near != nullptr) fn_keep_near(*near, map, key, x);

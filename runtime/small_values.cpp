@@ -240,7 +240,27 @@ KOVURAI_ALWAYS_INLINE std::uint32_t fn_room_stamp(const void* block) {
 KOVURAI_ALWAYS_INLINE std::uint32_t fn_room_era(std::size_t size) {
     return static_cast<std::uint32_t>(room_let_go[(size - 1) / kStep].load(std::memory_order_relaxed) >> 32);
 }
+
+// A block of this size that a room keeps, as a number of fewer than 26
+// bits: its place in its size's room in steps of 16 bytes, counted from
+// one; 0 for a block no room of this size keeps. fn_room_block gives the
+// block of a number back.
+constexpr unsigned KOVURAI_ROOM_CODE_BITS = 26;
+static_assert(kRoom / kStep == std::size_t{1} << KOVURAI_ROOM_CODE_BITS, "a room's places fit the code");
+KOVURAI_ALWAYS_INLINE std::uint32_t fn_room_code(const void* block, std::size_t size) {
+    const char* rooms = small_rooms.load(std::memory_order_relaxed);
+    const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(block) - reinterpret_cast<std::uintptr_t>(rooms) -
+                               (size - 1) / kStep * kRoom) / kStep + 1;
+    return rooms != nullptr && at < kRoom / kStep ? static_cast<std::uint32_t>(at) : 0;
+}
+
+KOVURAI_ALWAYS_INLINE void* fn_room_block(std::uint32_t code, std::size_t size) {
+    return small_rooms.load(std::memory_order_relaxed) + (size - 1) / kStep * kRoom + (code - 1) * std::size_t{kStep};
+}
 #else
+constexpr unsigned KOVURAI_ROOM_CODE_BITS = 26;
+static inline std::uint32_t fn_room_code(const void*, std::size_t) { return 0; }
+static inline void* fn_room_block(std::uint32_t, std::size_t) { return nullptr; }
 static inline bool fn_room_keeps(const void*, std::size_t) { return false; }
 static inline std::uint32_t fn_room_stamp(const void*) { return 0; }
 static inline std::uint32_t fn_room_era(std::size_t) { return 0; }

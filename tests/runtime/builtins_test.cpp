@@ -487,6 +487,84 @@ TEST(Elements, AnEntryFoundBeforeIsTakenOnlyWhileTheMapStillHoldsIt) {
         }
 }
 
+// An entry kept for a key is the map's own however its tree has turned
+// since: its root taken down a level or more as entries came in (a map
+// filled in its keys' order turns most), the root it was kept under taken
+// out, the tree moved or swapped to another map that grew on while this one
+// was filled anew. After each change every key, read twice by a value of
+// its own text, reaches the entry each map holds now, or is reported
+// missing (ஒவெ-312).
+TEST(Elements, AnEntryKeptIsTheMapsOwnHoweverItsTreeHasTurnedSince) {
+    auto name = [](int k) { return "t" + std::to_string(k); };
+    auto write = [&](std::any& held, const std::string& key, long long value) {
+        const std::any text = key;
+        fn_index_ref(held, text, "p", 1) = value;
+    };
+    auto root_key = [](const Map& map) {
+        using Entry = std::_Rb_tree_node<Map::value_type>;
+        return static_cast<const Entry*>(map.end()._M_node->_M_parent)->_M_valptr()->first;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(std::any& held, std::any& other, const std::string& early_root)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](std::any&, std::any&, const std::string&) {}},
+        {"entries after them", [&](std::any& held, std::any&, const std::string&) {
+             for (int k = 400; k < 3000; ++k) write(held, name(k), k);
+         }},
+        {"entries before them", [&](std::any& held, std::any&, const std::string&) {
+             for (int k = 0; k < 3000; ++k) write(held, "s" + std::to_string(k), -k);
+         }},
+        {"the root they were kept under taken out", [&](std::any& held, std::any&, const std::string& early_root) {
+             std::any_cast<Map&>(held).erase(early_root);
+         }},
+        {"taken out and made again", [&](std::any& held, std::any&, const std::string&) {
+             for (int k = 0; k < 400; k += 3) std::any_cast<Map&>(held).erase(name(k));
+             for (int k = 0; k < 400; k += 6) write(held, name(k), 1000 + k);
+         }},
+        {"the tree moved to another map that grew on, this one filled anew",
+         [&](std::any& held, std::any& other, const std::string&) {
+             std::any_cast<Map&>(other) = std::move(std::any_cast<Map&>(held));
+             std::any_cast<Map&>(held).clear();
+             for (int k = 400; k < 3000; ++k) write(other, name(k), k);
+             for (int k = 0; k < 400; k += 2) write(held, name(k), 2000 + k);
+         }},
+        {"swapped with another map that grew on, this one filled anew",
+         [&](std::any& held, std::any& other, const std::string&) {
+             std::swap(std::any_cast<Map&>(held), std::any_cast<Map&>(other));
+             for (int k = 400; k < 3000; ++k) write(other, name(k), k);
+             for (int k = 0; k < 400; k += 2) write(held, name(k), 3000 + k);
+         }},
+    };
+    for (const Change& change : changes) {
+        std::any held = Map(), other = Map();
+        std::string early_root;
+        for (int k = 0; k < 400; ++k) {
+            write(held, name(k), k);
+            if (k == 99) early_root = root_key(std::any_cast<const Map&>(held));
+        }
+        change.apply(held, other, early_root);
+        std::vector<std::any> keys;
+        for (int k = 0; k < 400; ++k) keys.push_back(name(k));
+        for (std::any* map_value : {&held, &other}) {
+            const Map& map = std::any_cast<const Map&>(*map_value);
+            if (map.size() <= 8) continue;
+            int missing = 0;
+            for (int round = 0; round < 2; ++round)
+                for (const std::any& item : keys) {
+                    const std::string& text = std::any_cast<const std::string&>(item);
+                    if (map.count(text)) {
+                        ASSERT_EQ(fn_element(*map_value, item, "p", 1).held, &map.at(text)) << change.what << " " << text;
+                    } else if (missing++ % 60 == 0) {
+                        EXPECT_EXIT(fn_element(*map_value, item, "p", 1), ::testing::ExitedWithCode(1), "")
+                            << change.what << " " << text;
+                    }
+                }
+        }
+    }
+}
+
 // A key held in one place and read again in the same map takes the entry
 // its address found last only while that entry is still the map's for the
 // text the key holds: after each change below, with the key read twice
