@@ -684,6 +684,70 @@ TEST(ValueObjects, MembersGivenToANewObject) {
     EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "c", "", 0)()), 4LL);
 }
 
+// Objects made from one shape: each holds its own copy of every member, of
+// every kind (those copied by their bytes too), whatever is added to it or
+// changed in it later; a member found stays where it is while many more
+// are added, the walk stays in the names' order, and a name given as a
+// view of a text let go of since is still found.
+TEST(ValueObjects, ObjectsOfOneShapeEachHoldTheirOwnMembers) {
+    static const KovuraiShape shape = [] {
+        KovuraiShape made;
+        fn_init_member(made, "n", std::any(1LL));
+        fn_init_member(made, "d", std::any(0.5L));
+        fn_init_member(made, "t", text("நீண்ட உரை, சிறு உரையின் அளவுக்கு மேல்"));
+        fn_init_member(made, "l", std::any(List{1LL}));
+        fn_init_member(made, "b", std::any(true));
+        fn_init_method<&made_member_count>(made, "துவக்கம்", "p", 1);
+        return made.finished();
+    }();
+    auto first = std::make_shared<_StructBase>();
+    auto second = std::make_shared<_StructBase>();
+    fn_init_shape(*first, shape);
+    fn_init_shape(*second, shape);
+    const struct {
+        const char* name;
+        std::any changed;
+        const char* before;
+    } rows[] = {
+        {"n", 7LL, "1"},
+        {"d", 2.25L, "0.500000"},
+        {"t", text("வேறு"), "நீண்ட உரை, சிறு உரையின் அளவுக்கு மேல்"},
+        {"l", List{}, "[1]"},
+        {"b", false, "மெய்"},
+    };
+    for (const auto& row : rows) {
+        std::any* member = fn_written_member(*first, row.name, 1);
+        ASSERT_NE(member, nullptr) << row.name;
+        *member = row.changed;
+        EXPECT_EQ(fn_any_to_string(second->properties.at(row.name)), row.before) << row.name;
+        EXPECT_EQ(fn_any_to_string(shape.members.at(row.name)), row.before) << row.name;
+        EXPECT_EQ(fn_any_to_string(first->properties.at(row.name)), fn_any_to_string(row.changed)) << row.name;
+    }
+    std::shared_ptr<_StructBase> self = second;
+    EXPECT_EQ(std::any_cast<long long>(fn_method_of<std::function<std::any()>>(self, "துவக்கம்", "", 0)()), 6LL);
+
+    std::any* kept = &second->properties.at("n");
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "m" + std::to_string(100 + i);
+        fn_put_property(self, std::string_view(name), static_cast<long long>(i), "", 0);
+    }
+    EXPECT_EQ(&second->properties.at("n"), kept) << "an entry does not move while others are added";
+    EXPECT_EQ(fn_written_member(*second, "n", 1), kept);
+    EXPECT_EQ(fn_any_to_string(fn_property(self, std::string_view("m139"), "", 0)), "39");
+    std::string walked;
+    for (const auto& member : second->properties) walked += std::string(member.first) + " ";
+    EXPECT_EQ(walked.substr(0, 20), "b d l m100 m101 m102") << walked;
+    EXPECT_EQ(second->properties.size(), 46u);
+    EXPECT_EQ(first->properties.size(), 6u) << "the other object has nothing added";
+
+    _StructBase copy = *second;
+    *fn_written_member(copy, "n", 1) = 9LL;
+    copy.properties.at("m120") = text("x");
+    EXPECT_EQ(fn_any_to_string(second->properties.at("n")), "1");
+    EXPECT_EQ(fn_any_to_string(second->properties.at("m120")), "20");
+    EXPECT_EQ(copy.properties.size(), 46u);
+}
+
 TEST(ValueArithmetic, NumberBuiltinsTakeIntegersAndDecimals) {
     EXPECT_EQ(std::sqrt(fn_as_decimal(16LL)), 4.0L);
     EXPECT_EQ(std::sqrt(fn_as_decimal(16.0L)), 4.0L);
