@@ -672,6 +672,21 @@ static inline bool fn_flat_pair(const Entry& to, const Entry& at) {
     return word == fn_kind_word(to.second) && fn_same_text(to.first, at.first) && fn_is_scalar_kind(word);
 }
 
+// A value copied over the target's, both of the kind the word tells and
+// that kind flat: a number or a truth value into the one held there, a
+// text into the text there.
+static inline void fn_copy_flat(std::any& target, const std::any& value, const void* word) {
+    const KovuraiKinds& k = kovurai_kinds;
+    if (word == k.decimal)
+        *const_cast<long double*>(fn_held_value<long double>(target)) = *fn_held_value<long double>(value);
+    else if (word == k.integer)
+        *const_cast<long long*>(fn_held_value<long long>(target)) = *fn_held_value<long long>(value);
+    else if (word == k.text)
+        const_cast<std::string*>(fn_held_value<std::string>(target))->assign(*fn_held_value<std::string>(value));
+    else
+        *const_cast<bool*>(fn_held_value<bool>(target)) = *fn_held_value<bool>(value);
+}
+
 // A record of at most this many entries is walked once, the values of each
 // pair of entries noted, and copied from the notes; a larger one is walked
 // twice.
@@ -686,7 +701,7 @@ static bool fn_store_flat_walked_twice(std::map<std::string, std::any>& into,
         if (!fn_flat_pair(*to, *at)) return false;
     to = into.begin();
     for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
-        fn_store_entry(to->second, at->second);
+        fn_copy_flat(to->second, at->second, fn_kind_word(at->second));
     return true;
 }
 
@@ -715,7 +730,7 @@ bool fn_store_flat_record(std::any& target, const std::any& value) {
         to_values[noted] = &to->second;
         from_values[noted] = &at->second;
     }
-    for (std::size_t i = 0; i < noted; ++i) fn_store_entry(*to_values[i], *from_values[i]);
+    for (std::size_t i = 0; i < noted; ++i) fn_copy_flat(*to_values[i], *from_values[i], fn_kind_word(*from_values[i]));
     return true;
 }
 
