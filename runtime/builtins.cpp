@@ -582,15 +582,24 @@ __attribute__((noinline)) static KovuraiTemp fn_element_of(const std::any& obj, 
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-// A map's value by a text the generated file holds for a key written as a
-// text; the general read for any other container.
-KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
+// The same read past the way its key keeps: the map searched, a missing
+// key reported; the general read for any other container.
+__attribute__((noinline)) static KovuraiTemp fn_element_searched(const std::any& obj, const std::string& key,
+                                                                 std::string_view file, int line) {
     if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj)) {
-        auto found = fn_by_way<true>(*map, key);
+        auto found = fn_by_way_searched<true>(*map, key);
         if (found == map->end()) kovurai_runtime_error("ஒவெ-312", std::string(file), line);
         return KovuraiTemp(&found->second);
     }
     return fn_element_by(obj, fn_operand(std::string_view(key)), file, line);
+}
+
+// A map's value by a text the generated file holds for a key written as a
+// text, where its way reaches it; anything else fn_element_searched's.
+KovuraiTemp fn_element(const std::any& obj, const std::string& key, std::string_view file, int line) {
+    if (const auto* map = fn_exact<std::map<std::string, std::any>>(obj))
+        if (const std::any* value = fn_on_written_way(*map, key)) return KovuraiTemp(value);
+    return fn_element_searched(obj, key, file, line);
 }
 
 // A key made for this read (a join): found by its text among the entries
@@ -654,12 +663,55 @@ static inline bool fn_is_scalar_kind(const void* word) {
     return word == k.integer || word == k.decimal || word == k.truth || word == k.text;
 }
 
+// Whether two entries, the target's and the record's, have one key and
+// values of one kind that holds no other: a whole number, a decimal, a
+// truth value or a text.
+template <typename Entry>
+static inline bool fn_flat_pair(const Entry& to, const Entry& at) {
+    const void* word = fn_kind_word(at.second);
+    return word == fn_kind_word(to.second) && fn_same_text(to.first, at.first) && fn_is_scalar_kind(word);
+}
+
+// A value copied over the target's, both of the kind the word tells and
+// that kind flat: a number or a truth value into the one held there, a
+// text into the text there.
+static inline void fn_copy_flat(std::any& target, const std::any& value, const void* word) {
+    const KovuraiKinds& k = kovurai_kinds;
+    if (word == k.decimal)
+        *const_cast<long double*>(fn_held_value<long double>(target)) = *fn_held_value<long double>(value);
+    else if (word == k.integer)
+        *const_cast<long long*>(fn_held_value<long long>(target)) = *fn_held_value<long long>(value);
+    else if (word == k.text)
+        const_cast<std::string*>(fn_held_value<std::string>(target))->assign(*fn_held_value<std::string>(value));
+    else
+        *const_cast<bool*>(fn_held_value<bool>(target)) = *fn_held_value<bool>(value);
+}
+
+// A record of at most this many entries is walked once, the values of each
+// pair of entries noted, and copied from the notes; a larger one is walked
+// twice.
+constexpr std::size_t KOVURAI_NOTED_ENTRIES = 16;
+
+// A record copied over another of as many entries, walked twice: once to
+// see every pair of entries flat, once to copy them.
+static bool fn_store_flat_walked_twice(std::map<std::string, std::any>& into,
+                                       const std::map<std::string, std::any>& from) {
+    auto to = into.begin();
+    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
+        if (!fn_flat_pair(*to, *at)) return false;
+    to = into.begin();
+    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
+        fn_copy_flat(to->second, at->second, fn_kind_word(at->second));
+    return true;
+}
+
 // A record copied over another whose keys are its keys and whose values are,
 // key by key, whole numbers, decimals, truth values or texts of the same
 // kinds as its: each value copied into the one the target holds, the
 // target's entries and rooms kept. Neither can then hold the other (neither
-// holds a container), so no write reaches a value still to be read. False,
-// with nothing changed, for any other pair.
+// holds a container), so no write reaches a value still to be read. Every
+// pair is seen flat before the first is copied. False, with nothing
+// changed, for any other pair.
 bool fn_store_flat_record(std::any& target, const std::any& value) {
     using Record = std::map<std::string, std::any>;
     const KovuraiKinds& k = kovurai_kinds;
@@ -668,15 +720,17 @@ bool fn_store_flat_record(std::any& target, const std::any& value) {
     const Record& from = *fn_held_value<Record>(value);
     if (&into == &from) return true;
     if (into.size() != from.size()) return false;
+    if (into.size() > KOVURAI_NOTED_ENTRIES) return fn_store_flat_walked_twice(into, from);
+    std::any* to_values[KOVURAI_NOTED_ENTRIES];
+    const std::any* from_values[KOVURAI_NOTED_ENTRIES];
+    std::size_t noted = 0;
     auto to = into.begin();
-    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at)) {
-        const void* word = fn_kind_word(at->second);
-        if (word != fn_kind_word(to->second) || !fn_same_text(to->first, at->first)) return false;
-        if (!fn_is_scalar_kind(word)) return false;
+    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at), ++noted) {
+        if (!fn_flat_pair(*to, *at)) return false;
+        to_values[noted] = &to->second;
+        from_values[noted] = &at->second;
     }
-    to = into.begin();
-    for (auto at = from.begin(); at != from.end(); to = fn_next_entry(to), at = fn_next_entry(at))
-        fn_store_entry(to->second, at->second);
+    for (std::size_t i = 0; i < noted; ++i) fn_copy_flat(*to_values[i], *from_values[i], fn_kind_word(*from_values[i]));
     return true;
 }
 
@@ -767,11 +821,23 @@ std::any& fn_index_ref_by(std::any& obj, const KovuraiOperand& operand, std::str
     kovurai_runtime_error("ஒவெ-313", std::string(file), line);
 }
 
-std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
+// The element a write by a key the generated file holds stores into, past
+// the way its key keeps: the map searched, its entry made where it has
+// none; the general one of any other container.
+__attribute__((noinline)) static std::any& fn_index_ref_searched(std::any& obj, const std::string& key,
+                                                                 std::string_view file, int line) {
     auto* map = fn_exact<std::map<std::string, std::any>>(obj);
     if (map == nullptr) return fn_index_ref_by(obj, fn_operand(std::string_view(key)), file, line);
-    auto found = fn_by_way<true>(*map, key);
+    auto found = fn_by_way_searched<true>(*map, key);
     return found != map->end() ? found->second : fn_entry_for(*map, key);
+}
+
+// A map's entry for such a key where its way reaches it; anything else
+// fn_index_ref_searched's.
+std::any& fn_index_ref(std::any& obj, const std::string& key, std::string_view file, int line) {
+    if (auto* map = fn_exact<std::map<std::string, std::any>>(obj))
+        if (std::any* value = fn_on_written_way(*map, key)) return *value;
+    return fn_index_ref_searched(obj, key, file, line);
 }
 
 // A key made for this write (a join): searched once, and moved into the

@@ -422,6 +422,14 @@ KOVURAI_ALWAYS_INLINE auto fn_by_way(Map& map, const std::string& key) -> declty
     return fn_by_way_searched<Fixed>(map, key);
 }
 
+// The value the way of a key the generated file holds reaches in the map,
+// or null: nothing searched.
+template <typename Map>
+KOVURAI_ALWAYS_INLINE auto fn_on_written_way(Map& map, const std::string& key) -> decltype(&map.begin()->second) {
+    std::_Rb_tree_node_base* x = fn_way_end<true>(map, key, fn_way_for(key), 0, KovuraiSeen{nullptr, 0});
+    return x != nullptr ? &static_cast<KovuraiEntryOf<Map>*>(x)->_M_valptr()->second : nullptr;
+}
+
 // The value its slot keeps for a key a value holds, or null.
 KOVURAI_ALWAYS_INLINE const std::any* fn_near_value(const std::map<std::string, std::any>& map,
                                                     const std::string& key) {
@@ -439,6 +447,10 @@ static auto fn_by_way_searched(Map& map, const std::string& key) -> decltype(map
     return fn_find_key(map, key);
 }
 static inline const std::any* fn_near_value(const std::map<std::string, std::any>&, const std::string&) {
+    return nullptr;
+}
+template <typename Map>
+static auto fn_on_written_way(Map& map, const std::string&) -> decltype(&map.begin()->second) {
     return nullptr;
 }
 template <typename Map>

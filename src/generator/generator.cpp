@@ -615,6 +615,7 @@ void Generator::writePrototypes() {
     programCatches = anyStatementCatches(program.statements);
     programHasPages = hasWebApp();
     findFunctionTemporaries(program.statements, functions);
+    findSwapOnlyNames(program.statements);
     for (const FunctionDefinitionStatement* function : functions) {
         if (!isEmittedFunction(function, functions))
             continue;

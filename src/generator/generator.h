@@ -126,6 +126,9 @@ std::string comparison_kind(const std::string& word);
 // the analysis cannot see (a function value, a method, a constructor).
 // Whether any of the statements, at any depth, catches faults.
 bool anyStatementCatches(const StmtList& statements);
+// How many times the statements, at any depth, read each variable; false
+// where they hold code the count does not read (generator_temporaries.cpp).
+bool variableReads(const StmtList& statements, std::map<std::string, int>& reads);
 
 // The names a call through a value and a call of a method count as, among
 // the program functions a function may run (generator_params.cpp).
@@ -395,6 +398,11 @@ public:
     // places through a variable; false, with nothing written, otherwise.
     bool writeSwap(const StmtList& statements, size_t at);
     bool heldOnlyForSwap(const std::string& name) const;
+    // The variables the program reads nowhere but in the last statement of
+    // a swap through them, each of its three statements read without
+    // effects: what a swap leaves in one is read by no code.
+    std::set<std::string> swapOnlyNames;
+    void findSwapOnlyNames(const StmtList& statements);
     // The reads of temporaries that are their last use, each a store of
     // the value elsewhere: moved out of the variable (generator_swaps.cpp).
     std::set<const Expression*> lastUses;

@@ -17,6 +17,8 @@
 // three statements: a fault caught between them leaves t as the first
 // left it.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "builtin_table.h"
@@ -253,7 +255,92 @@ int mentionsOf(const Statement* s, const std::string& name) {
     return 1000;
 }
 
+// Whether the statement stores (`x = v`, `a[k] = v`) a value read without
+// effects at a place found without effects.
+bool storesWithoutEffects(const Generator& g, const Statement* s) {
+    Store store;
+    if (!storeOf(s, store) || !g.hasNoEffects(store.value))
+        return false;
+    if (store.place)
+        return true;
+    auto call = static_cast<const CallExpression*>(static_cast<const ExpressionStatement*>(s)->expression.get());
+    return g.hasNoEffects(call->arguments[0].get()) && g.hasNoEffects(call->arguments[1].get());
+}
+
+// The variable a swap through it reads in its last statement, when the
+// three statements from `at` are `t = P`, a store that mentions no t and
+// `Q = t`, each read without effects; empty otherwise.
+std::string swapRead(const Generator& g, const StmtList& statements, size_t at) {
+    if (at + 2 >= statements.size())
+        return "";
+    Store held, back;
+    const Statement* first = statements[at].get();
+    const Statement* third = statements[at + 2].get();
+    if (!storeOf(first, held) || !held.place || !storeOf(third, back))
+        return "";
+    const std::string name = held.named.name;
+    auto read = dynamic_cast<const VariableAccess*>(back.value);
+    if (!read || read->name != name || mentionsOf(statements[at + 1].get(), name) != 0)
+        return "";
+    for (size_t i = at; i <= at + 2; ++i)
+        if (!storesWithoutEffects(g, statements[i].get()))
+            return "";
+    return name;
+}
+
+// Counts the reads of each variable by the last statement of a swap through
+// it, in the statements at any depth (the bodies of functions and methods).
+void countSwapReads(const Generator& g, const StmtList& statements, std::map<std::string, int>& reads);
+
+void countSwapReadsIn(const Generator& g, const Statement* s, std::map<std::string, int>& reads) {
+    if (auto block = dynamic_cast<const BlockStatement*>(s)) {
+        countSwapReads(g, block->statements, reads);
+    } else if (auto branch = dynamic_cast<const IfStatement*>(s)) {
+        countSwapReadsIn(g, branch->thenBranch.get(), reads);
+        countSwapReadsIn(g, branch->elseBranch.get(), reads);
+    } else if (auto loop = dynamic_cast<const WhileStatement*>(s)) {
+        countSwapReadsIn(g, loop->body.get(), reads);
+    } else if (auto loop = dynamic_cast<const ForStatement*>(s)) {
+        countSwapReadsIn(g, loop->body.get(), reads);
+    } else if (auto choice = dynamic_cast<const SwitchStatement*>(s)) {
+        countSwapReadsIn(g, choice->defaultBlock.get(), reads);
+        for (const CaseBlock& branch : choice->cases)
+            countSwapReadsIn(g, branch.body.get(), reads);
+    } else if (auto attempt = dynamic_cast<const TryCatchStatement*>(s)) {
+        countSwapReadsIn(g, attempt->tryBlock.get(), reads);
+        countSwapReadsIn(g, attempt->catchBlock.get(), reads);
+    } else if (auto function = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
+        countSwapReadsIn(g, function->body.get(), reads);
+    } else if (auto structure = dynamic_cast<const StructDefinitionStatement*>(s)) {
+        for (const auto& method : structure->methods)
+            countSwapReadsIn(g, method.get(), reads);
+    }
+}
+
+void countSwapReads(const Generator& g, const StmtList& statements, std::map<std::string, int>& reads) {
+    for (size_t at = 0; at < statements.size(); ++at) {
+        const std::string name = swapRead(g, statements, at);
+        if (!name.empty())
+            ++reads[name];
+        countSwapReadsIn(g, statements[at].get(), reads);
+    }
+}
+
 }  // namespace
+
+// Finds the variables that only swaps read: every read of one in the
+// program is the last statement of a swap through it, which reads what the
+// swap's first statement stored, nothing run between the two.
+void Generator::findSwapOnlyNames(const StmtList& statements) {
+    swapOnlyNames.clear();
+    std::map<std::string, int> reads, swapReads;
+    if (!variableReads(statements, reads))
+        return;
+    countSwapReads(*this, statements, swapReads);
+    for (const auto& [name, count] : swapReads)
+        if (reads[name] == count)
+            swapOnlyNames.insert(name);
+}
 
 // Whether the name is a parameter of the function being written that it
 // holds as a value of its own (not மாற்று, not only read).
@@ -268,9 +355,12 @@ bool Generator::isValueParameter(const std::string& name) const {
 }
 
 // Whether the variable held only for a swap is read by no code afterwards:
-// a temporary of the function being written that the function mentions
-// nowhere but in the swap's first and last statements.
+// one that only swaps read, or a temporary of the function being written
+// that the function mentions nowhere but in the swap's first and last
+// statements.
 bool Generator::heldOnlyForSwap(const std::string& name) const {
+    if (swapOnlyNames.count(name))
+        return true;
     return currentDefinition && isFunctionTemporary(name) &&
            mentionsInBlock(currentDefinition->body.get(), name) == 2;
 }

@@ -62,6 +62,8 @@ void mention(const Expression* e, Mentions& into) {
         ++into.uses[variable->name];
     } else if (auto assignment = dynamic_cast<const AssignmentExpression*>(e)) {
         into.names.insert(assignment->name);
+        if (!(assignment->op.value == "=" || assignment->op.type == TokenType::ASSIGN))
+            ++into.uses[assignment->name];  // a compound assignment reads the variable too
         mention(assignment->value.get(), into);
     } else if (auto call = dynamic_cast<const CallExpression*>(e)) {
         mention(call->callee.get(), into);
@@ -389,4 +391,15 @@ bool anyStatementCatches(const StmtList& statements) {
     for (const StmtPtr& statement : statements)
         mention(statement.get(), found);
     return found.catches;
+}
+
+// How many times the statements, at any depth (functions, methods and
+// lambdas written in them included), read each variable; false when they
+// hold code of a kind not read here, which may read any.
+bool variableReads(const StmtList& statements, std::map<std::string, int>& reads) {
+    Mentions found;
+    for (const StmtPtr& statement : statements)
+        mention(statement.get(), found);
+    reads = found.uses;
+    return !found.unknown;
 }

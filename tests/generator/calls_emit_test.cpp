@@ -853,13 +853,31 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
     const char* heap = "கட்டமைப்பு H:\n    h = [[1], [2]]\n    g = [[3], [4]]\n";
     const Row rows[] = {
         {"two elements of a list, the variable read afterwards",
-         std::string(lists) + "i = 0\nt = a[i]\na[i] = a[i கூட்டு 1]\na[i கூட்டு 1] = t\n", true, true},
+         std::string(lists) + "i = 0\nt = a[i]\na[i] = a[i கூட்டு 1]\na[i கூட்டு 1] = t\nஅச்சிடு t\n", true, true},
         {"in a function, the variable its own",
          std::string(lists) + "செயல் f(i):\n    t = a[i]\n    a[i] = a[2]\n    a[2] = t\nf(0)\n", true, false},
         {"in a function, the variable read afterwards",
          std::string(lists) + "செயல் f(i):\n    t = a[i]\n    a[i] = a[2]\n    a[2] = t\n    அச்சிடு t\nf(0)\n", true, true},
-        {"two variables", std::string(lists) + "t = a\na = b\nb = t\n", true, true},
-        {"cells of a grid", std::string(lists) + "t = a[0][0]\na[0][0] = a[1][0]\na[1][0] = t\n", true, true},
+        {"two variables", std::string(lists) + "t = a\na = b\nb = t\nஅச்சிடு t\n", true, true},
+        {"cells of a grid", std::string(lists) + "t = a[0][0]\na[0][0] = a[1][0]\na[1][0] = t\nஅச்சிடு t\n", true,
+         true},
+        // a variable the program reads only in swaps' last statements
+        {"two elements of a list, the variable read only by the swap",
+         std::string(lists) + "i = 0\nt = a[i]\na[i] = a[i கூட்டு 1]\na[i கூட்டு 1] = t\n", true, false},
+        {"swaps through one variable in two functions, read by no other code",
+         std::string(lists) + "செயல் f():\n    t = a[0]\n    a[0] = a[1]\n    a[1] = t\n    திரும்பு 0\n"
+                              "செயல் g():\n    t = a[2]\n    a[2] = a[1]\n    a[1] = t\n    திரும்பு 0\nf()\ng()\n",
+         true, false},
+        {"the same, the variable read in a lambda",
+         std::string(lists) + "செயல் f():\n    t = a[0]\n    a[0] = a[1]\n    a[1] = t\n    திரும்பு 0\n"
+                              "h = (x) => t\nf()\n",
+         true, true},
+        {"the same, one swap's second statement calling a function",
+         std::string(lists) + "செயல் k():\n    திரும்பு [5]\nசெயல் f():\n    t = a[0]\n    a[0] = a[1]\n    a[1] = t\n"
+                              "    திரும்பு 0\nt = a[2]\na[2] = k()\nb = t\nf()\n",
+         true, true},
+        {"the same, the variable added to", std::string(lists) + "t = a[0]\na[0] = a[1]\na[1] = t\nt கூட்டிசேர் [1]\n",
+         true, true},
         {"a place inside the other", std::string(lists) + "t = a[0]\na[0] = a[1][0]\na[1][0] = t\n", false, false},
         {"a key that reads the list", std::string(lists) + "t = a[a[0][0]]\na[a[0][0]] = a[2]\na[2] = t\n", false, false},
         {"a key that calls a function",
@@ -875,10 +893,10 @@ TEST(CallsSwaps, TwoPlacesAreSwappedWhereTheyAreHeldOnlyWhereTheStatementsChange
         // elements of one member of one object's variable, as deep
         {"elements of an object's member in its method",
          std::string(heap) + "    செயல் s(தான், i, j):\n        t = தான்.h[i]\n        தான்.h[i] = தான்.h[j]\n"
-                             "        தான்.h[j] = t\no = H()\no.s(0, 1)\n",
+                             "        தான்.h[j] = t\no = H()\no.s(0, 1)\nஅச்சிடு t\n",
          true, true},
         {"elements of an object's member by its variable",
-         std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.h[1]\no.h[1] = t\n", true, true},
+         std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.h[1]\no.h[1] = t\nஅச்சிடு t\n", true, true},
         {"elements of two members",
          std::string(heap) + "o = H()\nt = o.h[0]\no.h[0] = o.g[1]\no.g[1] = t\n", false, false},
         {"the same member of two variables, which may hold one object",

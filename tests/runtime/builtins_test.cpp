@@ -285,6 +285,49 @@ TEST(Elements, StoresGoIntoTheValueTheTargetHolds) {
     EXPECT_EQ(str(text), "v");
 }
 
+// A record stored over another of its keys goes into the target's entries
+// value by value when every pair of values is flat, whatever its size (a
+// few entries noted in one walk, more walked twice), and stays the
+// target's own; a container among them, the last entry even, copies the
+// record whole, and a record holding the target as that entry is copied as
+// it was before the store.
+TEST(Elements, RecordsStoredOverRecordsOfTheirKeys) {
+    for (std::size_t size = 1; size <= 20; ++size) {
+        Map flat, other;
+        std::string last;
+        for (std::size_t k = 0; k < size; ++k) {
+            last = "k" + std::to_string(100 + k);
+            const long long n = static_cast<long long>(k);
+            const std::any values[][2] = {{n, n + 50}, {n + 0.5L, n + 7.25L}, {std::string(k + 1, 'x'), std::string("y")}};
+            flat[last] = values[k % 3][0];
+            other[last] = values[k % 3][1];
+        }
+        const std::string what = "a record of " + std::to_string(size) + " entries";
+        std::any from = flat;
+        std::any into = other;
+        const std::any* kept = &std::any_cast<Map&>(into).begin()->second;
+        fn_store_copy(into, from);
+        EXPECT_EQ(str(into), str(from)) << what;
+        EXPECT_EQ(&std::any_cast<Map&>(into).begin()->second, kept) << what << ": the target's entries kept";
+        std::any_cast<Map&>(from).begin()->second = 99LL;
+        EXPECT_EQ(str(std::any_cast<Map&>(into).begin()->second), "0") << what << ": a copy of its own";
+
+        Map ending = flat;
+        ending[last] = List{1LL};
+        std::any whole = other;
+        fn_store_copy(whole, std::any(ending));
+        EXPECT_EQ(str(whole), str(std::any(ending))) << what << ": its last entry a list";
+
+        Map outer = flat;
+        outer[last] = other;  // holds the target, whose last value is flat where the record's is not
+        Map expected = outer;
+        expected[last] = outer;
+        std::any held = outer;
+        fn_store_copy(std::any_cast<Map&>(held)[last], held);
+        EXPECT_EQ(str(held), str(std::any(expected))) << what << ": stored into its own last entry";
+    }
+}
+
 // A map's value is found by its key alone, among keys of the same length
 // and of others, in a map of a few keys (walked in order) and of many
 // (searched by order); a key it lacks is report ஒவெ-312, and a write
