@@ -51,30 +51,70 @@ static auto fn_walk_entries(Map& map, std::string_view key) -> decltype(map.begi
     return at;
 }
 
-// A map's entry for a key, or its end; `after` is then the first entry
-// whose key comes after it (where a new entry for it goes). A map of a few
-// entries, as a record is, is walked in order, a key of another length
-// passed over without a look at its bytes: most keys of a record differ in
-// length. A larger map is searched down its tree (libstdc++: each node's
-// key compared with the key a word at a time, not by a call to memcmp per
-// node), else by the library's find.
+#if defined(__GLIBCXX__)
+// Where a new entry goes in a map's tree: the child on this side of this
+// node (the map's end, on its left, for an empty tree).
+struct KovuraiNewSpot {
+    std::_Rb_tree_node_base* parent = nullptr;
+    bool left = true;
+};
+
+// A map's entry for a key, searched down its tree, each node's key
+// compared with the key a word at a time (not by a call to memcmp per
+// node); null where the map has none, `place` then where it goes.
 template <typename Map>
-static auto fn_find_key(Map& map, const std::string& key, decltype(map.find(key))* after = nullptr)
-    -> decltype(map.find(key)) {
-    if (after != nullptr) *after = map.end();
+static std::_Rb_tree_node_base* fn_place_for(Map& map, const std::string& key, KovuraiNewSpot& place) {
+    using Node = std::_Rb_tree_node_base;
+    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
+    place = {const_cast<Node*>(map.end()._M_node), true};
+    for (Node* x = place.parent->_M_parent; x != nullptr;) {  // from the root
+        __builtin_prefetch(x->_M_left);  // the next node, whichever it is, on its way in
+        __builtin_prefetch(x->_M_right);
+        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
+        if (order == 0) return x;
+        place = {x, order > 0};
+        x = order > 0 ? x->_M_left : x->_M_right;
+    }
+    return nullptr;
+}
+
+// A new entry for a key, with an empty value, linked into a map's tree at
+// the place its search ended (fn_place_for's), the tree rebalanced there:
+// no key compared again. The node is made as the map's own allocator
+// makes it, so the map gives it back as any other.
+template <typename Key>
+static auto fn_entry_linked(std::map<std::string, std::any>& map, const KovuraiNewSpot& place, Key&& key) {
+    using Map = std::map<std::string, std::any>;
+    using Entry = std::_Rb_tree_node<Map::value_type>;
+    std::allocator<Entry> nodes;
+    Entry* made = nodes.allocate(1);
+    try {
+        ::new (made->_M_valptr()) Map::value_type(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                                                  std::forward_as_tuple());
+    } catch (...) {
+        nodes.deallocate(made, 1);
+        throw;
+    }
+    auto* header = const_cast<std::_Rb_tree_node_base*>(map.end()._M_node);
+    std::_Rb_tree_insert_and_rebalance(place.left, made, place.parent, *header);
+    ++reinterpret_cast<std::_Rb_tree_header*>(header)->_M_node_count;
+    return Map::iterator(made);
+}
+#endif
+
+// A map's entry for a key, or its end. A map of a few entries, as a
+// record is, is walked in order, a key of another length passed over
+// without a look at its bytes: most keys of a record differ in length. A
+// larger map is searched down its tree (libstdc++: fn_place_for's search),
+// else by the library's find.
+template <typename Map>
+static auto fn_find_key(Map& map, const std::string& key) -> decltype(map.find(key)) {
     if (map.size() <= 8) return fn_walk_entries(map, key);
 #if defined(__GLIBCXX__)
     using Iterator = decltype(map.find(key));
-    using Node = std::_Rb_tree_node_base;
-    using Entry = std::_Rb_tree_node<typename std::remove_const_t<Map>::value_type>;
-    Node* x = const_cast<Node*>(map.end()._M_node)->_M_parent;  // the root
-    while (x != nullptr) {
-        const int order = fn_order_texts(static_cast<Entry*>(x)->_M_valptr()->first, key);
-        if (order == 0) return Iterator(x);
-        if (order > 0 && after != nullptr) *after = Iterator(x);
-        x = order < 0 ? x->_M_right : x->_M_left;
-    }
-    return map.end();
+    KovuraiNewSpot place;
+    std::_Rb_tree_node_base* found = fn_place_for(map, key, place);
+    return found != nullptr ? Iterator(found) : map.end();
 #else
     return map.find(key);
 #endif
@@ -537,8 +577,8 @@ static auto fn_entry_made(std::map<std::string, std::any>& map, Key&& key) {
         auto found = fn_walk_entries(map, key);
         return found != map.end() ? found : map.emplace(std::forward<Key>(key), std::any()).first;
     }
-    auto after = map.end();
 #if defined(__GLIBCXX__)
+    auto after = map.end();
     bool there = false;
     if (fn_beside_last(map, key, after, there)) {
         if (there) return after;
@@ -546,15 +586,15 @@ static auto fn_entry_made(std::map<std::string, std::any>& map, Key&& key) {
         fn_note_made(map, made);
         return made;
     }
-    after = map.end();
-#endif
-    auto found = fn_find_key(map, key, &after);  // a key that is there is not copied
-    if (found != map.end()) return found;
-    auto made = map.emplace_hint(after, std::forward<Key>(key), std::any());
-#if defined(__GLIBCXX__)
+    KovuraiNewSpot place;
+    if (std::_Rb_tree_node_base* found = fn_place_for(map, key, place)) return decltype(after)(found);
+    auto made = fn_entry_linked(map, place, std::forward<Key>(key));  // a key that is there is not copied
     fn_note_made(map, made);
-#endif
     return made;
+#else
+    auto found = map.find(key);
+    return found != map.end() ? found : map.emplace(std::forward<Key>(key), std::any()).first;
+#endif
 }
 
 // The value of a map's entry for a key, made empty where the map has none.

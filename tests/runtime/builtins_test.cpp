@@ -750,6 +750,48 @@ TEST(Elements, KeysMadeForOneReadOrWriteReachTheirOwnEntries) {
     EXPECT_EQ(std::any_cast<Map&>(small).size(), 10u);
 }
 
+// A map filled by writes through keys held in values, in order, in
+// reverse, scrambled and with keys written twice: each new entry is linked
+// where its search ended, so the map holds each key once, walks them in
+// order, and its tree stays one the library's own find, copy and erase
+// work on (the entries taken out and the map copied and emptied after).
+TEST(Elements, EntriesMadeWhereTheirSearchEndedKeepTheMapInOrder) {
+    const auto name = [](int k) { return "st-" + std::to_string(k); };
+    const std::vector<std::pair<const char*, std::function<int(int)>>> orders = {
+        {"in order", [](int k) { return k; }},
+        {"in reverse", [](int k) { return 599 - k; }},
+        {"scrambled", [](int k) { return (k * 7919) % 600; }},
+        {"each twice", [](int k) { return (k / 2 * 13) % 600; }},
+    };
+    for (const auto& [label, order] : orders) {
+        std::any map = Map();
+        Map& entries = std::any_cast<Map&>(map);
+        std::vector<std::any> keys;
+        for (int k = 0; k < 600; ++k) keys.push_back(std::string(name(order(k))));
+        std::set<std::string> written;
+        for (int k = 0; k < 600; ++k) {
+            fn_index_ref(map, keys[k], "p", 1) = static_cast<long long>(order(k));
+            written.insert(name(order(k)));
+            ASSERT_EQ(entries.size(), written.size()) << label << " " << k;
+        }
+        ASSERT_TRUE(std::equal(entries.begin(), entries.end(), written.begin(), written.end(),
+                               [](const auto& entry, const std::string& key) { return entry.first == key; }))
+            << label;
+        for (const std::string& key : written) {
+            ASSERT_NE(entries.find(key), entries.end()) << label << " " << key;
+            EXPECT_EQ(fn_element(map, std::any(key), "p", 1).held, &entries.find(key)->second) << label;
+        }
+        const Map copy = entries;
+        for (auto at = entries.begin(); at != entries.end();) at = entries.size() % 2 ? entries.erase(at) : ++at;
+        EXPECT_EQ(copy.size(), written.size()) << label;
+        for (const std::string& key : written) EXPECT_EQ(std::any_cast<long long>(copy.at(key)), std::stoll(key.substr(3)));
+        for (const auto& entry : entries) EXPECT_EQ(entries.find(entry.first)->first, entry.first) << label;
+        entries.clear();
+        fn_index_ref(map, keys[0], "p", 1) = 1LL;
+        EXPECT_EQ(entries.size(), 1u) << label;
+    }
+}
+
 // A map of more than a record's few keys read and written by the letters of
 // a text and by written texts, whose bytes are copied into one text for
 // each read: each read reaches its own key's entry, again after that entry
