@@ -138,94 +138,6 @@ static void fn_make_room(std::vector<std::any>& list, const std::any& item) {
 #endif
 }
 
-#if defined(__GLIBCXX__)
-// --- A RECORD COPIED IN ITS OWN SHAPE ---
-// A record is copied as std::map copies itself, node for node in the same
-// places and colours (no search, no turn), but each value made by its
-// kind where it goes: a whole number, decimal, truth value or text without
-// a call through the kind's manager, a record in its own shape again. Each
-// node is linked below its parent as soon as it is made, its value empty
-// until copied, so a copy cut short by a lack of memory is a tree the
-// record lets go of whole. The entries' ends and count are set last.
-using KovuraiRecord = std::map<std::string, std::any>;
-using KovuraiRecordNode = std::_Rb_tree_node<KovuraiRecord::value_type>;
-
-static void fn_copy_record_into(KovuraiRecord& into, const KovuraiRecord& from);
-
-// A value copied into an entry's empty one, by its kind.
-static void fn_copy_entry_value(std::any& into, const std::any& value) {
-    const KovuraiKinds& k = kovurai_kinds;
-    const void* word = fn_kind_word(value);
-    if (word == k.text)
-        into.emplace<std::string>(*fn_held_value<std::string>(value));
-    else if (word == k.integer)
-        into.emplace<long long>(*fn_held_value<long long>(value));
-    else if (word == k.decimal)
-        into.emplace<long double>(*fn_held_value<long double>(value));
-    else if (word == k.truth)
-        into.emplace<bool>(*fn_held_value<bool>(value));
-    else if (word == k.map)
-        fn_copy_record_into(into.emplace<KovuraiRecord>(), *fn_held_value<KovuraiRecord>(value));
-    else
-        into = value;
-}
-
-// A node made with the key and colour of another's, linked at `link`
-// below `parent`, and then given a copy of its value.
-static std::_Rb_tree_node_base* fn_linked_copy(const std::_Rb_tree_node_base* from, std::_Rb_tree_node_base* parent,
-                                               std::_Rb_tree_node_base*& link) {
-    const auto* entry = static_cast<const KovuraiRecordNode*>(from);
-    std::allocator<KovuraiRecordNode> rooms;
-    KovuraiRecordNode* node = rooms.allocate(1);
-    try {
-        ::new (static_cast<void*>(node->_M_valptr()))
-            KovuraiRecord::value_type(std::piecewise_construct, std::forward_as_tuple(entry->_M_valptr()->first),
-                                      std::forward_as_tuple());
-    } catch (...) {
-        rooms.deallocate(node, 1);
-        throw;
-    }
-    node->_M_color = from->_M_color;
-    node->_M_parent = parent;
-    node->_M_left = nullptr;
-    node->_M_right = nullptr;
-    link = node;
-    fn_copy_entry_value(node->_M_valptr()->second, entry->_M_valptr()->second);
-    return node;
-}
-
-// The nodes below `from` copied below `to`, its copy: down the left side
-// in a loop, each right side by a call.
-static void fn_copy_below(const std::_Rb_tree_node_base* from, std::_Rb_tree_node_base* to) {
-    for (;;) {
-        if (from->_M_right != nullptr) fn_copy_below(from->_M_right, fn_linked_copy(from->_M_right, to, to->_M_right));
-        if (from->_M_left == nullptr) return;
-        to = fn_linked_copy(from->_M_left, to, to->_M_left);
-        from = from->_M_left;
-    }
-}
-
-// The entries of a record copied into an empty one.
-static void fn_copy_record_into(KovuraiRecord& into, const KovuraiRecord& from) {
-    if (from.empty()) return;
-    std::_Rb_tree_node_base* header = into.end()._M_node;
-    const std::_Rb_tree_node_base* root = from.end()._M_node->_M_parent;
-    std::_Rb_tree_node_base* top = fn_linked_copy(root, header, header->_M_parent);
-    fn_copy_below(root, top);
-    header->_M_left = std::_Rb_tree_node_base::_S_minimum(top);
-    header->_M_right = std::_Rb_tree_node_base::_S_maximum(top);
-    const std::size_t count = from.size();
-    std::memcpy(reinterpret_cast<char*>(header) + sizeof(std::_Rb_tree_node_base), &count, sizeof count);
-}
-
-// A record's copy, as a value.
-static std::any fn_copied_record(const KovuraiRecord& from) {
-    std::any made(std::in_place_type<KovuraiRecord>);
-    fn_copy_record_into(*fn_held<KovuraiRecord>(made), from);
-    return made;
-}
-#endif
-
 // An item of the runtime's kinds given to a list with room for it goes in
 // by its bytes, its own value left empty; a copy goes in so for a whole
 // number or a truth value, which hold nothing else (a copy may be one of
@@ -253,7 +165,7 @@ static void fn_push_item(std::vector<std::any>& list, const std::any& item) {
         return;
     }
     if (k.trusted && word == k.map) {
-        list.push_back(fn_copied_record(*fn_held_value<std::map<std::string, std::any>>(item)));
+        list.push_back(fn_own_copy(item));
         return;
     }
 #endif
