@@ -164,6 +164,10 @@ static void fn_push_item(std::vector<std::any>& list, const std::any& item) {
         fn_put_bytes_at_end(list, item);
         return;
     }
+    if (k.trusted && word == k.map) {
+        list.push_back(fn_own_copy(item));
+        return;
+    }
 #endif
     list.push_back(item);
 }

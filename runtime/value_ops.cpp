@@ -64,6 +64,127 @@ std::tm* fn_time_of(const std::any& v) {
     return time;
 }
 
+#if defined(__GLIBCXX__)
+// ----- a record copied in its own shape ------------------------------------
+// A record is copied as std::map copies itself, node for node in the same
+// places and colours (no search, no turn), but each value made by its
+// kind where it goes: a whole number, decimal, truth value or text without
+// a call through the kind's manager, a record in its own shape again. Each
+// node is linked below its parent as soon as it is made, its value empty
+// until copied, so a copy cut short by a lack of memory is a tree the
+// record lets go of whole. The entries' ends and count are set last.
+using KovuraiRecord = std::map<std::string, std::any>;
+using KovuraiRecordNode = std::_Rb_tree_node<KovuraiRecord::value_type>;
+
+static void fn_copy_record_into(KovuraiRecord& into, const KovuraiRecord& from);
+
+// Whether a text is, as libstdc++ lays it out, where its bytes are, its
+// length, and a buffer of sixteen bytes of its own that a short text is
+// kept in. Read once from a text.
+static bool fn_text_words_known() {
+    static const bool known = [] {
+        std::string text("abc");
+        std::size_t length;
+        std::memcpy(&length, reinterpret_cast<const char*>(&text) + sizeof(char*), sizeof length);
+        return sizeof text == sizeof(char*) + sizeof length + 16 &&
+               text.data() == reinterpret_cast<const char*>(&text) + sizeof(char*) + sizeof length && length == 3;
+    }();
+    return known;
+}
+
+// A text copied into an empty one: one of fewer than sixteen bytes as its
+// buffer's sixteen bytes (which hold its end's zero) and its length, without
+// a call; a longer one as std::string copies it. libstdc++ keeps at least
+// sixteen bytes of room behind every text's first byte.
+static inline void fn_copy_text_into(std::string& into, const std::string& from) {
+    const std::size_t length = from.size();
+    if (length >= 16 || !fn_text_words_known()) {
+        into = from;
+        return;
+    }
+    char* bytes = reinterpret_cast<char*>(&into);
+    std::memcpy(bytes + sizeof(char*) + sizeof length, from.data(), 16);
+    std::memcpy(bytes + sizeof(char*), &length, sizeof length);
+}
+
+// A value copied into an entry's empty one, by its kind.
+static void fn_copy_entry_value(std::any& into, const std::any& value) {
+    const KovuraiKinds& k = kovurai_kinds;
+    const void* word = fn_kind_word(value);
+    if (word == k.text)
+        fn_copy_text_into(into.emplace<std::string>(), *fn_held_value<std::string>(value));
+    else if (word == k.integer)
+        into.emplace<long long>(*fn_held_value<long long>(value));
+    else if (word == k.decimal)
+        into.emplace<long double>(*fn_held_value<long double>(value));
+    else if (word == k.truth)
+        into.emplace<bool>(*fn_held_value<bool>(value));
+    else if (word == k.map)
+        fn_copy_record_into(into.emplace<KovuraiRecord>(), *fn_held_value<KovuraiRecord>(value));
+    else
+        into = value;
+}
+
+// A node made with the key and colour of another's, linked at `link`
+// below `parent`, and then given a copy of its value.
+static std::_Rb_tree_node_base* fn_linked_copy(const std::_Rb_tree_node_base* from, std::_Rb_tree_node_base* parent,
+                                               std::_Rb_tree_node_base*& link) {
+    const auto* entry = static_cast<const KovuraiRecordNode*>(from);
+    std::allocator<KovuraiRecordNode> rooms;
+    KovuraiRecordNode* node = rooms.allocate(1);
+    ::new (static_cast<void*>(node->_M_valptr()))
+        KovuraiRecord::value_type(std::piecewise_construct, std::forward_as_tuple(), std::forward_as_tuple());
+    try {
+        fn_copy_text_into(const_cast<std::string&>(node->_M_valptr()->first), entry->_M_valptr()->first);
+    } catch (...) {
+        node->_M_valptr()->~pair();
+        rooms.deallocate(node, 1);
+        throw;
+    }
+    node->_M_color = from->_M_color;
+    node->_M_parent = parent;
+    node->_M_left = nullptr;
+    node->_M_right = nullptr;
+    link = node;
+    fn_copy_entry_value(node->_M_valptr()->second, entry->_M_valptr()->second);
+    return node;
+}
+
+// The nodes below `from` copied below `to`, its copy: down the left side
+// in a loop, each right side by a call.
+static void fn_copy_below(const std::_Rb_tree_node_base* from, std::_Rb_tree_node_base* to) {
+    for (;;) {
+        if (from->_M_right != nullptr) fn_copy_below(from->_M_right, fn_linked_copy(from->_M_right, to, to->_M_right));
+        if (from->_M_left == nullptr) return;
+        to = fn_linked_copy(from->_M_left, to, to->_M_left);
+        from = from->_M_left;
+    }
+}
+
+// The entries of a record copied into an empty one.
+static void fn_copy_record_into(KovuraiRecord& into, const KovuraiRecord& from) {
+    if (from.empty()) return;
+    std::_Rb_tree_node_base* header = into.end()._M_node;
+    const std::_Rb_tree_node_base* root = from.end()._M_node->_M_parent;
+    std::_Rb_tree_node_base* top = fn_linked_copy(root, header, header->_M_parent);
+    fn_copy_below(root, top);
+    header->_M_left = std::_Rb_tree_node_base::_S_minimum(top);
+    header->_M_right = std::_Rb_tree_node_base::_S_maximum(top);
+    const std::size_t count = from.size();
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(std::_Rb_tree_node_base), &count, sizeof count);
+}
+
+// A value's copy: a record in its own shape, any other as std::any copies it.
+static std::any fn_own_copy(const std::any& value) {
+    if (!kovurai_kinds.trusted || fn_kind_word(value) != kovurai_kinds.map) return value;
+    std::any made(std::in_place_type<KovuraiRecord>);
+    fn_copy_record_into(*fn_held<KovuraiRecord>(made), *fn_held_value<KovuraiRecord>(value));
+    return made;
+}
+#else
+static std::any fn_own_copy(const std::any& value) { return value; }
+#endif
+
 // ----- values on their way ---------------------------------------------------
 void KovuraiTemp::fn_make_value() const {
     switch (kind) {
@@ -78,7 +199,7 @@ std::any fn_value(KovuraiTemp&& t) {
     switch (t.kind) {
         case KovuraiTemp::Kind::Integer: return t.integer;
         case KovuraiTemp::Kind::Decimal: return t.decimal;
-        case KovuraiTemp::Kind::Held: return *t.held;
+        case KovuraiTemp::Kind::Held: return fn_own_copy(*t.held);
         case KovuraiTemp::Kind::Letter: return _KovuraiChar{std::string(t.letter, 1)};
         default: return std::move(t.value);
     }
