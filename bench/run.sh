@@ -295,11 +295,15 @@ echo
 echo "compiler stages on a 10,000-line program:"
 write_program 1250 "$work/stages.கொவுரை"
 stages="$work/kovurai_bench_stages"
+# The headers of the tree the build was made from (its libraries are that
+# tree's), which need not be this script's.
+sources="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)"
+[ -d "$sources/src" ] || sources="$repo"
 includes=()
-for folder in src/lexer src/parser src/generator src/error_handler; do includes+=("-I$repo/$folder"); done
+for folder in src/lexer src/parser src/generator src/error_handler; do includes+=("-I$sources/$folder"); done
 libs=()
 for lib in generator parser lexer error_handler; do libs+=("$build/src/$lib/libkovurai_$lib.a"); done
-if g++ -std=c++17 -O2 "${includes[@]}" "$here/stages.cpp" "${libs[@]}" -o "$stages" 2>"$work/stages.log"; then
+if g++ -std=c++17 -O2 "${includes[@]}" "$sources/bench/stages.cpp" "${libs[@]}" -o "$stages" 2>"$work/stages.log"; then
     (cd "$work" && "$stages" stages.கொவுரை 5)
 else
     echo "  could not build the stage timer:"
